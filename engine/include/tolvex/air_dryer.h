@@ -1,0 +1,9 @@
+// Air dryer check: GET_AIRDRYER_CHECK.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

@@ -1,0 +1,9 @@
+// Booster check: GET_ZOUATUBEN_CYLQ, GET_ZOUATUBEN_CHECK.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

@@ -1,0 +1,9 @@
+// Humidity conversion: GET_HUMIDITYCONVERT.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

@@ -1,0 +1,9 @@
+// Pipe network: GET_KANROCALC.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

@@ -1,0 +1,9 @@
+// Regulator check: GET_GENATUBEN_CHECK.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

@@ -1,0 +1,9 @@
+// Tank charge and discharge: GET_TANKINOUT.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

@@ -1,0 +1,9 @@
+// Unit conversion: GET_UNITCONVERT, CHECK_CONVERTRANGE.
+#pragma once
+
+#include "tolvex/DynArray.h"
+#include "tolvex/Exports.h"
+
+#pragma pack(push, 1)
+
+#pragma pack(pop)

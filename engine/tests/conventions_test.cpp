@@ -1,0 +1,187 @@
+// What every export shares: the fault helpers, the debug log and window,
+// arrays with a stored length, and no files written while the log is off.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "debug_log.h"
+#include "engine_library.h"
+#include "fault.h"
+#include "simple_calc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the test body in a fresh empty folder and returns to the old one.
+class InTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("tolvex_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    tolvex::DebugLogEnabled = false;
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  static std::string Slurp(const char* name) {
+    std::ifstream f(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  fs::path old_, dir_;
+};
+
+TEST(FaultHelpers, RaiseWhereTheFloatingPointUnitWouldTrap) {
+  using namespace tolvex;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  EXPECT_THROW(Div(1, 0), EngineFault);
+  EXPECT_THROW(Div(0, 0), EngineFault);
+  EXPECT_THROW(Div(1e308, 1e-308), EngineFault);  // overflow
+  EXPECT_THROW(Sqrt(-1e-300), EngineFault);
+  EXPECT_THROW(Ln(0), EngineFault);
+  EXPECT_THROW(Ln(-1), EngineFault);
+  EXPECT_THROW(Exp(1000), EngineFault);
+  EXPECT_THROW(Fin(inf), EngineFault);
+  EXPECT_THROW(Fin(nan), EngineFault);
+  EXPECT_THROW(Ord(nan), EngineFault);
+  EXPECT_EQ(Sqrt(0.0), 0.0);
+  EXPECT_DOUBLE_EQ(Div(1, 4), 0.25);
+}
+
+TEST(FaultHelpers, PowerFollowsTheHostRuntime) {
+  using namespace tolvex;
+  EXPECT_EQ(Pow(0.0, 0.0), 1.0);
+  EXPECT_EQ(Pow(-2.0, 0.0), 1.0);
+  EXPECT_EQ(Pow(-2.0, 3.0), -8.0);        // integral exponent: integer power
+  EXPECT_EQ(Pow(0.0, 1.5), 0.0);
+  EXPECT_DOUBLE_EQ(Pow(4.0, 0.5), 2.0);
+  EXPECT_THROW(Pow(-2.0, 0.5), EngineFault);  // via ln of a negative number
+  EXPECT_THROW(Pow(0.0, -1.0), EngineFault);  // 1/0
+  EXPECT_THROW(Pow(10.0, 400.0), EngineFault);
+}
+
+TEST(FaultHelpers, RoundingIsHalfToEvenAndTruncationIsClamped) {
+  using namespace tolvex;
+  EXPECT_EQ(round_i32(0.5), 0);
+  EXPECT_EQ(round_i32(1.5), 2);
+  EXPECT_EQ(round_i32(2.5), 2);
+  EXPECT_EQ(round_i32(-2.5), -2);
+  EXPECT_EQ(round_i32(2.5000001), 3);
+  EXPECT_EQ(trunc_i32(-1.9), -1);
+  EXPECT_EQ(trunc_i32(1e20), 2147483647);
+  EXPECT_EQ(trunc_i32(-1e20), -2147483647 - 1);
+  EXPECT_EQ(trunc_i32(std::nan("")), 0);
+}
+
+TEST(FaultHelpers, GuardTurnsAnyExceptionIntoTheCode) {
+  EXPECT_EQ(tolvex::guarded(-7, []() -> int32_t { return tolvex::Div(1, 0) > 0; }), -7);
+  EXPECT_EQ(tolvex::guarded(-7, []() -> int32_t { throw std::bad_alloc(); }), -7);
+  EXPECT_EQ(tolvex::guarded(-7, []() -> int32_t { return 3; }), 3);
+  EXPECT_EQ(tolvex::or_fallback(0.5, [] { return tolvex::Sqrt(-1); }), 0.5);
+}
+
+TEST(TempFactor, IsTheRootOfTheAbsoluteTemperatureRatio) {
+  EXPECT_DOUBLE_EQ(tolvex::TempFactor(20), 1.0);
+  EXPECT_DOUBLE_EQ(tolvex::TempFactor(-273 + 293.0 / 4), 2.0);  // sqrt(293 / 73.25)
+  EXPECT_EQ(tolvex::TempFactor(-273), 0.0);
+  EXPECT_EQ(tolvex::TempFactor(-400), 0.0);
+  EXPECT_EQ(tolvex::TempFactor(std::nan("")), 0.0);
+  EXPECT_EQ(tolvex::TempFactor(-273 + 1e-310), 0.0);  // 293 / tiny overflows: a fault gives 0
+}
+
+TEST(DynArray, CarriesItsLengthInFrontOfElementZero) {
+  tolvex::TDynArrayF64 a(5);
+  EXPECT_EQ(tolvex::DynArrayLength(a.data()), 5);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(a.data()) % alignof(double), 0u);
+  EXPECT_EQ(a[4], 0.0);
+  a.SetLength(0);
+  EXPECT_EQ(a.data(), nullptr);
+  EXPECT_EQ(tolvex::DynArrayLength(nullptr), 0);
+}
+
+TEST(DebugNum, PrintsLikeTheHostsFloatToStr) {
+  using tolvex::DebugNum;
+  EXPECT_EQ(DebugNum(0), "0");
+  EXPECT_EQ(DebugNum(1.5), "1.5");
+  EXPECT_EQ(DebugNum(-0.25), "-0.25");
+  EXPECT_EQ(DebugNum(0.1), "0.1");
+  EXPECT_EQ(DebugNum(1.0 / 3), "0.333333333333333");
+  EXPECT_EQ(DebugNum(123456789012345.0), "123456789012345");
+  EXPECT_EQ(DebugNum(1.5e-6), "1.5E-6");
+  EXPECT_EQ(DebugNum(2e20), "2E20");
+}
+
+TEST(DebugWindow, KeepsABoundedMemoClearedOnlyByClosing) {
+  tolvex::DebugWindow w;
+  for (std::size_t i = 0; i < tolvex::DebugWindow::kMaxLines + 5; ++i) w.Add(std::to_string(i));
+  ASSERT_EQ(w.Lines().size(), tolvex::DebugWindow::kMaxLines);
+  EXPECT_EQ(w.Lines().front(), "5");
+  w.Add("Q = ", 2.5);
+  EXPECT_EQ(w.Lines().back(), "Q = 2.5");
+  w.FormClose();
+  EXPECT_TRUE(w.Lines().empty());
+  EXPECT_EQ(&tolvex::Form2(), &tolvex::Form2());  // created once, kept
+  EXPECT_TRUE(tolvex::Form2Exists());
+}
+
+using DebugLog = InTempDir;
+
+TEST_F(DebugLog, StartsAFreshFileWithItsHeaderAndAppends) {
+  tolvex::DebugLogEnabled = true;
+  tolvex::StartDebugLog("old run");
+  tolvex::StartDebugLog("first");
+  tolvex::WriteDebugLog("second");
+  tolvex::WriteDebugLog("P1 = ", 0.5);
+  EXPECT_EQ(Slurp("tolvex_debug.txt"), "** Tolvex engine DLL Debug Log File.\nfirst\nsecond\nP1 = 0.5\n");
+}
+
+TEST_F(DebugLog, AppendingCreatesAMissingFile) {
+  tolvex::DebugLogEnabled = true;
+  tolvex::WriteDebugLog("alone");
+  EXPECT_EQ(Slurp("tolvex_debug.txt"), "alone\n");
+}
+
+TEST_F(DebugLog, AFileErrorIsAFaultOfTheCaller) {
+  tolvex::DebugLogEnabled = true;
+  fs::create_directory("tolvex_debug.txt");  // cannot be opened as a file
+  EXPECT_THROW(tolvex::StartDebugLog("x"), tolvex::EngineFault);
+  EXPECT_THROW(tolvex::WriteDebugLog("x"), tolvex::EngineFault);
+}
+
+TEST_F(DebugLog, MuteSavesClearsAndRestoresTheSwitch) {
+  tolvex::DebugLogEnabled = true;
+  {
+    tolvex::DebugLogMute mute;
+    EXPECT_FALSE(tolvex::DebugLogEnabled);
+    tolvex::WriteDebugLog("nested");
+  }
+  EXPECT_TRUE(tolvex::DebugLogEnabled);
+  EXPECT_FALSE(fs::exists("tolvex_debug.txt"));
+}
+
+using LogOff = InTempDir;
+
+// With the log off no export leaves a file behind in the current folder.
+TEST_F(LogOff, ExportsWriteNoFile) {
+  TKuukiSyouhiInRec k{};
+  k.Kind = 3;
+  k.NozzleDia = 1;
+  k.NozzlePress = 0.5;
+  k.BlowTime = 1;
+  k.NozzleCount = k.SystemCount = k.ActuatingCycle = 1;
+  double r = 0;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_KUUKISYOUHI)(&k, &r), 0);
+  EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+}  // namespace
