@@ -181,6 +181,35 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   k.NozzleCount = k.SystemCount = k.ActuatingCycle = 1;
   double r = 0;
   EXPECT_EQ(TOLVEX_EXPORT(GET_KUUKISYOUHI)(&k, &r), 0);
+
+  TUnitConvertRec src{0, 20, 1, 0, 0}, dst{0, 0, 3, 0, 0};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UNITCONVERT)(&src, &dst, 2), 0);
+  EXPECT_TRUE(TOLVEX_EXPORT(CHECK_CONVERTRANGE)(&src, 2));
+
+  EXPECT_NE(TOLVEX_EXPORT(GET_DENRYOKUHI)(1, 2, 3), 0.0);
+  EXPECT_NE(TOLVEX_EXPORT(GET_PRESSAIR)(1, 2), 0.0);
+  const TAirPressCostInRec cost{1, 1, 1, 1, 10, 1};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRPRESSCOST)(&cost, &r), 0);
+  TPipeCRec pipe{10, 1, 1, 0};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_PIPE_C)(&pipe), 0);
+  const TMainPipeDropRec drop{100, 50, 0.7, 3000, 0.02};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_MEINPIPE_AK)(&drop, &r), 0);
+  const TMainPipeFlowRec flow{25, 0.6};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_MEINPIPE_SR)(&flow, &r), 0);
+  const TEnergyConvertInRec energyIn{0, 120, 0, 30, 1, 1, 1};
+  TEnergyConvertOutRec energyOut{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_ENERGYCONVERT)(&energyIn, &energyOut), 0);
+  const TPressEnergyInRec pressIn{1, 1.4, 0.7, 0, 10, 0.8};
+  TPressEnergyOutRec pressOut{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_PRESS_ENERGY)(&pressIn, &pressOut), 0);
+  TAirLostCostInRec lostIn{0, 1, 0, 0, 0, 0.5, 1, 1, 1, 20, 1, 0};
+  TAirLostCostOutRec lostOut{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRLOSTCOST)(&lostIn, &lostOut), 0);
+
+  const THumidityInRec humIn{1, 0, 50, 0, 0, 0.5, 20};
+  THumidityOutRec humOut{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_HUMIDITYCONVERT)(&humIn, &humOut), 0);
+
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
