@@ -8,38 +8,12 @@
 #include <vector>
 
 #include "engine_library.h"
+#include "debug_log_dir.h"
+#include "guarded_array.h"
 
 namespace {
 
-constexpr double kSentinel = -7777.0;
-constexpr int32_t kGuard = 3;
-
-// A curve whose stored length is `len` with kGuard sentinel elements
-// allocated behind it, so a write past the length is seen.
-class Curve {
- public:
-  explicit Curve(int32_t len) : buf_(len + kGuard), len_(len) {
-    for (int32_t i = 0; i < len + kGuard; ++i) buf_[i] = kSentinel;
-    std::memcpy(reinterpret_cast<unsigned char*>(buf_.data()) - 4, &len, 4);
-  }
-  double* data() { return buf_.data(); }
-  double operator[](int32_t i) const { return buf_[i]; }
-  bool GuardIntact() const {
-    for (int32_t i = len_; i < len_ + kGuard; ++i)
-      if (buf_[i] != kSentinel) return false;
-    return true;
-  }
-  bool Untouched() const { return len_ == 0 || (buf_[0] == kSentinel && GuardIntact()); }
-  bool AllUntouched() const {
-    for (int32_t i = 0; i < len_ + kGuard; ++i)
-      if (buf_[i] != kSentinel) return false;
-    return true;
-  }
-
- private:
-  tolvex::TDynArrayF64 buf_;
-  int32_t len_;
-};
+using Curve = tolvex_test::GuardedArray;
 
 // A record with its five curves, each `len` long (default: StepCount).
 struct Tank {
@@ -502,6 +476,39 @@ TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
   EXPECT_NEAR(t.time[999], 1000 * 0.00921915545761088, 1e-9);
   EXPECT_EQ(t.iso[999], t.rec.ResIsoPress);
   EXPECT_TRUE(t.time.GuardIntact() && t.iso.GuardIntact() && t.adia.GuardIntact());
+}
+
+}  // namespace
+
+namespace {
+
+using TankInOutLog = tolvex_test::DebugLogOn;
+
+// With the log on (engine core linked into the test), every situation
+// writes a fresh log and computes the same results as with it off.
+TEST_F(TankInOutLog, LogsEachCallAfreshWithoutChangingResults) {
+  for (int32_t typeId : {0, 1, 2, 3}) {
+    SCOPED_TRACE(typeId);
+    Tank quiet(typeId, 10), logged(typeId, 10);
+    for (Tank* t : {&quiet, &logged}) {
+      SetCycle(*t, 1, 1);
+      t->rec.P0 = typeId == 0 ? 0.2 : 0.6;
+      t->rec.P0B = 0.1;
+      t->rec.VB = 5;
+      t->rec.H_PRESS = typeId == 3 ? 0.3 : 0;
+    }
+    tolvex::DebugLogEnabled = false;
+    ASSERT_EQ(GET_TANKINOUT(&quiet.rec), 0);
+    tolvex::DebugLogEnabled = true;
+    ASSERT_EQ(GET_TANKINOUT(&logged.rec), 0);
+    EXPECT_EQ(quiet.Results(), logged.Results());
+    for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(quiet.iso[i], logged.iso[i]);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_EQ(lines[0], tolvex::kDebugLogHeader);
+    EXPECT_EQ(lines[1], "GET_TANKINOUT TYPEID=" + std::to_string(typeId));
+    EXPECT_EQ(lines.back(), typeId == 3 ? "8 = " + tolvex::DebugNum(logged.rec.ResAdiaOff2) : "Error = 0");
+  }
 }
 
 }  // namespace
