@@ -19,8 +19,9 @@ namespace {
 
 // 0.9 x pi/4 x 120: a hole's effective area times the choked flow per area.
 constexpr double kHoleFlowCoef = 84.82300164692441;
-// Longest pressure search: 1000 MPa in steps of 0.001 MPa, far beyond any
-// compressed-air pressure; hitting it means the inputs admit no answer.
+// Longest pressure search: a million steps, 1000 MPa in 0.001 MPa steps and
+// 100 MPa in 0.0001 MPa steps, far beyond any compressed-air pressure;
+// passing it means the inputs admit no answer.
 constexpr int32_t kPressSearchSteps = 1000000;
 // Diameter search of the pipe nozzle: 0.01 mm steps.
 constexpr int32_t kDiameterSearchSteps = 100001;
@@ -141,6 +142,29 @@ int32_t NegativeStatus(double v) {
   return s == 0 ? -1 : s;
 }
 
+// Raises a pressure from 0 in `step` until flow(P) reaches `target`: the
+// pressure and its flow, or -1 when the search bound passes first.
+template <class Flow>
+int32_t RaisePressure(double step, double target, Flow&& flow, double& P, double& Q) {
+  P = 0.0;
+  for (int32_t i = 0; i < kPressSearchSteps; ++i) {
+    P = Fin(P + step);
+    Q = flow(P);
+    if (Ord(Q) >= Ord(target)) return 0;
+  }
+  return -1;
+}
+
+// The pressure at the end of a pipe nozzle (raised in `step`) whose hole
+// passes what the pipe passes at the inlet pressure, and that flow. -2 when
+// the pipe's conductance cannot be given.
+int32_t PipeEndPressure(const TAirblowSenteiInRec& w, double step, double& P, double& Q) {
+  const double C = PipeConductance(w.Diameter, w.PipeLength);
+  if (C < 0.0) return -2;
+  const double Qp = FlowFromConductance(w, C, w.InletPress);
+  return RaisePressure(step, Qp, [&](double p) { return HoleFlow(w, w.Diameter, p); }, P, Q);
+}
+
 // The working record of one call and what both exports derive from it.
 class Jet {
  public:
@@ -235,16 +259,8 @@ int32_t Consumption(Jet& jet, TAirblowSenteiOutRec& out) {
     if (Q < 0.0) return NegativeStatus(Q);
     out.AirConsumption = Q;
   } else if (w.NozzleType == 1) {
-    const double C = PipeConductance(w.Diameter, w.PipeLength);
-    if (C < 0.0) return -2;
-    const double Qp = FlowFromConductance(w, C, w.InletPress);
     double P = 0.0, Q = 0.0;
-    int32_t steps = 0;
-    do {
-      if (++steps > kPressSearchSteps) return -1;
-      P = Fin(P + 0.001);
-      Q = HoleFlow(w, w.Diameter, P);
-    } while (!(Ord(Q) >= Ord(Qp)));
+    if (const int32_t rc = PipeEndPressure(w, 0.001, P, Q); rc != 0) return rc;
     w.InletPress = P;
     out.AirConsumption = Q;
   }
@@ -345,12 +361,9 @@ int32_t PipeInletPress(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSenteiOutR
   const double Qt = HoleFlow(w, w.Diameter, Pn);
   const double C = PipeConductance(w.Diameter, w.PipeLength);
   if (C < 0.0) return -2;
-  double P = 0.0;
-  int32_t steps = 0;
-  do {
-    if (++steps > kPressSearchSteps) return -1;
-    P = Fin(P + 0.001);
-  } while (!(Ord(FlowFromConductance(w, C, P)) >= Ord(Qt)));
+  double P = 0.0, Q = 0.0;
+  if (const int32_t rc = RaisePressure(0.001, Qt, [&](double p) { return FlowFromConductance(w, C, p); }, P, Q); rc)
+    return rc;
   out.AirConsumption = Qt;
   out.SolvedValue = caller.InletPress = P;
   return 0;
@@ -360,16 +373,8 @@ int32_t PipeInletPress(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSenteiOutR
 // MPa steps), then the distance (2) or the pressure at the distance (3).
 int32_t PipeDistanceOrPress(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSenteiOutRec& out) {
   TAirblowSenteiInRec& w = jet.w();
-  const double C = PipeConductance(w.Diameter, w.PipeLength);
-  if (C < 0.0) return -2;
-  const double Qn = FlowFromConductance(w, C, w.InletPress);
   double P = 0.0, Q = 0.0;
-  int32_t steps = 0;
-  do {
-    if (++steps > kPressSearchSteps) return -1;
-    P = Fin(P + 0.0001);
-    Q = HoleFlow(w, w.Diameter, P);
-  } while (!(Ord(Q) >= Ord(Qn)));
+  if (const int32_t rc = PipeEndPressure(w, 0.0001, P, Q); rc != 0) return rc;
   out.AirConsumption = Q;
   if (w.SolveFor == 2) {
     out.SolvedValue = caller.Distance = SolveDistance(P, w.TargetPress, w.Diameter);
@@ -382,30 +387,29 @@ int32_t PipeDistanceOrPress(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSente
 int32_t SingleHole(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSenteiOutRec& out) {
   TAirblowSenteiInRec& w = jet.w();
   double v = 0.0;
-  double* field = nullptr;
-  double* callerField = nullptr;
+  double TAirblowSenteiInRec::*field = nullptr;
   switch (w.SolveFor) {
     case 0:
       v = SolveDiameter(w.InletPress, w.TargetPress, w.Distance);
-      field = &w.Diameter, callerField = &caller.Diameter;
+      field = &TAirblowSenteiInRec::Diameter;
       break;
     case 1:
       v = SolveInletPress(w.TargetPress, w.Distance, w.Diameter);
-      field = &w.InletPress, callerField = &caller.InletPress;
+      field = &TAirblowSenteiInRec::InletPress;
       break;
     case 2:
       v = SolveDistance(w.InletPress, w.TargetPress, w.Diameter);
-      field = &w.Distance, callerField = &caller.Distance;
+      field = &TAirblowSenteiInRec::Distance;
       break;
     case 3:
       v = PressAtDistance(w.InletPress, w.Distance, w.Diameter);
-      field = &w.TargetPress, callerField = &caller.TargetPress;
+      field = &TAirblowSenteiInRec::TargetPress;
       break;
     default:
       return -2;
   }
   if (Ord(v) < 0.0) return NegativeStatus(v);
-  out.SolvedValue = *field = *callerField = v;
+  out.SolvedValue = w.*field = caller.*field = v;
   const double Q = HoleFlow(w, w.Diameter, w.InletPress);
   if (Q < 0.0) return NegativeStatus(Q);
   out.AirConsumption = Q;
