@@ -309,6 +309,7 @@ int32_t Calc(const TAirblowSenteiInRec& in, TAirblowSenteiOutRec& out) {
       out.ProfilePoints = j;
       return;
     }
+    if (j >= nProfile) raise_fault("more profile points than counted");  // never: same walk as the count
     const double P = ProfilePress(P0, y, dist[k - 1], w.Diameter);
     if (P >= 0.0) {
       out.PressProfile[j] = P;

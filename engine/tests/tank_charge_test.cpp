@@ -153,6 +153,7 @@ Tank MakeTank(const RunCase& c) {
   t.rec.P0B = c.P0B;
   t.rec.J_PRESS = c.J;
   t.rec.H_PRESS = c.H;
+  t.rec.CallerReserved = t.rec.ViewTime = t.rec.ViewPress1 = t.rec.ViewPress2 = 5;
   return t;
 }
 
@@ -179,6 +180,7 @@ TEST(TankInOut, RunsMatchStepByStepWorkedValues) {
     ExpectNear(res[kAdiaPress], c.adiaPress, "ResAdiaPress");
     ExpectNear(res[adiaTime], c.adiaTime, "adia time");
     ExpectOnlyWritten(t, {kIsoPress, isoTime, kAdiaPress, adiaTime});
+    for (double v : {t.rec.CallerReserved, t.rec.ViewTime, t.rec.ViewPress1, t.rec.ViewPress2}) EXPECT_EQ(v, 5);
   }
 }
 
@@ -363,6 +365,9 @@ TEST(TankInOut, CyclePhaseThatCannotEndReturnsItsCode) {
       {1, 10, -6, 0, -110},
       {1, 1, 10, -7, -120},
       {1, -7, 1, 10, -130},
+      // A step that underflows to 0 never advances the phase clock: the
+      // phase ends at the step bound instead of hanging.
+      {5e-324, 0, 0, 0, -100},
   };
   for (const PhaseCase& c : cases) {
     SCOPED_TRACE(c.code);
