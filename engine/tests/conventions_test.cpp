@@ -182,6 +182,7 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   double r = 0;
   EXPECT_EQ(TOLVEX_EXPORT(GET_KUUKISYOUHI)(&k, &r), 0);
 
+<<<<<<< HEAD
   TUnitConvertRec src{0, 20, 1, 0, 0}, dst{0, 0, 3, 0, 0};
   EXPECT_EQ(TOLVEX_EXPORT(GET_UNITCONVERT)(&src, &dst, 2), 0);
   EXPECT_TRUE(TOLVEX_EXPORT(CHECK_CONVERTRANGE)(&src, 2));
@@ -210,6 +211,58 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   THumidityOutRec humOut{};
   EXPECT_EQ(TOLVEX_EXPORT(GET_HUMIDITYCONVERT)(&humIn, &humOut), 0);
 
+=======
+  tolvex::TDynArrayF64 curves[5] = {tolvex::TDynArrayF64(10), tolvex::TDynArrayF64(10), tolvex::TDynArrayF64(10),
+                                    tolvex::TDynArrayF64(10), tolvex::TDynArrayF64(10)};
+  TTankInOutInRec tank{};
+  tank.TYPEID = 2;
+  tank.StepCount = 10;
+  tank.P0 = 0.5;
+  tank.P0B = 0.1;
+  tank.V = tank.VB = 10;
+  tank.T = 20;
+  tank.C = 1;
+  tank.b = 0.3;
+  double** slots[5] = {&tank.CurveTime, &tank.CurveIso, &tank.CurveAdia, &tank.CurveIsoB, &tank.CurveAdiaB};
+  for (int i = 0; i < 5; ++i) *slots[i] = curves[i].data();
+  EXPECT_EQ(TOLVEX_EXPORT(GET_TANKINOUT)(&tank), 0);
+
+  TAirtankRec at{};
+  at.ConsumptionGiven = 1;
+  at.PressHigh = 0.7;
+  at.PressLow = 0.5;
+  at.Supply = 100;
+  at.Consumption = 200;
+  at.Time = at.SupplyTime = 60;
+  at.TankVolume = 50;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRTANK_VOLRANGE)(&at), 0);
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRTANK_RESULT)(&at), 0);
+
+  TAirblowSenteiInRec jet{};
+  jet.SolveFor = 2;
+  jet.InletPress = 0.5;
+  jet.Diameter = 2;
+  jet.PipeLength = 100;
+  jet.TargetPress = 0.02;
+  jet.Distance = 8;
+  jet.AirTemp = 20;
+  jet.CriticalRatio = 0.5;
+  const int32_t n = TOLVEX_EXPORT(GET_AIRBLOW_USECOUNT)(jet.Diameter, jet.Distance);
+  EXPECT_EQ(n, 153);
+  tolvex::TDynArrayF64 a[10];
+  for (int i = 0; i < 10; ++i) a[i].SetLength(i < 4 ? 2 : n);
+  TAirblowSenteiOutRec out{};
+  out.CurvePoints = out.VelCurvePoints = 2;
+  out.ProfilePoints = out.ProfileCapacity = n;
+  double** arrays[10] = {&out.PressCurveX, &out.PressCurveY, &out.VelCurveX, &out.VelCurveY, &out.PressProfile,
+                         &out.PressProfileY, &out.PressProfileSection, &out.VelProfile, &out.VelProfileY,
+                         &out.VelProfileSection};
+  for (int i = 0; i < 10; ++i) *arrays[i] = a[i].data();
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_CALC)(&jet, &out), 0);
+  jet.NozzleType = 1;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_CALC)(&jet, &out), 0);
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_SENTEI)(&jet, &out), 0);
+>>>>>>> wip/tank
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
