@@ -182,7 +182,6 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   double r = 0;
   EXPECT_EQ(TOLVEX_EXPORT(GET_KUUKISYOUHI)(&k, &r), 0);
 
-<<<<<<< HEAD
   TUnitConvertRec src{0, 20, 1, 0, 0}, dst{0, 0, 3, 0, 0};
   EXPECT_EQ(TOLVEX_EXPORT(GET_UNITCONVERT)(&src, &dst, 2), 0);
   EXPECT_TRUE(TOLVEX_EXPORT(CHECK_CONVERTRANGE)(&src, 2));
@@ -211,7 +210,6 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   THumidityOutRec humOut{};
   EXPECT_EQ(TOLVEX_EXPORT(GET_HUMIDITYCONVERT)(&humIn, &humOut), 0);
 
-=======
   tolvex::TDynArrayF64 curves[5] = {tolvex::TDynArrayF64(10), tolvex::TDynArrayF64(10), tolvex::TDynArrayF64(10),
                                     tolvex::TDynArrayF64(10), tolvex::TDynArrayF64(10)};
   TTankInOutInRec tank{};
@@ -262,7 +260,6 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   jet.NozzleType = 1;
   EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_CALC)(&jet, &out), 0);
   EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_SENTEI)(&jet, &out), 0);
->>>>>>> wip/tank
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
