@@ -6,6 +6,7 @@
 #include <string>
 
 #include "debug_log.h"
+#include "simple_calc.h"
 
 namespace tolvex {
 namespace {
@@ -41,7 +42,7 @@ struct Curve {
 double GasGravity(const TRyuryoCondInRec& w) { return w.Fluid == RYURYO_FLUID_AIR ? 1.0 : w.GasG; }
 
 GasFlow GasElement(const TRyuryoCondInRec& w) {
-  return GasFlow(w.Kind, w.C, w.b, w.S, w.T, GasGravity(w));
+  return GasFlow(w.Kind, w.C, w.b, w.S, TempFactor(w.T), GasGravity(w));
 }
 
 // C = Q / (600 P1a phi TF / sqrt(G)); unlike the flow, a phi that cannot be
@@ -276,39 +277,64 @@ int32_t Solve(TRyuryoCondInRec& in, double& out) {
 
 }  // namespace
 
+namespace {
+
+// The stepping of a gas search over one flow formula, chosen before the loop.
+template <class Formula>
+PressSearchResult GasSearch(Formula formula, bool up, double fixed, double Q) noexcept {
+  PressSearchResult res;
+  const double step = up ? kPressStep : -kPressStep;
+  double moving = fixed;  // starts at the fixed pressure
+  double lastQ = 0.0;
+  bool evaluated = false;
+  int64_t steps = 0;
+  int32_t status = -1;
+  try {
+    for (;;) {
+      moving += step;
+      ++steps;
+      const double p1 = up ? moving : fixed;
+      const double p2 = up ? fixed : moving;
+      if (p1 == -0.1) break;  // the flow cannot be evaluated there
+      const double q = formula(p1, p2);
+      lastQ = q;
+      evaluated = true;
+      // Within [kPressVacuum, kPressSearchMax] every step moves the
+      // pressure, so the search ends after at most about 10 million steps.
+      if (p1 < kPressVacuum || p2 < kPressVacuum || p1 > kPressSearchMax || p2 > kPressSearchMax)
+        break;
+      if (q >= Q) {
+        status = 0;
+        res.Press = moving;
+        break;
+      }
+    }
+  } catch (const EngineFault&) {
+    // a failed evaluation ends the search
+  }
+  res.Status = status;
+  res.LastQ = lastQ;
+  res.Evaluated = evaluated;
+  res.Steps = steps;
+  return res;
+}
+
+}  // namespace
+
 PressSearchResult SearchGasPressure(const GasFlow& flow, int32_t target, double P1, double P2,
                                     double Q) noexcept {
-  PressSearchResult res;
   if (!Finite(P1) || !Finite(P2) || !Finite(Q) ||
       (target != RYURYO_TARGET_P1 && target != RYURYO_TARGET_P2)) {
+    PressSearchResult res;
     res.Status = -1;
     return res;
   }
   const bool up = target == RYURYO_TARGET_P1;
-  double& moving = up ? P1 : P2;
-  moving = up ? P2 : P1;
-  const double step = up ? kPressStep : -kPressStep;
-  for (;;) {
-    moving += step;
-    ++res.Steps;
-    double q, r;
-    const int32_t rc = flow.Flow(P1, P2, q, r);
-    if (rc == 0) {
-      res.LastQ = q;
-      res.Evaluated = true;
-    }
-    // Within [kPressVacuum, kPressSearchMax] every step moves the pressure,
-    // so the search ends after at most about 10 million steps.
-    if (rc != 0 || P1 < kPressVacuum || P2 < kPressVacuum || P1 > kPressSearchMax ||
-        P2 > kPressSearchMax) {
-      res.Status = -1;
-      return res;
-    }
-    if (q >= Q) {
-      res.Press = moving;
-      return res;
-    }
-  }
+  const double fixed = up ? P2 : P1;
+  double r;
+  if (flow.Kind() == 0)
+    return GasSearch([&](double p1, double p2) { return flow.FlowCb(p1, p2, r); }, up, fixed, Q);
+  return GasSearch([&](double p1, double p2) { return flow.FlowS(p1, p2, r); }, up, fixed, Q);
 }
 
 PressSearchResult SearchSteamPressure(double Av, int32_t target, double P1, double P2,
@@ -320,37 +346,41 @@ PressSearchResult SearchSteamPressure(double Av, int32_t target, double P1, doub
     return res;
   }
   const bool up = target == RYURYO_TARGET_P1;
-  double& moving = up ? P1 : P2;
-  moving = up ? P2 : P1;
+  const double fixed = up ? P2 : P1;
   const double step = up ? kPressStep : -kPressStep;
-  for (;;) {
-    moving += step;
-    ++res.Steps;
-    // The gauge ratio bounds the search from below in pressure; the range
-    // keeps a step from vanishing against a huge pressure.
-    if (P1 > kPressSearchMax || P2 > kPressSearchMax || P1 < -kPressSearchMax ||
-        P2 < -kPressSearchMax) {
-      res.Status = -1001;
-      return res;
-    }
-    double q;
-    try {
-      if (!(Div(P2, P1) > 0.5)) {
-        res.Status = -1001;
-        return res;
+  double moving = fixed;
+  double lastQ = 0.0;
+  bool evaluated = false;
+  int64_t steps = 0;
+  int32_t status = -1001;
+  try {
+    for (;;) {
+      moving += step;
+      ++steps;
+      const double p1 = up ? moving : fixed;
+      const double p2 = up ? fixed : moving;
+      // The gauge ratio bounds the search; the range keeps a step from
+      // vanishing against a huge pressure.
+      if (p1 > kPressSearchMax || p2 > kPressSearchMax || p1 < -kPressSearchMax ||
+          p2 < -kPressSearchMax || !(Div(p2, p1) > 0.5))
+        break;
+      const double q = SteamFlow(Av, p1, p2);
+      lastQ = q;
+      evaluated = true;
+      if (q >= Q) {
+        status = 0;
+        res.Press = moving;
+        break;
       }
-      q = SteamFlow(Av, P1, P2);
-    } catch (const EngineFault&) {
-      res.Status = -1002;
-      return res;
     }
-    res.LastQ = q;
-    res.Evaluated = true;
-    if (q >= Q) {
-      res.Press = moving;
-      return res;
-    }
+  } catch (const EngineFault&) {
+    status = -1002;
   }
+  res.Status = status;
+  res.LastQ = lastQ;
+  res.Evaluated = evaluated;
+  res.Steps = steps;
+  return res;
 }
 
 int32_t RyuryoCond(TRyuryoCondInRec* In, double* Result) noexcept {

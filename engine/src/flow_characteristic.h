@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "fault.h"
-#include "simple_calc.h"
 #include "tolvex/flow_characteristic.h"
 
 namespace tolvex {
@@ -31,10 +30,11 @@ inline constexpr double kPressSearchMax = 100.0;
 // by operation, so a search gives the same flows as single evaluations.
 class GasFlow {
  public:
-  // Kind 0 through C and b, Kind 1 through S; G is 1 for air.
-  GasFlow(int32_t kind, double C, double b, double S, double T, double G) noexcept
+  // Kind 0 through C and b, Kind 1 through S; tf the temperature factor
+  // TempFactor(T); G is 1 for air.
+  GasFlow(int32_t kind, double C, double b, double S, double tf, double G) noexcept
       : kind_(kind), b_(b), oneMinusB_(1.0 - b), coefC_(600.0 * C), coefSub_(240.0 * S),
-        coefChoked_(120.0 * S), tf_(TempFactor(T)),
+        coefChoked_(120.0 * S), tf_(tf),
         rootG_(G >= 0.0 && std::isfinite(G) ? std::sqrt(G) : std::numeric_limits<double>::quiet_NaN()) {}
 
   int32_t Kind() const noexcept { return kind_; }
@@ -44,18 +44,23 @@ class GasFlow {
   int32_t Flow(double P1, double P2, double& Q, double& ratio) const noexcept {
     if (P1 == -0.1) return -1;
     try {
-      Q = kind_ == 0 ? FlowCb(P1, P2, ratio) : FlowS(P1, P2, ratio);
+      Q = Evaluate(P1, P2, ratio);
       return 0;
     } catch (const EngineFault&) {
       return kind_ == 0 ? -2 : -1;
     }
   }
 
- private:
+  // The same for P1 other than -0.1, raising EngineFault on a fault; loops
+  // keep their fault handler outside the loop.
+  double Evaluate(double P1, double P2, double& ratio) const {
+    return kind_ == 0 ? FlowCb(P1, P2, ratio) : FlowS(P1, P2, ratio);
+  }
+
   // Q = 600 C P1a phi TF / sqrt(G); phi = sqrt(1 - ((r - b)/(1 - b))^2)
   // above the critical ratio, 0 where that cannot be evaluated (r above 1,
   // b equal to 1).
-  double FlowCb(double P1, double P2, double& ratio) const {
+  [[gnu::always_inline]] double FlowCb(double P1, double P2, double& ratio) const {
     const double P1a = P1 + 0.1;
     const double P2a = P2 + 0.1;
     const double r = Div(P2a, P1a);
@@ -71,7 +76,7 @@ class GasFlow {
 
   // Subsonic above the ratio 0.5: Q = 240 S sqrt(P2a (P1 - P2)) TF / sqrt(G);
   // choked: Q = 120 S P1a TF / sqrt(G).
-  double FlowS(double P1, double P2, double& ratio) const {
+  [[gnu::always_inline]] double FlowS(double P1, double P2, double& ratio) const {
     const double P1a = P1 + 0.1;
     const double P2a = P2 + 0.1;
     const double r = Div(P2a, P1a);
@@ -84,6 +89,7 @@ class GasFlow {
     return Q;
   }
 
+ private:
   int32_t kind_;
   double b_, oneMinusB_;
   double coefC_, coefSub_, coefChoked_;

@@ -16,6 +16,7 @@
 #include "debug_log.h"
 #include "engine_library.h"
 #include "flow_characteristic.h"
+#include "simple_calc.h"
 
 namespace {
 
@@ -541,13 +542,14 @@ TEST(FlowCharacteristic, FailedSearchesReportTheLastFlow) {
 // step (100 - 0.500005) / 0.00001 rounded up = 9950000.
 TEST(FlowCharacteristicSearch, UnreachableUpstreamPressureIsBounded) {
   using tolvex::GasFlow;
+  using tolvex::TempFactor;
   struct {
     const char* name;
     GasFlow flow;
   } const cases[] = {
-      {"S = 0", GasFlow(1, 0, 0.5, 0.0, 20, 1)},
-      {"C,b at -273 degrees", GasFlow(0, 2, 0.3, 0, -273, 1)},
-      {"S below -273 degrees", GasFlow(1, 0, 0.5, 10, -300, 1)},
+      {"S = 0", GasFlow(1, 0, 0.5, 0.0, TempFactor(20), 1)},
+      {"C,b at -273 degrees", GasFlow(0, 2, 0.3, 0, TempFactor(-273), 1)},
+      {"S below -273 degrees", GasFlow(1, 0, 0.5, 10, TempFactor(-300), 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -572,7 +574,7 @@ TEST(FlowCharacteristicSearch, UnreachableUpstreamPressureIsBounded) {
 // The P2 search ends near vacuum: from P1 = 0.5 it passes -0.09999 at step
 // 59999 (0.5 - 59999 x 0.00001 = -0.09999, just below once accumulated).
 TEST(FlowCharacteristicSearch, DownstreamSearchEndsAtVacuum) {
-  const tolvex::GasFlow flow(0, 2, 0.3, 0, 20, 1);
+  const tolvex::GasFlow flow(0, 2, 0.3, 0, 1, 1);
   const auto r = tolvex::SearchGasPressure(flow, 4, 0.5, 0, 1e9);
   EXPECT_EQ(r.Status, -1);
   EXPECT_EQ(r.Steps, 59999);
@@ -582,7 +584,7 @@ TEST(FlowCharacteristicSearch, DownstreamSearchEndsAtVacuum) {
 // Inputs that would end a search at once with a meaningless pressure, or
 // keep a step from moving the pressure, are refused.
 TEST(FlowCharacteristicSearch, NonFiniteOrHugeInputsFailAtOnce) {
-  const tolvex::GasFlow flow(0, 2, 0.3, 0, 20, 1);
+  const tolvex::GasFlow flow(0, 2, 0.3, 0, 1, 1);
   struct {
     const char* name;
     int32_t target;
@@ -650,7 +652,7 @@ TEST(FlowCharacteristic, NonFiniteSearchInputsFail) {
 
 // A search step evaluates the same arithmetic as a direct evaluation.
 TEST(FlowCharacteristicSearch, StepsMatchDirectEvaluations) {
-  const tolvex::GasFlow flow(0, 2, 0.3, 0, 20, 1);
+  const tolvex::GasFlow flow(0, 2, 0.3, 0, 1, 1);
   const auto r = tolvex::SearchGasPressure(flow, 3, 0, 0.3, 700);
   ASSERT_EQ(r.Status, 0);
   EXPECT_EQ(r.Steps, 25229);
