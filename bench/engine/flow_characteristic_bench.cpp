@@ -3,6 +3,7 @@
 // formula (counters step_ns, eval_ns and their ratio step/eval).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -78,37 +79,35 @@ void BM_RyuryoCond(benchmark::State& state) {
 }
 BENCHMARK(BM_RyuryoCond)->ArgsProduct({{0, 1, 2, 3, 4}, {4, 500}})->ArgNames({"case", "points"});
 
-// Seconds per direct evaluation of the formula a search steps through, over
-// the same pressures the search visits.
-double DirectEvaluationSeconds(const Case& c, double start, int64_t steps) {
-  using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// One pass of direct evaluations of the formula a search steps through,
+// over the pressures the search visits: the seconds it took.
+double DirectEvaluationPass(const Case& c, double start, int64_t steps) {
   const double step = c.target == 3 ? tolvex::kPressStep : -tolvex::kPressStep;
   const bool gas = c.fluid != 2;
   const tolvex::GasFlow flow(c.kind, c.C, c.b, c.S, 1.0 /* 20 degrees */, c.fluid == 3 ? 1.5 : 1.0);
   const double fixed = c.target == 3 ? c.P2 : c.P1;
-  int64_t evaluations = 0;
   const auto t0 = Clock::now();
-  do {
-    double p = start;
-    for (int64_t i = 0; i < steps; ++i) {
-      p += step;
-      const double P1 = c.target == 3 ? p : fixed;
-      const double P2 = c.target == 3 ? fixed : p;
-      double q, r;
-      if (gas) {
-        benchmark::DoNotOptimize(flow.Flow(P1, P2, q, r));
-      } else {
-        q = tolvex::SteamFlow(c.Av, P1, P2);
-      }
-      benchmark::DoNotOptimize(q);
+  double p = start;
+  for (int64_t i = 0; i < steps; ++i) {
+    p += step;
+    const double P1 = c.target == 3 ? p : fixed;
+    const double P2 = c.target == 3 ? fixed : p;
+    double q, r;
+    if (gas) {
+      benchmark::DoNotOptimize(flow.Flow(P1, P2, q, r));
+    } else {
+      q = tolvex::SteamFlow(c.Av, P1, P2);
     }
-    evaluations += steps;
-  } while (Clock::now() - t0 < std::chrono::milliseconds(200));
-  return std::chrono::duration<double>(Clock::now() - t0).count() / static_cast<double>(evaluations);
+    benchmark::DoNotOptimize(q);
+  }
+  return Seconds(t0);
 }
 
 void BM_RyuryoCondSearch(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const Case& c = kSearches[state.range(0)];
   Element e(4);
   Fill(e.rec, c);
@@ -120,14 +119,21 @@ void BM_RyuryoCondSearch(benchmark::State& state) {
   const double start = c.target == 3 ? c.P2 : c.P1;
   const int64_t steps = std::llround(std::fabs(out - start) / tolvex::kPressStep);
 
-  const auto t0 = Clock::now();
   for (auto _ : state) {
     benchmark::DoNotOptimize(GET_RYURYOCOND(&e.rec, &out));
     benchmark::DoNotOptimize(out);
   }
-  const double perStep = std::chrono::duration<double>(Clock::now() - t0).count() /
-                         static_cast<double>(state.iterations() * steps);
-  const double perEval = DirectEvaluationSeconds(c, start, steps);
+  // Search and direct evaluation timed in alternation, the best of each
+  // kept, so that a busy machine slows neither alone.
+  double search = 1e9, direct = 1e9;
+  for (int round = 0; round < 30; ++round) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(GET_RYURYOCOND(&e.rec, &out));
+    search = std::min(search, Seconds(t0));
+    direct = std::min(direct, DirectEvaluationPass(c, start, steps));
+  }
+  const double perStep = search / static_cast<double>(steps);
+  const double perEval = direct / static_cast<double>(steps);
   state.counters["steps"] = static_cast<double>(steps);
   state.counters["step_ns"] = perStep * 1e9;
   state.counters["eval_ns"] = perEval * 1e9;

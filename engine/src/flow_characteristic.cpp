@@ -3,7 +3,9 @@
 #include "flow_characteristic.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "debug_log.h"
 #include "simple_calc.h"
@@ -32,22 +34,23 @@ struct Curve {
   double* P;
   int32_t N;
 
-  void Set(int32_t i, double p, double q) const {
+  void Set(int32_t i, double p, double q, std::string_view prefix = {}) const {
     P[i] = p;
     Q[i] = q;
-    if (DebugLogEnabled) WriteDebugLog(" P= " + Fixed5(p) + " Q= " + Fixed5(q));
+    if (DebugLogEnabled) WriteDebugLog(std::string(prefix) + " P= " + Fixed5(p) + " Q= " + Fixed5(q));
   }
 };
 
 double GasGravity(const TRyuryoCondInRec& w) { return w.Fluid == RYURYO_FLUID_AIR ? 1.0 : w.GasG; }
 
-GasFlow GasElement(const TRyuryoCondInRec& w) {
-  return GasFlow(w.Kind, w.C, w.b, w.S, TempFactor(w.T), GasGravity(w));
+// The element as the record stands; tf = TempFactor(w.T).
+GasFlow GasElement(const TRyuryoCondInRec& w, double tf) {
+  return GasFlow(w.Kind, w.C, w.b, w.S, tf, GasGravity(w));
 }
 
 // C = Q / (600 P1a phi TF / sqrt(G)); unlike the flow, a phi that cannot be
 // evaluated is a fault here.
-double ConductanceFromFlow(const TRyuryoCondInRec& w) {
+double ConductanceFromFlow(const TRyuryoCondInRec& w, double tf) {
   const double P1a = w.P1 + 0.1;
   const double P2a = w.P2 + 0.1;
   const double r = Div(P2a, P1a);
@@ -56,20 +59,91 @@ double ConductanceFromFlow(const TRyuryoCondInRec& w) {
     const double x = Div(r - w.b, 1.0 - w.b);
     phi = Sqrt(1.0 - Fin(x * x));
   }
-  const double per = Div(Fin(Fin(Fin(600.0 * P1a) * phi) * TempFactor(w.T)), Sqrt(GasGravity(w)));
+  const double per = Div(Fin(Fin(Fin(600.0 * P1a) * phi) * tf), Sqrt(GasGravity(w)));
   return Div(w.Q, per);
 }
 
 // S = Q / (coefficient x term x TF / sqrt(G)), subsonic above the ratio 0.5.
-double AreaFromFlow(const TRyuryoCondInRec& w) {
+double AreaFromFlow(const TRyuryoCondInRec& w, double tf) {
   const double P1a = w.P1 + 0.1;
   const double P2a = w.P2 + 0.1;
   const double r = Div(P2a, P1a);
-  const double tf = TempFactor(w.T);
   const double rootG = Sqrt(GasGravity(w));
   const double per = r > 0.5 ? Div(Fin(Fin(240.0 * Sqrt(Fin(P2a * (w.P1 - w.P2)))) * tf), rootG)
                              : Div(Fin(Fin(120.0 * P1a) * tf), rootG);
   return Div(w.Q, per);
+}
+
+// What one step of a search found.
+enum class StepOutcome {
+  Flow,      // q evaluated, the search goes on
+  LastFlow,  // q evaluated, and the search fails there
+  Stop,      // the search fails before evaluating
+};
+
+// Moves one pressure from `fixed` by accumulated steps (P1 up for Target 3,
+// P2 down for Target 4) until the flow reaches Q. `step(p1, p2, q)` checks
+// and evaluates one point; it is chosen before the loop and inlined, so a
+// step costs what its evaluation costs. A stop gives `stopCode`, a fault
+// `faultCode`.
+template <class Step>
+PressSearchResult SteppedSearch(int32_t target, double P1, double P2, double Q, int32_t stopCode,
+                                int32_t faultCode, Step step) noexcept {
+  PressSearchResult res;
+  res.Status = stopCode;
+  const bool up = target == RYURYO_TARGET_P1;
+  const double fixed = up ? P2 : P1;
+  const double increment = up ? kPressStep : -kPressStep;
+  double moving = fixed;
+  double lastQ = 0.0;
+  bool evaluated = false;
+  int64_t steps = 0;
+  try {
+    for (;;) {
+      moving += increment;
+      ++steps;
+      const double p1 = up ? moving : fixed;
+      const double p2 = up ? fixed : moving;
+      double q;
+      const StepOutcome o = step(p1, p2, q);
+      if (o == StepOutcome::Stop) break;
+      lastQ = q;
+      evaluated = true;
+      if (o == StepOutcome::LastFlow) break;
+      if (q >= Q) {
+        res.Status = 0;
+        res.Press = moving;
+        break;
+      }
+    }
+  } catch (const EngineFault&) {
+    res.Status = faultCode;
+  }
+  res.LastQ = lastQ;
+  res.Evaluated = evaluated;
+  res.Steps = steps;
+  return res;
+}
+
+// One step of a gas search: after each evaluation the pressures must stay
+// within [kPressVacuum, kPressSearchMax], where every step moves the
+// pressure, so a search ends after at most about 10 million steps.
+template <class Formula>
+PressSearchResult GasSearch(int32_t target, double P1, double P2, double Q, Formula formula) noexcept {
+  return SteppedSearch(target, P1, P2, Q, -1, -1, [&](double p1, double p2, double& q) {
+    if (p1 == -0.1) return StepOutcome::Stop;  // the flow cannot be evaluated there
+    q = formula(p1, p2);
+    const bool inRange = p1 >= kPressVacuum && p2 >= kPressVacuum && p1 <= kPressSearchMax &&
+                         p2 <= kPressSearchMax;
+    return inRange ? StepOutcome::Flow : StepOutcome::LastFlow;
+  });
+}
+
+bool SearchInputsBad(int32_t target, std::initializer_list<double> values) {
+  if (target != RYURYO_TARGET_P1 && target != RYURYO_TARGET_P2) return true;
+  for (double v : values)
+    if (!Finite(v)) return true;
+  return false;
 }
 
 // A failed search leaves the last flow it evaluated in the caller's cell.
@@ -78,9 +152,23 @@ int32_t SearchFailed(const PressSearchResult& s, double& out) {
   return s.Status;
 }
 
+// Sets `field` and the caller's cell to a formula's value; a fault gives -1
+// with both untouched.
+template <class Formula>
+int32_t SolveInto(double& field, double& out, Formula formula) {
+  double v;
+  try {
+    v = formula();
+  } catch (const EngineFault&) {
+    return -1;
+  }
+  field = out = v;
+  return 0;
+}
+
 // Solves a gas element; a Target without a formula solves nothing (0).
-int32_t SolveGas(TRyuryoCondInRec& w, double& out) {
-  const GasFlow flow = GasElement(w);
+int32_t SolveGas(TRyuryoCondInRec& w, double tf, double& out) {
+  const GasFlow flow = GasElement(w, tf);
   switch (w.Target) {
     case RYURYO_TARGET_Q: {
       double q, r;
@@ -89,23 +177,9 @@ int32_t SolveGas(TRyuryoCondInRec& w, double& out) {
       return 0;
     }
     case RYURYO_TARGET_C:
-      if (w.Kind != 0) return 0;
-      try {
-        w.C = ConductanceFromFlow(w);
-      } catch (const EngineFault&) {
-        return -1;
-      }
-      out = w.C;
-      return 0;
+      return w.Kind == 0 ? SolveInto(w.C, out, [&] { return ConductanceFromFlow(w, tf); }) : 0;
     case RYURYO_TARGET_S:
-      if (w.Kind != 1) return 0;
-      try {
-        w.S = AreaFromFlow(w);
-      } catch (const EngineFault&) {
-        return -1;
-      }
-      out = w.S;
-      return 0;
+      return w.Kind == 1 ? SolveInto(w.S, out, [&] { return AreaFromFlow(w, tf); }) : 0;
     case RYURYO_TARGET_P1:
     case RYURYO_TARGET_P2: {
       // Inputs that are not finite would end the search at once with a
@@ -123,57 +197,54 @@ int32_t SolveGas(TRyuryoCondInRec& w, double& out) {
   }
 }
 
-// Gas curve: N - 2 points from P2 = -0.099999 up in steps of P1a / (N - 2),
-// then the operating point and P2 = P1.
-void GasCurve(const TRyuryoCondInRec& w, const Curve& c) {
-  const GasFlow flow = GasElement(w);
-  const double step = (w.P1 + 0.1) / (c.N - 2);
+// Points 0 .. N - 3 from `first` by accumulated steps, then the operating
+// point and the end point; `point(i, x)` evaluates and stores one.
+template <class Point>
+void DrawCurve(const Curve& c, double first, double step, double operating, double end, Point point) {
   WriteDebugLog("Step=", step);
-  auto point = [&](int32_t i, double P2) {
+  double x = first;
+  for (int32_t i = 0; i <= c.N - 3; ++i) {
+    point(i, x);
+    x += step;
+  }
+  point(c.N - 2, operating);
+  point(c.N - 1, end);
+  WriteDebugLog("End Graph");
+}
+
+// Gas curve: from P2 = -0.099999 in steps of P1a / (N - 2); the end point
+// P2 = P1 (ratio 1, no flow).
+void GasCurve(const TRyuryoCondInRec& w, double tf, const Curve& c) {
+  const GasFlow flow = GasElement(w, tf);
+  DrawCurve(c, -0.099999, (w.P1 + 0.1) / (c.N - 2), w.P2, w.P1, [&](int32_t i, double P2) {
     double q, r;
     if (flow.Flow(w.P1, P2, q, r) == 0)
       c.Set(i, r, q);
     else if (w.Kind == 0)
       WriteDebugLog("Error");
-  };
-  double P2 = -0.099999;
-  for (int32_t i = 0; i <= c.N - 3; ++i) {
-    point(i, P2);
-    P2 += step;
-  }
-  point(c.N - 2, w.P2);
-  point(c.N - 1, w.P1);
-  WriteDebugLog("End Graph");
+  });
 }
 
 int32_t SolveLiquid(TRyuryoCondInRec& w, double& out) {
-  try {
-    switch (w.Target) {
-      case RYURYO_TARGET_Q:
-        out = w.Q = LiquidFlow(w.Av, w.dP, w.LiquidG);
-        return 0;
-      case RYURYO_TARGET_AV:
-        out = w.Av = Div(w.Q, Fin(1900000.0 * Sqrt(Div(w.dP, w.LiquidG))));
-        return 0;
-      case RYURYO_TARGET_DP: {
+  switch (w.Target) {
+    case RYURYO_TARGET_Q:
+      return SolveInto(w.Q, out, [&] { return LiquidFlow(w.Av, w.dP, w.LiquidG); });
+    case RYURYO_TARGET_AV:
+      return SolveInto(w.Av, out, [&] { return Div(w.Q, Fin(1900000.0 * Sqrt(Div(w.dP, w.LiquidG)))); });
+    case RYURYO_TARGET_DP:
+      return SolveInto(w.dP, out, [&] {
         const double t = Div(w.Q, Fin(1900000.0 * w.Av));
-        out = w.dP = Fin(Fin(t * t) * w.LiquidG);
-        return 0;
-      }
-      default:
-        return -1;
-    }
-  } catch (const EngineFault&) {
-    return -1;
+        return Fin(Fin(t * t) * w.LiquidG);
+      });
+    default:
+      return -1;
   }
 }
 
-// Liquid curve: N - 2 pressure drops from 0.000001 in steps of 2 dP / (N - 2),
-// then the operating drop and twice it.
+// Liquid curve: drops from 0.000001 in steps of 2 dP / (N - 2); the end
+// point at twice the drop.
 void LiquidCurve(const TRyuryoCondInRec& w, const Curve& c) {
-  const double step = 2.0 * w.dP / (c.N - 2);
-  WriteDebugLog("Step=", step);
-  auto point = [&](int32_t i, double dP) {
+  DrawCurve(c, 0.000001, 2.0 * w.dP / (c.N - 2), w.dP, 2.0 * w.dP, [&](int32_t i, double dP) {
     double q;
     try {
       q = LiquidFlow(w.Av, dP, w.LiquidG);
@@ -182,52 +253,41 @@ void LiquidCurve(const TRyuryoCondInRec& w, const Curve& c) {
       return;
     }
     c.Set(i, dP, q);
-  };
-  double dP = 0.000001;
-  for (int32_t i = 0; i <= c.N - 3; ++i) {
-    point(i, dP);
-    dP += step;
-  }
-  point(c.N - 2, w.dP);
-  point(c.N - 1, 2.0 * w.dP);
-  WriteDebugLog("End Graph");
+  });
 }
 
 int32_t SolveSteam(TRyuryoCondInRec& w, double& out) {
-  try {
-    switch (w.Target) {
-      case RYURYO_TARGET_Q:
-        out = w.Q = SteamFlow(w.Av, w.P1, w.P2);
-        break;
-      case RYURYO_TARGET_P1:
-      case RYURYO_TARGET_P2: {
-        const PressSearchResult s = SearchSteamPressure(w.Av, w.Target, w.P1, w.P2, w.Q);
-        if (s.Status != 0) return SearchFailed(s, out);
-        out = (w.Target == RYURYO_TARGET_P1 ? w.P1 : w.P2) = s.Press;
-        break;
-      }
-      case RYURYO_TARGET_AV:
-        out = w.Av = Div(w.Q, Fin(8300000.0 * Sqrt(Fin((w.P1 - w.P2) * (w.P2 + 0.1)))));
-        break;
-      default:
-        return -1;
+  int32_t rc;
+  switch (w.Target) {
+    case RYURYO_TARGET_Q:
+      rc = SolveInto(w.Q, out, [&] { return SteamFlow(w.Av, w.P1, w.P2); });
+      break;
+    case RYURYO_TARGET_P1:
+    case RYURYO_TARGET_P2: {
+      const PressSearchResult s = SearchSteamPressure(w.Av, w.Target, w.P1, w.P2, w.Q);
+      if (s.Status != 0) return SearchFailed(s, out);
+      out = (w.Target == RYURYO_TARGET_P1 ? w.P1 : w.P2) = s.Press;
+      rc = 0;
+      break;
     }
-  } catch (const EngineFault&) {
-    return -1;
+    case RYURYO_TARGET_AV:
+      rc = SolveInto(w.Av, out, [&] {
+        return Div(w.Q, Fin(8300000.0 * Sqrt(Fin((w.P1 - w.P2) * (w.P2 + 0.1)))));
+      });
+      break;
+    default:
+      return -1;
   }
-  WriteDebugLog("Result=", out);
-  return 0;
+  if (rc == 0) WriteDebugLog("Result=", out);
+  return rc;
 }
 
-// Steam curve: N - 2 points from P2 = P1a / 2 - 0.1 (absolute ratio 0.5) up
-// in steps of (P1 - P2) / (N - 2), then the operating point and P2 = P1.
+// Steam curve: from P2 = P1a / 2 - 0.1 (absolute ratio 0.5) in steps of
+// (P1 - P2) / (N - 2); the end point P2 = P1.
 void SteamCurve(const TRyuryoCondInRec& w, const Curve& c) {
   const double P1a = w.P1 + 0.1;
-  double P2 = P1a * 0.5 - 0.1;
-  const double step = (w.P1 - P2) / (c.N - 2);
-  WriteDebugLog("Step=", step);
-  auto point = [&](int32_t i, double P2) {
-    if (DebugLogEnabled) WriteDebugLog("No: " + Index5(i));
+  const double first = P1a * 0.5 - 0.1;
+  DrawCurve(c, first, (w.P1 - first) / (c.N - 2), w.P2, w.P1, [&](int32_t i, double P2) {
     double q, r;
     try {
       q = SteamFlow(w.Av, w.P1, P2);
@@ -236,15 +296,8 @@ void SteamCurve(const TRyuryoCondInRec& w, const Curve& c) {
       WriteDebugLog("Error P= ", (P2 + 0.1) / P1a);
       return;
     }
-    c.Set(i, r, q);
-  };
-  for (int32_t i = 0; i <= c.N - 3; ++i) {
-    point(i, P2);
-    P2 += step;
-  }
-  point(c.N - 2, w.P2);
-  point(c.N - 1, w.P1);
-  WriteDebugLog("End Graph");
+    c.Set(i, r, q, DebugLogEnabled ? "No: " + Index5(i) : std::string());
+  });
 }
 
 int32_t Solve(TRyuryoCondInRec& in, double& out) {
@@ -267,120 +320,39 @@ int32_t Solve(TRyuryoCondInRec& in, double& out) {
       if (const int32_t rc = SolveSteam(w, out); rc != 0) return rc;
       SteamCurve(w, curve);
       return 0;
-    default:
+    default: {
       if (w.Kind != 0 && w.Kind != 1) return 0;  // no formula, no curve
-      if (const int32_t rc = SolveGas(w, out); rc != 0) return rc;
-      GasCurve(w, curve);
+      const double tf = TempFactor(w.T);
+      if (const int32_t rc = SolveGas(w, tf, out); rc != 0) return rc;
+      GasCurve(w, tf, curve);
       return 0;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// The stepping of a gas search over one flow formula, chosen before the loop.
-template <class Formula>
-PressSearchResult GasSearch(Formula formula, bool up, double fixed, double Q) noexcept {
-  PressSearchResult res;
-  const double step = up ? kPressStep : -kPressStep;
-  double moving = fixed;  // starts at the fixed pressure
-  double lastQ = 0.0;
-  bool evaluated = false;
-  int64_t steps = 0;
-  int32_t status = -1;
-  try {
-    for (;;) {
-      moving += step;
-      ++steps;
-      const double p1 = up ? moving : fixed;
-      const double p2 = up ? fixed : moving;
-      if (p1 == -0.1) break;  // the flow cannot be evaluated there
-      const double q = formula(p1, p2);
-      lastQ = q;
-      evaluated = true;
-      // Within [kPressVacuum, kPressSearchMax] every step moves the
-      // pressure, so the search ends after at most about 10 million steps.
-      if (p1 < kPressVacuum || p2 < kPressVacuum || p1 > kPressSearchMax || p2 > kPressSearchMax)
-        break;
-      if (q >= Q) {
-        status = 0;
-        res.Press = moving;
-        break;
-      }
     }
-  } catch (const EngineFault&) {
-    // a failed evaluation ends the search
   }
-  res.Status = status;
-  res.LastQ = lastQ;
-  res.Evaluated = evaluated;
-  res.Steps = steps;
-  return res;
 }
 
 }  // namespace
 
 PressSearchResult SearchGasPressure(const GasFlow& flow, int32_t target, double P1, double P2,
                                     double Q) noexcept {
-  if (!Finite(P1) || !Finite(P2) || !Finite(Q) ||
-      (target != RYURYO_TARGET_P1 && target != RYURYO_TARGET_P2)) {
-    PressSearchResult res;
-    res.Status = -1;
-    return res;
-  }
-  const bool up = target == RYURYO_TARGET_P1;
-  const double fixed = up ? P2 : P1;
+  if (SearchInputsBad(target, {P1, P2, Q})) return PressSearchResult{-1};
   double r;
   if (flow.Kind() == 0)
-    return GasSearch([&](double p1, double p2) { return flow.FlowCb(p1, p2, r); }, up, fixed, Q);
-  return GasSearch([&](double p1, double p2) { return flow.FlowS(p1, p2, r); }, up, fixed, Q);
+    return GasSearch(target, P1, P2, Q, [&](double p1, double p2) { return flow.FlowCb(p1, p2, r); });
+  return GasSearch(target, P1, P2, Q, [&](double p1, double p2) { return flow.FlowS(p1, p2, r); });
 }
 
 PressSearchResult SearchSteamPressure(double Av, int32_t target, double P1, double P2,
                                       double Q) noexcept {
-  PressSearchResult res;
-  if (!Finite(Av) || !Finite(P1) || !Finite(P2) || !Finite(Q) ||
-      (target != RYURYO_TARGET_P1 && target != RYURYO_TARGET_P2)) {
-    res.Status = -1;
-    return res;
-  }
-  const bool up = target == RYURYO_TARGET_P1;
-  const double fixed = up ? P2 : P1;
-  const double step = up ? kPressStep : -kPressStep;
-  double moving = fixed;
-  double lastQ = 0.0;
-  bool evaluated = false;
-  int64_t steps = 0;
-  int32_t status = -1001;
-  try {
-    for (;;) {
-      moving += step;
-      ++steps;
-      const double p1 = up ? moving : fixed;
-      const double p2 = up ? fixed : moving;
-      // The gauge ratio bounds the search; the range keeps a step from
-      // vanishing against a huge pressure.
-      if (p1 > kPressSearchMax || p2 > kPressSearchMax || p1 < -kPressSearchMax ||
-          p2 < -kPressSearchMax || !(Div(p2, p1) > 0.5))
-        break;
-      const double q = SteamFlow(Av, p1, p2);
-      lastQ = q;
-      evaluated = true;
-      if (q >= Q) {
-        status = 0;
-        res.Press = moving;
-        break;
-      }
-    }
-  } catch (const EngineFault&) {
-    status = -1002;
-  }
-  res.Status = status;
-  res.LastQ = lastQ;
-  res.Evaluated = evaluated;
-  res.Steps = steps;
-  return res;
+  if (SearchInputsBad(target, {Av, P1, P2, Q})) return PressSearchResult{-1};
+  return SteppedSearch(target, P1, P2, Q, -1001, -1002, [&](double p1, double p2, double& q) {
+    // The gauge ratio bounds the search; the range keeps a step from
+    // vanishing against a huge pressure.
+    if (p1 > kPressSearchMax || p2 > kPressSearchMax || p1 < -kPressSearchMax ||
+        p2 < -kPressSearchMax || !(Div(p2, p1) > 0.5))
+      return StepOutcome::Stop;
+    q = SteamFlow(Av, p1, p2);
+    return StepOutcome::Flow;
+  });
 }
 
 int32_t RyuryoCond(TRyuryoCondInRec* In, double* Result) noexcept {

@@ -198,89 +198,57 @@ void ExpectCurve(const Element& e, const std::vector<Point>& want) {
   }
 }
 
-// Gas: step = P1a / (N - 2) from P2 = -0.099999; the operating point at N - 2
-// and P2 = P1 at N - 1.
-TEST(FlowCharacteristic, GasCurveThroughCAndB) {
-  Element e(5);
-  Gas(e, 0, 0, 0);
-  e.rec.C = 2;
-  e.rec.b = 0.3;
-  e.rec.P1 = 0.5;
-  e.rec.P2 = 0.3;
-  double out = 0;
-  ASSERT_EQ(Call(e.rec, out), 0);
-  ExpectCurve(e, {{1.6666666666683336e-06, 720.0},
-                  {0.333335, 719.1831284464057},
-                  {0.6666683333333333, 613.3204482503083},
-                  {0.6666666666666667, 613.3215023999423},
-                  {1.0, 0.0}});
-}
+struct CurveCase {
+  SolveCase in;
+  std::vector<Point> curve;
+};
 
-// The curve is drawn for the solved state: the solved S, the found P2.
-TEST(FlowCharacteristic, CurveFollowsTheSolvedQuantity) {
-  Element s(6);
-  Gas(s, 0, 1, 2);
-  s.rec.Q = 400;
-  s.rec.S = 1;  // replaced by the solved 5.5556
-  s.rec.P1 = 0.5;
-  s.rec.P2 = 0.1;
-  double out = 0;
-  ASSERT_EQ(Call(s.rec, out), 0);
-  ExpectCurve(s, {{1.6666666666683336e-06, 399.99999999999994},
-                  {0.2500016666666667, 399.99999999999994},
-                  {0.5000016666666667, 399.99999999777776},
-                  {0.7500016666666667, 346.40939170999513},
-                  {0.33333333333333337, 399.99999999999994},
-                  {1.0, 0.0}});
-
-  Element p2(4);
-  Gas(p2, 0, 0, 4);
-  p2.rec.C = 2;
-  p2.rec.b = 0.3;
-  p2.rec.P1 = 0.5;
-  p2.rec.Q = 613;
-  ASSERT_EQ(Call(p2.rec, out), 0);
-  ExpectCurve(p2, {{1.6666666666683336e-06, 720.0},
-                   {0.5000016666666667, 689.9861790963643},
-                   {0.6671666666663338, 613.0049611946367},
-                   {1.0, 0.0}});
-}
-
-// Liquid: drops from 0.000001 in steps of 2 dP / (N - 2), the operating drop,
-// then twice it.
-TEST(FlowCharacteristic, LiquidCurve) {
-  Element e(4);
-  e.rec.Fluid = 1;
-  e.rec.Kind = 1;
-  e.rec.Target = 6;
-  e.rec.Q = 10;
-  e.rec.Av = 5e-6;
-  e.rec.LiquidG = 0.9;
-  double out = 0;
-  ASSERT_EQ(Call(e.rec, out), 0);
-  ExpectCurve(e, {{1e-06, 0.010013879257199867},
-                  {0.9972309168975069, 10.00000501388763},
-                  {0.9972299168975068, 10.0},
-                  {1.9944598337950137, 14.14213562373095}});
-}
-
-// Steam: from the absolute ratio 0.5 (P2 = P1a / 2 - 0.1) in steps of
-// (P1 - P2) / (N - 2).
-TEST(FlowCharacteristic, SteamCurve) {
-  Element e(5);
-  e.rec.Fluid = 2;
-  e.rec.Kind = 1;
-  e.rec.Target = 5;
-  e.rec.Q = 3;
-  e.rec.P1 = 0.6;
-  e.rec.P2 = 0.45;
-  double out = 0;
-  ASSERT_EQ(Call(e.rec, out), 0);
-  ExpectCurve(e, {{0.5, 3.6556307750696546},
-                  {0.6666666666666667, 3.446561747421317},
-                  {0.8333333333333333, 2.724746304565331},
-                  {0.7857142857142858, 3.0},
-                  {1.0, 0.0}});
+// Gas: from P2 = -0.099999 in steps of P1a / (N - 2), the operating point at
+// N - 2 and P2 = P1 at N - 1, drawn for the solved state (the solved S, the
+// found P2). Liquid: drops from 0.000001 in steps of 2 dP / (N - 2), the
+// operating drop, then twice it. Steam: from the absolute ratio 0.5
+// (P2 = P1a / 2 - 0.1) in steps of (P1 - P2) / (N - 2).
+TEST(FlowCharacteristic, CurvesOfEveryFluid) {
+  const CurveCase cases[] = {
+      {{"air C,b", 0, 0, 0, 2, 0.3, 0, 0.5, 0.3, 20, 0, 0, 0, 1, 1, 613.3215023999423},
+       {{1.6666666666683336e-06, 720.0},
+        {0.333335, 719.1831284464057},
+        {0.6666683333333333, 613.3204482503083},
+        {0.6666666666666667, 613.3215023999423},
+        {1.0, 0.0}}},
+      {{"air with S solved", 0, 1, 2, 0, 0, 1, 0.5, 0.1, 20, 400, 0, 0, 1, 1, 5.555555555555555},
+       {{1.6666666666683336e-06, 399.99999999999994},
+        {0.2500016666666667, 399.99999999999994},
+        {0.5000016666666667, 399.99999999777776},
+        {0.7500016666666667, 346.40939170999513},
+        {0.33333333333333337, 399.99999999999994},
+        {1.0, 0.0}}},
+      {{"air with P2 found", 0, 0, 4, 2, 0.3, 0, 0.5, 0, 20, 613, 0, 0, 1, 1, 0.3002999999998003},
+       {{1.6666666666683336e-06, 720.0},
+        {0.5000016666666667, 689.9861790963643},
+        {0.6671666666663338, 613.0049611946367},
+        {1.0, 0.0}}},
+      {{"liquid with dP solved", 1, 1, 6, 0, 0, 0, 0, 0, 0, 10, 5e-6, 0, 0.9, 1, 0.9972299168975068},
+       {{1e-06, 0.010013879257199867},
+        {0.9972309168975069, 10.00000501388763},
+        {0.9972299168975068, 10.0},
+        {1.9944598337950137, 14.14213562373095}}},
+      {{"steam with Av solved", 2, 1, 5, 0, 0, 0, 0.6, 0.45, 0, 3, 0, 0, 1, 1, 1.258392693655647e-06},
+       {{0.5, 3.6556307750696546},
+        {0.6666666666666667, 3.446561747421317},
+        {0.8333333333333333, 2.724746304565331},
+        {0.7857142857142858, 3.0},
+        {1.0, 0.0}}},
+  };
+  for (const CurveCase& c : cases) {
+    SCOPED_TRACE(c.in.name);
+    Element e(static_cast<int32_t>(c.curve.size()));
+    Fill(e.rec, c.in);
+    double out = 0;
+    ASSERT_EQ(Call(e.rec, out), 0);
+    EXPECT_NEAR(out, c.in.expected, Tol(c.in.expected));
+    ExpectCurve(e, c.curve);
+  }
 }
 
 // A point whose flow cannot be evaluated keeps what the caller had there;
@@ -478,61 +446,38 @@ TEST(FlowCharacteristic, NullPointersFail) {
 
 // A failed search leaves the last flow it evaluated in Out and no curve.
 TEST(FlowCharacteristic, FailedSearchesReportTheLastFlow) {
-  {
-    SCOPED_TRACE("air P2 search past vacuum: last flow is the choked 720");
+  struct {
+    const char* name;
+    int32_t fluid, kind, target;
+    double C, b, Av, P1, P2, Q;
+    int32_t status;
+    double out;
+  } const cases[] = {
+      {"air P2 search past vacuum: the last flow is the choked 600 x 2 x 0.6", 0, 0, 4, 2, 0.3, 0,
+       0.5, 0, 1e9, -1, 720.0},
+      // The gauge ratio P2/P1 reaches 0.5 at P2 = 0.25 after 25000 steps; the
+      // last flow is a step before: 8.3 sqrt((0.5 - 0.25001) x 0.35001).
+      {"steam P2 search down to the gauge ratio 0.5", 2, 1, 4, 0, 0, 1e-6, 0.5, 0, 1e9, -1001,
+       2.455159078983014},
+      // The first gauge ratio divides by P1 = 0: nothing evaluated.
+      {"steam P2 search from P1 = 0", 2, 1, 4, 0, 0, 1e-6, 0, 0, 1, -1002, kUntouched},
+      // Below vacuum the steam root is negative.
+      {"steam P1 search below vacuum", 2, 1, 3, 0, 0, 1e-6, 0, -0.2, 1, -1002, kUntouched},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Element e;
-    Gas(e, 0, 0, 4);
-    e.rec.C = 2;
-    e.rec.b = 0.3;
-    e.rec.P1 = 0.5;
-    e.rec.Q = 1e9;
+    Gas(e, c.fluid, c.kind, c.target);
+    e.rec.C = c.C;
+    e.rec.b = c.b;
+    e.rec.Av = c.Av;
+    e.rec.P1 = c.P1;
+    e.rec.P2 = c.P2;
+    e.rec.Q = c.Q;
     double out = kUntouched;
-    EXPECT_EQ(Call(e.rec, out), -1);
-    EXPECT_NEAR(out, 720.0, 1e-9);
+    EXPECT_EQ(Call(e.rec, out), c.status);
+    EXPECT_NEAR(out, c.out, 1e-9);
     EXPECT_TRUE(e.CurveUntouched());
-  }
-  {
-    // The gauge ratio P2/P1 reaches 0.5 at P2 = 0.25 after 25000 steps; the
-    // last flow is at the step before: 8.3 sqrt((0.5 - 0.25001) x 0.35001).
-    SCOPED_TRACE("steam P2 search down to the gauge ratio 0.5");
-    Element e;
-    e.rec.Fluid = 2;
-    e.rec.Kind = 1;
-    e.rec.Target = 4;
-    e.rec.Av = 1e-6;
-    e.rec.P1 = 0.5;
-    e.rec.Q = 1e9;
-    double out = kUntouched;
-    EXPECT_EQ(Call(e.rec, out), -1001);
-    EXPECT_NEAR(out, 2.455159078983014, 1e-9);
-    EXPECT_TRUE(e.CurveUntouched());
-  }
-  {
-    // P2 = 0 with P1 lowered: the first gauge ratio divides by P1 = 0.
-    SCOPED_TRACE("steam P2 search from P1 = 0 faults at once");
-    Element e;
-    e.rec.Fluid = 2;
-    e.rec.Kind = 1;
-    e.rec.Target = 4;
-    e.rec.Av = 1e-6;
-    e.rec.P1 = 0;
-    e.rec.Q = 1;
-    double out = kUntouched;
-    EXPECT_EQ(Call(e.rec, out), -1002);
-    EXPECT_EQ(out, kUntouched);
-  }
-  {
-    // Below vacuum the steam root is negative: a fault in the search.
-    SCOPED_TRACE("steam P1 search below vacuum");
-    Element e;
-    e.rec.Fluid = 2;
-    e.rec.Kind = 1;
-    e.rec.Target = 3;
-    e.rec.Av = 1e-6;
-    e.rec.P2 = -0.2;
-    e.rec.Q = 1;
-    double out = kUntouched;
-    EXPECT_EQ(Call(e.rec, out), -1002);
   }
 }
 
@@ -665,36 +610,57 @@ TEST(FlowCharacteristicSearch, StepsMatchDirectEvaluations) {
 // With the log on, the curve is written point by point.
 TEST(FlowCharacteristic, DebugLogListsTheCurve) {
   namespace fs = std::filesystem;
+  struct {
+    const char* name;
+    int32_t fluid, kind, points;
+    double P1, P2, C, b, Av;
+    const char* log;
+  } const cases[] = {
+      // step 0.6 / 2; points at P2 = -0.099999 and 0.200001; 600 x 0.6 = 360 choked.
+      {"air", 0, 0, 4, 0.5, 0.1, 1, 0.5, 0,
+       "Step=0.3\n"
+       " P= 0.00000 Q= 360.00000\n"
+       " P= 0.50000 Q= 360.00000\n"
+       " P= 0.33333 Q= 360.00000\n"
+       " P= 1.00000 Q= 0.00000\n"
+       "End Graph\n"
+       "result=0\n"},
+      // 8.3 sqrt(0.1 x 0.5); the curve from P2 = 0.2: 8.3 sqrt(0.3 x 0.3) = 2.49.
+      {"steam", 2, 1, 3, 0.5, 0.4, 0, 0, 1e-6,
+       "Result=1.85593642132482\n"
+       "Step=0.3\n"
+       "No: 00000 P= 0.50000 Q= 2.49000\n"
+       "No: 00001 P= 0.83333 Q= 1.85594\n"
+       "No: 00002 P= 1.00000 Q= 0.00000\n"
+       "End Graph\n"
+       "result=0\n"},
+  };
   const fs::path old = fs::current_path();
   const fs::path dir = fs::temp_directory_path() / ("tolvex_flow_log_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  tolvex::DebugLogEnabled = true;
-  Element e(4);
-  Gas(e, 0, 0, 0);
-  e.rec.C = 1;
-  e.rec.b = 0.5;
-  e.rec.P1 = 0.5;
-  e.rec.P2 = 0.1;
-  double out = 0;
-  TRyuryoCondInRec in = e.rec;
-  const int32_t rc = tolvex::RyuryoCond(&in, &out);
-  tolvex::DebugLogEnabled = false;
-  std::ifstream f("tolvex_debug.txt");
-  const std::string log{std::istreambuf_iterator<char>(f), {}};
-  fs::current_path(old);
-  fs::remove_all(dir);
-  ASSERT_EQ(rc, 0);
-  // step 0.6 / 2; points at P2 = -0.099999 and 0.200001; 600 x 0.6 = 360 choked.
-  EXPECT_EQ(log,
-            "Step=0.3\n"
-            " P= 0.00000 Q= 360.00000\n"
-            " P= 0.50000 Q= 360.00000\n"
-            " P= 0.33333 Q= 360.00000\n"
-            " P= 1.00000 Q= 0.00000\n"
-            "End Graph\n"
-            "result=0\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    Element e(c.points);
+    e.rec.Fluid = c.fluid;
+    e.rec.Kind = c.kind;
+    e.rec.P1 = c.P1;
+    e.rec.P2 = c.P2;
+    e.rec.C = c.C;
+    e.rec.b = c.b;
+    e.rec.Av = c.Av;
+    double out = 0;
+    tolvex::DebugLogEnabled = true;
+    const int32_t rc = tolvex::RyuryoCond(&e.rec, &out);
+    tolvex::DebugLogEnabled = false;
+    std::ifstream f("tolvex_debug.txt");
+    const std::string log{std::istreambuf_iterator<char>(f), {}};
+    fs::current_path(old);
+    fs::remove_all(dir);
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(log, c.log);
+  }
 }
 
 }  // namespace
