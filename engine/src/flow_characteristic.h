@@ -12,7 +12,8 @@
 
 namespace tolvex {
 
-// Exactly what GET_RYURYOCOND does (the export is a thin wrapper).
+// Exactly what GET_RYURYOCOND does (the export is a thin wrapper). The curve
+// arrays must carry their length in front (TDynArrayF64), at least Points.
 int32_t RyuryoCond(TRyuryoCondInRec* In, double* Result) noexcept;
 
 // Pressure searches move one pressure by this step, accumulated.
@@ -124,8 +125,8 @@ PressSearchResult SearchGasPressure(const GasFlow& flow, int32_t target, double 
                                     double Q) noexcept;
 
 // The same for steam through Av: before each evaluation the gauge ratio
-// P2/P1 must stay above 0.5 and the pressures at most kPressSearchMax, else
-// -1001; a fault gives -1002; a non-finite input -1.
+// P2/P1 must stay above 0.5 and the pressures within +-kPressSearchMax,
+// else -1001; a fault gives -1002; a non-finite input -1.
 PressSearchResult SearchSteamPressure(double Av, int32_t target, double P1, double P2,
                                       double Q) noexcept;
 
