@@ -343,7 +343,9 @@ PressSearchResult SearchGasPressure(const GasFlow& flow, int32_t target, double 
 
 PressSearchResult SearchSteamPressure(double Av, int32_t target, double P1, double P2,
                                       double Q) noexcept {
-  if (SearchInputsBad(target, {Av, P1, P2, Q})) return PressSearchResult{-1};
+  // A flow that is not finite would end the search at once or never; other
+  // inputs end it by the range, the ratio or a fault.
+  if (SearchInputsBad(target, {Q})) return PressSearchResult{-1};
   return SteppedSearch(target, P1, P2, Q, -1001, -1002, [&](double p1, double p2, double& q) {
     // The gauge ratio bounds the search; the range keeps a step from
     // vanishing against a huge pressure.

@@ -126,7 +126,7 @@ PressSearchResult SearchGasPressure(const GasFlow& flow, int32_t target, double 
 
 // The same for steam through Av: before each evaluation the gauge ratio
 // P2/P1 must stay above 0.5 and the pressures within +-kPressSearchMax,
-// else -1001; a fault gives -1002; a non-finite input -1.
+// else -1001; a fault gives -1002; a flow Q that is not finite -1.
 PressSearchResult SearchSteamPressure(double Av, int32_t target, double P1, double P2,
                                       double Q) noexcept;
 

@@ -556,6 +556,13 @@ TEST(FlowCharacteristicSearch, NonFiniteOrHugeInputsFailAtOnce) {
   const auto nanQ = tolvex::SearchSteamPressure(1e-6, 3, 0, 0.4, NAN);
   EXPECT_EQ(nanQ.Status, -1);
   EXPECT_EQ(nanQ.Steps, 0);
+  const auto lowQ = tolvex::SearchSteamPressure(1e-6, 3, 0, 0.4, -kInf);
+  EXPECT_EQ(lowQ.Status, -1);
+  EXPECT_EQ(lowQ.Steps, 0);
+  // A non-finite Av or pressure faults in the first step as the formula does.
+  EXPECT_EQ(tolvex::SearchSteamPressure(NAN, 3, 0, 0.4, 1).Status, -1002);
+  EXPECT_EQ(tolvex::SearchSteamPressure(1e-6, 4, NAN, 0, 1).Status, -1002);
+  EXPECT_EQ(tolvex::SearchSteamPressure(1e-6, 3, 0, kInf, 1).Status, -1001);
 }
 
 TEST(FlowCharacteristicSearch, SteamSearchStopsAtTheGaugeRatio) {
