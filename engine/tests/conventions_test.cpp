@@ -260,6 +260,25 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   jet.NozzleType = 1;
   EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_CALC)(&jet, &out), 0);
   EXPECT_EQ(TOLVEX_EXPORT(GET_AIRBLOW_SENTEI)(&jet, &out), 0);
+  tolvex::TDynArrayF64 curveQ(4), curveP(4);
+  TRyuryoCondInRec f{};
+  f.Fluid = 2;  // steam through a P2 search: the longest path of the export
+  f.Kind = 1;
+  f.Target = 4;
+  f.Av = 1e-6;
+  f.P1 = 0.5;
+  f.Q = 2;
+  f.Points = 4;
+  f.CurveQ = curveQ.data();
+  f.CurveP = curveP.data();
+  EXPECT_EQ(TOLVEX_EXPORT(GET_RYURYOCOND)(&f, &r), 0);
+
+  TCondMixInRec m{};
+  m.Mode = 1;
+  m.Count = 2;
+  m.Elements[0].S = m.Elements[1].S = 10;
+  TCondMixOutRec mo{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_CONDMIX)(&m, &mo), 0);
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
