@@ -3,6 +3,8 @@
 // relaxation of the branch flows until one of them settles.
 #include "tolvex/pipe_network.h"
 
+#include "pipe_network.h"
+
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -17,9 +19,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kSettled = 0.00001;
-// The relaxation settles geometrically (factor 0.2 per step); a network
-// that still moves after this many steps does not converge.
-constexpr int kMaxIterations = 1000;
 
 std::string Idx(int i) {
   char buf[16];
@@ -35,11 +34,9 @@ void LogArray(const char* name, const int32_t* a, int n) {
 }
 
 // One branch's column of the incidence matrix: +1 at its start node, -1 at
-// its end node (a branch from a node to itself keeps only the -1).
+// its end node (a branch from a node to itself keeps only the -1), listed
+// in ascending row order.
 struct Incidence {
-  int a = -1;  // row with +1, or -1 for none
-  int b = 0;   // row with -1
-  // The column's nodes in ascending row order with their signs.
   int rows[2];
   double signs[2];
   int count = 0;
@@ -47,14 +44,13 @@ struct Incidence {
 
 Incidence Column(int32_t ea, int32_t eb) {
   Incidence c;
-  c.b = eb - 1;
-  c.a = ea == eb ? -1 : ea - 1;
-  if (c.a < 0) {
-    c.rows[0] = c.b, c.signs[0] = -1.0, c.count = 1;
-  } else if (c.a < c.b) {
-    c.rows[0] = c.a, c.signs[0] = 1.0, c.rows[1] = c.b, c.signs[1] = -1.0, c.count = 2;
+  const int a = ea - 1, b = eb - 1;
+  if (a == b) {
+    c.rows[0] = b, c.signs[0] = -1.0, c.count = 1;
+  } else if (a < b) {
+    c.rows[0] = a, c.signs[0] = 1.0, c.rows[1] = b, c.signs[1] = -1.0, c.count = 2;
   } else {
-    c.rows[0] = c.b, c.signs[0] = -1.0, c.rows[1] = c.a, c.signs[1] = 1.0, c.count = 2;
+    c.rows[0] = b, c.signs[0] = -1.0, c.rows[1] = a, c.signs[1] = 1.0, c.count = 2;
   }
   return c;
 }
@@ -81,7 +77,7 @@ class Network {
     return true;
   }
 
-  int32_t Solve() {
+  int32_t Solve(int maxIterations) {
     LogInput();
     ToWorkingUnits();
     p_.assign(r_.P, r_.P + nn_);
@@ -95,7 +91,8 @@ class Network {
     y_.assign(nb_, 0.0);
     yn_.assign(static_cast<std::size_t>(nn_) * nn_, 0.0);
     rhs_.assign(nn_, 0.0);
-    for (int k = 0; k < kMaxIterations; ++k) {
+    pow02_.assign(1, 1.0);
+    for (int k = 0; k < maxIterations; ++k) {
       WriteDebugLog("No.", k + 1);
       BranchConductance(k);
       NodeMatrix();
@@ -225,11 +222,12 @@ class Network {
       qh_[b].push_back(Fin(y_[b] * s));
     }
     WriteDebugLog("2-8 Start");
+    pow02_.push_back(Pow(0.2, k + 1));  // pow02_[j] = 0.2^j
     for (int b = 0; b < nb_; ++b) {
       // QR(k+1) = 0.2^(k+1) QR(0) + sum over j = 0..k of 0.2^j 0.8 QH(k-j)
       const std::vector<double>& qh = qh_[b];
-      double q = Fin(Pow(0.2, k + 1) * qr_[b][0]);
-      for (int j = 0; j <= k; ++j) q = Fin(q + Pow(0.2, j) * 0.8 * qh[k - j]);
+      double q = Fin(pow02_[k + 1] * qr_[b][0]);
+      for (int j = 0; j <= k; ++j) q = Fin(q + pow02_[j] * 0.8 * qh[k - j]);
       qr_[b].push_back(q);
     }
     WriteDebugLog("2-9 Start");
@@ -261,19 +259,25 @@ class Network {
   TKanroRec& r_;
   const int nn_, nb_;
   std::vector<Incidence> cols_;
-  std::vector<double> p_, pav_, y_, yn_, rhs_;
+  std::vector<double> p_, pav_, y_, yn_, rhs_, pow02_;
   std::vector<std::vector<double>> qr_, qh_;  // flow history per branch
 };
 
 }  // namespace
+
+int32_t KanroCalc(TKanroRec* rec, int maxIterations) noexcept {
+  return guarded(-1, [&]() -> int32_t {
+    if (!rec) return -1;
+    Network net(*rec);
+    if (!net.Valid()) return -1;
+    return net.Solve(maxIterations);
+  });
+}
+
 }  // namespace tolvex
 
+// The relaxation settles geometrically (factor 0.2 per step) on every
+// sound network; one that still moves after the limit does not converge.
 TOLVEX_API int32_t GET_KANROCALC(TKanroRec* Rec) noexcept {
-  using namespace tolvex;
-  return guarded(-1, [&]() -> int32_t {
-    if (!Rec) return -1;
-    Network net(*Rec);
-    if (!net.Valid()) return -1;
-    return net.Solve();
-  });
+  return tolvex::KanroCalc(Rec, tolvex::kKanroMaxIterations);
 }
