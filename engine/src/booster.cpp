@@ -96,7 +96,11 @@ int32_t Qmax(int32_t model, double p, double x, double& q) {
   }
   const double r = Fin(m * m - 4 * o * (d - p));
   if (r < 0) return 102;
-  q = Div(-m - Sqrt(r), 2 * o);
+  const double root = Div(-m - Sqrt(r), 2 * o);
+  // A negative root lies before zero flow: p is above the outlet pressure
+  // the booster reaches at all.
+  if (root < 0) return 102;
+  q = root;
   return 0;
 }
 

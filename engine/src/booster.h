@@ -13,7 +13,8 @@ double Qf(int32_t m, double x);  // flow at the middle point
 double Qg(int32_t m, double x);  // flow where the outlet falls to x
 
 // Largest flow of one booster at outlet pressure p and inlet x: 0 with
-// `q` set, 102 when the outlet cannot reach p. Faults (no parabola through
+// `q` set, 102 when the outlet cannot reach p (no root, or only one below
+// zero flow). Faults (no parabola through
 // the characteristic points) raise EngineFault.
 int32_t Qmax(int32_t m, double p, double x, double& q);
 
