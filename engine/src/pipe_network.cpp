@@ -98,7 +98,7 @@ class Network {
       NodeMatrix();
       NodePressures();
       if (Relax(k)) {
-        SetResult(k + 1);
+        SetResult(k);
         return 0;
       }
     }
@@ -243,7 +243,8 @@ class Network {
     return false;
   }
 
-  void SetResult(int last) {
+  // k is the last step; its flow estimate QR(k) is the one logged.
+  void SetResult(int k) {
     WriteDebugLog("set Result");
     for (int i = 0; i < nn_; ++i) {
       r_.Q[i] = Fin(r_.Q[i] * 60);
@@ -253,7 +254,7 @@ class Network {
     LogArray("Q", r_.Q, nn_);
     LogArray("P", r_.P, nn_);
     for (int b = 0; b < nb_; ++b) WriteDebugLog("PAV" + Idx(b + 1) + ":" + DebugNum(pav_[b] / 1e6));
-    for (int b = 0; b < nb_; ++b) WriteDebugLog("QR" + Idx(b + 1) + ":" + DebugNum(qr_[b][last] * 60));
+    for (int b = 0; b < nb_; ++b) WriteDebugLog("QR" + Idx(b + 1) + ":" + DebugNum(qr_[b][k] * 60));
   }
 
   TKanroRec& r_;
