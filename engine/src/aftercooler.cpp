@@ -32,21 +32,26 @@ double Step(int32_t code, F&& body) {
   }
 }
 
-std::string Idx(const char* pre, int k, const char* post) {
-  return std::string(pre) + std::to_string(k) + post;
+// "TEMP=#2" and "#1<TEMP<#2": the table entry or bracket a value fell on.
+void LogOn(const char* name, int k) {
+  if (DebugLogEnabled) WriteDebugLog(std::string(name) + "=#" + std::to_string(k + 1));
+}
+void LogBetween(const char* name, int k) {
+  if (DebugLogEnabled)
+    WriteDebugLog("#" + std::to_string(k + 1) + "<" + name + "<#" + std::to_string(k + 2));
 }
 
 // Base value T0 of a column at the inlet temperature.
 double LookupT0(const TAftercoolerColumn& c, double inTemp) {
   for (int k = 0; k < 4; ++k) {
     if (Eq(inTemp, c.InTemp[k])) {
-      WriteDebugLog(Idx("IN_TEMP=#", k + 1, ""));
+      LogOn("IN_TEMP", k);
       return c.T0[k];
     }
   }
   for (int k = 0; k < 3; ++k) {
     if (Lt(c.InTemp[k], inTemp) && Lt(inTemp, c.InTemp[k + 1])) {
-      WriteDebugLog("#" + std::to_string(k + 1) + "<IN_TEMP<#" + std::to_string(k + 2));
+      LogBetween("IN_TEMP", k);
       if (Lt(c.T0[k + 1], c.T0[k])) throw StepFailed{-3};
       return Step(-3, [&] {
         return Fin(c.T0[k] + Div(inTemp - c.InTemp[k], c.InTemp[k + 1] - c.InTemp[k]) * (c.T0[k + 1] - c.T0[k]));
@@ -60,13 +65,13 @@ double LookupT0(const TAftercoolerColumn& c, double inTemp) {
 double LookupK(const TAftercoolerColumn& c, double temp) {
   for (int k = 0; k < 5; ++k) {
     if (Eq(temp, c.Temp[k])) {
-      WriteDebugLog(Idx("TEMP=#", k + 1, ""));
+      LogOn("TEMP", k);
       return c.K[k];
     }
   }
   for (int k = 0; k < 4; ++k) {
     if (Lt(c.Temp[k], temp) && Lt(temp, c.Temp[k + 1])) {
-      WriteDebugLog("#" + std::to_string(k + 1) + "<TEMP<#" + std::to_string(k + 2));
+      LogBetween("TEMP", k);
       if (Lt(c.K[k], c.K[k + 1])) {
         if (DebugLogEnabled) {
           WriteDebugLog("Bat range  TE1=" + DebugNum(c.Temp[k]) + " TEin=" + DebugNum(temp) +

@@ -68,7 +68,8 @@ int32_t Refrigerated(TAirdryerRec& r) {
   for (int di = 0; di < 2; ++di)
     for (int dj = 0; dj < 2; ++dj)
       for (int dk = 0; dk < 2; ++dk) kb[n++] = Factor(r, I + di, J + dj, K + dk);
-  for (n = 0; n < 8; ++n) WriteDebugLog("KB" + std::to_string(n + 1) + "=", kb[n]);
+  if (DebugLogEnabled)
+    for (n = 0; n < 8; ++n) WriteDebugLog("KB" + std::to_string(n + 1) + "=", kb[n]);
 
   double ktc1 = 0;
   const int32_t rc = Trap(-104, [&]() -> int32_t {
