@@ -32,64 +32,58 @@ double Step(int32_t code, F&& body) {
   }
 }
 
-// "TEMP=#2" and "#1<TEMP<#2": the table entry or bracket a value fell on.
-void LogOn(const char* name, int k) {
-  if (DebugLogEnabled) WriteDebugLog(std::string(name) + "=#" + std::to_string(k + 1));
-}
-void LogBetween(const char* name, int k) {
-  if (DebugLogEnabled)
-    WriteDebugLog("#" + std::to_string(k + 1) + "<" + name + "<#" + std::to_string(k + 2));
+// One table of a column: breakpoints xs with values ys. The inlet table's
+// values rise (interpolated from the lower end of a bracket), the ambient
+// table's fall (interpolated from the upper end).
+struct Table {
+  const char* name;  // the looked-up quantity in the debug lines
+  const double* xs;
+  const double* ys;
+  int n;
+  bool falling;
+  int32_t code;  // failure code of the lookup
+};
+
+// The table's value at v: an entry's own value when v equals its
+// breakpoint, else the line through the bracketing pair.
+double Lookup(const Table& t, double v) {
+  for (int k = 0; k < t.n; ++k) {
+    if (Eq(v, t.xs[k])) {
+      if (DebugLogEnabled) WriteDebugLog(std::string(t.name) + "=#" + std::to_string(k + 1));
+      return t.ys[k];
+    }
+  }
+  for (int k = 0; k + 1 < t.n; ++k) {
+    const double x0 = t.xs[k], x1 = t.xs[k + 1], y0 = t.ys[k], y1 = t.ys[k + 1];
+    if (!(Lt(x0, v) && Lt(v, x1))) continue;
+    if (DebugLogEnabled)
+      WriteDebugLog("#" + std::to_string(k + 1) + "<" + t.name + "<#" + std::to_string(k + 2));
+    if (!t.falling) {
+      if (Lt(y1, y0)) throw StepFailed{t.code};
+      return Step(t.code, [&] { return Fin(y0 + Div(v - x0, x1 - x0) * (y1 - y0)); });
+    }
+    if (Lt(y0, y1)) {
+      if (DebugLogEnabled)
+        WriteDebugLog("Bat range  TE1=" + DebugNum(x0) + " TEin=" + DebugNum(v) + " TE2=" + DebugNum(x1) +
+                      " K1=" + DebugNum(y0) + " K2=" + DebugNum(y1));
+      throw StepFailed{t.code};
+    }
+    return Step(t.code, [&] { return Fin(y1 + Div(x1 - v, x1 - x0) * (y0 - y1)); });
+  }
+  if (t.falling && DebugLogEnabled)
+    WriteDebugLog("Bat K_RANGE TEMP=" + DebugNum(v) + " RANGE=" + DebugNum(t.xs[0]) + " To " +
+                  DebugNum(t.xs[t.n - 1]));
+  throw StepFailed{t.code};
 }
 
 // Base value T0 of a column at the inlet temperature.
 double LookupT0(const TAftercoolerColumn& c, double inTemp) {
-  for (int k = 0; k < 4; ++k) {
-    if (Eq(inTemp, c.InTemp[k])) {
-      LogOn("IN_TEMP", k);
-      return c.T0[k];
-    }
-  }
-  for (int k = 0; k < 3; ++k) {
-    if (Lt(c.InTemp[k], inTemp) && Lt(inTemp, c.InTemp[k + 1])) {
-      LogBetween("IN_TEMP", k);
-      if (Lt(c.T0[k + 1], c.T0[k])) throw StepFailed{-3};
-      return Step(-3, [&] {
-        return Fin(c.T0[k] + Div(inTemp - c.InTemp[k], c.InTemp[k + 1] - c.InTemp[k]) * (c.T0[k + 1] - c.T0[k]));
-      });
-    }
-  }
-  throw StepFailed{-3};
+  return Lookup({"IN_TEMP", c.InTemp, c.T0, 4, false, -3}, inTemp);
 }
 
 // Correction factor K of a column at the ambient temperature.
 double LookupK(const TAftercoolerColumn& c, double temp) {
-  for (int k = 0; k < 5; ++k) {
-    if (Eq(temp, c.Temp[k])) {
-      LogOn("TEMP", k);
-      return c.K[k];
-    }
-  }
-  for (int k = 0; k < 4; ++k) {
-    if (Lt(c.Temp[k], temp) && Lt(temp, c.Temp[k + 1])) {
-      LogBetween("TEMP", k);
-      if (Lt(c.K[k], c.K[k + 1])) {
-        if (DebugLogEnabled) {
-          WriteDebugLog("Bat range  TE1=" + DebugNum(c.Temp[k]) + " TEin=" + DebugNum(temp) +
-                        " TE2=" + DebugNum(c.Temp[k + 1]) + " K1=" + DebugNum(c.K[k]) +
-                        " K2=" + DebugNum(c.K[k + 1]));
-        }
-        throw StepFailed{-5};
-      }
-      return Step(-5, [&] {
-        return Fin(c.K[k + 1] + Div(c.Temp[k + 1] - temp, c.Temp[k + 1] - c.Temp[k]) * (c.K[k] - c.K[k + 1]));
-      });
-    }
-  }
-  if (DebugLogEnabled) {
-    WriteDebugLog("Bat K_RANGE TEMP=" + DebugNum(temp) + " RANGE=" + DebugNum(c.Temp[0]) + " To " +
-                  DebugNum(c.Temp[4]));
-  }
-  throw StepFailed{-5};
+  return Lookup({"TEMP", c.Temp, c.K, 5, true, -5}, temp);
 }
 
 // Outlet temperature Tro of the model, or a failure code.

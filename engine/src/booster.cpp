@@ -193,32 +193,20 @@ int32_t TankVolume(const TZouatubenRec& r, double qmax, double& volume) {
   if (r.Side < 0 || r.Side > 2) return -1;
 
   Stroke push, pull;
+  // One stroke's tank; with that side alone its refill time is checked.
+  auto side = [&](int32_t s, double time, double limit, int32_t tooSlow, const char* log, Stroke& st) {
+    const int32_t rc = StrokeTank(r, s, time, qmax, pb, st);
+    if (rc != 0) return rc;
+    WriteDebugLog(log, st.volume);
+    if (r.Side != s) return 0;
+    if (st.tcc > limit) return tooSlow;
+    volume = st.volume;
+    return 0;
+  };
   int32_t code = 0;
-  if (r.Side == 0 || r.Side == 2) {
-    code = StrokeTank(r, 0, r.PushTime, qmax, pb, push);
-    if (code == 0) {
-      WriteDebugLog("OMinV = ", push.volume);
-      if (r.Side == 0) {
-        if (push.tcc > r.PushLimit)
-          code = -201;
-        else
-          volume = push.volume;
-      }
-    }
-  }
+  if (r.Side == 0 || r.Side == 2) code = side(0, r.PushTime, r.PushLimit, -201, "OMinV = ", push);
   // With both sides a failure of the push side stands.
-  if ((r.Side == 1 || r.Side == 2) && code == 0) {
-    code = StrokeTank(r, 1, r.PullTime, qmax, pb, pull);
-    if (code == 0) {
-      WriteDebugLog("HMaxV = ", pull.volume);
-      if (r.Side == 1) {
-        if (pull.tcc > r.PullLimit)
-          code = -202;
-        else
-          volume = pull.volume;
-      }
-    }
-  }
+  if ((r.Side == 1 || r.Side == 2) && code == 0) code = side(1, r.PullTime, r.PullLimit, -202, "HMaxV = ", pull);
   if (r.Side == 2 && code == 0) {
     if (push.tcc > r.PushLimit || pull.tcc > r.PullLimit)
       code = -203;
