@@ -176,6 +176,8 @@ class Network {
   void NodeMatrix() {
     WriteDebugLog("2-2 Start");
     std::fill(yn_.begin(), yn_.end(), 0.0);
+    WriteDebugLog("2-3 Start");
+    WriteDebugLog("2-4 Start");
     for (int b = 0; b < nb_; ++b) {
       const Incidence& c = cols_[b];
       for (int u = 0; u < c.count; ++u)
@@ -192,6 +194,7 @@ class Network {
   void NodePressures() {
     WriteDebugLog("2-6 Start");
     for (int i = 0; i < nn_; ++i) rhs_[i] = r_.Q[i];
+    WriteDebugLog("2-6-1 Start");
     for (int i = 0; i + 1 < nn_; ++i) {
       const double pivot = Yn(i, i);
       for (int j = i + 1; j < nn_; ++j) {
@@ -200,6 +203,7 @@ class Network {
         rhs_[j] = Fin(rhs_[j] - f * rhs_[i]);
       }
     }
+    WriteDebugLog("2-6-2 Start");
     WriteDebugLog("2-6-3 Start");
     p_[nn_ - 1] = r_.P[nn_ - 1];
     for (int i = nn_ - 2; i >= 0; --i) {
