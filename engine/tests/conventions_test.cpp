@@ -279,6 +279,31 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   m.Elements[0].S = m.Elements[1].S = 10;
   TCondMixOutRec mo{};
   EXPECT_EQ(TOLVEX_EXPORT(GET_CONDMIX)(&m, &mo), 0);
+  // Calls that reach the exports' debug lines, failures included.
+  TAftercoolerRec ac{};
+  ac.AIR_Q = ac.AQ = 1000, ac.BQ = 2000, ac.CQ = 3000, ac.IN_TEMP = 5;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AFTERCOOLER_SENTEI)(&ac), -3);
+  TAirdryerRec dr{};
+  dr.DryerType = 2;
+  dr.Band[0].P = 0.3, dr.Band[1].P = 0.5, dr.Band[2].P = 0.7;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRDRYER_CHECK)(&dr), -301);
+  TZouatubenRec zb{};
+  zb.FIRST_PRESS = 0.5, zb.Press = 0.9, zb.MAX_DAISU = 1, zb.CheckMode = 1;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_ZOUATUBEN_CYLQ)(&zb, &r), 0);
+  EXPECT_EQ(TOLVEX_EXPORT(GET_ZOUATUBEN_CHECK)(&zb), 0);
+  tolvex::TDynArrayF64 db(1), lb(1), rm(1), q(2), p(2);
+  tolvex::TDynArrayI32 ea(1), eb(1);
+  db[0] = 0.025, lb[0] = 100, rm[0] = 0.02, q[0] = -600, p[1] = 0.6, ea[0] = 1, eb[0] = 2;
+  TKanroRec kr{0, 0, db.data(), lb.data(), rm.data(), q.data(), p.data(), ea.data(), eb.data(), nullptr, nullptr, nullptr};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_KANROCALC)(&kr), 0);
+  TDrainInRec dn{};
+  double two[2];
+  EXPECT_EQ(TOLVEX_EXPORT(GET_DORENCONVERT)(&dn, two), 0);
+  TStateChangeInRec sc{};
+  TStateChangeOutRec so{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRSTATECHANGE)(&sc, &so), -1);
+  TFilterCheckRec fc{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_AIRFILTER_CHECK)(&fc), -3);
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 

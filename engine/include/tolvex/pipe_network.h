@@ -1,9 +1,94 @@
 // Pipe network: GET_KANROCALC.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
+
 #include "tolvex/DynArray.h"
 #include "tolvex/Exports.h"
 
+namespace tolvex {
+
+// Arrays of int32 inside engine records: like the arrays of doubles (see
+// DynArray.h), element 0 is preceded by its int32 length. (A template, so
+// that a plain null pointer still means the array of doubles.)
+template <class T>
+  requires std::same_as<T, int32_t>
+inline int32_t DynArrayLength(const T* p) {
+  if (!p) return 0;
+  int32_t n;
+  std::memcpy(&n, reinterpret_cast<const unsigned char*>(p) - sizeof(int32_t), sizeof n);
+  return n;
+}
+
+// Owner of one such array, for callers and tests.
+class TDynArrayI32 {
+ public:
+  TDynArrayI32() = default;
+  explicit TDynArrayI32(int32_t n) { SetLength(n); }
+  ~TDynArrayI32() { std::free(block_); }
+  TDynArrayI32(const TDynArrayI32&) = delete;
+  TDynArrayI32& operator=(const TDynArrayI32&) = delete;
+
+  // New length; elements are zeroed (old contents are not kept).
+  void SetLength(int32_t n) {
+    std::free(block_);
+    block_ = nullptr;
+    if (n <= 0) return;
+    block_ = static_cast<unsigned char*>(std::calloc(1, 8 + sizeof(int32_t) * static_cast<std::size_t>(n)));
+    if (!block_) throw std::bad_alloc();
+    std::memcpy(block_ + 4, &n, sizeof n);
+  }
+
+  int32_t Length() const { return DynArrayLength(data()); }
+  int32_t* data() { return block_ ? reinterpret_cast<int32_t*>(block_ + 8) : nullptr; }
+  const int32_t* data() const { return block_ ? reinterpret_cast<const int32_t*>(block_ + 8) : nullptr; }
+  int32_t& operator[](int32_t i) { return data()[i]; }
+
+ private:
+  unsigned char* block_ = nullptr;
+};
+
+}  // namespace tolvex
+
+// Kinds of TKanroRec::TYPEID.
+enum : int32_t {
+  KANRO_AIR = 0,
+  KANRO_WATER_NOZZLES = 1,
+};
+
 #pragma pack(push, 1)
 
+// A meshed pipe network. Every array carries its length in front of element
+// 0: the branch arrays (Db, Lb, Rm, Ea, Eb) all have the length of Db, the
+// number of branches; the node arrays (Q, P and, for TYPEID 1, Nd, Nn, Pu)
+// that of Q, the number of nodes. Q and P are rewritten with the results.
+struct TKanroRec {
+  int32_t TYPEID;    // 0 compressed air, 1 water discharged through nozzles
+  int32_t Reserved;
+  double* Db;        // inner diameter of each branch, m
+  double* Lb;        // length of each branch, m
+  double* Rm;        // friction coefficient of each branch
+  double* Q;         // flow of each node (dm3/min for air); in and out
+  double* P;         // pressure of each node, MPa; the last node is the reference
+  int32_t* Ea;       // start node of each branch, 1-based
+  int32_t* Eb;       // end node of each branch, 1-based
+  double* Nd;        // nozzle diameter at each node, mm (TYPEID 1)
+  int32_t* Nn;       // number of nozzles at each node (TYPEID 1)
+  double* Pu;        // nozzle pressure at each node, MPa (TYPEID 1)
+};
+
 #pragma pack(pop)
+
+static_assert(offsetof(TKanroRec, Db) == 8);
+static_assert(sizeof(TKanroRec) == 8 + 10 * sizeof(void*));
+
+// Node pressures and balancing flow of the network by nodal analysis with
+// relaxed branch flows. 0 after convergence (Q and P rewritten: the last
+// node's flow is the balance of all others). -1 for a TYPEID other than 0
+// or 1, an array whose length differs from its count, a node number outside
+// 1..nodes, no node or branch (nothing written in these cases); -1 also for
+// a fault (a node without a connected branch gives a zero pivot) or when the
+// flows do not settle within the iteration limit, Q and P then holding the
+// node values converted to working units.
+TOLVEX_API int32_t GET_KANROCALC(TKanroRec* Rec) noexcept;
