@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine_library.h"
-#include "debug_log_dir.h"
+#include "temp_dir.h"
 #include "guarded_array.h"
 
 namespace {

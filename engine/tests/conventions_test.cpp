@@ -12,33 +12,13 @@
 #include "engine_library.h"
 #include "fault.h"
 #include "simple_calc.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the test body in a fresh empty folder and returns to the old one.
-class InTempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("tolvex_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    tolvex::DebugLogEnabled = false;
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  static std::string Slurp(const char* name) {
-    std::ifstream f(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  fs::path old_, dir_;
-};
+using tolvex_test::InTempDir;
 
 TEST(FaultHelpers, RaiseWhereTheFloatingPointUnitWouldTrap) {
   using namespace tolvex;

@@ -11,36 +11,14 @@
 #include <vector>
 
 #include "debug_log.h"
+#include "temp_dir.h"
 #include "tolvex/TolvexHeader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class LogOn : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("tolvex_log_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-    tolvex::DebugLogEnabled = true;
-  }
-  void TearDown() override {
-    tolvex::DebugLogEnabled = false;
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  static std::vector<std::string> Lines() {
-    std::ifstream f(tolvex::kDebugLogFile);
-    std::vector<std::string> v;
-    for (std::string l; std::getline(f, l);) v.push_back(l);
-    return v;
-  }
-  fs::path old_, dir_;
-};
+using LogOn = tolvex_test::DebugLogOn;
 
 TAftercoolerRec OneColumn() {
   TAftercoolerRec r{};
@@ -73,14 +51,14 @@ TEST_F(LogOn, AftercoolerWritesAFreshLogOfItsSteps) {
       "SELECT OK",
       "ERROR CODE=0",
   };
-  EXPECT_EQ(Lines(), expected);
+  EXPECT_EQ(LogLines(), expected);
 }
 
 TEST_F(LogOn, AftercoolerLogsItsFailureCode) {
   TAftercoolerRec r = OneColumn();
   r.TEMP = 50;
   ASSERT_EQ(GET_AFTERCOOLER_SENTEI(&r), -5);
-  const auto lines = Lines();
+  const auto lines = LogLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "Bat K_RANGE TEMP=50 RANGE=20 To 45");
   EXPECT_EQ(lines.back(), "ERROR CODE=-5");
@@ -104,7 +82,7 @@ TEST_F(LogOn, DryerAppendsToTheLog) {
   r.DryerType = 4;
   ASSERT_EQ(GET_AIRDRYER_CHECK(&r), -1);
   const std::vector<std::string> expected = {"##### AIRDRYER CALC #####", "Err=-1"};
-  EXPECT_EQ(Lines(), expected);
+  EXPECT_EQ(LogLines(), expected);
 }
 
 TEST_F(LogOn, PipeNetworkLogsItsInputsStepsAndResults) {
@@ -113,7 +91,7 @@ TEST_F(LogOn, PipeNetworkLogsItsInputsStepsAndResults) {
   db[0] = 0.025, lb[0] = 100, rm[0] = 0.02, q[0] = -600, p[1] = 0.6, ea[0] = 1, eb[0] = 2;
   TKanroRec k{0, 0, db.data(), lb.data(), rm.data(), q.data(), p.data(), ea.data(), eb.data(), nullptr, nullptr, nullptr};
   ASSERT_EQ(GET_KANROCALC(&k), 0);
-  const auto lines = Lines();
+  const auto lines = LogLines();
   const std::vector<std::string> head = {
       "** Tolvex engine DLL Debug Log File.",
       "GET_KANROCALC TYPEID=0",

@@ -1,55 +1,11 @@
 // Pipe network: GET_KANROCALC.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 
 #include "tolvex/DynArray.h"
 #include "tolvex/Exports.h"
 
-namespace tolvex {
-
-// Arrays of int32 inside engine records: like the arrays of doubles (see
-// DynArray.h), element 0 is preceded by its int32 length. (A template, so
-// that a plain null pointer still means the array of doubles.)
-template <class T>
-  requires std::same_as<T, int32_t>
-inline int32_t DynArrayLength(const T* p) {
-  if (!p) return 0;
-  int32_t n;
-  std::memcpy(&n, reinterpret_cast<const unsigned char*>(p) - sizeof(int32_t), sizeof n);
-  return n;
-}
-
-// Owner of one such array, for callers and tests.
-class TDynArrayI32 {
- public:
-  TDynArrayI32() = default;
-  explicit TDynArrayI32(int32_t n) { SetLength(n); }
-  ~TDynArrayI32() { std::free(block_); }
-  TDynArrayI32(const TDynArrayI32&) = delete;
-  TDynArrayI32& operator=(const TDynArrayI32&) = delete;
-
-  // New length; elements are zeroed (old contents are not kept).
-  void SetLength(int32_t n) {
-    std::free(block_);
-    block_ = nullptr;
-    if (n <= 0) return;
-    block_ = static_cast<unsigned char*>(std::calloc(1, 8 + sizeof(int32_t) * static_cast<std::size_t>(n)));
-    if (!block_) throw std::bad_alloc();
-    std::memcpy(block_ + 4, &n, sizeof n);
-  }
-
-  int32_t Length() const { return DynArrayLength(data()); }
-  int32_t* data() { return block_ ? reinterpret_cast<int32_t*>(block_ + 8) : nullptr; }
-  const int32_t* data() const { return block_ ? reinterpret_cast<const int32_t*>(block_ + 8) : nullptr; }
-  int32_t& operator[](int32_t i) { return data()[i]; }
-
- private:
-  unsigned char* block_ = nullptr;
-};
-
-}  // namespace tolvex
 
 // Kinds of TKanroRec::TYPEID.
 enum : int32_t {

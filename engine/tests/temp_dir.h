@@ -1,5 +1,6 @@
-// Runs a test in a fresh empty folder with the engine's debug log switched
-// on in the statically linked engine core, and restores both afterwards.
+// Test fixtures that run a test in a fresh empty folder (the engine's debug
+// log goes to the current folder) and restore the folder and the log switch
+// afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,22 +16,25 @@
 
 namespace tolvex_test {
 
-class DebugLogOn : public ::testing::Test {
+class InTempDir : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = std::filesystem::current_path();
     dir_ = std::filesystem::temp_directory_path() /
-           ("tolvex_log_" + std::to_string(::getpid()) + "_" +
+           ("tolvex_test_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     std::filesystem::current_path(dir_);
-    tolvex::DebugLogEnabled = true;
   }
   void TearDown() override {
     tolvex::DebugLogEnabled = false;
     std::filesystem::current_path(old_);
     std::filesystem::remove_all(dir_);
+  }
+  static std::string Slurp(const char* name) {
+    std::ifstream f(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
   }
   static std::vector<std::string> LogLines() {
     std::ifstream f(tolvex::kDebugLogFile);
@@ -40,6 +45,15 @@ class DebugLogOn : public ::testing::Test {
 
  private:
   std::filesystem::path old_, dir_;
+};
+
+// The same with the debug log of the statically linked engine core on.
+class DebugLogOn : public InTempDir {
+ protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    tolvex::DebugLogEnabled = true;
+  }
 };
 
 }  // namespace tolvex_test
