@@ -1,0 +1,30 @@
+// Loads the built libMurvell.so by file name and resolves its export by
+// name, as a calculator's unit controller binds it.
+#pragma once
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "murvell/CommonUnitConversion.h"
+
+namespace murvell_test {
+
+inline CommonUnitConversionFn Convert() {
+    static const CommonUnitConversionFn fn = [] {
+        void* handle = dlopen(MURVELL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw std::runtime_error(dlerror());
+        void* p = dlsym(handle, "CommonUnitConversion");
+        if (!p)
+            throw std::runtime_error("export missing: CommonUnitConversion");
+        return reinterpret_cast<CommonUnitConversionFn>(p);
+    }();
+    return fn;
+}
+
+// Number of units of categories 1000 + 0 .. 1000 + 17, in category order.
+inline constexpr int kUnitCounts[18] = {16, 7, 4, 8, 4, 5, 4, 8, 6, 6, 7, 6, 3, 2, 4, 5, 3, 5};
+
+}  // namespace murvell_test

@@ -1,0 +1,115 @@
+#include "os/IniFile.h"
+#include "os/NumberText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using vrx::os::IniFile;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name = QStringLiteral("t.ini")) const { return dir.filePath(name); }
+    void writeRaw(const QByteArray& bytes, const QString& name = QStringLiteral("t.ini")) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readRaw(const QString& name = QStringLiteral("t.ini")) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(IniFileTest, ReadsWithTheClassicRules) {
+    writeRaw("[Version]\r\n"
+             "LanguageName = Japanese \r\n"
+             "languagename=Second\r\n"
+             "UseArea=12x\r\n"
+             "BigFont= 42 \r\n"
+             "Empty=\r\n"
+             "; comment=ignored\r\n"
+             "Flag0=0\r\nFlag2=2\r\nFlagYes=yes\r\n"
+             "[version]\r\n"
+             "Only=in the second section\r\n"
+             "[Other]\r\n"
+             "LanguageName=Other\r\n");
+    IniFile ini(path());
+    // Case-insensitive section and key, first match wins, value trimmed.
+    EXPECT_EQ(ini.readString("VERSION", "languageNAME", "x"), "Japanese");
+    // A second section of the same name is never reached.
+    EXPECT_EQ(ini.readString("Version", "Only", "dflt"), "dflt");
+    EXPECT_EQ(ini.readString("Version", "Missing", "dflt"), "dflt");
+    EXPECT_EQ(ini.readString("Nowhere", "LanguageName", "dflt"), "dflt");
+    EXPECT_EQ(ini.readString("Version", "Empty", "dflt"), "");
+    EXPECT_EQ(ini.readString("Version", "; comment", "dflt"), "dflt");
+    // Integer fall-back.
+    EXPECT_EQ(ini.readInteger("Version", "UseArea", 1), 1);
+    EXPECT_EQ(ini.readInteger("Version", "BigFont", 0), 42);
+    EXPECT_EQ(ini.readInteger("Version", "Empty", 7), 7);
+    EXPECT_EQ(ini.readInteger("Version", "Missing", -3), -3);
+    // Boolean: true unless "0"; missing gives the default.
+    EXPECT_FALSE(ini.readBool("Version", "Flag0", true));
+    EXPECT_TRUE(ini.readBool("Version", "Flag2", false));
+    EXPECT_TRUE(ini.readBool("Version", "FlagYes", false));
+    EXPECT_FALSE(ini.readBool("Version", "Missing", false));
+    EXPECT_TRUE(ini.readBool("Version", "Missing", true));
+    EXPECT_EQ(ini.readSection("version"),
+              QStringList({"LanguageName", "UseArea", "BigFont", "Empty", "Flag0", "Flag2", "FlagYes"}));
+    EXPECT_EQ(ini.readSections(), QStringList({"Version", "Other"}));
+}
+
+TEST_F(IniFileTest, IntegerOutOfRangeFallsBack) {
+    writeRaw("[S]\nBig=4294967296\nNeg=-2147483648\n");
+    IniFile ini(path());
+    EXPECT_EQ(ini.readInteger("S", "Big", 5), 5);
+    EXPECT_EQ(ini.readInteger("S", "Neg", 5), -2147483648);
+}
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt) {
+    IniFile ini(path("new.ini"));
+    EXPECT_FALSE(ini.exists());
+    EXPECT_EQ(ini.readString("A", "b", "d"), "d");
+    EXPECT_TRUE(ini.writeBool("Version", "DisplayAgree", false));
+    EXPECT_TRUE(ini.exists());
+    EXPECT_TRUE(ini.writeBool("Version", "Other", true));
+    EXPECT_TRUE(ini.writeInteger("FormState", "Width", 1024));
+    EXPECT_EQ(readRaw("new.ini"), QByteArray("[Version]\nDisplayAgree=0\nOther=1\n[FormState]\nWidth=1024\n"));
+}
+
+TEST_F(IniFileTest, WritesAtOnceKeepingLayoutAndLineEnds) {
+    writeRaw("\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename=English\r\nFontName=Sans\r\n\r\n[Currency]\r\nFactor=1000\r\n");
+    IniFile ini(path());
+    ASSERT_TRUE(ini.writeString("VERSION", "LanguageName", "German"));
+    ASSERT_TRUE(ini.writeString("Version", "Charset", "0"));
+    // A second object sees the change at once: nothing is buffered.
+    EXPECT_EQ(IniFile(path()).readString("Version", "LanguageName", ""), "German");
+    EXPECT_EQ(readRaw(),
+              QByteArray("; settings\r\n[Version]\r\nlanguagename=German\r\nFontName=Sans\r\nCharset=0\r\n\r\n"
+                         "[Currency]\r\nFactor=1000\r\n"));
+}
+
+TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
+    writeRaw("[A]\nx=1\n[B]\ny=2\n[a]\nz=3\n");
+    IniFile ini(path());
+    ASSERT_TRUE(ini.deleteKey("B", "Y"));
+    EXPECT_FALSE(ini.valueExists("B", "y"));
+    EXPECT_TRUE(ini.sectionExists("b"));
+    ASSERT_TRUE(ini.eraseSection("a"));
+    EXPECT_EQ(readRaw(), QByteArray("[B]\n"));
+}
+
+TEST_F(IniFileTest, FloatsFollowTheDecimalSeparator) {
+    IniFile ini(path());
+    vrx::os::SetDecimalSeparator(u',');
+    ini.writeFloat("S", "v", 1.5);
+    EXPECT_EQ(ini.readString("S", "v", ""), "1,5");
+    EXPECT_DOUBLE_EQ(ini.readFloat("S", "v", 0), 1.5);
+    vrx::os::SetDecimalSeparator(u'.');
+    EXPECT_DOUBLE_EQ(ini.readFloat("S", "v", -1), -1);  // "1,5" is not a number now
+}
+
+}  // namespace
