@@ -49,6 +49,11 @@ public:
     void setName(const QString& name) { object_->setObjectName(name); }
     TForm* owner() const { return owner_; }
 
+    // The text a user reads on the component (caption, tab title, memo
+    // text); empty and ignored for components without one.
+    virtual QString caption() const { return {}; }
+    virtual void setCaption(const QString&) {}
+
 protected:
     // `owner` null: the nearest TForm among the object's parents, if any.
     Component(QObject* self, TForm* owner = nullptr);

@@ -42,8 +42,8 @@ class TLabel : public QLabel, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TLabel(QWidget* parent, const QString& name = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& c);
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override;
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool a);
     TAlignment alignment() const { return alignment_; }
@@ -103,6 +103,8 @@ public:
     explicit TMemo(QWidget* parent, const QString& name = {});
     QString text() const { return toPlainText(); }
     void setText(const QString& t);
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override { setText(c); }
     QStringList lines() const;
     void setLines(const QStringList& lines) { setText(lines.join(u'\n')); }
     void setMaxLength(int n) { maxLength_ = n; }
@@ -147,8 +149,8 @@ class TButton : public QPushButton, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TButton(QWidget* parent, const QString& name = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override { setText(c); }
     int modalResult() const { return modalResult_; }
     // A button with a modal result ends its form's modal loop when clicked.
     void setModalResult(int r) { modalResult_ = r; }
@@ -176,8 +178,8 @@ class TSpeedButton : public QToolButton, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TSpeedButton(QWidget* parent, const QString& name = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override { setText(c); }
     int groupIndex() const { return groupIndex_; }
     void setGroupIndex(int g);
     bool allowAllUp() const { return allowAllUp_; }
@@ -203,8 +205,8 @@ class TCheckBox : public QCheckBox, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TCheckBox(QWidget* parent, const QString& name = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override { setText(c); }
     bool checked() const { return isChecked(); }
     void setChecked(bool c) { QCheckBox::setChecked(c); }
 
@@ -217,8 +219,8 @@ class TRadioButton : public QRadioButton, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TRadioButton(QWidget* parent, const QString& name = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override { setText(c); }
     bool checked() const { return isChecked(); }
     void setChecked(bool c);
 
@@ -234,8 +236,8 @@ class TPanel : public QFrame, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TPanel(QWidget* parent, const QString& name = {});
-    QString caption() const { return caption_; }
-    void setCaption(const QString& c);
+    QString caption() const override { return caption_; }
+    void setCaption(const QString& c) override;
     void setBevelOuter(TBevelCut b);
     void setAlignment(TAlignment a);
 
@@ -252,8 +254,8 @@ class TGroupBox : public QGroupBox, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TGroupBox(QWidget* parent, const QString& name = {});
-    QString caption() const { return title(); }
-    void setCaption(const QString& c) { setTitle(c); }
+    QString caption() const override { return title(); }
+    void setCaption(const QString& c) override { setTitle(c); }
 };
 
 class TScrollBox : public QScrollArea, public Control {
@@ -291,8 +293,8 @@ class TTabSheet : public QWidget, public Control {
 public:
     VRX_CONTROL_MEMBERS
     explicit TTabSheet(TPageControl* pageControl, const QString& name = {});
-    QString caption() const;
-    void setCaption(const QString& c);
+    QString caption() const override;
+    void setCaption(const QString& c) override;
     TPageControl* pageControl() const { return pageControl_; }
     int pageIndex() const;
     void setTabVisible(bool v);
@@ -386,8 +388,8 @@ class TMenuItem : public QAction, public Component {
 public:
     // An item of a popup menu; its owner form is the menu's.
     explicit TMenuItem(TPopupMenu* menu, const QString& name = {});
-    QString caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    QString caption() const override { return text(); }
+    void setCaption(const QString& c) override { setText(c); }
     TNotifyEvent OnClick;
 };
 

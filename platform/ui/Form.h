@@ -25,8 +25,8 @@ public:
     Component* component(int i) const { return components_.at(i); }
     Component* findComponent(const QString& name) const;
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString& c) { setWindowTitle(c); }
+    QString caption() const override { return windowTitle(); }
+    void setCaption(const QString& c) override { setWindowTitle(c); }
     // A form without border: no title bar or frame of the window manager.
     void setBorderless(bool none);
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
