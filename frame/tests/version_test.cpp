@@ -123,6 +123,7 @@ TEST_F(VersionTest, WritersOfTheMainProgram) {
 }
 
 TEST(ShippedSettings, SystemAndFontIniHoldEveryKeyAndInstalledFonts) {
+    vrx::testing::EnsureApplication();
     const QString app = QStringLiteral(VRX_APP_DIR_FOR_TESTS);
     vrx::os::IniFile sys(app + "/System.ini");
     vrx::os::IniFile font(app + "/font.ini");

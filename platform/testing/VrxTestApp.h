@@ -15,8 +15,10 @@ inline QApplication& EnsureApplication() {
     static int argc = 1;
     static char name[] = "vrx-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals (input devices of the test
+    // library) go at exit and must find the application still there.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Class name without namespace, from the meta-object data.
