@@ -364,35 +364,22 @@ void Control::setTFont(const TFont& t) {
     }
 }
 
-void Control::setFontName(const QString& name) {
-    TFont f = tfont();
-    f.name = name;
-    setTFont(f);
-}
-
-void Control::setFontSize(int points) {
-    TFont f = tfont();
-    f.size = points;
-    setTFont(f);
-}
-
-void Control::setFontCharset(int charset) {
-    TFont f = tfont();
-    f.charset = charset;
-    setTFont(f);
-}
-
-void Control::setFontColor(TColor color) {
-    TFont f = tfont();
-    f.color = color;
-    setTFont(f);
-}
+void Control::setFontName(const QString& name) { changeFont([&](TFont& f) { f.name = name; }); }
+void Control::setFontSize(int points) { changeFont([&](TFont& f) { f.size = points; }); }
+void Control::setFontCharset(int charset) { changeFont([&](TFont& f) { f.charset = charset; }); }
+void Control::setFontColor(TColor color) { changeFont([&](TFont& f) { f.color = color; }); }
 
 void Control::setFontStyle(bool bold, bool italic, bool underline) {
+    changeFont([&](TFont& f) {
+        f.bold = bold;
+        f.italic = italic;
+        f.underline = underline;
+    });
+}
+
+void Control::changeFont(const std::function<void(TFont&)>& change) {
     TFont f = tfont();
-    f.bold = bold;
-    f.italic = italic;
-    f.underline = underline;
+    change(f);
     setTFont(f);
 }
 

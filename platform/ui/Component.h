@@ -168,6 +168,7 @@ private:
     int rightGap_ = 0, bottomGap_ = 0;  // distances kept by right/bottom anchors
     bool pressed_ = false;
     void rememberAnchorGaps();
+    void changeFont(const std::function<void(TFont&)>& change);
 };
 
 // Each control class names these so that they win over the same-named

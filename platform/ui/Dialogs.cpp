@@ -137,10 +137,15 @@ int QtDialogProvider::messageBox(const MessageRequest& r) {
     return ModalResultOf(it->second);
 }
 
-std::optional<QString> QtDialogProvider::openFile(const FileRequest& r) {
+namespace {
+
+std::optional<QString> runFileDialog(const FileRequest& r, bool save) {
     QFileDialog d(QApplication::activeWindow(), r.title, EffectiveInitialDir(r.initialDir), ToQtFilter(r.filter));
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save)
+        d.setOption(QFileDialog::DontConfirmOverwrite);  // the callers ask, in the user's language
+    else
+        d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(defaultSuffix(r.defaultExt));
     if (!r.fileName.isEmpty())
         d.selectFile(r.fileName);
@@ -149,18 +154,11 @@ std::optional<QString> QtDialogProvider::openFile(const FileRequest& r) {
     return d.selectedFiles().first();
 }
 
-std::optional<QString> QtDialogProvider::saveFile(const FileRequest& r) {
-    QFileDialog d(QApplication::activeWindow(), r.title, EffectiveInitialDir(r.initialDir), ToQtFilter(r.filter));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    // The callers ask about overwriting themselves, in the user's language.
-    d.setOption(QFileDialog::DontConfirmOverwrite);
-    d.setDefaultSuffix(defaultSuffix(r.defaultExt));
-    if (!r.fileName.isEmpty())
-        d.selectFile(r.fileName);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return std::nullopt;
-    return d.selectedFiles().first();
-}
+}  // namespace
+
+std::optional<QString> QtDialogProvider::openFile(const FileRequest& r) { return runFileDialog(r, false); }
+
+std::optional<QString> QtDialogProvider::saveFile(const FileRequest& r) { return runFileDialog(r, true); }
 
 std::optional<QString> QtDialogProvider::selectFolder(const QString& title, const QString& initialDir) {
     QFileDialog d(QApplication::activeWindow(), title, EffectiveInitialDir(initialDir));
