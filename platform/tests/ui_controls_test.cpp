@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTimer>
+#include <set>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -228,6 +230,85 @@ TEST_F(UiTest, HostWindowIsFoundByHandlePropertyOrTitle) {
     EXPECT_EQ(Application::FindTopLevelByHandle(4242), &byTitle);
     EXPECT_EQ(Application::FindTopLevelByHandle(77), &byProperty);
     EXPECT_EQ(Application::FindTopLevelByHandle(5), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, ChoosingAndTypingInComboBoxes) {
+    TForm form;
+    auto* combo = new TComboBox(&form);
+    auto* list = new TComboBox(&form);
+    list->setStyle(TComboBoxStyle::csDropDownList);
+    combo->setItems({"a", "b", "c"});
+    list->setItems({"x", "y"});
+    combo->setItemIndex(0);
+    list->setItemIndex(0);
+    int comboChange = 0, comboClick = 0, listChange = 0, listClick = 0;
+    combo->OnChange = [&](Component*) { ++comboChange; };
+    combo->OnClick = [&](Component*) { ++comboClick; };
+    list->OnChange = [&](Component*) { ++listChange; };
+    list->OnClick = [&](Component*) { ++listClick; };
+    form.show();
+    QTest::keyClick(list, Qt::Key_Down);  // the user picks the next entry
+    EXPECT_EQ(list->itemIndex(), 1);
+    EXPECT_EQ(listClick, 1);
+    EXPECT_EQ(listChange, 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->text(), "b");
+    EXPECT_EQ(comboClick, 1);
+    EXPECT_EQ(comboChange, 1) << "one change for one choice";
+    combo->lineEdit()->selectAll();
+    combo->OnKeyPress = [](Component*, QChar& key) {
+        if (key == u'x')
+            key = QChar();
+    };
+    QTest::keyClicks(combo, "zxz");
+    EXPECT_EQ(combo->text(), "zz");
+    EXPECT_EQ(comboChange, 3);
+    EXPECT_EQ(comboClick, 1);
+}
+
+TEST_F(UiTest, TheRealModalLoopReturnsTheButtonsResult) {
+    DialogProviderScope real(*new QtDialogProvider);  // leaked on purpose: tiny, stateless
+    TForm form;
+    auto* yes = new TButton(&form);
+    yes->setModalResult(mrYes);
+    QTimer::singleShot(0, yes, [yes] { yes->click(); });
+    EXPECT_EQ(form.showModal(), mrYes);
+    EXPECT_FALSE(form.isVisible());
+
+    // Closing the window gives Cancel; OnCloseQuery can refuse once.
+    int asked = 0;
+    form.OnCloseQuery = [&](Component*, bool& canClose) { canClose = ++asked > 1; };
+    QTimer::singleShot(0, &form, [&] {
+        form.close();
+        form.close();
+    });
+    EXPECT_EQ(form.showModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(UiTest, OwnerDrawnGridCells) {
+    TForm form;
+    auto* grid = new TStringGrid(&form);
+    grid->setBounds(0, 0, 200, 100);
+    grid->setColCount(3);
+    grid->setRowCount(2);
+    grid->setCells(1, 1, "1.5");
+    EXPECT_EQ(grid->cells(1, 1), "1.5");
+    EXPECT_EQ(grid->cells(2, 1), "");
+    std::set<std::pair<int, int>> painted;
+    bool fixedSeen = false;
+    grid->OnDrawCell = [&](Component*, int col, int row, const QRect&, QPainter&, TStringGrid::DrawState s) {
+        painted.insert({col, row});
+        fixedSeen |= s.fixed && (col == 0 || row == 0);
+    };
+    form.show();
+    grid->grab();
+    EXPECT_TRUE(painted.count({1, 1}));
+    EXPECT_TRUE(fixedSeen);
 }
 
 }  // namespace

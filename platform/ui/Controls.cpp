@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 
 namespace vrx::ui {
@@ -160,17 +161,16 @@ TComboBox::TComboBox(QWidget* parent, const QString& name) : QComboBox(parent), 
         Fire(OnClick, this);
         Fire(OnChange, this);
     });
-    connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (quiet_ == 0 && style_ != TComboBoxStyle::csDropDownList)
-            Fire(OnChange, this);
-    });
 }
 
 void TComboBox::setStyle(TComboBoxStyle s) {
     style_ = s;
-    ++quiet_;
     setEditable(s != TComboBoxStyle::csDropDownList);
-    --quiet_;
+    // textEdited: the user typed (the edit field is made anew with the style).
+    if (QLineEdit* e = lineEdit(); e && e != watchedEdit_) {
+        connect(e, &QLineEdit::textEdited, this, [this] { Fire(OnChange, this); });
+        watchedEdit_ = e;
+    }
 }
 
 QStringList TComboBox::items() const {
@@ -181,44 +181,34 @@ QStringList TComboBox::items() const {
 }
 
 void TComboBox::setItems(const QStringList& items) {
-    ++quiet_;
     QComboBox::clear();
     QComboBox::addItems(items);
     setCurrentIndex(-1);
-    --quiet_;
 }
 
 void TComboBox::addItem(const QString& item) {
-    ++quiet_;
     const int keep = currentIndex();
     QComboBox::addItem(item);
     setCurrentIndex(keep);
-    --quiet_;
 }
 
-void TComboBox::clear() {
-    ++quiet_;
-    QComboBox::clear();
-    --quiet_;
-}
+void TComboBox::clear() { QComboBox::clear(); }
 
 void TComboBox::setItemIndex(int i) {
-    ++quiet_;
     setCurrentIndex(i >= 0 && i < count() ? i : -1);
     if (i < 0 && isEditable())
         setEditText(QString());
-    --quiet_;
 }
 
 void TComboBox::setText(const QString& t) {
-    if (isEditable()) {
-        if (t != currentText())
-            setEditText(t);  // fires OnChange, like an edit
+    if (!isEditable()) {
+        setCurrentIndex(findText(t));
         return;
     }
-    ++quiet_;
-    setCurrentIndex(findText(t));
-    --quiet_;
+    if (t == currentText())
+        return;
+    setEditText(t);
+    Fire(OnChange, this);  // as an edit's text does
 }
 
 void TComboBox::selectAll() {
@@ -439,12 +429,40 @@ void TImage::refresh() {
 
 // ------------------------------------------------------------- TStringGrid
 
+namespace {
+
+// Hands the painting of each cell to the grid's OnDrawCell when it is set.
+class GridCellPainter : public QStyledItemDelegate {
+public:
+    explicit GridCellPainter(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!grid_->OnDrawCell) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TStringGrid::DrawState state;
+        state.selected = option.state & QStyle::State_Selected;
+        state.focused = option.state & QStyle::State_HasFocus;
+        state.fixed = index.row() < grid_->fixedRows() || index.column() < grid_->fixedCols();
+        painter->save();
+        Fire(grid_->OnDrawCell, grid_, index.column(), index.row(), option.rect, *painter, state);
+        painter->restore();
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+}  // namespace
+
+
 TStringGrid::TStringGrid(QWidget* parent, const QString& name) : QTableWidget(parent), Control(this) {
     nameIt(this, name);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new GridCellPainter(this));
     QTableWidget::setColumnCount(5);
     QTableWidget::setRowCount(5);
     setDefaultRowHeight(defaultRowHeight_);

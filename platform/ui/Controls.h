@@ -140,7 +140,7 @@ public:
 
 private:
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
-    int quiet_ = 0;  // > 0 while code changes the selection
+    QPointer<QLineEdit> watchedEdit_;
 };
 
 // ----------------------------------------------------------------- buttons
@@ -360,6 +360,12 @@ public:
     void setEditing(bool e);
     // Fires when the user moves to a cell; `canSelect` false keeps the old one.
     std::function<void(Component* sender, int col, int row, bool& canSelect)> OnSelectCell;
+    // Owner drawing: when set, it paints every cell (text included).
+    struct DrawState {
+        bool selected = false, focused = false, fixed = false;
+    };
+    std::function<void(Component* sender, int col, int row, const QRect& rect, QPainter& canvas, DrawState state)>
+        OnDrawCell;
 
 private:
     int fixedCols_ = 1, fixedRows_ = 1;
