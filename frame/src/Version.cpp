@@ -60,7 +60,7 @@ bool ReadLanguageSetting(bool useDefault) {
     // An empty name leaves the current one: it would make no column name.
     if (ok)
         (useDefault ? s.defaultLanguageName : s.languageName) = SafeLanguage(text);
-    s.versionText = ini.readString(kVersion, kVersion, QString());
+    s.versionText = ini.readString(kVersion, kVersion, s.versionDefault);
     return ok;
 }
 

@@ -22,6 +22,9 @@ struct VersionSettings {
     QString languageName = QStringLiteral("English");
     QString defaultLanguageName = QStringLiteral("English");
     QString versionText;
+    // What the version text is when "System.ini" has none: empty in the
+    // calculator libraries; the main program sets "1.0.00" at start.
+    QString versionDefault;
     int32_t areaNumber = 0;  // 0 = not read
     QString areaName;        // one of the five area names, or empty
     TCurrencyInfo currency;

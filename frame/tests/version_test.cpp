@@ -36,6 +36,9 @@ TEST_F(VersionTest, LanguageSettingRequiresTheFileAndAKnownName) {
     EXPECT_TRUE(ReadLanguageSetting(false));
     EXPECT_EQ(Settings().languageName, "English");
     EXPECT_EQ(Settings().versionText, "");
+    Settings().versionDefault = "1.0.00";  // the main program's default
+    EXPECT_TRUE(ReadLanguageSetting(false));
+    EXPECT_EQ(Settings().versionText, "1.0.00");
     EXPECT_TRUE(ReadLanguageSetting(true));
     EXPECT_EQ(Settings().defaultLanguageName, "German");
 }

@@ -55,8 +55,13 @@ TEST_F(UiTest, FormsListTheirComponentsInCreationOrderWithTagsNamesAndClasses) {
     EXPECT_EQ(bit->className(), "TBitBtn");
     EXPECT_EQ(vrx::testing::FindByName(&form, "edtA", "TEdit"), edit);
 
-    delete edit;  // a freed component leaves the list
+    int exits = 0;
+    edit->OnExit = [&](Component*) { ++exits; };
+    form.show();
+    edit->setFocus();
+    delete edit;  // a freed component leaves the list, and its handlers are not called
     EXPECT_EQ(form.componentCount(), 8);
+    EXPECT_EQ(exits, 0);
 }
 
 // The one rule of which change fires which event.

@@ -273,6 +273,7 @@ private:
 
 Control::Control(QWidget* self, TForm* owner) : Component(self, owner), widget_(self) {
     auto* filter = new ControlFilter(this, self);
+    filter_ = filter;
     self->installEventFilter(filter);
     self->setMouseTracking(true);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(self)) {
@@ -281,6 +282,10 @@ Control::Control(QWidget* self, TForm* owner) : Component(self, owner), widget_(
     }
     charset_ = 1;
 }
+
+// The widget outlives this part of the object and may still get events
+// (focus leaving it as it is destroyed): they must not reach our handlers.
+Control::~Control() { delete filter_; }
 
 Control* AsControl(QObject* object) { return dynamic_cast<Control*>(object); }
 

@@ -102,6 +102,7 @@ struct TFont {
 // alignment, and the mouse, key and focus events every control has.
 class Control : public Component {
 public:
+    ~Control() override;
     QWidget* qwidget() const { return widget_; }
 
     int left() const { return widget_->x(); }
@@ -157,6 +158,7 @@ private:
     friend class ControlFilter;
     friend class AlignManager;
     QWidget* widget_;
+    QObject* filter_ = nullptr;  // turns widget events into ours; gone before we are
     TColor color_ = clBtnFace;
     bool colorSet_ = false;
     int charset_ = 1;
