@@ -115,7 +115,8 @@ public:
     void setHeight(int v) { setBounds(left(), top(), width(), v); }
     virtual void setBounds(int left, int top, int width, int height);
 
-    bool visible() const { return widget_->isVisibleTo(widget_->parentWidget() ? widget_->parentWidget() : widget_); }
+    // The control's own Visible flag (its parent may still hide it).
+    bool visible() const { return !widget_->isHidden(); }
     void setVisible(bool v);
     bool enabled() const { return widget_->isEnabled(); }
 
