@@ -43,6 +43,9 @@ TEST_F(UiTest, FormsListTheirComponentsInCreationOrderWithTagsNamesAndClasses) {
     EXPECT_EQ(form.components(), expected);
     EXPECT_EQ(form.findComponent("EDTA"), edit);
     EXPECT_EQ(item->owner(), &form);
+    TForm child(&form);  // a dialog of this form is not one of its components
+    EXPECT_EQ(form.componentCount(), 9);
+    EXPECT_EQ(child.owner(), nullptr);
 
     const struct { Component* c; const char* cls; bool is; } cases[] = {
         {label, "TLabel", true}, {edit, "TEdit", true}, {bit, "TBitBtn", true}, {bit, "TButton", true},
@@ -310,10 +313,16 @@ TEST_F(UiTest, OwnerDrawnGridCells) {
         painted.insert({col, row});
         fixedSeen |= s.fixed && (col == 0 || row == 0);
     };
+    int clicks = 0;
+    grid->OnClick = [&](Component*) { ++clicks; };
     form.show();
     grid->grab();
     EXPECT_TRUE(painted.count({1, 1}));
     EXPECT_TRUE(fixedSeen);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 1);
 }
 
 }  // namespace

@@ -45,8 +45,10 @@ int32_t TagOf(const QObject* object) {
 
 // ---------------------------------------------------------------- Component
 
-Component::Component(QObject* self, TForm* owner) : object_(self), owner_(owner) {
-    if (!owner_) {
+Component::Component(QObject* self, TForm* owner, bool ownedByForm) : object_(self), owner_(owner) {
+    if (!ownedByForm)
+        owner_ = nullptr;
+    else if (!owner_) {
         for (QObject* p = self->parent(); p; p = p->parent())
             if (auto* f = dynamic_cast<TForm*>(p)) {
                 owner_ = f;

@@ -56,7 +56,9 @@ public:
 
 protected:
     // `owner` null: the nearest TForm among the object's parents, if any.
-    Component(QObject* self, TForm* owner = nullptr);
+    // A form passes `ownedByForm` false: it is nobody's component, even
+    // when its window has a parent form.
+    Component(QObject* self, TForm* owner = nullptr, bool ownedByForm = true);
 
 private:
     friend class TForm;

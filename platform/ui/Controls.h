@@ -138,6 +138,9 @@ public:
     void selectAll();
     TNotifyEvent OnChange;
 
+protected:
+    bool nativeClick() const override { return true; }  // a click is choosing an entry
+
 private:
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     QPointer<QLineEdit> watchedEdit_;
@@ -366,6 +369,9 @@ public:
     };
     std::function<void(Component* sender, int col, int row, const QRect& rect, QPainter& canvas, DrawState state)>
         OnDrawCell;
+
+protected:
+    bool nativeClick() const override { return true; }  // a click is on a cell
 
 private:
     int fixedCols_ = 1, fixedRows_ = 1;

@@ -9,7 +9,7 @@
 
 namespace vrx::ui {
 
-TForm::TForm(QWidget* parent) : QDialog(parent), Component(this, nullptr) {
+TForm::TForm(QWidget* parent) : QDialog(parent), Component(this, nullptr, false) {
     setMouseTracking(true);
     // Geometry is absolute, as the forms were laid out.
     setSizeGripEnabled(false);
