@@ -13,6 +13,19 @@ using vrx::db::Connection;
 
 namespace {
 
+// A control class added later, as the frame's skin button will be: the
+// localisation finds it by its class name.
+class TSkinButton : public TCustomControl {
+    Q_OBJECT
+public:
+    using TCustomControl::TCustomControl;
+    QString caption() const override { return caption_; }
+    void setCaption(const QString& c) override { caption_ = c; }
+
+private:
+    QString caption_;
+};
+
 // A program folder with a test database of its own (own key) in two
 // languages.
 class LocalizeTest : public vrx::frame::testing::ProgramFolderTest {
@@ -151,6 +164,21 @@ TEST_F(LocalizeTest, CaptionsHintsAndFontsInTwoLanguages) {
     FreeDataModule();
 }
 
+TEST_F(LocalizeTest, ClassesAddedLaterAreTreatedByTheirName) {
+    useFont("DejaVu Sans", 0);
+    TVrxDataModule& dm = CreateDataModuleIfNone();
+    TForm form;
+    auto* skin = new TSkinButton(&form, "skbtnCalc");
+    skin->setTag(820010003);
+    EXPECT_EQ(skin->className(), "TSkinButton");
+    ASSERT_TRUE(LocalizeForm(form, 0, dm.QryTemp, "English", [](Component*, Qt::KeyboardModifiers, int, int) {}));
+    EXPECT_EQ(skin->caption(), "Calculation Start");
+    EXPECT_EQ(skin->hint(), "Check and calculate");
+    EXPECT_EQ(skin->tfont().name, "DejaVu Sans");
+    EXPECT_TRUE(skin->OnMouseMove);
+    FreeDataModule();
+}
+
 TEST_F(LocalizeTest, HeightsOfTheSimplifiedChineseCharset) {
     useFont("Noto Sans CJK SC", 134);
     TVrxDataModule& dm = CreateDataModuleIfNone();
@@ -279,3 +307,5 @@ TEST_F(LocalizeTest, ReopenConnectionReportsOnlyThroughItsResult) {
 }
 
 }  // namespace
+
+#include "localize_test.moc"

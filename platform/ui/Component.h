@@ -176,6 +176,11 @@ private:
     void changeFont(const std::function<void(TFont&)>& change);
 };
 
+// A new control class (the frame's skin buttons, report elements, ...)
+// derives from its Qt widget first and from Control second (or from one of
+// the classes of Controls.h), declares Q_OBJECT so that its class name is
+// known, and names VRX_CONTROL_MEMBERS.
+//
 // Each control class names these so that they win over the same-named
 // members of its Qt base (they do the same thing).
 #define VRX_CONTROL_MEMBERS \

@@ -378,6 +378,10 @@ int TTabSheet::pageIndex() const { return pageControl_->indexOf(const_cast<TTabS
 
 void TTabSheet::setTabVisible(bool v) { pageControl_->setTabVisible(pageIndex(), v); }
 
+TCustomControl::TCustomControl(QWidget* parent, const QString& name) : QWidget(parent), Control(this) {
+    nameIt(this, name);
+}
+
 // ------------------------------------------------------------------ TImage
 
 TImage::TImage(QWidget* parent, const QString& name) : QLabel(parent), Control(this) {

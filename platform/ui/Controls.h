@@ -306,6 +306,14 @@ private:
     TPageControl* pageControl_;
 };
 
+// A windowed control that paints itself (override paintEvent).
+class TCustomControl : public QWidget, public Control {
+    Q_OBJECT
+public:
+    VRX_CONTROL_MEMBERS
+    explicit TCustomControl(QWidget* parent, const QString& name = {});
+};
+
 // ---------------------------------------------------------------- TImage
 class TImage : public QLabel, public Control {
     Q_OBJECT
