@@ -76,7 +76,8 @@ void Fire(const F& handler, A&&... args) noexcept {
         Guarded([&] { handler(std::forward<A>(args)...); });
 }
 
-// VCL colour integers: 0x00BBGGRR, plus the system colours (clBtnFace ...).
+// Colour integers as the forms give them: 0x00BBGGRR, plus the system
+// colours (clBtnFace ...).
 using TColor = int32_t;
 constexpr TColor clBlack = 0x000000, clWhite = 0xFFFFFF, clSilver = 0xC0C0C0, clGray = 0x808080,
                  clRed = 0x0000FF, clBlue = 0xFF0000, clNavy = 0x800000, clYellow = 0x00FFFF,
