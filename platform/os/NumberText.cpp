@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
@@ -47,10 +47,12 @@ struct Decimal15 {
 Decimal15 toDecimal15(double v) {
     Decimal15 d;
     d.negative = std::signbit(v) && v != 0.0;
+    // to_chars ignores the process locale (which Qt sets from the user's
+    // environment), so the point is always '.'.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
     // buf: d.dddddddddddddde[+-]xx
-    QString s = QString::fromLatin1(buf);
+    QString s = QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
     const int e = s.indexOf(u'e');
     d.digits = s.left(e).remove(u'.');
     d.exp10 = s.mid(e + 1).toInt() + 1;

@@ -1,0 +1,94 @@
+#include "MainDB.h"
+
+#include "FixedTexts.h"
+#include "Version.h"
+#include "os/AppPaths.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace vrx::frame {
+
+namespace {
+
+const QString kDefaultStatement = QStringLiteral(
+    "SELECT * FROM FactorDefVrx WHERE FactCtgId=:FactCtgId AND FactItemId=:FactItemId AND StandardId=1");
+
+std::unique_ptr<TVrxDataModule>& moduleSlot() {
+    static std::unique_ptr<TVrxDataModule> m;
+    return m;
+}
+
+}  // namespace
+
+TVrxDataModule::TVrxDataModule()
+    : QryTemp(&VrxConnection), QryTemp2(&VrxConnection), QryMessage(&VrxConnection) {
+    for (db::Query* q : {&QryTemp, &QryTemp2, &QryMessage})
+        q->setSql(kDefaultStatement);
+    DataModuleCreate();
+}
+
+TVrxDataModule::~TVrxDataModule() = default;
+
+QString TVrxDataModule::ConnectionString() {
+    return db::Connection::MakeConnectionString(os::ProgramFile(QStringLiteral("data/Vrx.mdb")),
+                                                os::ProgramFile(QStringLiteral("data/Database.ini")));
+}
+
+void TVrxDataModule::DataModuleCreate() {
+    try {
+        VrxConnection.close();
+        VrxConnection.setConnectionString(ConnectionString());
+        VrxConnection.open();
+    } catch (const db::DbError&) {
+        // The texts of this box live in the database that failed to open.
+        ui::MessageRequest r;
+        r.text = fixed::DatabaseOpenFailedText();
+        r.caption = fixed::DatabaseOpenFailedTitle();
+        r.type = ui::TMsgDlgType::mtInformation;
+        r.buttons = ui::mbOK;
+        ui::Dialogs().messageBox(r);
+    }
+}
+
+double TVrxDataModule::GetDefaultValue(int category, int item) {
+    QryTemp.setSql(kDefaultStatement);
+    QryTemp.setParam(QStringLiteral("FactCtgId"), category);
+    QryTemp.setParam(QStringLiteral("FactItemId"), item);
+    QryTemp.open();
+    const double v = QryTemp.eof() ? 0.0 : QryTemp.field(QStringLiteral("DefNum")).asFloat();
+    QryTemp.close();
+    return v;
+}
+
+QString TVrxDataModule::PicturePath(const QString& id, bool perLanguage) {
+    QString name = QStringLiteral("PICT_DATA_");
+    if (perLanguage)
+        name += SafeLanguage(Settings().languageName) + u'_';
+    name += id + QStringLiteral(".jpg");
+    return os::ProgramFile(QStringLiteral("Img/UsePictLib/") + name);
+}
+
+void TVrxDataModule::LoadPicture(const QString& id, ui::TImage* image, bool show, bool perLanguage) {
+    if (!show || !image)
+        return;
+    // Picture ids are digits; anything else cannot name a picture file.
+    static const QRegularExpression plainId(QStringLiteral("^[A-Za-z0-9_]+$"));
+    const QString path = PicturePath(id, perLanguage);
+    if (!plainId.match(id).hasMatch() || !QFileInfo(path).isFile() || !image->loadFromFile(path))
+        image->clearPicture();
+}
+
+TVrxDataModule* DataModule() { return moduleSlot().get(); }
+
+TVrxDataModule& CreateDataModuleIfNone() {
+    if (!moduleSlot())
+        moduleSlot() = std::make_unique<TVrxDataModule>();
+    return *moduleSlot();
+}
+
+void FreeDataModule() { moduleSlot().reset(); }
+
+}  // namespace vrx::frame

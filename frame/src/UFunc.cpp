@@ -1,0 +1,123 @@
+#include "UFunc.h"
+
+#include "db/Database.h"
+#include "os/AppPaths.h"
+#include "os/NumberText.h"
+
+namespace vrx::frame {
+
+QString GetExeDir() { return os::ProgramDir(); }
+
+bool ReopenConnection(db::Connection& connection, const QString& connectionString) {
+    try {
+        connection.close();
+        connection.setConnectionString(connectionString);
+        connection.open();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString CenterString(const QString& text, uint8_t width, QChar pad) {
+    const QString t = text.trimmed();
+    const int len = static_cast<int>(t.size());
+    if (len >= width)
+        return t.left(width);
+    const int diff = width - len;
+    // An odd difference puts the extra pad character on the right.
+    const int before = diff / 2;
+    const int after = diff - before;
+    return QString(before, pad) + t + QString(after, pad);
+}
+
+QString PadLeftString(const QString& text, uint8_t width, QChar pad) {
+    const QString t = text.trimmed();
+    if (t.size() >= width)
+        return t.left(width);
+    return QString(width - t.size(), pad) + t;
+}
+
+bool IsFloat(const QString& text) {
+    double v = 0;
+    return os::TryStrToFloat(text, v);
+}
+
+int CountSubstrings(const QString& part, const QString& text) {
+    if (part.isEmpty())
+        return 0;
+    int count = 0;
+    for (int at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+QString GetToken(const QString& text, const QString& delimiter, int n) {
+    if (n < 1 || delimiter.isEmpty())
+        return {};
+    const QString s = text.trimmed() + delimiter;
+    int from = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int at = s.indexOf(delimiter, from);
+        if (at < 0)
+            return {};
+        if (i == n)
+            return s.mid(from, at - from);
+        from = at + delimiter.size();
+    }
+    return {};
+}
+
+QString ReplaceString(const QString& text, const QString& from, const QString& to) {
+    QString t = text.trimmed();
+    if (from.isEmpty())
+        return t;
+    return t.replace(from, to);
+}
+
+QString FloatToStrSep(const QString& separator, double value) {
+    QString s = os::FloatToStr(value);
+    const QChar own = os::DecimalSeparator();
+    if (own != u'.' && own != u',')
+        s.replace(own, u'.');
+    if (separator != QLatin1String("."))
+        s.replace(u'.', separator);
+    else
+        s.replace(u',', u'.');
+    return s;
+}
+
+namespace {
+
+int showLocalized(const QString& message, const QString& caption, ui::TMsgDlgType type,
+                  ui::TMsgDlgButtons buttons, const QString& buttonCaptions, bool wide) {
+    ui::MessageRequest r;
+    r.text = message;
+    r.caption = caption;
+    r.type = type;
+    r.buttons = buttons;
+    r.wideYesNo = wide;
+    if (!buttonCaptions.isEmpty()) {
+        // Every button of the set gets its token, even an empty one.
+        const std::pair<ui::TMsgDlgBtn, int> tokens[] = {
+            {ui::mbYes, 1}, {ui::mbNo, 2}, {ui::mbOK, 3}, {ui::mbCancel, 4}};
+        for (const auto& [button, n] : tokens)
+            if (buttons & button)
+                r.buttonCaptions[button] = GetToken(buttonCaptions, QStringLiteral(";"), n);
+    }
+    return ui::Dialogs().messageBox(r);
+}
+
+}  // namespace
+
+int ShowLocalizedMessageDlg(const QString& message, const QString& caption, ui::TMsgDlgType type,
+                            ui::TMsgDlgButtons buttons, const QString& buttonCaptions) {
+    return showLocalized(message, caption, type, buttons, buttonCaptions, false);
+}
+
+int ShowLocalizedMessageDlgWide(const QString& message, const QString& caption, ui::TMsgDlgType type,
+                                ui::TMsgDlgButtons buttons, const QString& buttonCaptions) {
+    return showLocalized(message, caption, type, buttons, buttonCaptions, true);
+}
+
+}  // namespace vrx::frame

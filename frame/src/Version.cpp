@@ -1,0 +1,146 @@
+#include "Version.h"
+
+#include "os/AppPaths.h"
+#include "os/IniFile.h"
+
+#include <QFileInfo>
+
+namespace vrx::frame {
+
+namespace {
+const QString kVersion = QStringLiteral("Version");
+const QString kDefaultFontName = QStringLiteral("MS Sans Serif");
+
+os::IniFile systemIni() { return os::IniFile(SystemIniPath()); }
+}  // namespace
+
+VersionSettings& Settings() {
+    static VersionSettings s;
+    return s;
+}
+
+void ResetSettings() { Settings() = VersionSettings(); }
+
+const QStringList& LanguageNames() {
+    static const QStringList names = {"English", "Japanese", "Chinese", "ChineseTraditional", "Korean", "Spanish",
+                                      "French", "German", "Italian", "Portuguese", "Russian"};
+    return names;
+}
+
+QString CanonicalLanguage(const QString& name) {
+    const QString t = name.trimmed();
+    for (const QString& n : LanguageNames())
+        if (n.compare(t, Qt::CaseInsensitive) == 0)
+            return n;
+    return {};
+}
+
+QString SafeLanguage(const QString& name) {
+    const QString c = CanonicalLanguage(name);
+    return c.isEmpty() ? QStringLiteral("English") : c;
+}
+
+QString AreaNameOf(int area) {
+    static const char* const names[] = {"ASIA", "EUROPE", "NORTHAMERICA", "SOUTHAMERICA", "AllProducts"};
+    return area >= 1 && area <= 5 ? QString::fromLatin1(names[area - 1]) : QString();
+}
+
+QString SystemIniPath() { return os::ProgramFile(QStringLiteral("System.ini")); }
+QString FontIniPath() { return os::ProgramFile(QStringLiteral("font.ini")); }
+
+bool ReadLanguageSetting(bool useDefault) {
+    const os::IniFile ini = systemIni();
+    if (!ini.exists())
+        return false;
+    VersionSettings& s = Settings();
+    const QString text = ini.readString(kVersion, useDefault ? QStringLiteral("DefaultLanguageName")
+                                                             : QStringLiteral("LanguageName"),
+                                        QStringLiteral("English"));
+    const bool ok = !text.isEmpty();
+    // An empty name leaves the current one: it would make no column name.
+    if (ok)
+        (useDefault ? s.defaultLanguageName : s.languageName) = SafeLanguage(text);
+    s.versionText = ini.readString(kVersion, kVersion, s.versionDefault);
+    return ok;
+}
+
+void ReadCurrencyInfo(TCurrencyInfo& info) {
+    info = TCurrencyInfo();
+    const os::IniFile ini = systemIni();
+    if (!ini.exists())
+        return;
+    const QString sec = QStringLiteral("Currency");
+    info.Currency = ini.readInteger(sec, QStringLiteral("Currency"), 1);
+    info.CurrencySign1 = ini.readString(sec, QStringLiteral("CurrencySign1"), QStringLiteral("$"));
+    info.CurrencySign2 = ini.readString(sec, QStringLiteral("CurrencySign2"), QStringLiteral("k$"));
+    info.Factor = ini.readInteger(sec, QStringLiteral("Factor"), 1000);
+}
+
+bool ReadUseArea() {
+    VersionSettings& s = Settings();
+    s.areaNumber = 0;
+    const os::IniFile ini = systemIni();
+    if (ini.exists()) {
+        s.areaNumber = ini.readInteger(kVersion, QStringLiteral("UseArea"), 1);
+        if (const QString name = AreaNameOf(s.areaNumber); !name.isEmpty())
+            s.areaName = name;
+    }
+    return s.areaNumber > 0;
+}
+
+bool WriteLanguageName(const QString& language, bool asDefault) {
+    const QString lang = SafeLanguage(language);
+    os::IniFile ini = systemIni();
+    if (asDefault) {
+        ini.writeString(kVersion, QStringLiteral("DefaultLanguageName"), lang);
+        return true;
+    }
+    ini.writeString(kVersion, QStringLiteral("LanguageName"), lang);
+    QString fontName;
+    int charset = 1;
+    ReadFontInfo(os::ProgramDir(), lang, fontName, charset);
+    ini.writeString(kVersion, QStringLiteral("FontName"), fontName);
+    ini.writeInteger(kVersion, QStringLiteral("Charset"), charset);
+    return true;
+}
+
+void ReadFontInfo(const QString& folder, const QString& language, QString& fontName, int& charset) {
+    QString dir = folder;
+    while (dir.endsWith(u'/') || dir.endsWith(u'\\'))
+        dir.chop(1);
+    const os::IniFile ini(dir + QStringLiteral("/font.ini"));
+    fontName = ini.readString(language, QStringLiteral("FontName"), kDefaultFontName);
+    charset = ini.readInteger(language, QStringLiteral("Charset"), 1);
+}
+
+void LoadDefaultLanguage() {
+    os::IniFile ini = systemIni();
+    if (!ini.exists())
+        return;
+    const QString lang =
+        SafeLanguage(ini.readString(kVersion, QStringLiteral("DefaultLanguageName"), QStringLiteral("English")));
+    Settings().languageName = lang;
+    ini.writeString(kVersion, QStringLiteral("LanguageName"), lang);
+    WriteLanguageName(lang, false);
+}
+
+void WriteUseArea(int area) {
+    os::IniFile ini = systemIni();
+    if (!ini.exists())
+        return;
+    ini.writeInteger(kVersion, QStringLiteral("UseArea"), area);
+    ini.writeString(kVersion, QStringLiteral("AreaName"), AreaNameOf(area));
+}
+
+void WriteBigFont(int value) {
+    os::IniFile ini = systemIni();
+    if (ini.exists())
+        ini.writeInteger(kVersion, QStringLiteral("BigFont"), value);
+}
+
+int ReadBigFont() {
+    const os::IniFile ini = systemIni();
+    return ini.exists() ? ini.readInteger(kVersion, QStringLiteral("BigFont"), 0) : 0;
+}
+
+}  // namespace vrx::frame

@@ -1,0 +1,328 @@
+#include "testing/VrxTestApp.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Form.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <set>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace vrx::ui;
+
+namespace {
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override { vrx::testing::EnsureApplication(); }
+    FakeDialogProvider fake;
+    DialogProviderScope scope{fake};
+};
+
+TEST_F(UiTest, FormsListTheirComponentsInCreationOrderWithTagsNamesAndClasses) {
+    TForm form;
+    form.setName("frmTest");
+    auto* panel = new TPanel(&form, "pnlMain");
+    auto* label = new TLabel(panel, "lblA");
+    auto* pages = new TPageControl(&form, "pcPages");
+    auto* sheet = new TTabSheet(pages, "tsInput");
+    auto* edit = new TEdit(sheet, "edtA");
+    auto* bit = new TBitBtn(&form, "bbtnOk");
+    auto* rich = new TRichEdit(&form, "reValue");
+    auto* menu = new TPopupMenu(&form, "popMenu");
+    auto* item = new TMenuItem(menu, "miOne");
+    label->setTag(820010003);
+    EXPECT_EQ(label->tag(), 820010003);
+    EXPECT_EQ(vrx::ui::TagOf(label), 820010003);
+    EXPECT_EQ(edit->tag(), 0);
+
+    std::vector<Component*> expected = {panel, label, pages, sheet, edit, bit, rich, menu, item};
+    EXPECT_EQ(form.components(), expected);
+    EXPECT_EQ(form.findComponent("EDTA"), edit);
+    EXPECT_EQ(item->owner(), &form);
+    TForm child(&form);  // a dialog of this form is not one of its components
+    EXPECT_EQ(form.componentCount(), 9);
+    EXPECT_EQ(child.owner(), nullptr);
+
+    const struct { Component* c; const char* cls; bool is; } cases[] = {
+        {label, "TLabel", true}, {edit, "TEdit", true}, {bit, "TBitBtn", true}, {bit, "TButton", true},
+        {rich, "TRichEdit", true}, {rich, "TEdit", false}, {panel, "TPanel", true}, {panel, "TLabel", false},
+        {sheet, "TTabSheet", true}, {pages, "TPageControl", true}, {menu, "TPopupMenu", true},
+        {item, "TMenuItem", true}, {item, "TPopupMenu", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.c->isA(c.cls), c.is) << c.cls << " " << qPrintable(c.c->name());
+    EXPECT_EQ(bit->className(), "TBitBtn");
+    EXPECT_EQ(vrx::testing::FindByName(&form, "edtA", "TEdit"), edit);
+
+    int exits = 0;
+    edit->OnExit = [&](Component*) { ++exits; };
+    form.show();
+    edit->setFocus();
+    delete edit;  // a freed component leaves the list, and its handlers are not called
+    EXPECT_EQ(form.componentCount(), 8);
+    EXPECT_EQ(exits, 0);
+}
+
+// The one rule of which change fires which event.
+TEST_F(UiTest, ChangesByCodeFireOnlyTheTextChangeEvents) {
+    TForm form;
+    auto* edit = new TEdit(&form);
+    auto* rich = new TRichEdit(&form);
+    auto* memo = new TMemo(&form);
+    auto* combo = new TComboBox(&form);
+    auto* list = new TComboBox(&form);
+    list->setStyle(TComboBoxStyle::csDropDownList);
+    auto* check = new TCheckBox(&form);
+    auto* radio = new TRadioButton(&form);
+    auto* speed = new TSpeedButton(&form);
+    speed->setGroupIndex(1);
+    auto* pages = new TPageControl(&form);
+    new TTabSheet(pages);
+    new TTabSheet(pages);
+    std::map<QString, int> fired;
+    auto count = [&](const char* what) { return [&fired, what](Component*) { ++fired[what]; }; };
+    edit->OnChange = count("edit.change");
+    rich->OnChange = count("rich.change");
+    memo->OnChange = count("memo.change");
+    combo->OnChange = count("combo.change");
+    combo->OnClick = count("combo.click");
+    list->OnChange = count("list.change");
+    list->OnClick = count("list.click");
+    check->OnClick = count("check.click");
+    radio->OnClick = count("radio.click");
+    speed->OnClick = count("speed.click");
+    pages->OnChange = count("pages.change");
+
+    edit->setText("1.5");
+    edit->setText("1.5");  // same text: nothing
+    rich->setText("2");
+    rich->setText("2");
+    memo->setText("a\nb");
+    combo->setItems({"a", "b"});
+    combo->setItemIndex(1);
+    combo->setText("typed");
+    list->setItems({"x", "y"});
+    list->setItemIndex(1);
+    list->setText("x");
+    check->setChecked(true);
+    radio->setChecked(true);
+    speed->setDown(true);
+    pages->setActivePageIndex(1);
+
+    const std::map<QString, int> expected = {
+        {"edit.change", 1}, {"rich.change", 1}, {"memo.change", 1}, {"combo.change", 1}};
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(combo->text(), "typed");
+    EXPECT_EQ(list->itemIndex(), 0);
+    EXPECT_TRUE(check->checked());
+    EXPECT_TRUE(speed->down());
+    EXPECT_EQ(pages->activePageIndex(), 1);
+}
+
+TEST_F(UiTest, UserActionsFireTheirEvents) {
+    TForm form;
+    form.resize(300, 200);
+    auto* edit = new TEdit(&form);
+    auto* check = new TCheckBox(&form);
+    auto* a = new TSpeedButton(&form, "a");
+    auto* b = new TSpeedButton(&form, "b");
+    a->setGroupIndex(1);
+    b->setGroupIndex(1);
+    a->setDown(true);
+    int changes = 0, checkClicks = 0, speedClicks = 0;
+    edit->OnChange = [&](Component*) { ++changes; };
+    check->OnClick = [&](Component*) { ++checkClicks; };
+    b->OnClick = [&](Component*) { ++speedClicks; };
+    // Only digits and the decimal point get through this edit's key filter.
+    edit->OnKeyPress = [](Component*, QChar& key) {
+        if (!(key.isDigit() || key == u'.' || key == QChar(8)))
+            key = QChar();
+    };
+    form.show();
+    QTest::keyClicks(edit, "1x2.5");
+    EXPECT_EQ(edit->getText(), "12.5");
+    EXPECT_EQ(changes, 4);
+
+    check->click();
+    EXPECT_TRUE(check->checked());
+    EXPECT_EQ(checkClicks, 1);
+
+    b->click();
+    EXPECT_TRUE(b->down());
+    EXPECT_FALSE(a->down());
+    b->click();  // a group keeps one button down
+    EXPECT_TRUE(b->down());
+    EXPECT_EQ(speedClicks, 2);
+}
+
+TEST_F(UiTest, AnExceptionInAHandlerBecomesAnErrorBox) {
+    TForm form;
+    auto* button = new TButton(&form);
+    button->OnClick = [](Component*) { throw std::runtime_error("division by zero in the handler"); };
+    int after = 0;
+    auto* other = new TButton(&form);
+    other->OnClick = [&](Component*) { ++after; };
+    button->click();  // must not leave the event loop
+    other->click();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].text, "division by zero in the handler");
+    EXPECT_EQ(fake.messages()[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(UiTest, AlignAndAnchorsFollowTheParentsSize) {
+    TForm form;
+    auto* host = new TPanel(&form);
+    host->setBevelOuter(TBevelCut::bvNone);
+    host->setBounds(0, 0, 200, 100);
+    auto* top = new TPanel(host);
+    top->setHeight(30);
+    top->setAlign(TAlign::alTop);
+    auto* bottom = new TPanel(host);
+    bottom->setHeight(20);
+    bottom->setAlign(TAlign::alBottom);
+    auto* client = new TPanel(host);
+    client->setAlign(TAlign::alClient);
+    auto* ok = new TButton(host);
+    ok->setBounds(150, 40, 40, 20);  // 10 from the right edge
+    ok->setAnchors(akRight | akTop);
+    EXPECT_EQ(top->qwidget()->geometry(), QRect(0, 0, 200, 30));
+    EXPECT_EQ(bottom->qwidget()->geometry(), QRect(0, 80, 200, 20));
+    EXPECT_EQ(client->qwidget()->geometry(), QRect(0, 30, 200, 50));
+
+    host->setBounds(0, 0, 300, 160);
+    EXPECT_EQ(top->qwidget()->geometry(), QRect(0, 0, 300, 30));
+    EXPECT_EQ(bottom->qwidget()->geometry(), QRect(0, 140, 300, 20));
+    EXPECT_EQ(client->qwidget()->geometry(), QRect(0, 30, 300, 110));
+    EXPECT_EQ(ok->qwidget()->geometry(), QRect(250, 40, 40, 20));
+}
+
+TEST_F(UiTest, ModalFormsAndDialogsGoThroughTheProvider) {
+    TForm form;
+    form.setName("frmAsk");
+    auto* ok = new TButton(&form);
+    ok->setModalResult(mrOk);
+    fake.onModal = [&](TForm& f) {
+        ok->click();  // as if the user pressed it
+        return f.modalResult();
+    };
+    EXPECT_EQ(form.showModal(), mrOk);
+    ASSERT_EQ(fake.shown.size(), 1u);
+    EXPECT_EQ(fake.shown[0].kind, FakeDialogProvider::Shown::Modal);
+    EXPECT_EQ(fake.shown[0].text, "frmAsk");
+
+    fake.fileAnswers.push_back(QString("/tmp/case.H16"));
+    FileRequest r;
+    r.filter = "H16[*.H16]|*.H16";
+    EXPECT_EQ(Dialogs().openFile(r), QString("/tmp/case.H16"));
+    EXPECT_EQ(Dialogs().saveFile(r), std::nullopt);
+
+    EXPECT_EQ(ToQtFilter("H16[*.H16]|*.H16"), "H16[*.H16] (*.H16)");
+    EXPECT_EQ(ToQtFilter("Pictures|*.jpg;*.bmp|All|*"), "Pictures (*.jpg *.bmp);;All (*)");
+    EXPECT_EQ(EffectiveInitialDir("C:\\"), QDir::homePath());
+    EXPECT_EQ(EffectiveInitialDir("/"), QDir::homePath());
+    EXPECT_EQ(EffectiveInitialDir("/tmp"), "/tmp");
+}
+
+TEST_F(UiTest, HostWindowIsFoundByHandlePropertyOrTitle) {
+    QWidget byTitle;
+    byTitle.setWindowTitle("4242");
+    QWidget byProperty;
+    byProperty.setProperty("vrxHandle", QVariant::fromValue<qulonglong>(77));
+    byTitle.show();
+    byProperty.show();
+    EXPECT_EQ(Application::FindTopLevelByHandle(4242), &byTitle);
+    EXPECT_EQ(Application::FindTopLevelByHandle(77), &byProperty);
+    EXPECT_EQ(Application::FindTopLevelByHandle(5), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, ChoosingAndTypingInComboBoxes) {
+    TForm form;
+    auto* combo = new TComboBox(&form);
+    auto* list = new TComboBox(&form);
+    list->setStyle(TComboBoxStyle::csDropDownList);
+    combo->setItems({"a", "b", "c"});
+    list->setItems({"x", "y"});
+    combo->setItemIndex(0);
+    list->setItemIndex(0);
+    int comboChange = 0, comboClick = 0, listChange = 0, listClick = 0;
+    combo->OnChange = [&](Component*) { ++comboChange; };
+    combo->OnClick = [&](Component*) { ++comboClick; };
+    list->OnChange = [&](Component*) { ++listChange; };
+    list->OnClick = [&](Component*) { ++listClick; };
+    form.show();
+    QTest::keyClick(list, Qt::Key_Down);  // the user picks the next entry
+    EXPECT_EQ(list->itemIndex(), 1);
+    EXPECT_EQ(listClick, 1);
+    EXPECT_EQ(listChange, 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->text(), "b");
+    EXPECT_EQ(comboClick, 1);
+    EXPECT_EQ(comboChange, 1) << "one change for one choice";
+    combo->lineEdit()->selectAll();
+    combo->OnKeyPress = [](Component*, QChar& key) {
+        if (key == u'x')
+            key = QChar();
+    };
+    QTest::keyClicks(combo, "zxz");
+    EXPECT_EQ(combo->text(), "zz");
+    EXPECT_EQ(comboChange, 3);
+    EXPECT_EQ(comboClick, 1);
+}
+
+TEST_F(UiTest, TheRealModalLoopReturnsTheButtonsResult) {
+    DialogProviderScope real(*new QtDialogProvider);  // leaked on purpose: tiny, stateless
+    TForm form;
+    auto* yes = new TButton(&form);
+    yes->setModalResult(mrYes);
+    QTimer::singleShot(0, yes, [yes] { yes->click(); });
+    EXPECT_EQ(form.showModal(), mrYes);
+    EXPECT_FALSE(form.isVisible());
+
+    // Closing the window gives Cancel; OnCloseQuery can refuse once.
+    int asked = 0;
+    form.OnCloseQuery = [&](Component*, bool& canClose) { canClose = ++asked > 1; };
+    QTimer::singleShot(0, &form, [&] {
+        form.close();
+        form.close();
+    });
+    EXPECT_EQ(form.showModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(UiTest, OwnerDrawnGridCells) {
+    TForm form;
+    auto* grid = new TStringGrid(&form);
+    grid->setBounds(0, 0, 200, 100);
+    grid->setColCount(3);
+    grid->setRowCount(2);
+    grid->setCells(1, 1, "1.5");
+    EXPECT_EQ(grid->cells(1, 1), "1.5");
+    EXPECT_EQ(grid->cells(2, 1), "");
+    std::set<std::pair<int, int>> painted;
+    bool fixedSeen = false;
+    grid->OnDrawCell = [&](Component*, int col, int row, const QRect&, QPainter&, TStringGrid::DrawState s) {
+        painted.insert({col, row});
+        fixedSeen |= s.fixed && (col == 0 || row == 0);
+    };
+    int clicks = 0;
+    grid->OnClick = [&](Component*) { ++clicks; };
+    form.show();
+    grid->grab();
+    EXPECT_TRUE(painted.count({1, 1}));
+    EXPECT_TRUE(fixedSeen);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,608 @@
+#include "Controls.h"
+
+#include "Form.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+
+namespace vrx::ui {
+
+namespace {
+
+Qt::Alignment toQt(TAlignment a) {
+    switch (a) {
+    case TAlignment::taRightJustify: return Qt::AlignRight;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+template <class W>
+void nameIt(W* w, const QString& name) {
+    if (!name.isEmpty())
+        w->setObjectName(name);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ TLabel
+
+TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent), Control(this) {
+    nameIt(this, name);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::setCaption(const QString& c) {
+    setText(c);
+    fit();
+}
+
+void TLabel::setAutoSize(bool a) {
+    autoSize_ = a;
+    fit();
+}
+
+void TLabel::setAlignment(TAlignment a) {
+    alignment_ = a;
+    QLabel::setAlignment(toQt(a) | Qt::AlignTop);
+}
+
+void TLabel::setTransparent(bool t) { setAutoFillBackground(!t); }
+
+void TLabel::setTFont(const TFont& font) {
+    Control::setTFont(font);
+    fit();
+}
+
+void TLabel::fit() {
+    if (!autoSize_ || wordWrap())
+        return;
+    const QSize s = sizeHint();
+    // A right-aligned label keeps its right edge, as the platform's does.
+    if (alignment_ == TAlignment::taRightJustify)
+        QLabel::setGeometry(x() + width() - s.width(), y(), s.width(), s.height());
+    else
+        QLabel::resize(s);
+}
+
+// ------------------------------------------------------------------- TEdit
+
+TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Control(this) {
+    nameIt(this, name);
+    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TEdit::setAlignment(TAlignment a) { QLineEdit::setAlignment(toQt(a) | Qt::AlignVCenter); }
+
+// --------------------------------------------------------------- TRichEdit
+
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QTextEdit(parent), Control(this) {
+    nameIt(this, name);
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(1);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (applyingAlignment_)
+            return;
+        if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
+            QTextCursor c = textCursor();
+            c.movePosition(QTextCursor::End);
+            c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor,
+                           toPlainText().size() - maxLength_);
+            c.removeSelectedText();
+            return;  // the removal fires again
+        }
+        Fire(OnChange, this);
+    });
+}
+
+void TRichEdit::setText(const QString& t) {
+    if (t == toPlainText())
+        return;
+    setPlainText(t);
+    if (alignment_ != TAlignment::taLeftJustify)
+        setAlignment(alignment_);
+}
+
+void TRichEdit::setAlignment(TAlignment a) {
+    alignment_ = a;
+    applyingAlignment_ = true;
+    const QTextCursor saved = textCursor();
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setAlignment(toQt(a));
+    all.mergeBlockFormat(f);
+    setTextCursor(saved);
+    applyingAlignment_ = false;
+}
+
+// ------------------------------------------------------------------- TMemo
+
+TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent), Control(this) {
+    nameIt(this, name);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (trimming_)
+            return;
+        if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
+            trimming_ = true;
+            const QString cut = toPlainText().left(maxLength_);
+            setPlainText(cut);
+            moveCursor(QTextCursor::End);
+            trimming_ = false;
+        }
+        Fire(OnChange, this);
+    });
+}
+
+void TMemo::setText(const QString& t) {
+    if (t != toPlainText())
+        setPlainText(t);
+}
+
+QStringList TMemo::lines() const {
+    const QString t = toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(u'\n');
+}
+
+// --------------------------------------------------------------- TComboBox
+
+TComboBox::TComboBox(QWidget* parent, const QString& name) : QComboBox(parent), Control(this) {
+    nameIt(this, name);
+    setStyle(TComboBoxStyle::csDropDown);
+    // activated: the user chose an entry (never sent for changes by code).
+    connect(this, &QComboBox::activated, this, [this] {
+        Fire(OnClick, this);
+        Fire(OnChange, this);
+    });
+}
+
+void TComboBox::setStyle(TComboBoxStyle s) {
+    style_ = s;
+    setEditable(s != TComboBoxStyle::csDropDownList);
+    // textEdited: the user typed (the edit field is made anew with the style).
+    if (QLineEdit* e = lineEdit(); e && e != watchedEdit_) {
+        connect(e, &QLineEdit::textEdited, this, [this] { Fire(OnChange, this); });
+        watchedEdit_ = e;
+    }
+}
+
+QStringList TComboBox::items() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << itemText(i);
+    return out;
+}
+
+void TComboBox::setItems(const QStringList& items) {
+    QComboBox::clear();
+    QComboBox::addItems(items);
+    setCurrentIndex(-1);
+}
+
+void TComboBox::addItem(const QString& item) {
+    const int keep = currentIndex();
+    QComboBox::addItem(item);
+    setCurrentIndex(keep);
+}
+
+void TComboBox::clear() { QComboBox::clear(); }
+
+void TComboBox::setItemIndex(int i) {
+    setCurrentIndex(i >= 0 && i < count() ? i : -1);
+    if (i < 0 && isEditable())
+        setEditText(QString());
+}
+
+void TComboBox::setText(const QString& t) {
+    if (!isEditable()) {
+        setCurrentIndex(findText(t));
+        return;
+    }
+    if (t == currentText())
+        return;
+    setEditText(t);
+    Fire(OnChange, this);  // as an edit's text does
+}
+
+void TComboBox::selectAll() {
+    if (lineEdit())
+        lineEdit()->selectAll();
+}
+
+// ----------------------------------------------------------------- buttons
+
+TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent), Control(this) {
+    nameIt(this, name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        QPointer<TButton> alive(this);
+        Fire(OnClick, this);
+        if (alive && modalResult_ != 0)
+            if (TForm* f = owner())
+                f->setModalResult(modalResult_);
+    });
+}
+
+TBitBtn::TBitBtn(QWidget* parent, const QString& name) : TButton(parent, name) {}
+
+TSpeedButton::TSpeedButton(QWidget* parent, const QString& name) : QToolButton(parent), Control(this) {
+    nameIt(this, name);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(this, &QToolButton::clicked, this, [this] { userClicked(); });
+}
+
+void TSpeedButton::setGroupIndex(int g) {
+    groupIndex_ = g;
+    setCheckable(g != 0);
+}
+
+void TSpeedButton::setDown(bool d) {
+    if (groupIndex_ == 0) {
+        setCheckable(d);  // an ungrouped button can only be shown down
+        setChecked(d);
+        return;
+    }
+    if (!d && !allowAllUp_)
+        return;  // one button of the group stays down
+    setChecked(d);
+    if (d)
+        releaseOthers();
+}
+
+void TSpeedButton::releaseOthers() {
+    if (!parentWidget())
+        return;
+    for (TSpeedButton* b : parentWidget()->findChildren<TSpeedButton*>(Qt::FindDirectChildrenOnly))
+        if (b != this && b->groupIndex_ == groupIndex_)
+            b->setChecked(false);
+}
+
+void TSpeedButton::userClicked() {
+    if (groupIndex_ != 0) {
+        // Qt toggled the button already; a group keeps one button down.
+        if (!isChecked() && !allowAllUp_)
+            setChecked(true);
+        if (isChecked())
+            releaseOthers();
+    }
+    Fire(OnClick, this);
+}
+
+TCheckBox::TCheckBox(QWidget* parent, const QString& name) : QCheckBox(parent), Control(this) {
+    nameIt(this, name);
+    connect(this, &QCheckBox::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+TRadioButton::TRadioButton(QWidget* parent, const QString& name) : QRadioButton(parent), Control(this) {
+    nameIt(this, name);
+    connect(this, &QRadioButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+void TRadioButton::setChecked(bool c) {
+    // Qt refuses to clear the checked button of an exclusive set directly.
+    if (!c && isChecked()) {
+        setAutoExclusive(false);
+        QRadioButton::setChecked(false);
+        setAutoExclusive(true);
+        return;
+    }
+    QRadioButton::setChecked(c);
+}
+
+// -------------------------------------------------------------- containers
+
+TPanel::TPanel(QWidget* parent, const QString& name) : QFrame(parent), Control(this) {
+    nameIt(this, name);
+    setBevelOuter(TBevelCut::bvRaised);
+    setColor(clBtnFace);
+}
+
+void TPanel::setCaption(const QString& c) {
+    caption_ = c;
+    update();
+}
+
+void TPanel::setBevelOuter(TBevelCut b) {
+    switch (b) {
+    case TBevelCut::bvNone: setFrameStyle(QFrame::NoFrame); break;
+    case TBevelCut::bvLowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case TBevelCut::bvRaised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    }
+}
+
+void TPanel::setAlignment(TAlignment a) {
+    alignment_ = a;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    if (caption_.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(contentsRect().adjusted(2, 0, -2, 0), toQt(alignment_) | Qt::AlignVCenter, caption_);
+}
+
+TGroupBox::TGroupBox(QWidget* parent, const QString& name) : QGroupBox(parent), Control(this) {
+    nameIt(this, name);
+}
+
+TScrollBox::TScrollBox(QWidget* parent, const QString& name) : QScrollArea(parent), Control(this) {
+    nameIt(this, name);
+    setWidget(new QWidget);
+    setWidgetResizable(false);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(parent), Control(this) {
+    nameIt(this, name);
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (quiet_ == 0)
+            Fire(OnChange, this);
+    });
+}
+
+TTabSheet* TPageControl::page(int i) const { return dynamic_cast<TTabSheet*>(QTabWidget::widget(i)); }
+
+void TPageControl::setActivePageIndex(int i) {
+    ++quiet_;
+    setCurrentIndex(i);
+    --quiet_;
+}
+
+TTabSheet* TPageControl::activePage() const { return page(currentIndex()); }
+
+void TPageControl::setActivePage(TTabSheet* p) { setActivePageIndex(indexOf(p)); }
+
+TTabSheet::TTabSheet(TPageControl* pageControl, const QString& name)
+    : QWidget(pageControl), Control(this), pageControl_(pageControl) {
+    nameIt(this, name);
+    ++pageControl->quiet_;
+    pageControl->addTab(this, QString());
+    --pageControl->quiet_;
+}
+
+QString TTabSheet::caption() const { return pageControl_->tabText(pageIndex()); }
+
+void TTabSheet::setCaption(const QString& c) { pageControl_->setTabText(pageIndex(), c); }
+
+int TTabSheet::pageIndex() const { return pageControl_->indexOf(const_cast<TTabSheet*>(this)); }
+
+void TTabSheet::setTabVisible(bool v) { pageControl_->setTabVisible(pageIndex(), v); }
+
+TCustomControl::TCustomControl(QWidget* parent, const QString& name) : QWidget(parent), Control(this) {
+    nameIt(this, name);
+}
+
+// ------------------------------------------------------------------ TImage
+
+TImage::TImage(QWidget* parent, const QString& name) : QLabel(parent), Control(this) {
+    nameIt(this, name);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool TImage::loadFromFile(const QString& file) {
+    QPixmap p;
+    if (!p.load(file)) {
+        clearPicture();
+        return false;
+    }
+    setPicture(p);
+    return true;
+}
+
+void TImage::clearPicture() {
+    picture_ = QPixmap();
+    QLabel::clear();
+}
+
+void TImage::setPicture(const QPixmap& p) {
+    picture_ = p;
+    refresh();
+}
+
+void TImage::setStretch(bool s) { stretch_ = s; refresh(); }
+void TImage::setCenter(bool c) { center_ = c; refresh(); }
+void TImage::setProportional(bool p) { proportional_ = p; refresh(); }
+
+void TImage::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    refresh();
+}
+
+void TImage::refresh() {
+    QLabel::setAlignment(center_ ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+    if (picture_.isNull()) {
+        QLabel::clear();
+        return;
+    }
+    if (stretch_ && !size().isEmpty())
+        setPixmap(picture_.scaled(size(), proportional_ ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation));
+    else
+        setPixmap(picture_);
+}
+
+// ------------------------------------------------------------- TStringGrid
+
+namespace {
+
+// Hands the painting of each cell to the grid's OnDrawCell when it is set.
+class GridCellPainter : public QStyledItemDelegate {
+public:
+    explicit GridCellPainter(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!grid_->OnDrawCell) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TStringGrid::DrawState state;
+        state.selected = option.state & QStyle::State_Selected;
+        state.focused = option.state & QStyle::State_HasFocus;
+        state.fixed = index.row() < grid_->fixedRows() || index.column() < grid_->fixedCols();
+        painter->save();
+        Fire(grid_->OnDrawCell, grid_, index.column(), index.row(), option.rect, *painter, state);
+        painter->restore();
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+}  // namespace
+
+
+TStringGrid::TStringGrid(QWidget* parent, const QString& name) : QTableWidget(parent), Control(this) {
+    nameIt(this, name);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new GridCellPainter(this));
+    QTableWidget::setColumnCount(5);
+    QTableWidget::setRowCount(5);
+    setDefaultRowHeight(defaultRowHeight_);
+    setDefaultColWidth(defaultColWidth_);
+    styleFixed();
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int oldRow, int oldCol) {
+        if (row < 0 || col < 0)
+            return;
+        bool can = true;
+        if (row < fixedRows_ || col < fixedCols_)
+            can = false;
+        else
+            Fire(OnSelectCell, this, col, row, can);
+        if (!can && oldRow >= 0 && oldCol >= 0) {
+            const QSignalBlocker block(this);
+            setCurrentCell(oldRow, oldCol);
+        }
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this] { Fire(OnClick, this); });
+}
+
+void TStringGrid::setColCount(int n) {
+    QTableWidget::setColumnCount(std::max(0, n));
+    for (int c = 0; c < n; ++c)
+        if (columnWidth(c) == 0)
+            setColumnWidth(c, defaultColWidth_);
+    styleFixed();
+}
+
+void TStringGrid::setRowCount(int n) {
+    QTableWidget::setRowCount(std::max(0, n));
+    styleFixed();
+}
+
+void TStringGrid::setFixedCols(int n) {
+    fixedCols_ = std::max(0, n);
+    styleFixed();
+}
+
+void TStringGrid::setFixedRows(int n) {
+    fixedRows_ = std::max(0, n);
+    styleFixed();
+}
+
+QTableWidgetItem* TStringGrid::cellItem(int col, int row) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+QString TStringGrid::cells(int col, int row) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void TStringGrid::setCells(int col, int row, const QString& text) {
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
+        return;
+    cellItem(col, row)->setText(text);
+    styleFixed();
+}
+
+void TStringGrid::setDefaultRowHeight(int h) {
+    defaultRowHeight_ = h;
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(h);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, h);
+}
+
+void TStringGrid::setDefaultColWidth(int w) {
+    defaultColWidth_ = w;
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(w);
+    for (int c = 0; c < colCount(); ++c)
+        setColumnWidth(c, w);
+}
+
+void TStringGrid::setRow(int r) { setCurrentCell(r, std::max(currentColumn(), fixedCols_)); }
+void TStringGrid::setCol(int c) { setCurrentCell(std::max(currentRow(), fixedRows_), c); }
+
+void TStringGrid::setEditing(bool e) {
+    setEditTriggers(e ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+}
+
+void TStringGrid::styleFixed() {
+    const QBrush face = palette().brush(QPalette::Button);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < colCount(); ++c) {
+            const bool fixed = r < fixedRows_ || c < fixedCols_;
+            QTableWidgetItem* it = item(r, c);
+            if (!it && !fixed)
+                continue;
+            if (!it) {
+                it = new QTableWidgetItem;
+                const QSignalBlocker block(this);
+                setItem(r, c, it);
+            }
+            if (fixed) {
+                it->setBackground(face);
+                it->setFlags(Qt::ItemIsEnabled);
+            } else {
+                it->setBackground(QBrush());
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+        }
+}
+
+// ------------------------------------------------------------------ menus
+
+TPopupMenu::TPopupMenu(QWidget* parent, const QString& name) : QMenu(parent), Component(this) {
+    nameIt(this, name);
+}
+
+std::vector<TMenuItem*> TPopupMenu::items() const {
+    std::vector<TMenuItem*> out;
+    for (QAction* a : actions())
+        if (auto* m = dynamic_cast<TMenuItem*>(a))
+            out.push_back(m);
+    return out;
+}
+
+void TPopupMenu::clearItems() {
+    for (TMenuItem* m : items()) {
+        removeAction(m);
+        delete m;
+    }
+}
+
+TMenuItem::TMenuItem(TPopupMenu* menu, const QString& name) : QAction(menu), Component(this) {
+    nameIt(this, name);
+    menu->addAction(this);
+    connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
+}
+
+}  // namespace vrx::ui

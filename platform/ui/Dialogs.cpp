@@ -1,0 +1,229 @@
+#include "Dialogs.h"
+
+#include "os/Shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace vrx::ui {
+
+namespace {
+
+template <class T>
+std::optional<QString> takeFront(std::deque<T>& q) {
+    if (q.empty())
+        return std::nullopt;
+    const QString answer = q.front().value_or(QString());
+    const bool given = q.front().has_value();
+    q.pop_front();
+    return given ? std::optional<QString>(answer) : std::nullopt;
+}
+
+DialogProvider*& installed() {
+    static DialogProvider* p = nullptr;
+    return p;
+}
+
+// Buttons in the platform's order.
+const TMsgDlgBtn kButtonOrder[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry,
+                                   mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp};
+
+QMessageBox::StandardButton toQt(TMsgDlgBtn b) {
+    switch (b) {
+    case mbYes: return QMessageBox::Yes;
+    case mbNo: return QMessageBox::No;
+    case mbOK: return QMessageBox::Ok;
+    case mbCancel: return QMessageBox::Cancel;
+    case mbAbort: return QMessageBox::Abort;
+    case mbRetry: return QMessageBox::Retry;
+    case mbIgnore: return QMessageBox::Ignore;
+    case mbAll: return QMessageBox::YesAll;
+    case mbNoToAll: return QMessageBox::NoToAll;
+    case mbYesToAll: return QMessageBox::YesToAll;
+    case mbHelp: return QMessageBox::Help;
+    }
+    return QMessageBox::NoButton;
+}
+
+QString defaultSuffix(const QString& ext) {
+    QString e = ext;
+    if (e.startsWith(QLatin1String("*.")))
+        e = e.mid(2);
+    else if (e.startsWith(u'.'))
+        e = e.mid(1);
+    return e;
+}
+
+}  // namespace
+
+int ModalResultOf(TMsgDlgBtn button) {
+    switch (button) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrNone;
+    }
+    return mrNone;
+}
+
+DialogProvider& Dialogs() {
+    static QtDialogProvider real;
+    return installed() ? *installed() : real;
+}
+
+void SetDialogProvider(DialogProvider* provider) { installed() = provider; }
+
+QString EffectiveInitialDir(const QString& folder) {
+    QString f = folder.trimmed();
+    f.replace(u'\\', u'/');
+    // "C:\", "C:", "/" and "" would open at a root: start at home instead.
+    static const QRegularExpression driveRoot(QStringLiteral("^[A-Za-z]:/?$"));
+    if (f.isEmpty() || f == QLatin1String("/") || driveRoot.match(f).hasMatch() || !QDir(f).exists())
+        return QDir::homePath();
+    return f;
+}
+
+QString ToQtFilter(const QString& platformFilter) {
+    const QStringList parts = platformFilter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out << parts[i] + QStringLiteral(" (") + patterns + u')';
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+// ---------------------------------------------------------------- real one
+
+int QtDialogProvider::messageBox(const MessageRequest& r) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(r.text);
+    box.setWindowTitle(r.caption);
+    switch (r.type) {
+    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
+    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    std::map<QAbstractButton*, TMsgDlgBtn> identity;
+    for (TMsgDlgBtn b : kButtonOrder) {
+        if (!(r.buttons & b))
+            continue;
+        QPushButton* button = box.addButton(toQt(b));
+        identity[button] = b;
+        if (auto it = r.buttonCaptions.find(b); it != r.buttonCaptions.end())
+            button->setText(it->second);
+        if (r.wideYesNo && (b == mbYes || b == mbNo))
+            button->setFixedWidth(120);
+    }
+    box.exec();
+    auto it = identity.find(box.clickedButton());
+    if (it == identity.end())
+        return (r.buttons & mbCancel) ? mrCancel : mrNone;
+    return ModalResultOf(it->second);
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(const FileRequest& r, bool save) {
+    QFileDialog d(QApplication::activeWindow(), r.title, EffectiveInitialDir(r.initialDir), ToQtFilter(r.filter));
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save)
+        d.setOption(QFileDialog::DontConfirmOverwrite);  // the callers ask, in the user's language
+    else
+        d.setFileMode(QFileDialog::ExistingFile);
+    d.setDefaultSuffix(defaultSuffix(r.defaultExt));
+    if (!r.fileName.isEmpty())
+        d.selectFile(r.fileName);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    return d.selectedFiles().first();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogProvider::openFile(const FileRequest& r) { return runFileDialog(r, false); }
+
+std::optional<QString> QtDialogProvider::saveFile(const FileRequest& r) { return runFileDialog(r, true); }
+
+std::optional<QString> QtDialogProvider::selectFolder(const QString& title, const QString& initialDir) {
+    QFileDialog d(QApplication::activeWindow(), title, EffectiveInitialDir(initialDir));
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    // The folder tree is rooted at the file-system root.
+    d.setSidebarUrls({QUrl::fromLocalFile(QStringLiteral("/")), QUrl::fromLocalFile(QDir::homePath())});
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    return d.selectedFiles().first();
+}
+
+bool QtDialogProvider::openDocument(const QString& path) { return os::ShellOpen(path); }
+
+int QtDialogProvider::showModal(TForm& form) { return form.execModal(); }
+
+// ---------------------------------------------------------------- fake one
+
+int FakeDialogProvider::messageBox(const MessageRequest& r) {
+    shown.push_back({Shown::Message, r, {}, r.text});
+    if (!messageAnswers.empty()) {
+        const int a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    for (TMsgDlgBtn b : kButtonOrder)
+        if (r.buttons & b)
+            return ModalResultOf(b);
+    return mrNone;
+}
+
+std::optional<QString> FakeDialogProvider::openFile(const FileRequest& r) {
+    shown.push_back({Shown::OpenFile, {}, r, r.title});
+    return takeFront(fileAnswers);
+}
+
+std::optional<QString> FakeDialogProvider::saveFile(const FileRequest& r) {
+    shown.push_back({Shown::SaveFile, {}, r, r.title});
+    return takeFront(fileAnswers);
+}
+
+std::optional<QString> FakeDialogProvider::selectFolder(const QString& title, const QString&) {
+    shown.push_back({Shown::Folder, {}, {}, title});
+    return takeFront(folderAnswers);
+}
+
+bool FakeDialogProvider::openDocument(const QString& path) {
+    shown.push_back({Shown::Document, {}, {}, path});
+    return documentOpens;
+}
+
+int FakeDialogProvider::showModal(TForm& form) {
+    shown.push_back({Shown::Modal, {}, {}, form.name()});
+    return onModal ? onModal(form) : mrCancel;
+}
+
+std::vector<MessageRequest> FakeDialogProvider::messages() const {
+    std::vector<MessageRequest> out;
+    for (const Shown& s : shown)
+        if (s.kind == Shown::Message)
+            out.push_back(s.message);
+    return out;
+}
+
+DialogProviderScope::DialogProviderScope(DialogProvider& p) : previous_(installed()) { installed() = &p; }
+DialogProviderScope::~DialogProviderScope() { installed() = previous_; }
+
+}  // namespace vrx::ui

@@ -1,0 +1,124 @@
+#pragma once
+// Every dialog the platform shows (message boxes, file and folder choosers,
+// modal loops) and opening a document with the desktop's default
+// application go through one DialogProvider. Tests install a scripted fake
+// that records what would have been shown and gives the answers.
+#include "Form.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vrx::ui {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn : unsigned {
+    mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3, mbAbort = 1u << 4,
+    mbRetry = 1u << 5, mbIgnore = 1u << 6, mbAll = 1u << 7, mbNoToAll = 1u << 8, mbYesToAll = 1u << 9,
+    mbHelp = 1u << 10
+};
+using TMsgDlgButtons = unsigned;
+// The modal result a button gives (mbYes -> mrYes ...).
+int ModalResultOf(TMsgDlgBtn button);
+
+struct MessageRequest {
+    QString text;
+    QString caption;
+    TMsgDlgType type = TMsgDlgType::mtInformation;
+    TMsgDlgButtons buttons = mbOK;
+    // Captions that replace the platform's own, by button identity.
+    std::map<TMsgDlgBtn, QString> buttonCaptions;
+    // Yes and No 120 pixels wide, centred side by side.
+    bool wideYesNo = false;
+};
+
+struct FileRequest {
+    QString title;
+    QString initialDir;
+    QString defaultExt;  // "H16" or "*.H16"
+    // Platform filter text: "description|patterns|description|patterns", patterns ';'-separated.
+    QString filter;
+    QString fileName;
+};
+
+class DialogProvider {
+public:
+    virtual ~DialogProvider() = default;
+    // Returns the modal result of the pressed button.
+    virtual int messageBox(const MessageRequest& request) = 0;
+    // The chosen file, or nothing when cancelled.
+    virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
+    virtual std::optional<QString> selectFolder(const QString& title, const QString& initialDir) = 0;
+    // Opens a document with the desktop's default application.
+    virtual bool openDocument(const QString& path) = 0;
+    // Runs a form modally; returns its modal result.
+    virtual int showModal(TForm& form) = 0;
+};
+
+// The provider in use (the real one unless a test installed another).
+DialogProvider& Dialogs();
+// Installs a provider; null restores the real one. The caller keeps ownership.
+void SetDialogProvider(DialogProvider* provider);
+
+// A folder that would be a drive or file-system root becomes the user's home.
+QString EffectiveInitialDir(const QString& folder);
+// "H16[*.H16]|*.H16" -> "H16[*.H16] (*.H16)" for Qt's dialogs.
+QString ToQtFilter(const QString& platformFilter);
+
+// The real dialogs, over Qt.
+class QtDialogProvider : public DialogProvider {
+public:
+    int messageBox(const MessageRequest& request) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
+    bool openDocument(const QString& path) override;
+    int showModal(TForm& form) override;
+};
+
+// Scripted stand-in for tests: records every request, answers from queues.
+class FakeDialogProvider : public DialogProvider {
+public:
+    struct Shown {
+        enum Kind { Message, OpenFile, SaveFile, Folder, Document, Modal } kind;
+        MessageRequest message;   // Message
+        FileRequest file;         // OpenFile, SaveFile
+        QString text;             // Folder title, document path, form name
+    };
+    std::vector<Shown> shown;
+
+    // Answers in order; when empty a message box answers with its first
+    // button (Yes, OK, ... in that order) and file dialogs are cancelled.
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    bool documentOpens = true;
+    // Runs instead of a modal loop; by default the form is not shown and the result is Cancel.
+    std::function<int(TForm&)> onModal;
+
+    int messageBox(const MessageRequest& request) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
+    bool openDocument(const QString& path) override;
+    int showModal(TForm& form) override;
+
+    std::vector<MessageRequest> messages() const;
+};
+
+// Installs a provider for the lifetime of the scope.
+class DialogProviderScope {
+public:
+    explicit DialogProviderScope(DialogProvider& p);
+    ~DialogProviderScope();
+
+private:
+    DialogProvider* previous_;
+};
+
+}  // namespace vrx::ui
