@@ -54,25 +54,15 @@ int32_t CircuitSolver::Flow(CondB e, double P1, double P2, double& Q) {
   return 0;
 }
 
-// The search steps from P2 by kPressStep, so the pressure it found tells
-// how many steps it took.
-int32_t CircuitSolver::Upstream(CondB e, double Q, double P2, double& P1) {
-  flow_.P1 = flow_.P2 = P2;
+// A search steps from the pressure it keeps by kPressStep, so the pressure
+// it found tells how many steps it took.
+int32_t CircuitSolver::Search(int32_t target, CondB e, double Q, double from, double& found) {
+  flow_.P1 = flow_.P2 = from;
   flow_.Q = Q;
   double p;
-  if (const int32_t rc = Solve(RYURYO_TARGET_P1, e, p); rc != 0) return rc;
-  P1 = p;
-  evaluations_ += std::llround((p - P2) / kPressStep) + 4;
-  return 0;
-}
-
-int32_t CircuitSolver::Downstream(CondB e, double Q, double P1, double& P2) {
-  flow_.P1 = flow_.P2 = P1;
-  flow_.Q = Q;
-  double p;
-  if (const int32_t rc = Solve(RYURYO_TARGET_P2, e, p); rc != 0) return rc;
-  P2 = p;
-  evaluations_ += std::llround((P1 - p) / kPressStep) + 4;
+  if (const int32_t rc = Solve(target, e, p); rc != 0) return rc;
+  found = p;
+  evaluations_ += std::llround(std::fabs(p - from) / kPressStep) + 4;
   return 0;
 }
 

@@ -58,8 +58,8 @@ class CircuitSolver {
   // downstream; the downstream pressure that passes Q from P1. Non-zero
   // when the solver fails (its searches give up above 100 MPa).
   int32_t Flow(CondB e, double P1, double P2, double& Q);
-  int32_t Upstream(CondB e, double Q, double P2, double& P1);
-  int32_t Downstream(CondB e, double Q, double P1, double& P2);
+  int32_t Upstream(CondB e, double Q, double P2, double& P1) { return Search(RYURYO_TARGET_P1, e, Q, P2, P1); }
+  int32_t Downstream(CondB e, double Q, double P1, double& P2) { return Search(RYURYO_TARGET_P2, e, Q, P1, P2); }
 
   // Flow evaluations made so far: search steps, direct flows and curve
   // points.
@@ -68,6 +68,7 @@ class CircuitSolver {
  private:
   int32_t Compose(int32_t pattern, CondB e, CondB f, CondB& out);
   int32_t Solve(int32_t target, CondB e, double& result);
+  int32_t Search(int32_t target, CondB e, double Q, double from, double& found);
 
   TDynArrayF64 curveQ_, curveP_;
   TRyuryoCondInRec flow_{};
