@@ -330,7 +330,8 @@ TEST(UpperPipeSentei2, FailuresReturnMinusOneWithNoResult) {
       {"end pipe without bore", [](TUpperPipeInRec&, TUpperPipeOutRec& o) { o.EndDia = 0; }},
       // The composition leaves the nozzles out; the walk's first flow fails.
       {"nozzles of no conductance", [](TUpperPipeInRec& i, TUpperPipeOutRec&) { i.NozzleC = 0; }},
-      // Distance / 0 for the work pressures, after the walk.
+      // After the walk: the conductance of all nozzles is 0 and the ratio
+      // divides by it.
       {"no nozzle diameter", [](TUpperPipeInRec& i, TUpperPipeOutRec&) { i.NozzleDia = 0; }},
       // The trunk passes the flow only far above 100 MPa: the search gives
       // up there.
