@@ -94,9 +94,11 @@ int32_t MiddleSegments(const TUpperPipeInRec& in) {
 }
 
 // The trunk (main pipe) and one branch (end pipe), with the valve composed
-// into the one that carries it in mode 1 and, when `nozzlesInBranch`, the
-// nozzle group into the branch in mode 2. 0, or -1.
-int32_t TrunkAndBranch(int32_t mode, bool nozzlesInBranch, const TUpperPipeInRec& in, const Elements& e,
+// into the one that carries it in mode 1. The circuit composition
+// (`composing`) also puts the nozzle group into the branch in mode 2 and
+// takes mode 3 as it is; the walk knows modes 1 and 2 only. 0, or -1 for a
+// failed composition or a mode the caller does not have.
+int32_t TrunkAndBranch(int32_t mode, bool composing, const TUpperPipeInRec& in, const Elements& e,
                        CircuitSolver& s, CondB& trunk, CondB& branch) {
   trunk = e.main;
   branch = e.end;
@@ -105,10 +107,10 @@ int32_t TrunkAndBranch(int32_t mode, bool nozzlesInBranch, const TUpperPipeInRec
       if (in.ValveOnMain == 1) return s.Series(e.main, e.valve, trunk) == 0 ? 0 : -1;
       return s.Series(e.end, e.valve, branch) == 0 ? 0 : -1;
     case CIRCUIT_WITH_NOZZLES:
-      if (nozzlesInBranch) return s.Series(e.end, e.nozzle, branch) == 0 ? 0 : -1;
+      if (composing) return s.Series(e.end, e.nozzle, branch) == 0 ? 0 : -1;
       return 0;
     case CIRCUIT_UPSTREAM:
-      return nozzlesInBranch ? 0 : -1;  // the walk has no mode 3
+      return composing ? 0 : -1;
     default:
       return -1;
   }
@@ -207,7 +209,6 @@ int32_t PressureWalk(int32_t mode, const TUpperPipeInRec& in, const TUpperPipeOu
   const WalkLog L(log);
   const Elements e(in, out, w, halfMidC);
   CondB trunk, branch;
-  if (mode != CIRCUIT_WITH_VALVE && mode != CIRCUIT_WITH_NOZZLES) return -1;
   if (TrunkAndBranch(mode, false, in, e, s, trunk, branch) != 0) return -1;
   const CondB nozzle = e.nozzle;
   const double Pn = in.NozzlePress;
