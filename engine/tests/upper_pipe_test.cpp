@@ -209,7 +209,7 @@ TEST(UpperPipeSentei3, PressureLossIgnoresItsFirstArgument) {
 // ---------------------------------------------------------------------------
 // GET_UPPERPIPESENTEI_2
 
-struct Part {
+struct Chosen {
   double a, b;  // valve: C, b; pipe: inner diameter, K1
 };
 
@@ -220,7 +220,7 @@ struct Pressures {
 struct Sentei2Case {
   const char* name;
   int32_t n, symmetric, valveOnMain;
-  Part valve, main, mid, end;
+  Chosen valve, main, mid, end;
   double lengths[3];  // A, B, C
   double nozzleDia;
   int32_t perEnd;
