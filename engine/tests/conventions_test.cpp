@@ -284,6 +284,49 @@ TEST_F(LogOff, ExportsWriteNoFile) {
   EXPECT_EQ(TOLVEX_EXPORT(GET_AIRSTATECHANGE)(&sc, &so), -1);
   TFilterCheckRec fc{};
   EXPECT_EQ(TOLVEX_EXPORT(GET_AIRFILTER_CHECK)(&fc), -3);
+
+  TGenatubenCheckRec reg{};
+  reg.InPress = 0.6;
+  reg.SetPress = 0.35;
+  reg.FlowQ = 500;
+  reg.MAX_PRESS = reg.MAX_SET_PRESS = 1;
+  reg.DATA_IN_PRESS1 = reg.DATA_IN_PRESS2 = reg.DATA_IN_PRESS3 = 0.7;
+  reg.DATA_SET_PRESS1 = reg.DATA_SET_PRESS2 = reg.DATA_SET_PRESS3 = 0.4;
+  reg.DATA_SET_PRESS4 = reg.DATA_SET_PRESS5 = reg.DATA_SET_PRESS6 = 0.3;
+  reg.SELECT_MIN = 0.5;
+  reg.SELECT_MAX = 1.2;
+  reg.P_IN[0] = 0.7;
+  reg.P_SET[0] = 0.3;
+  reg.MAX_Q[0] = 1000;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_GENATUBEN_CHECK)(&reg), 0);
+
+  // Selection steps 1 to 3 of a single end pipe, then its distribution at a
+  // small supply pressure.
+  TUpperPipeInRec up{};
+  up.NozzleDia = 1;
+  up.NozzlesPerEnd = 2;
+  up.EndCount = 1;
+  up.NozzlePress = 0.05;
+  up.CondRatio = 3;
+  up.NozzleB = up.UpperB = 0.5;
+  up.Temp = 20;
+  up.SupplyPress = 0.5;
+  up.ValveOnMain = 1;
+  up.LengthA = 3;
+  up.LengthC = 1;
+  TUpperPipeOutRec upOut{};
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_1)(&up, &upOut), 0);
+  EXPECT_GT(TOLVEX_EXPORT(GET_UPPERPIPE_COND)(1, 3, 0.02, 4, 0), 0.0);
+  upOut.ValveC = 0.8;
+  upOut.ValveB = 0.4;
+  upOut.MainDia = 4;
+  upOut.EndDia = 3;
+  upOut.MainK1 = upOut.EndK1 = 0.02;
+  upOut.MainB = upOut.MidB = upOut.EndB = 0.5;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_2)(&up, &upOut), 0);
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_3)(nullptr, &upOut), 0);
+  up.SupplyPress = 0.02;
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC)(&up, &upOut), 0);
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
