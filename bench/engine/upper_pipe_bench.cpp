@@ -3,7 +3,7 @@
 // blow circuits of one to three end pipes at 0.3 to 0.7 MPa supply, and the
 // light exports. The walks cost what their flow evaluations cost: counters
 // give the evaluations of one call (search steps, direct flows and curve
-// points, reported by the engine through its benchmark hook), the time per
+// points, counted by the engine's internal entry points that the exports wrap), the time per
 // evaluation, the time of one bare evaluation of the same flow formula, and
 // their ratio call / (evaluations x bare), which should stay at most 1.5.
 #include <benchmark/benchmark.h>
@@ -14,17 +14,8 @@
 #include <numbers>
 
 #include "flow_characteristic.h"  // the inline flow formula the searches step through
+#include "upper_circuit.h"
 #include "tolvex/TolvexHeader.h"
-
-namespace {
-
-int64_t g_evaluations = 0;
-
-}  // namespace
-
-// The engine calls this, when a program defines it, with the flow
-// evaluations of each call of the pressure-walking exports.
-extern "C" void TolvexBenchFlowEvaluations(int64_t count) { g_evaluations += count; }
 
 namespace {
 
@@ -92,19 +83,14 @@ void WalkBenchmark(benchmark::State& state, Call call) {
   const double supply = static_cast<double>(state.range(1)) / 10.0;
   const Circuit base(branches, supply);
   Circuit c = base;
-  g_evaluations = 0;
-  if (call(c) != 0) {
+  int64_t evaluations = 0;
+  if (call(c, &evaluations) != 0 || evaluations == 0) {
     state.SkipWithError("the call failed");
-    return;
-  }
-  const int64_t evaluations = g_evaluations;
-  if (evaluations == 0) {
-    state.SkipWithError("no evaluations reported (benchmark hook not bound)");
     return;
   }
   for (auto _ : state) {
     c = base;
-    benchmark::DoNotOptimize(call(c));
+    benchmark::DoNotOptimize(call(c, nullptr));
   }
   // The call and as many bare evaluations timed in alternation, the best of
   // each kept, so that a busy machine slows neither alone.
@@ -112,7 +98,7 @@ void WalkBenchmark(benchmark::State& state, Call call) {
   for (int round = 0; round < 8; ++round) {
     c = base;
     const auto t0 = Clock::now();
-    benchmark::DoNotOptimize(call(c));
+    benchmark::DoNotOptimize(call(c, nullptr));
     callSeconds = std::min(callSeconds, Seconds(t0));
     bareSeconds = std::min(bareSeconds, BareEvaluations(evaluations));
   }
@@ -124,7 +110,7 @@ void WalkBenchmark(benchmark::State& state, Call call) {
 }
 
 void BM_UpperPipeSentei2(benchmark::State& state) {
-  WalkBenchmark(state, [](Circuit& c) { return GET_UPPERPIPESENTEI_2(&c.in, &c.out); });
+  WalkBenchmark(state, [](Circuit& c, int64_t* n) { return tolvex::UpperPipeSentei2(&c.in, &c.out, n); });
 }
 BENCHMARK(BM_UpperPipeSentei2)
     ->ArgsProduct({{1, 2, 3}, {3, 5, 7}})
@@ -132,7 +118,7 @@ BENCHMARK(BM_UpperPipeSentei2)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_UpperPipeSpCalc(benchmark::State& state) {
-  WalkBenchmark(state, [](Circuit& c) { return GET_UPPERPIPE_SPCALC(&c.in, &c.out); });
+  WalkBenchmark(state, [](Circuit& c, int64_t* n) { return tolvex::UpperPipeSpCalc(&c.in, &c.out, n); });
 }
 BENCHMARK(BM_UpperPipeSpCalc)
     ->ArgsProduct({{1, 2, 3}, {3, 5, 7}})

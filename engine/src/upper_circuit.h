@@ -90,8 +90,9 @@ int32_t ComposeCircuit(int32_t mode, const TUpperPipeInRec& in, const TUpperPipe
 int32_t PressureWalk(int32_t mode, const TUpperPipeInRec& in, const TUpperPipeOutRec& out, TUpperPipeWork& w,
                      double halfMidC, bool log, CircuitSolver& solver);
 
-}  // namespace tolvex
+// GET_UPPERPIPESENTEI_2 and GET_UPPERPIPE_SPCALC, also telling how many flow
+// evaluations the call made when `evaluations` is given.
+int32_t UpperPipeSentei2(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept;
+int32_t UpperPipeSpCalc(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept;
 
-// Benchmarks define this to learn how many flow evaluations one export call
-// made; nothing in the suite defines it, so there it is null and unused.
-extern "C" __attribute__((weak, visibility("default"))) void TolvexBenchFlowEvaluations(int64_t count);
+}  // namespace tolvex

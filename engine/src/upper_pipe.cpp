@@ -87,18 +87,20 @@ int32_t ComposeQuiet(int32_t mode, const TUpperPipeInRec& in, const TUpperPipeOu
   return ComposeCircuit(mode, in, out, w, halfMidC, s, result);
 }
 
-// Tells a benchmark how many flow evaluations the call made, on every exit.
+// Hands the number of flow evaluations of a call to whoever asked, on every
+// exit (the benchmarks measure the cost per evaluation).
 class EvaluationReport {
  public:
-  explicit EvaluationReport(const CircuitSolver& s) : s_(s) {}
+  EvaluationReport(const CircuitSolver& s, int64_t* evaluations) : s_(s), evaluations_(evaluations) {}
   ~EvaluationReport() {
-    if (TolvexBenchFlowEvaluations) TolvexBenchFlowEvaluations(s_.Evaluations());
+    if (evaluations_) *evaluations_ = s_.Evaluations();
   }
   EvaluationReport(const EvaluationReport&) = delete;
   EvaluationReport& operator=(const EvaluationReport&) = delete;
 
  private:
   const CircuitSolver& s_;
+  int64_t* evaluations_;
 };
 
 std::string PipeLine(const char* name, double d, double K1, double C, double b) {
@@ -165,7 +167,7 @@ int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   return 0;
 }
 
-int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
+int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations) {
   StartDebugLog("GET_UPPERPIPESENTEI_2");
   if (DebugLogEnabled) WriteDebugLog("電磁弁 : C=" + DebugNum(out.ValveC) + " b=" + DebugNum(out.ValveB));
   TUpperPipeWork w{};
@@ -181,7 +183,7 @@ int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   if (DebugLogEnabled) WriteDebugLog(PipeLine("枝間配管", out.MidDia, out.MidK1, w.CMid, out.MidB));
 
   CircuitSolver s(in.Temp);
-  const EvaluationReport report(s);
+  const EvaluationReport report(s, evaluations);
   CondB upstream;
   if (ComposeQuiet(CIRCUIT_WITH_VALVE, in, out, w, halfMid, s, upstream) != 0) {
     WriteDebugLog("Error 1");
@@ -208,7 +210,7 @@ int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   return 0;
 }
 
-int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
+int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations) {
   StartDebugLog("GET_UPPERPIPE_SPCALC");
   TUpperPipeWork w{};
   w.CMain = in.RES_MAINPIPE_C;
@@ -220,7 +222,7 @@ int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   in.Temp = 20.0;
 
   CircuitSolver s(in.Temp);
-  const EvaluationReport report(s);
+  const EvaluationReport report(s, evaluations);
   CondB circuit;
   if (const int32_t rc = ComposeQuiet(CIRCUIT_WITH_NOZZLES, in, out, w, halfMid, s, circuit); rc != 0) {
     WriteDebugLog("Error 1");
@@ -293,6 +295,15 @@ int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
 }
 
 }  // namespace
+
+int32_t UpperPipeSentei2(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept {
+  return guarded(-1, [&]() -> int32_t { return In && Out ? Sentei2(*In, *Out, evaluations) : -1; });
+}
+
+int32_t UpperPipeSpCalc(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept {
+  return guarded(-1, [&]() -> int32_t { return In && Out ? SpCalc(*In, *Out, evaluations) : -1; });
+}
+
 }  // namespace tolvex
 
 TOLVEX_API int32_t GET_UPPERPIPESENTEI_1(TUpperPipeInRec* In, TUpperPipeOutRec* Out) noexcept {
@@ -301,7 +312,7 @@ TOLVEX_API int32_t GET_UPPERPIPESENTEI_1(TUpperPipeInRec* In, TUpperPipeOutRec* 
 
 // Any fault inside gives -1, like a failed composition or walk.
 TOLVEX_API int32_t GET_UPPERPIPESENTEI_2(TUpperPipeInRec* In, TUpperPipeOutRec* Out) noexcept {
-  return tolvex::guarded(-1, [&]() -> int32_t { return In && Out ? tolvex::Sentei2(*In, *Out) : -1; });
+  return tolvex::UpperPipeSentei2(In, Out, nullptr);
 }
 
 TOLVEX_API int32_t GET_UPPERPIPESENTEI_3(void* /*Unused*/, TUpperPipeOutRec* Out) noexcept {
@@ -323,5 +334,5 @@ TOLVEX_API double GET_UPPERPIPE_COND(int32_t Kind, double Length, double K1, dou
 }
 
 TOLVEX_API int32_t GET_UPPERPIPE_SPCALC(TUpperPipeInRec* In, TUpperPipeOutRec* Out) noexcept {
-  return tolvex::guarded(-1, [&]() -> int32_t { return In && Out ? tolvex::SpCalc(*In, *Out) : -1; });
+  return tolvex::UpperPipeSpCalc(In, Out, nullptr);
 }

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <vector>
 
-#include "debug_log_dir.h"
+#include "temp_dir.h"
 #include "engine_library.h"
 
 namespace {

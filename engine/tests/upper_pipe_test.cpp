@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "debug_log_dir.h"
+#include "temp_dir.h"
+#include "upper_circuit.h"
 #include "engine_library.h"
 
 namespace {
@@ -580,25 +581,20 @@ TEST_F(UpperPipeLog, DistributionLogsEachNozzlePressureTried) {
   EXPECT_EQ(lines[tail + 5], Line("枝配管入口圧力（最小） : ", out.RES_EDA_MIN));
 }
 
-// The evaluations the engine reports to a benchmark (through its hook,
-// defined here for the engine core linked into this program): every search
-// step, direct flow and curve point of the walks, counted in the python
-// model as each search's steps + 4 curve points, and 1 + 4 per flow.
-int64_t g_evaluations = 0;
-
-TEST(UpperPipeBenchHook, CountsEveryFlowEvaluation) {
+// The evaluations the internal entry points report to the benchmarks: every
+// search step, direct flow and curve point of the walks, counted by hand as
+// each search's steps + 4 curve points, and 1 + 4 per flow.
+TEST(UpperPipeEvaluations, CountsEveryFlowEvaluation) {
   TUpperPipeInRec in;
   TUpperPipeOutRec out;
   Sentei2Records(kSentei2Cases[3], in, out);
-  g_evaluations = 0;
-  ASSERT_EQ(GET_UPPERPIPESENTEI_2(&in, &out), 0);
-  EXPECT_EQ(g_evaluations, 5359);
+  int64_t evaluations = 0;
+  ASSERT_EQ(tolvex::UpperPipeSentei2(&in, &out, &evaluations), 0);
+  EXPECT_EQ(evaluations, 5359);
   SpCalcRecords(kSpCalcCases[2], in, out);  // 25 walks
-  g_evaluations = 0;
-  ASSERT_EQ(GET_UPPERPIPE_SPCALC(&in, &out), 0);
-  EXPECT_EQ(g_evaluations, 52892);
+  evaluations = 0;
+  ASSERT_EQ(tolvex::UpperPipeSpCalc(&in, &out, &evaluations), 0);
+  EXPECT_EQ(evaluations, 52892);
 }
 
 }  // namespace
-
-extern "C" void TolvexBenchFlowEvaluations(int64_t count) { g_evaluations += count; }
