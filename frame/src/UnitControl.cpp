@@ -313,8 +313,9 @@ int TUnitControl::CheckInputs(const QString& itemList) {
         ~Done() { flag = false; }
     } done{checking_};
 
+    // The field's own Enabled flag, whatever its parents are.
     for (TMyItem& e : gItems)
-        if (e.Input && IsInputClass(e.Input) && !e.Input->isEnabled())
+        if (e.Input && IsInputClass(e.Input) && e.Input->testAttribute(Qt::WA_ForceDisabled))
             e.Active = false;
     if (!itemList.isEmpty()) {
         for (const QString& part : itemList.split(u',')) {
@@ -575,48 +576,41 @@ void TUnitControl::LoadUnitChoices(int calculator) {
 
 // ------------------------------------------------------------ unit menus
 
-bool TUnitControl::BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency) {
-    menu.clearItems();
-    QStringList names;
-    QList<int> ids;
+bool TUnitControl::readUnitRows(int category, db::Query& query, bool currency, QStringList& names,
+                                QStringList& ids) {
+    names.clear();
+    ids.clear();
     query.close();
+    // Table order: the unit numbers in the order the rows were written.
     query.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :category ORDER BY rowid"));
     query.setParam(QStringLiteral("category"), category);
     query.open();
-    if (query.isEmpty()) {
-        query.close();
-        return false;
-    }
     const QString column = QStringLiteral("ITEM_NAME_") + language();
     for (query.first(); !query.eof(); query.next()) {
-        QString caption = query.field(column).asString();
-        if (currency)
-            caption = SubstituteCurrency(caption, Currency);
-        auto* entry = new ui::TMenuItem(&menu, QStringLiteral("n_") + query.field(QStringLiteral("ITEM_ID")).asString());
-        entry->setCaption(caption);
-        entry->setTag(tag);
+        const QString name = query.field(column).asString();
+        names << (currency ? SubstituteCurrency(name, Currency) : name);
+        ids << query.field(QStringLiteral("ITEM_ID")).asString();
     }
     query.close();
+    return !names.isEmpty();
+}
+
+bool TUnitControl::BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency) {
+    menu.clearItems();
+    QStringList names, ids;
+    if (!readUnitRows(category, query, currency, names, ids))
+        return false;
+    for (int i = 0; i < names.size(); ++i) {
+        auto* entry = new ui::TMenuItem(&menu, QStringLiteral("n_") + ids.at(i));
+        entry->setCaption(names.at(i));
+        entry->setTag(tag);
+    }
     return true;
 }
 
 bool TUnitControl::GetUnitNames(QStringList& list, int, int category, db::Query& query, bool currency) {
-    list.clear();
-    query.close();
-    query.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :category ORDER BY rowid"));
-    query.setParam(QStringLiteral("category"), category);
-    query.open();
-    if (query.isEmpty()) {
-        query.close();
-        return false;
-    }
-    const QString column = QStringLiteral("ITEM_NAME_") + language();
-    for (query.first(); !query.eof(); query.next()) {
-        const QString name = query.field(column).asString();
-        list << (currency ? SubstituteCurrency(name, Currency) : name);
-    }
-    query.close();
-    return true;
+    QStringList ids;
+    return readUnitRows(category, query, currency, list, ids);
 }
 
 bool TUnitControl::unitNameOf(int category, int unit, bool currency, QString& name) {
