@@ -59,6 +59,18 @@ bool ConvertOne(int category, int fromUnit, int toUnit, double companion, double
     return true;
 }
 
+// One item value into another unit: equal units copy; a refused
+// conversion leaves `target` as it was.
+void ConvertCopyingEqual(int category, int fromUnit, int toUnit, double value, double& target) {
+    if (fromUnit == toUnit) {
+        target = value;
+        return;
+    }
+    double v = 0;
+    if (ConvertOne(category, fromUnit, toUnit, 1.0, value, v))
+        target = v;
+}
+
 // Value rounded half away from zero to `decimals` places, as the display
 // writes it and reads it back.
 double RoundForDisplay(double value, int decimals) {
@@ -408,29 +420,13 @@ void TUnitControl::BaseToDisplay(bool all) {
 }
 
 void TUnitControl::ItemBaseToDisplay(int item) {
-    TMyItem* e = Item(item);
-    if (!e)
-        return;
-    if (e->CurUnit == e->BaseUnit) {
-        e->CurValue = e->BaseValue;
-        return;
-    }
-    double v = 0;
-    if (ConvertOne(e->Category, e->BaseUnit, e->CurUnit, 1.0, e->BaseValue, v))
-        e->CurValue = v;
+    if (TMyItem* e = Item(item))
+        ConvertCopyingEqual(e->Category, e->BaseUnit, e->CurUnit, e->BaseValue, e->CurValue);
 }
 
 void TUnitControl::ItemDisplayToBase(int item) {
-    TMyItem* e = Item(item);
-    if (!e)
-        return;
-    if (e->CurUnit == e->BaseUnit) {
-        e->BaseValue = e->CurValue;
-        return;
-    }
-    double v = 0;
-    if (ConvertOne(e->Category, e->CurUnit, e->BaseUnit, 1.0, e->CurValue, v))
-        e->BaseValue = v;
+    if (TMyItem* e = Item(item))
+        ConvertCopyingEqual(e->Category, e->CurUnit, e->BaseUnit, e->CurValue, e->BaseValue);
 }
 
 void TUnitControl::DisplayItem(int item) {
@@ -765,13 +761,7 @@ void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double v
     TMyItem* e = Item(item);
     if (!e)
         return;
-    if (fromUnit == toUnit) {
-        e->CurValue = value;
-    } else {
-        double v = 0;
-        if (ConvertOne(e->Category, fromUnit, toUnit, 1.0, value, v))
-            e->CurValue = v;
-    }
+    ConvertCopyingEqual(e->Category, fromUnit, toUnit, value, e->CurValue);
     DisplayItem(item);
 }
 
