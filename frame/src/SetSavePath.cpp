@@ -49,6 +49,10 @@ TfrmSetSavePath::TfrmSetSavePath(QWidget* parent) : ui::TForm(parent) {
     btnCancel = place<ui::TButton>(area, "btnCancel", 830010005, 178, 306, 90, 28);
     btnCancel->setCaption(QStringLiteral("Cancel"));
 
+    // Start at the user's home folder, as the file dialogs do.
+    tvPath->setPath(QDir::homePath());
+    ediPath->setText(tvPath->path());
+
     tvPath->OnChange = [this](ui::Component*) { tvPathChange(); };
     ediDir->OnKeyPress = [this](ui::Component*, QChar& key) { ediDirKeyPress(key); };
     ediFileName->OnKeyPress = [this](ui::Component*, QChar& key) { ediFileNameKeyPress(key); };

@@ -19,6 +19,8 @@ TShellTreeView::TShellTreeView(QWidget* parent, const QString& name)
     for (int c = 1; c < model_->columnCount(); ++c)
         hideColumn(c);
     header()->hide();
+    setSortingEnabled(true);
+    sortByColumn(0, Qt::AscendingOrder);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (quiet_ == 0)
