@@ -1,6 +1,7 @@
 #include "SetSavePath.h"
 
 #include "DisplayFnc.h"
+#include "PlaceControl.h"
 #include "FixedTexts.h"
 #include "UFunc.h"
 #include "Version.h"
@@ -11,15 +12,6 @@
 namespace vrx::frame {
 
 namespace {
-
-template <class T>
-T* place(QWidget* parent, const char* name, int tag, int left, int top, int width, int height) {
-    auto* c = new T(parent, QString::fromLatin1(name));
-    c->setBounds(left, top, width, height);
-    if (tag)
-        c->setTag(tag);
-    return c;
-}
 
 // Typed characters that can never be part of a name.
 void dropSeparators(QChar& key) {
@@ -33,20 +25,20 @@ TfrmSetSavePath::TfrmSetSavePath(QWidget* parent) : ui::TForm(parent) {
     setObjectName(QStringLiteral("frmSetSavePath"));
     setFixedSize(332, 363);
     QWidget* area = this;
-    lblTitle = place<ui::TLabel>(area, "lblTitle", 830010001, 8, 4, 200, 17);
+    lblTitle = PlaceControl<ui::TLabel>(area, "lblTitle", 830010001, 8, 4, 200, 17);
     lblTitle->setCaption(QStringLiteral("Save Folder"));
-    tvPath = place<ui::TShellTreeView>(area, "tvPath", 0, 8, 26, 316, 170);
-    ediPath = place<ui::TEdit>(area, "ediPath", 0, 8, 202, 316, 21);
+    tvPath = PlaceControl<ui::TShellTreeView>(area, "tvPath", 0, 8, 26, 316, 170);
+    ediPath = PlaceControl<ui::TEdit>(area, "ediPath", 0, 8, 202, 316, 21);
     ediPath->setReadOnly(true);
-    Label1 = place<ui::TLabel>(area, "Label1", 830010002, 8, 236, 90, 17);
+    Label1 = PlaceControl<ui::TLabel>(area, "Label1", 830010002, 8, 236, 90, 17);
     Label1->setCaption(QStringLiteral("Directory"));
-    ediDir = place<ui::TEdit>(area, "ediDir", 0, 104, 232, 220, 21);
-    Label2 = place<ui::TLabel>(area, "Label2", 830010003, 8, 266, 90, 17);
+    ediDir = PlaceControl<ui::TEdit>(area, "ediDir", 0, 104, 232, 220, 21);
+    Label2 = PlaceControl<ui::TLabel>(area, "Label2", 830010003, 8, 266, 90, 17);
     Label2->setCaption(QStringLiteral("FileName"));
-    ediFileName = place<ui::TEdit>(area, "ediFileName", 0, 104, 262, 220, 21);
-    btnOk = place<ui::TButton>(area, "btnOk", 830010004, 64, 306, 90, 28);
+    ediFileName = PlaceControl<ui::TEdit>(area, "ediFileName", 0, 104, 262, 220, 21);
+    btnOk = PlaceControl<ui::TButton>(area, "btnOk", 830010004, 64, 306, 90, 28);
     btnOk->setCaption(QStringLiteral("Ok"));
-    btnCancel = place<ui::TButton>(area, "btnCancel", 830010005, 178, 306, 90, 28);
+    btnCancel = PlaceControl<ui::TButton>(area, "btnCancel", 830010005, 178, 306, 90, 28);
     btnCancel->setCaption(QStringLiteral("Cancel"));
 
     // Start at the user's home folder, as the file dialogs do.

@@ -472,31 +472,29 @@ QPrinter& TQuickRep::printer() {
     return *printer_;
 }
 
-bool TQuickRep::print() {
-    prepare();
+ui::PrintRequest TQuickRep::printRequest() {
     ui::PrintRequest request;
     request.title = reportTitle_;
     request.printer = &printer();
     request.pageCount = pageCount();
     request.paint = [this](QPrinter& p) { paintAll(p); };
+    return request;
+}
+
+bool TQuickRep::print() {
+    prepare();
+    ui::PrintRequest request = printRequest();
     return ui::Dialogs().print(request);
 }
 
 void TQuickRep::preview() {
     prepare();
-    ui::PrintRequest request;
-    request.title = reportTitle_;
-    request.printer = &printer();
-    request.pageCount = pageCount();
-    request.paint = [this](QPrinter& p) { paintAll(p); };
+    ui::PrintRequest request = printRequest();
     ui::Dialogs().preview(request);
 }
 
 bool TQuickRep::printerSetup() {
-    ui::PrintRequest request;
-    request.title = reportTitle_;
-    request.printer = &printer();
-    request.pageCount = pageCount();
+    ui::PrintRequest request = printRequest();
     return ui::Dialogs().printerSetup(request);
 }
 

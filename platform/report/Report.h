@@ -12,6 +12,7 @@
 // Enabled means printed: a disabled band or element leaves no trace.
 #include "ui/Component.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -351,6 +352,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
 
     QPrinter& printer();
+    ui::PrintRequest printRequest();
 };
 
 }  // namespace vrx::report
