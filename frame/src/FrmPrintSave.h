@@ -2,13 +2,13 @@
 // The print dialog base: title, registrant, date and comment of a report,
 // and the buttons Export to HTML, PrintSet, Print, Preview and Close. Each
 // calculator derives its print dialog and handles the first four buttons.
+#include "FrmShell.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
 #include "ui/ShellControls.h"
 
 namespace vrx::frame {
 
-class TFrmPrintSave : public ui::TForm {
+class TFrmPrintSave : public TFrmShell {
     Q_OBJECT
 public:
     // A derived dialog adds its controls and then calls doCreate().
@@ -24,14 +24,15 @@ public:
     ui::TEdit* edtReg;
     ui::TDateTimePicker* dtpDate;
     ui::TMemo* memComment;
-    ui::TButton* btnSave;
-    ui::TButton* btnPrintSet;
-    ui::TButton* btnPrint;
-    ui::TButton* btnPreview;
-    ui::TButton* btnClose;
+    TSkinButton* btnSave;
+    TSkinButton* btnPrintSet;
+    TSkinButton* btnPrint;
+    TSkinButton* btnPreview;
+    TSkinButton* btnClose;
 
-    // Empties title, registrant and comment and sets the date to today.
-    virtual void FormCreate();
+    // The shell's creation, then title, registrant and comment emptied and
+    // the date set to today.
+    void FormCreate() override;
     virtual void btnCloseClick();
     virtual void btnSaveClick() {}
     virtual void btnPrintSetClick() {}

@@ -21,25 +21,24 @@ void dropSeparators(QChar& key) {
 
 }  // namespace
 
-TfrmSetSavePath::TfrmSetSavePath(QWidget* parent) : ui::TForm(parent) {
+TfrmSetSavePath::TfrmSetSavePath(QWidget* parent) : TFrmShell(parent) {
     setObjectName(QStringLiteral("frmSetSavePath"));
     setFixedSize(332, 363);
-    QWidget* area = this;
-    lblTitle = PlaceControl<ui::TLabel>(area, "lblTitle", 830010001, 8, 4, 200, 17);
+    lblTitle->setTag(830010001);
     lblTitle->setCaption(QStringLiteral("Save Folder"));
-    tvPath = PlaceControl<ui::TShellTreeView>(area, "tvPath", 0, 8, 26, 316, 170);
-    ediPath = PlaceControl<ui::TEdit>(area, "ediPath", 0, 8, 202, 316, 21);
+    // Work area: 324 by 306 inside the shell's bars and borders.
+    QWidget* area = panClient;
+    tvPath = PlaceInput<ui::TShellTreeView>(area, "tvPath", 8, 8, 308, 150);
+    ediPath = PlaceControl<ui::TEdit>(area, "ediPath", 0, 8, 164, 308, 21);
     ediPath->setReadOnly(true);
-    Label1 = PlaceControl<ui::TLabel>(area, "Label1", 830010002, 8, 236, 90, 17);
+    Label1 = PlaceControl<ui::TLabel>(area, "Label1", 830010002, 8, 198, 90, 17);
     Label1->setCaption(QStringLiteral("Directory"));
-    ediDir = PlaceControl<ui::TEdit>(area, "ediDir", 0, 104, 232, 220, 21);
-    Label2 = PlaceControl<ui::TLabel>(area, "Label2", 830010003, 8, 266, 90, 17);
+    ediDir = PlaceInput<ui::TEdit>(area, "ediDir", 100, 194, 216, 21);
+    Label2 = PlaceControl<ui::TLabel>(area, "Label2", 830010003, 8, 228, 90, 17);
     Label2->setCaption(QStringLiteral("FileName"));
-    ediFileName = PlaceControl<ui::TEdit>(area, "ediFileName", 0, 104, 262, 220, 21);
-    btnOk = PlaceControl<ui::TButton>(area, "btnOk", 830010004, 64, 306, 90, 28);
-    btnOk->setCaption(QStringLiteral("Ok"));
-    btnCancel = PlaceControl<ui::TButton>(area, "btnCancel", 830010005, 178, 306, 90, 28);
-    btnCancel->setCaption(QStringLiteral("Cancel"));
+    ediFileName = PlaceInput<ui::TEdit>(area, "ediFileName", 100, 224, 216, 21);
+    btnOk = PlaceSkinButton(area, "btnOk", 830010004, 56, 262, 100, "Ok");
+    btnCancel = PlaceSkinButton(area, "btnCancel", 830010005, 168, 262, 100, "Cancel");
 
     // Start at the user's home folder, as the file dialogs do.
     tvPath->setPath(QDir::homePath());
@@ -57,7 +56,7 @@ TfrmSetSavePath::TfrmSetSavePath(QWidget* parent) : ui::TForm(parent) {
 void TfrmSetSavePath::FormShow() {
     ok_ = false;
     if (query_)
-        LocalizeForm(*this, 3001, *query_, Settings().languageName, nullptr);
+        LocalizeForm(*this, 3001, *query_, Settings().languageName, hintLineHandler());
     centerOnScreen();
 }
 

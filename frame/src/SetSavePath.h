@@ -3,28 +3,27 @@
 // name and a page name. The caller shows it modally and, when okFlag() is
 // set, writes the page to pagePath() (creating folderPath() when needed)
 // with its pictures beside it.
+#include "FrmShell.h"
 #include "db/Database.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
-#include "ui/Form.h"
 #include "ui/ShellControls.h"
 
 namespace vrx::frame {
 
-class TfrmSetSavePath : public ui::TForm {
+class TfrmSetSavePath : public TFrmShell {
     Q_OBJECT
 public:
     explicit TfrmSetSavePath(QWidget* parent = nullptr);
 
-    ui::TLabel* lblTitle;
     ui::TShellTreeView* tvPath;
     ui::TEdit* ediPath;
     ui::TLabel* Label1;
     ui::TLabel* Label2;
     ui::TEdit* ediDir;
     ui::TEdit* ediFileName;
-    ui::TButton* btnOk;
-    ui::TButton* btnCancel;
+    TSkinButton* btnOk;
+    TSkinButton* btnCancel;
 
     // The query of the localisation and the messages; set before showing.
     void setQuery(db::Query* query) { query_ = query; }

@@ -109,6 +109,7 @@ TEST_F(PrintDialogTest, SaveFolderButtonsAndQuestionsAreLocalised) {
     TfrmSetSavePath dlg;
     dlg.setQuery(&DataModule()->QryTemp2);
     dlg.FormShow();
+    EXPECT_EQ(dlg.lblTitle->caption(), QStringLiteral("Speicherordner"));
     EXPECT_EQ(dlg.Label1->caption(), QStringLiteral("Ordner"));
     EXPECT_EQ(dlg.btnCancel->caption(), QStringLiteral("Abbrechen"));
     dlg.ediPath->setText(path("out"));
