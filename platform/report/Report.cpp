@@ -343,6 +343,7 @@ int TQuickRep::prepare() {
 
     // Fires the band's events and puts it at (left, at) on the current page.
     auto put = [&](TQRBand* band, double at) {
+        currentRecord_ = ctx.record;
         Placed placed;
         placed.origin = QPointF(left, at);
         const std::vector<TQRPrintable*> elements = band->elements();
@@ -360,6 +361,7 @@ int TQuickRep::prepare() {
         pages_.back().bands.push_back(std::move(placed));
     };
     auto wants = [&](TQRBand* band) {
+        currentRecord_ = ctx.record;
         if (!band->printed())
             return false;
         bool print = true;
@@ -427,6 +429,7 @@ int TQuickRep::prepare() {
     for (TQRBand* b : summaries)
         flow(b);
     finishPage();
+    currentRecord_ = -1;
     return pageCount();
 }
 
@@ -449,17 +452,17 @@ void TQuickRep::renderPage(QPainter& painter, const QPaintDevice& device, int pa
     painter.restore();
 }
 
-void TQuickRep::paintAll(QPrinter& printer) const {
+bool TQuickRep::paintAll(QPrinter& printer) const {
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            printer.newPage();
+        if (i > 0 && !printer.newPage())
+            return false;
         renderPage(painter, printer, i);
     }
-    painter.end();
+    return painter.end();
 }
 
 QPrinter& TQuickRep::printer() {
@@ -477,7 +480,7 @@ ui::PrintRequest TQuickRep::printRequest() {
     request.title = reportTitle_;
     request.printer = &printer();
     request.pageCount = pageCount();
-    request.paint = [this](QPrinter& p) { paintAll(p); };
+    request.paint = [this](QPrinter& p) { return paintAll(p); };
     return request;
 }
 

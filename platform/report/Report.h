@@ -322,8 +322,11 @@ public:
     int pageCount() const;
     // Draws a prepared page; `device` gives the resolution.
     void renderPage(QPainter& painter, const QPaintDevice& device, int page) const;
-    // Draws every prepared page on the printer.
-    void paintAll(QPrinter& printer) const;
+    // Draws every prepared page on the printer; false when it cannot be drawn on.
+    bool paintAll(QPrinter& printer) const;
+    // While the report is prepared: the record (0-based) whose detail band
+    // is being put on a page, -1 outside the detail bands.
+    int currentRecord() const { return currentRecord_; }
 
     // Prepare, then the system's print dialog (through the dialog
     // provider) and printing; true when printed.
@@ -348,6 +351,7 @@ private:
     QPageLayout layout_;
     std::shared_ptr<const ReportDataSet> dataSet_;
     bool printIfEmpty_ = true;
+    int currentRecord_ = -1;
     std::vector<Page> pages_;
     std::unique_ptr<QPrinter> printer_;
 

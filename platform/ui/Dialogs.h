@@ -53,7 +53,8 @@ struct PrintRequest {
     QString title;
     QPrinter* printer = nullptr;
     int pageCount = 0;
-    std::function<void(QPrinter& printer)> paint;
+    // Paints every page; false when the printer could not be drawn on.
+    std::function<bool(QPrinter& printer)> paint;
     // Preview window state.
     bool previewMaximized = true;
     int previewZoomPercent = 100;
@@ -72,7 +73,8 @@ public:
     virtual bool openDocument(const QString& path) = 0;
     // Runs a form modally; returns its modal result.
     virtual int showModal(TForm& form) = 0;
-    // The system's print dialog, then printing; true when printed.
+    // The system's print dialog, then printing; true when printed (false
+    // when cancelled or when the printer could not be drawn on).
     virtual bool print(PrintRequest& request);
     // The printer set-up dialog; true when confirmed.
     virtual bool printerSetup(PrintRequest& request);
@@ -125,10 +127,10 @@ public:
     // Runs instead of a modal loop; by default the form is not shown and the result is Cancel.
     std::function<int(TForm&)> onModal;
     // Print and printer set-up answer from these (cancelled when empty);
-    // a confirmed print paints on the request's printer. A preview runs
-    // onPreview when set.
+    // a confirmed print runs onPrint (which may point the printer at a
+    // file) and paints on the request's printer. A preview runs onPreview.
     std::deque<bool> printAnswers, printerSetupAnswers;
-    std::function<void(PrintRequest&)> onPreview;
+    std::function<void(PrintRequest&)> onPrint, onPreview;
 
     int messageBox(const MessageRequest& request) override;
     std::optional<QString> openFile(const FileRequest& request) override;

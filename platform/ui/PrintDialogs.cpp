@@ -38,9 +38,7 @@ bool QtDialogProvider::print(PrintRequest& request) {
         dialog.setMinMax(1, request.pageCount);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (request.paint)
-        request.paint(*request.printer);
-    return true;
+    return request.paint && request.paint(*request.printer);
 }
 
 bool QtDialogProvider::printerSetup(PrintRequest& request) {
@@ -72,9 +70,9 @@ bool FakeDialogProvider::print(PrintRequest& request) {
     shown.push_back(s);
     if (!takeAnswer(printAnswers))
         return false;
-    if (request.paint && request.printer)
-        request.paint(*request.printer);
-    return true;
+    if (onPrint)
+        onPrint(request);
+    return request.paint && request.printer && request.paint(*request.printer);
 }
 
 bool FakeDialogProvider::printerSetup(PrintRequest& request) {

@@ -111,7 +111,7 @@ TEST_F(ReportTest, PdfCarriesTheLabelsOfEveryBandInPageOrder) {
     auto* filled = label(r.detail, QStringLiteral("QRLabel1"), 400, 5, QString());
     auto* no = r.detail->findChild<TQRDBText*>(QStringLiteral("QRDBText1"));
     no->OnBeforePrint = [&](vrx::ui::Component*, bool&) {
-        const QString n = r.data->fieldText(static_cast<int>(seen.size()), QStringLiteral("No"));
+        const QString n = r.data->fieldText(r.rep.currentRecord(), QStringLiteral("No"));
         seen << n;
         filled->setCaption(QStringLiteral("Filled%1").arg(n));
     };
@@ -124,6 +124,7 @@ TEST_F(ReportTest, PdfCarriesTheLabelsOfEveryBandInPageOrder) {
     ASSERT_TRUE(r.rep.exportToPdf(pdf));
     EXPECT_EQ(r.rep.pageCount(), 1);
     EXPECT_EQ(seen, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(r.rep.currentRecord(), -1);
 
     const QString text = pdfText(pdf);
     const QStringList expectedInOrder = {"Consumption Report", "Title:Line 4", "1", "System1", "Filled1",
@@ -240,6 +241,15 @@ TEST_F(ReportTest, PrintPreviewAndPrinterSetUpGoThroughTheDialogProvider) {
 
     // Cancelled print dialog: nothing printed.
     EXPECT_FALSE(r.rep.print());
+    // Confirmed: the pages go to the chosen printer (here a PDF file).
+    const QString printed = path(QStringLiteral("printed.pdf"));
+    fake.onPrint = [&](vrx::ui::PrintRequest& request) {
+        request.printer->setOutputFormat(QPrinter::PdfFormat);
+        request.printer->setOutputFileName(printed);
+    };
+    fake.printAnswers.push_back(true);
+    EXPECT_TRUE(r.rep.print());
+    EXPECT_TRUE(pdfText(printed).contains(QStringLiteral("System1")));
     // Printer set-up confirmed.
     fake.printerSetupAnswers.push_back(true);
     EXPECT_TRUE(r.rep.printerSetup());
@@ -249,16 +259,17 @@ TEST_F(ReportTest, PrintPreviewAndPrinterSetUpGoThroughTheDialogProvider) {
     fake.onPreview = [&](vrx::ui::PrintRequest& request) {
         request.printer->setOutputFormat(QPrinter::PdfFormat);
         request.printer->setOutputFileName(pdf);
-        request.paint(*request.printer);
+        EXPECT_TRUE(request.paint(*request.printer));
     };
     r.rep.preview();
 
-    ASSERT_EQ(fake.shown.size(), 3u);
+    ASSERT_EQ(fake.shown.size(), 4u);
     EXPECT_EQ(fake.shown[0].kind, FakeDialogProvider::Shown::Print);
     EXPECT_EQ(fake.shown[0].pageCount, 1);
     EXPECT_EQ(fake.shown[0].text, QStringLiteral("Report"));
-    EXPECT_EQ(fake.shown[1].kind, FakeDialogProvider::Shown::PrinterSetup);
-    EXPECT_EQ(fake.shown[2].kind, FakeDialogProvider::Shown::Preview);
+    EXPECT_EQ(fake.shown[1].kind, FakeDialogProvider::Shown::Print);
+    EXPECT_EQ(fake.shown[2].kind, FakeDialogProvider::Shown::PrinterSetup);
+    EXPECT_EQ(fake.shown[3].kind, FakeDialogProvider::Shown::Preview);
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("System2"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));
