@@ -44,12 +44,16 @@ QString linkStyle(const char* selector, const char* color) {
 
 QString HtmlEscape(const QString& text) { return text.toHtmlEscaped(); }
 
+QString HtmlContentTypeMeta() {
+    return QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+}
+
 void AddHtmlReportHead(QStringList& page, QStringList header) {
     padTo(header, 8);
     for (QString& h : header)
         h = HtmlEscape(h);
     page << QStringLiteral("<html>") << QStringLiteral("<head>")
-         << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")
+         << HtmlContentTypeMeta()
          << QStringLiteral("</head>") << QStringLiteral("<style type=\"text/css\">") << QStringLiteral("<!--")
          << QStringLiteral(".unnamed1 { font-size: 14px; line-height: 22px; color: #333333 }")
          << QStringLiteral(".unnamed2 { font-size: 24px; line-height: 42px; color: #333333 }")

@@ -9,6 +9,8 @@ namespace vrx::frame {
 
 // Text as HTML character data: & < > " become entities.
 QString HtmlEscape(const QString& text);
+// The content-type declaration of every exported page (UTF-8, as written).
+QString HtmlContentTypeMeta();
 
 // Appends the page's head, style and title block. `header`: page title,
 // title caption, title, registrant caption, registrant, date caption, date.

@@ -99,6 +99,9 @@ struct ListReport {
 TEST_F(ReportTest, PdfCarriesTheLabelsOfEveryBandInPageOrder) {
     ListReport r(3, 40);
     label(r.header, QStringLiteral("LblTitle"), 10, 30, QStringLiteral("Title:Line 4"));
+    // Texts of every language reach the page.
+    label(r.header, QStringLiteral("LblRegistrant"), 250, 30, QString::fromUtf8("登録者:圧力タンク"))
+        ->setFontName(QStringLiteral("Noto Sans CJK JP"));
     TQRLabel* hidden = label(r.header, QStringLiteral("QRLabel27"), 300, 30, QStringLiteral("NotPrinted"));
     hidden->setEnabled(false);
     auto* memo = new TQRMemo(r.footer, QStringLiteral("QRMemo1"));
@@ -127,7 +130,7 @@ TEST_F(ReportTest, PdfCarriesTheLabelsOfEveryBandInPageOrder) {
     EXPECT_EQ(r.rep.currentRecord(), -1);
 
     const QString text = pdfText(pdf);
-    const QStringList expectedInOrder = {"Consumption Report", "Title:Line 4", "1", "System1", "Filled1",
+    const QStringList expectedInOrder = {"Consumption Report", "Title:Line 4", QString::fromUtf8("登録者:圧力タンク"), "1", "System1", "Filled1",
                                          "System2", "Filled2", "System3", "Filled3", "Total", "first,second",
                                          "Page 1"};
     qsizetype at = 0;
