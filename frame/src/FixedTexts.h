@@ -17,4 +17,24 @@ inline QString UnitMessageTitle() { return QStringLiteral("提示信息"); }
 inline QString UnitInvalidNumberText() { return QStringLiteral("不是一个有效的浮点数值。"); }
 inline QString UnitButtonCaptions() { return QStringLiteral("是;否;确认;放弃"); }
 
+// Save-folder dialog of the HTML export: the English text of its messages
+// ("R_MSG0009" title, "R_MSG0011" to "R_MSG0014", "R_MSG0090"), shown when
+// the database has no text for them; empty for other ids.
+inline QString SaveFolderMessage(const QString& id) {
+    if (id == QLatin1String("R_MSG0009"))
+        return QStringLiteral("Error");
+    if (id == QLatin1String("R_MSG0011"))
+        return QStringLiteral("Please enter a name for the new folder.");
+    if (id == QLatin1String("R_MSG0012"))
+        return QStringLiteral("This folder already exists. Save into it anyway?");
+    if (id == QLatin1String("R_MSG0013"))
+        return QStringLiteral("Please enter a file name.");
+    if (id == QLatin1String("R_MSG0014"))
+        return QStringLiteral("The file already exists. Overwrite it?");
+    if (id == QLatin1String("R_MSG0090"))
+        return QStringLiteral("This name cannot be used. A folder or file name must not be \".\" or \"..\" "
+                              "and must not contain \"/\" or \"\\\".");
+    return {};
+}
+
 }  // namespace vrx::frame::fixed

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
+
 namespace vrx::ui {
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -45,6 +47,19 @@ struct FileRequest {
     QString fileName;
 };
 
+// A document that paints all its pages on a printer (print, printer
+// set-up, preview). The printer holds the choices the dialogs make.
+struct PrintRequest {
+    QString title;
+    QPrinter* printer = nullptr;
+    int pageCount = 0;
+    // Paints every page; false when the printer could not be drawn on.
+    std::function<bool(QPrinter& printer)> paint;
+    // Preview window state.
+    bool previewMaximized = true;
+    int previewZoomPercent = 100;
+};
+
 class DialogProvider {
 public:
     virtual ~DialogProvider() = default;
@@ -58,6 +73,13 @@ public:
     virtual bool openDocument(const QString& path) = 0;
     // Runs a form modally; returns its modal result.
     virtual int showModal(TForm& form) = 0;
+    // The system's print dialog, then printing; true when printed (false
+    // when cancelled or when the printer could not be drawn on).
+    virtual bool print(PrintRequest& request);
+    // The printer set-up dialog; true when confirmed.
+    virtual bool printerSetup(PrintRequest& request);
+    // The preview window (it can print from there).
+    virtual void preview(PrintRequest& request);
 };
 
 // The provider in use (the real one unless a test installed another).
@@ -79,16 +101,20 @@ public:
     std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
     bool openDocument(const QString& path) override;
     int showModal(TForm& form) override;
+    bool print(PrintRequest& request) override;
+    bool printerSetup(PrintRequest& request) override;
+    void preview(PrintRequest& request) override;
 };
 
 // Scripted stand-in for tests: records every request, answers from queues.
 class FakeDialogProvider : public DialogProvider {
 public:
     struct Shown {
-        enum Kind { Message, OpenFile, SaveFile, Folder, Document, Modal } kind;
+        enum Kind { Message, OpenFile, SaveFile, Folder, Document, Modal, Print, PrinterSetup, Preview } kind;
         MessageRequest message;   // Message
         FileRequest file;         // OpenFile, SaveFile
-        QString text;             // Folder title, document path, form name
+        QString text;             // Folder title, document path, form name, print title
+        int pageCount = 0;        // Print, PrinterSetup, Preview
     };
     std::vector<Shown> shown;
 
@@ -100,6 +126,11 @@ public:
     bool documentOpens = true;
     // Runs instead of a modal loop; by default the form is not shown and the result is Cancel.
     std::function<int(TForm&)> onModal;
+    // Print and printer set-up answer from these (cancelled when empty);
+    // a confirmed print runs onPrint (which may point the printer at a
+    // file) and paints on the request's printer. A preview runs onPreview.
+    std::deque<bool> printAnswers, printerSetupAnswers;
+    std::function<void(PrintRequest&)> onPrint, onPreview;
 
     int messageBox(const MessageRequest& request) override;
     std::optional<QString> openFile(const FileRequest& request) override;
@@ -107,6 +138,9 @@ public:
     std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
     bool openDocument(const QString& path) override;
     int showModal(TForm& form) override;
+    bool print(PrintRequest& request) override;
+    bool printerSetup(PrintRequest& request) override;
+    void preview(PrintRequest& request) override;
 
     std::vector<MessageRequest> messages() const;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// Owner-draw painters of string-grid cells, called from a grid's
+// OnDrawCell with the cell's horizontal alignment (Qt::AlignLeft,
+// Qt::AlignHCenter or Qt::AlignRight).
+#include "ui/Controls.h"
+
+#include <QPainter>
+#include <QRect>
+
+namespace vrx::frame {
+
+// A raised title cell on the button face, with black rules below and above.
+void DrawGridTitleCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas,
+                       const ui::TStringGrid::DrawState& state, Qt::Alignment flags);
+// A plain cell: highlight colours when selected, black on white otherwise.
+void DrawGridCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas,
+                  const ui::TStringGrid::DrawState& state, Qt::Alignment flags);
+// Black on yellow, over the cell's own rectangle.
+void DrawGridYellowCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas,
+                        const ui::TStringGrid::DrawState& state, Qt::Alignment flags);
+
+}  // namespace vrx::frame

@@ -1,0 +1,125 @@
+#include "HtmlReport.h"
+
+#include <QSaveFile>
+
+namespace vrx::frame {
+
+namespace {
+
+void padTo(QStringList& texts, qsizetype count) {
+    while (texts.size() < count)
+        texts << QString();
+}
+
+QString cell(const QString& attributes, const QString& content) {
+    return QStringLiteral("<td") + attributes + u'>' + content + QStringLiteral("</td>");
+}
+
+QString bold(const QString& text) { return QStringLiteral("<b>") + text + QStringLiteral("</b>"); }
+
+const QString kEmptyRow = QStringLiteral("<tr><td colspan=\"6\">&nbsp;</td></tr>");
+
+// A section title over two columns, the rest of the row empty, then an empty row.
+void addTitleRow(QStringList& page, const QString& title) {
+    page << QStringLiteral("<tr>") + cell(QStringLiteral(" colspan=\"2\" height=\"26\" bgcolor=\"silver\""),
+                                          bold(HtmlEscape(title))) +
+                cell(QStringLiteral(" colspan=\"4\""), QString()) + QStringLiteral("</tr>");
+    page << kEmptyRow;
+}
+
+void addValueRow(QStringList& page, const QString& name, const QString& value, const QString& unit) {
+    page << QStringLiteral("<tr>") + cell(QString(), QString()) +
+                cell(QStringLiteral(" colspan=\"2\" height=\"28\""), HtmlEscape(name)) +
+                cell(QStringLiteral(" align=\"right\""), HtmlEscape(value)) + cell(QString(), QString()) +
+                cell(QStringLiteral(" align=\"left\" width=\"*\""), HtmlEscape(unit)) + QStringLiteral("</tr>");
+}
+
+QString linkStyle(const char* selector, const char* color) {
+    return QString::fromLatin1(selector) +
+           QStringLiteral(" { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: ") +
+           QString::fromLatin1(color) + QStringLiteral("; text-decoration: none }");
+}
+
+}  // namespace
+
+QString HtmlEscape(const QString& text) { return text.toHtmlEscaped(); }
+
+QString HtmlContentTypeMeta() {
+    return QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+}
+
+void AddHtmlReportHead(QStringList& page, QStringList header) {
+    padTo(header, 8);
+    for (QString& h : header)
+        h = HtmlEscape(h);
+    page << QStringLiteral("<html>") << QStringLiteral("<head>")
+         << HtmlContentTypeMeta()
+         << QStringLiteral("</head>") << QStringLiteral("<style type=\"text/css\">") << QStringLiteral("<!--")
+         << QStringLiteral(".unnamed1 { font-size: 14px; line-height: 22px; color: #333333 }")
+         << QStringLiteral(".unnamed2 { font-size: 24px; line-height: 42px; color: #333333 }")
+         << linkStyle("a:link", "#333333") << linkStyle("a:visited", "#222222") << linkStyle("a:hover", "#cc0000")
+         << QStringLiteral("-->") << QStringLiteral("</style>") << QStringLiteral("<body>")
+         << QStringLiteral(
+                "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\" width=\"800\" align=\"center\" frame=\"box\">")
+         << QStringLiteral("<tr><td><table class=\"unnamed2\" width=\"100%\"><tr>") +
+                cell(QStringLiteral(" align=\"center\""), bold(header[0])) +
+                QStringLiteral("</tr></table></td></tr>")
+         << QStringLiteral("<tr><td><hr></td></tr>");
+    // Three groups of caption, colon and value.
+    const QString colon = cell(QStringLiteral(" width=\"10\""), bold(QStringLiteral(":")));
+    page << QStringLiteral("<tr><td><table class=\"unnamed1\"><tr>") +
+                cell(QStringLiteral(" width=\"60\""), bold(header[1])) + colon +
+                cell(QStringLiteral(" width=\"220\""), header[2]) +
+                cell(QStringLiteral(" width=\"100\""), bold(header[3])) + colon +
+                cell(QStringLiteral(" width=\"180\""), header[4]) +
+                cell(QStringLiteral(" width=\"50\""), bold(header[5])) + colon +
+                cell(QStringLiteral(" width=\"160\""), header[6]) + QStringLiteral("</tr></table></td></tr>")
+         << QStringLiteral("<tr><td><hr></td></tr>");
+}
+
+void AddHtmlReportTable(QStringList& page, QStringList texts, int inputCount, int resultCount) {
+    const int c = std::max(0, inputCount), r = std::max(0, resultCount);
+    padTo(texts, 3 * (qsizetype(c) + r) + 4);
+    page << QStringLiteral("<tr><td><table class=\"unnamed1\" width=\"100%\">");
+    page << QStringLiteral("<tr><td width=\"200\"></td><td width=\"100\"></td><td width=\"80\"></td>"
+                           "<td width=\"80\"></td><td width=\"10\"></td><td width=\"*\"></td></tr>");
+    addTitleRow(page, texts[0]);
+    addTitleRow(page, texts[1]);
+    for (int i = 0; i < c; ++i)
+        addValueRow(page, texts[3 * i + 3], texts[3 * i + 4], texts[3 * i + 5]);
+    addTitleRow(page, texts[2]);
+    for (int j = 0; j < r; ++j)
+        addValueRow(page, texts[3 * c + 3 * j + 3], texts[3 * c + 3 * j + 4], texts[3 * c + 3 * j + 5]);
+    for (int k = 0; k < 8; ++k)
+        page << kEmptyRow;
+    page << QStringLiteral("</table></td></tr>");
+}
+
+void AddHtmlReportFoot(QStringList& page, const QString& comment) {
+    page << QStringLiteral("<tr><td><table class=\"unnamed1\" width=\"100%\"><tr><td><hr></td></tr><tr>") +
+                cell(QString(), HtmlEscape(comment)) + QStringLiteral("</tr><tr><td><hr></td></tr></table></td></tr>")
+         << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+}
+
+bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        for (const QString& line : lines) {
+            const QByteArray bytes = line.toUtf8() + '\n';
+            if (file.write(bytes) != bytes.size()) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
+}
+
+}  // namespace vrx::frame

@@ -1,0 +1,46 @@
+#include "PrintRes.h"
+
+#include "DisplayFnc.h"
+#include "MainDB.h"
+#include "Version.h"
+
+namespace vrx::frame {
+
+TPrintResForm::TPrintResForm(QWidget* parent) : ui::TForm(parent) {
+    setObjectName(QStringLiteral("PrintResForm"));
+    QuickRep1 = new report::TQuickRep(this, QStringLiteral("QuickRep1"));
+    OnCreate = [this](ui::Component*) { FormCreate(); };
+}
+
+void TPrintResForm::FormCreate() {
+    if (TVrxDataModule* dm = DataModule())
+        LocalizeForm(*this, 8888, dm->QryTemp, Settings().languageName, nullptr);
+}
+
+void TPrintResForm::ClearReportLabels() {
+    for (ui::Component* c : components())
+        if (c->isA("TQRLabel"))
+            c->setCaption(QString());
+}
+
+QString CommaText(const QStringList& lines) {
+    QStringList parts;
+    for (const QString& line : lines) {
+        bool quote = line.isEmpty();
+        for (QChar ch : line)
+            if (ch <= u' ' || ch == u',' || ch == u'"') {
+                quote = true;
+                break;
+            }
+        if (quote) {
+            QString q = line;
+            q.replace(u'"', QStringLiteral("\"\""));
+            parts << u'"' + q + u'"';
+        } else {
+            parts << line;
+        }
+    }
+    return parts.join(u',');
+}
+
+}  // namespace vrx::frame
