@@ -2,7 +2,6 @@
 
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
-#include "HandOver.h"
 #include "LaterSteps.h"
 #include "LaunchTable.h"
 #include "Pictures.h"
@@ -114,14 +113,13 @@ ProgramState& State() {
     return s;
 }
 
-TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : ui::TForm(parent) {
+TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(parent) {
     setObjectName(QStringLiteral("frmNewVrxMain"));
-    setBorderless(true);
-    setBounds(0, 0, kWidth, kHeight);
+    QWidget* work = pnlShellMain->qwidget();
 
-    imgCover = new ui::TImage(this, QStringLiteral("imgCover"));
+    imgCover = new ui::TImage(work, QStringLiteral("imgCover"));
     imgCover->setStretch(true);
-    pnlMenu = new ui::TPanel(this, QStringLiteral("pnlMenu"));
+    pnlMenu = new ui::TPanel(work, QStringLiteral("pnlMenu"));
     pnlMenu->setBevelOuter(ui::TBevelCut::bvNone);
     pnlMenu->setColor(ui::clSilver);
     pnlMenu->setWidth(kMenuWidth);
@@ -183,7 +181,7 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : ui::TForm(parent) {
         int top = 0;
         for (int k = 0; k < kCategories[i].count; ++k) {
             const CategoryButton& b = kCategories[i].buttons[k];
-            ui::TButton* button = addButton(panel, b.name, b.tag, QString::fromLatin1(b.caption), 1, top, kButtonWidth);
+            frame::TSkinButton* button = addButton(panel, b.name, b.tag, QString::fromLatin1(b.caption), 1, top, kButtonWidth);
             button->setVisible(b.visible);
             button->setEnabled(b.enabled);
             if (b.visible)
@@ -213,34 +211,36 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : ui::TForm(parent) {
     SkinButton5->OnClick = [this](ui::Component* s) { SkinButton5Click(s); };
     SkinButton6->OnClick = [this](ui::Component* s) { SkinButton6Click(s); };
 
-    labVersion = new ui::TLabel(pnlBottom, QStringLiteral("labVersion"));
-    labVersion->setBounds(8, 118, 200, 16);
+    // In the bottom border, at its right end.
+    labVersion = new ui::TLabel(pnlShellBottom, QStringLiteral("labVersion"));
+    labVersion->setTransparent(true);
+    labVersion->setFontColor(ui::clSilver);
+    labVersion->setBounds(pnlShellBottom->width() - 200, 4, 150, 16);
+    labVersion->setAnchors(ui::akTop | ui::akRight);
 
     // F1 opens the help, as the help button does.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { ui::Guarded([this] { SkinButton6Click(this); }); });
+    connect(help, &QShortcut::activated, this, [this] { ui::Guarded([this] { ShowHelp(); }); });
 
-    OnShow = [this](ui::Component*) { FormShow(); };
-    OnActivate = [this](ui::Component*) { FormActivate(); };
     OnCloseQuery = [this](ui::Component*, bool& canClose) { FormCloseQuery(canClose); };
-    OnClose = [this](ui::Component*, ui::TCloseAction&) { FormClose(); };
-    FormCreate();
+    doCreate();
 }
 
 TfrmNewVrxMain::~TfrmNewVrxMain() = default;
 
-ui::TButton* TfrmNewVrxMain::addButton(QWidget* parent, const char* name, int32_t tag, const QString& caption,
-                                       int left, int top, int width) {
-    auto* b = new ui::TButton(parent, QString::fromLatin1(name));
+frame::TSkinButton* TfrmNewVrxMain::addButton(QWidget* parent, const char* name, int32_t tag,
+                                              const QString& caption, int left, int top, int width) {
+    auto* b = new frame::TSkinButton(parent, QString::fromLatin1(name));
+    b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
     b->setTag(tag);
     b->setCaption(caption);
     b->setBounds(left, top, width, kButtonHeight);
-    b->setAutoDefault(false);
     b->OnClick = [this](ui::Component* s) { SkinButton1Click(s); };
     return b;
 }
 
 void TfrmNewVrxMain::FormCreate() {
+    frame::TfrmVrxMainformFrame::FormCreate();
     DeleteUpdateLeftovers();
     // The arrows carry their title's tag and its mouse-down handler.
     for (int i = 0; i < 4; ++i) {
@@ -334,7 +334,7 @@ void TfrmNewVrxMain::SetMenuPanel(int i) {
 void TfrmNewVrxMain::Localize() {
     if (!DM())
         return;
-    frame::LocalizeForm(*this, 0, DM()->ADOQTemp, frame::Settings().languageName, {});
+    frame::LocalizeForm(*this, 0, DM()->ADOQTemp, frame::Settings().languageName, hintLineHandler());
     for (int i = 0; i < 4; ++i)
         titles[i]->setCaption(titleLabels[i]->caption());
     State().dialogCaption = GetMsgText(QStringLiteral("R_MSG0020"));
@@ -346,6 +346,7 @@ void TfrmNewVrxMain::RepaintCover() {
 }
 
 void TfrmNewVrxMain::FormShow() {
+    frame::TfrmVrxMainformFrame::FormShow();
     // Once per run: a calculator's return shows the window again, and the
     // language must not go back to the default then.
     if (shown_)
@@ -392,10 +393,13 @@ void TfrmNewVrxMain::SkinButton1Click(ui::Component* sender) {
     if (entry && entry->notice)
         frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("R_MSG0042")), State().dialogCaption,
                                        ui::TMsgDlgType::mtInformation, ui::mbOK, State().dialogButtons);
-    frame::WriteFormState(frame::FormStateOf(*this));
+    SaveFormState(x(), y(), width(), height(), windowState() == ui::TWindowState::wsMaximized);
     if (entry)
         entry->entry(host_);
-    frame::ShowAtFormState(*this, frame::ReadFormState());
+    // Where the calculator left the window: the frame's own reading of
+    // [FormState], with its maximised look.
+    frame::TfrmVrxMainformFrame::FormActivate();
+    show();
     raise();
     activateWindow();
 }
@@ -429,7 +433,7 @@ void TfrmNewVrxMain::SkinButton4Click(ui::Component*) {
         if (number >= h.first && number <= h.last) {
             const int32_t tag = h.firstTag + (number - h.first);
             for (ui::Component* c : components())
-                if (c->tag() == tag && c->isA("TButton")) {
+                if (c->tag() == tag && c->isA("TSkinButton")) {
                     SkinButton1Click(c);
                     break;
                 }
@@ -439,7 +443,7 @@ void TfrmNewVrxMain::SkinButton4Click(ui::Component*) {
 
 void TfrmNewVrxMain::SkinButton5Click(ui::Component*) { ShowCurrencyEditor(); }
 
-void TfrmNewVrxMain::SkinButton6Click(ui::Component*) { frame::ShowHelp(frame::Settings().languageName); }
+void TfrmNewVrxMain::SkinButton6Click(ui::Component*) { ShowHelp(); }
 
 void TfrmNewVrxMain::FormCloseQuery(bool& canClose) {
     const int answer =
@@ -449,8 +453,8 @@ void TfrmNewVrxMain::FormCloseQuery(bool& canClose) {
     canClose = restart_;
 }
 
-void TfrmNewVrxMain::FormClose() {
-    frame::WriteFormState(frame::FormStateOf(*this));
+void TfrmNewVrxMain::FormClose(ui::TCloseAction& action) {
+    frame::TfrmVrxMainformFrame::FormClose(action);
     for (const char* file : kRunFiles)
         DeleteIfExists(QString::fromLatin1(file));
 }
@@ -470,15 +474,6 @@ void TfrmNewVrxMain::RaiseFromOtherInstance() {
     show();
     raise();
     activateWindow();
-}
-
-void TfrmNewVrxMain::keyPressEvent(QKeyEvent* e) {
-    // Escape would end the dialog without the close question.
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
-        return;
-    }
-    ui::TForm::keyPressEvent(e);
 }
 
 }  // namespace vrx::mainprog

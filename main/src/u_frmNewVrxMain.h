@@ -3,15 +3,16 @@
 // calculator categories above the fixed buttons (unit conversion,
 // settings, help, update, exit). Every calculator button launches its
 // library's entry point by tag and hands the window over.
+#include "ComponentUnit.h"
+#include "MainformFrame.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
 
 #include <array>
 #include <cstdint>
 
 namespace vrx::mainprog {
 
-class TfrmNewVrxMain : public ui::TForm {
+class TfrmNewVrxMain : public frame::TfrmVrxMainformFrame {
     Q_OBJECT
 public:
     explicit TfrmNewVrxMain(QWidget* parent = nullptr);
@@ -39,12 +40,15 @@ public:
     std::array<ui::TPanel*, 4> buttonPanels;  // pnlButton1..4
     std::array<ui::TLabel*, 4> titleLabels;   // lblPnl1..4 (hidden, carry the caption keys)
     std::array<ui::TImage*, 4> titleArrows;
-    ui::TButton *SkinButton1, *SkinButton2, *SkinButton3, *SkinButton4, *SkinButton5, *SkinButton6,
+    frame::TSkinButton *SkinButton1, *SkinButton2, *SkinButton3, *SkinButton4, *SkinButton5, *SkinButton6,
         *SkinButton7, *skbUpdate;
     ui::TLabel* labVersion;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void FormCreate() override;
+    void FormShow() override;
+    // Replaces the frame's: the window is placed once, not from [FormState].
+    void FormActivate() override;
+    void FormClose(ui::TCloseAction& action) override;
 
 private:
     uintptr_t host_ = 0;
@@ -53,17 +57,13 @@ private:
     bool shown_ = false;
     bool restart_ = false;
 
-    void FormCreate();
-    void FormShow();
-    void FormActivate();
     void FormCloseQuery(bool& canClose);
-    void FormClose();
     void SetMenuPanel(int i);
     void SetTitleArrow(int category, int glyph);
     void StackAccordion(int i);
     void Localize();
     void RepaintCover();
-    ui::TButton* addButton(QWidget* parent, const char* name, int32_t tag, const QString& caption, int left,
+    frame::TSkinButton* addButton(QWidget* parent, const char* name, int32_t tag, const QString& caption, int left,
                            int top, int width);
 };
 

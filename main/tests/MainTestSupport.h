@@ -3,7 +3,6 @@
 // copied from the built program folder, its data folder linked), the data
 // module and the main window, with the dialogs of the main program
 // answered by the scripted fake. The calculator libraries run for real.
-#include "HandOver.h"
 #include "ProgramState.h"
 #include "Version.h"
 #include "testing/VrxTestApp.h"

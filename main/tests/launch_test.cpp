@@ -15,7 +15,8 @@ namespace {
 struct Visit {
     bool seen = false;
     bool mainHidden = false;
-    frame::FormStateRect stateAtCall;
+    bool maxAtCall = false;
+    QRect rectAtCall;
     QRect geometry;
     bool maximised = false;
     QString title, message;
@@ -44,18 +45,21 @@ void CloseCalculatorWhenShown(Visit& v, QWidget* mainWindow, QRect target) {
         timer->deleteLater();
         v.seen = true;
         v.mainHidden = !mainWindow->isVisible();
-        v.stateAtCall = frame::ReadFormState();
+        const os::IniFile ini(frame::SystemIniPath());
+        v.maxAtCall = ini.readInteger("FormState", "Max", -1) == 1;
+        v.rectAtCall = QRect(ini.readInteger("FormState", "Left", -1), ini.readInteger("FormState", "Top", -1),
+                             ini.readInteger("FormState", "Width", -1), ini.readInteger("FormState", "Height", -1));
         v.geometry = calc->geometry();
         v.maximised = calc->isMaximized();
         v.title = calc->windowTitle();
         if (auto* m = vrx::testing::FindByName(calc, "lblMessage"))
             v.message = m->property("text").toString();
-        if (target.isEmpty()) {
-            calc->showMaximized();
-        } else {
-            calc->setWindowState(Qt::WindowNoState);
+        // Maximise or restore through the window's own caption button.
+        QObject* maxButton = vrx::testing::FindByName(calc, "skbMax");
+        if (target.isEmpty() != calc->isMaximized())
+            QMetaObject::invokeMethod(maxButton, "click");
+        if (!target.isEmpty())
             calc->setGeometry(target);
-        }
         calc->close();
     });
     timer->start(5);
@@ -72,12 +76,13 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
     for (const LaunchEntry& e : LaunchTable()) {
         SCOPED_TRACE(e.exportName);
         tags.insert(e.tag);
-        auto* button = find<ui::TButton>(QString::fromLatin1(e.button));
+        auto* button = find<frame::TSkinButton>(QString::fromLatin1(e.button));
         ASSERT_NE(button, nullptr);
         ASSERT_EQ(button->tag(), e.tag);
 
         // The window before the call, and where the calculator will leave it.
-        const frame::FormStateRect before = frame::FormStateOf(*w);
+        const bool maxBefore = w->isMaximized();
+        const QRect before = w->geometry();
         const QRect target = i % 3 == 2 ? QRect() : QRect(10 + 7 * i, 20 + 3 * i, 700 + 5 * i, 500 + 2 * i);
         const size_t messagesBefore = fake.messages().size();
         Visit v;
@@ -104,13 +109,12 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
 
         // [FormState] held the main window's geometry when the call was made,
         // the calculator took it and hid the main window.
-        EXPECT_EQ(v.stateAtCall.maximised, before.maximised);
-        if (!before.maximised) {
-            EXPECT_EQ(QRect(v.stateAtCall.left, v.stateAtCall.top, v.stateAtCall.width, v.stateAtCall.height),
-                      QRect(before.left, before.top, before.width, before.height));
-            EXPECT_EQ(v.geometry, QRect(before.left, before.top, before.width, before.height));
+        EXPECT_EQ(v.maxAtCall, maxBefore);
+        if (!maxBefore) {
+            EXPECT_EQ(v.rectAtCall, before);
+            EXPECT_EQ(v.geometry, before);
         }
-        EXPECT_EQ(v.maximised, before.maximised);
+        EXPECT_EQ(v.maximised, maxBefore);
         EXPECT_TRUE(v.mainHidden);
         // Its window is titled with the button's caption and says what it is.
         EXPECT_EQ(v.title, button->caption());
@@ -134,7 +138,7 @@ TEST_F(MainWindowTest, StandInsSayWhetherTheCalculationIsOutsideOrStillBeingBuil
     const auto messageOf = [&](const char* button) {
         Visit v;
         CloseCalculatorWhenShown(v, w.get(), QRect(0, 0, 800, 600));
-        w->SkinButton1Click(find<ui::TButton>(QString::fromLatin1(button)));
+        w->SkinButton1Click(find<frame::TSkinButton>(QString::fromLatin1(button)));
         return v.message;
     };
     EXPECT_TRUE(messageOf("skbtn202").startsWith("This calculation is not part of this suite"));   // Holtran
@@ -162,14 +166,14 @@ TEST_F(MainWindowTest, LanguageGoesBackToTheDefaultOncePerRunNotAfterACalculator
     ini.writeString("Version", "DefaultLanguageName", "French");
     showMain();
     EXPECT_EQ(ini.readString("Version", "LanguageName", ""), "French");
-    EXPECT_EQ(find<ui::TButton>("skbtn107")->caption(), "Consommation d'air");
+    EXPECT_EQ(find<frame::TSkinButton>("skbtn107")->caption(), "Consommation d'air");
     EXPECT_EQ(find<ui::TPanel>("pnlTitle1")->caption(), "Calculs pneumatiques de base");
 
     // The settings dialog would write a new language; a calculator run must keep it.
     ini.writeString("Version", "LanguageName", "German");
     Visit v;
     CloseCalculatorWhenShown(v, w.get(), QRect(0, 0, 800, 600));
-    w->SkinButton1Click(find<ui::TButton>("skbtn201"));
+    w->SkinButton1Click(find<frame::TSkinButton>("skbtn201"));
     ASSERT_TRUE(v.seen);
     EXPECT_EQ(v.title, "Druckluftkosten");
     EXPECT_EQ(ini.readString("Version", "LanguageName", ""), "German");

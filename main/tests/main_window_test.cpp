@@ -77,16 +77,16 @@ TEST_F(MainWindowTest, ShowLocalisesOpensTheDatabaseAndSetsTheFixedButtons) {
     os::IniFile(path("System.ini")).writeString("Version", "Version", "2.3.45");
     showMain();
     EXPECT_TRUE(dm->ADOC.connected());
-    EXPECT_EQ(find<ui::TButton>("SkinButton1")->caption(), "Unit Conversion");
-    EXPECT_EQ(find<ui::TButton>("SkinButton3")->caption(), "Settings");
+    EXPECT_EQ(find<frame::TSkinButton>("SkinButton1")->caption(), "Unit Conversion");
+    EXPECT_EQ(find<frame::TSkinButton>("SkinButton3")->caption(), "Settings");
     EXPECT_EQ(find<ui::TPanel>("pnlTitle2")->caption(), "Energy-Saving Calculations");
     EXPECT_EQ(find<ui::TLabel>("labVersion")->caption(), "Version: 2.3.45");
     EXPECT_EQ(State().dialogCaption, "Message");
     EXPECT_EQ(State().dialogButtons, "Yes;No;OK;Cancel");
-    EXPECT_FALSE(find<ui::TButton>("skbUpdate")->isEnabled());
-    EXPECT_TRUE(find<ui::TButton>("skbUpdate")->visible());
+    EXPECT_FALSE(find<frame::TSkinButton>("skbUpdate")->isEnabled());
+    EXPECT_TRUE(find<frame::TSkinButton>("skbUpdate")->visible());
     for (const char* hidden : {"SkinButton4", "SkinButton5", "SkinButton7", "skbtn108"})
-        EXPECT_FALSE(find<ui::TButton>(hidden)->visible()) << hidden;
+        EXPECT_FALSE(find<frame::TSkinButton>(hidden)->visible()) << hidden;
     EXPECT_TRUE(fake.messages().empty());
 }
 
@@ -115,12 +115,12 @@ TEST_F(MainWindowTest, ADatabaseThatCannotBeOpenedIsReportedWithTheFrameMessage)
     EXPECT_EQ(messages[0].caption, frame::fixed::DatabaseOpenFailedTitle());
     // The window goes on with its design captions.
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(find<ui::TButton>("skbtn107")->caption(), "Air Consumption");
+    EXPECT_EQ(find<frame::TSkinButton>("skbtn107")->caption(), "Air Consumption");
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageOfTheLanguageOrTheEnglishOne) {
     showMain();
-    find<ui::TButton>("SkinButton6")->click();
+    find<frame::TSkinButton>("SkinButton6")->click();
     os::IniFile(path("System.ini")).writeString("Version", "LanguageName", "Korean");
     frame::ReadLanguageSetting(false);
     QTest::keyClick(w.get(), Qt::Key_F1);
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ExitAsksFirstAndDeletesTheWorkFilesOfTheRunOnlyWhenConfir
     keep.close();
 
     fake.messageAnswers = {ui::mrNo};
-    find<ui::TButton>("SkinButton2")->click();
+    find<frame::TSkinButton>("SkinButton2")->click();
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].text, "Do you want to exit the program?");
     EXPECT_EQ(fake.messages()[0].buttons, ui::mbYes | ui::mbNo);
@@ -159,16 +159,18 @@ TEST_F(MainWindowTest, ExitAsksFirstAndDeletesTheWorkFilesOfTheRunOnlyWhenConfir
 
     QSignalSpy finished(w.get(), &QDialog::finished);
     fake.messageAnswers = {ui::mrYes};
-    find<ui::TButton>("SkinButton2")->click();
+    find<frame::TSkinButton>("SkinButton2")->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->restartFlag());
     EXPECT_EQ(finished.count(), 1);  // the program's loop ends on it
     for (const QString& f : runFiles)
         EXPECT_FALSE(QFile::exists(path(f))) << qPrintable(f);
     EXPECT_TRUE(QFile::exists(path("Index.ini")));
-    const frame::FormStateRect s = frame::ReadFormState();
-    EXPECT_FALSE(s.maximised);
-    EXPECT_EQ(QRect(s.left, s.top, s.width, s.height), QRect(60, 70, 900, 640));
+    int l, t, wd, h;
+    bool max;
+    frame::TfrmVrxMainformFrame::LoadFormState(l, t, wd, h, max);
+    EXPECT_FALSE(max);
+    EXPECT_EQ(QRect(l, t, wd, h), QRect(60, 70, 900, 640));
 }
 
 TEST_F(MainWindowTest, EscapeDoesNotCloseTheMainWindow) {

@@ -1,137 +1,130 @@
 #include "StandIn.h"
 
+#include "CalcEntry.h"
+#include "CalcformFrame.h"
 #include "DisplayFnc.h"
-#include "HandOver.h"
 #include "MainDB.h"
 #include "Version.h"
-#include "ui/Application.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
 
 #include <QFile>
-#include <QWindow>
-#include <memory>
 
 namespace vrx::standin {
 
 namespace {
 
-// Message ids and caption key of the window's texts.
+// The message of each kind, and the tag of the button back to the menu.
 const char* MessageIdOf(Kind kind) { return kind == Kind::Outside ? "R_MSG0901" : "R_MSG0902"; }
 constexpr int32_t kMainMenuButtonTag = 820010008;
 
 }  // namespace
 
 // The stand-in's calculator window: the launch button's caption as its
-// title, the message, and a button back to the main menu.
-class TfrmStandIn : public ui::TForm {
+// title, the message, and the button back to the main menu.
+class TfrmStandIn : public frame::TfrmVrxCalcformFrame {
     Q_OBJECT
 public:
-    TfrmStandIn(uintptr_t host, int32_t buttonTag, Kind kind) : host_(host) {
+    TfrmStandIn(int32_t buttonTag, Kind kind) : buttonTag_(buttonTag), kind_(kind) {
         setObjectName(QStringLiteral("frmStandIn"));
-        setBorderless(true);
-        setBounds(0, 0, 1024, 739);
-        setColor(ui::clWhite);
-
-        lblTitle = new ui::TLabel(this, QStringLiteral("lblTitle"));
-        lblTitle->setAutoSize(false);
-        lblTitle->setAlignment(ui::TAlignment::taCenter);
-        lblTitle->setFontSize(16);
-        lblTitle->setFontStyle(true, false, false);
-        lblMessage = new ui::TLabel(this, QStringLiteral("lblMessage"));
+        QWidget* work = pnlShellMain->qwidget();
+        lblMessage = new ui::TLabel(work, QStringLiteral("lblMessage"));
         lblMessage->setAutoSize(false);
         lblMessage->setWordWrap(true);
+        lblMessage->setTransparent(true);
         lblMessage->setAlignment(ui::TAlignment::taCenter);
-        lblMessage->setFontSize(11);
-        btnMainMenu = new ui::TButton(this, QStringLiteral("btnMainMenu"));
-        btnMainMenu->setTag(kMainMenuButtonTag);
-        btnMainMenu->setCaption(QStringLiteral("Main Menu"));
-        btnMainMenu->OnClick = [this](ui::Component*) { close(); };
+        lblMessage->setFontSize(12);
+        skbtnMain = new frame::TSkinButton(work, QStringLiteral("skbtnMain"));
+        skbtnMain->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
+        skbtnMain->setTag(kMainMenuButtonTag);
+        skbtnMain->setCaption(QStringLiteral("Main Menu"));
+        skbtnMain->OnClick = [this](ui::Component*) { close(); };
         layOut();
-        OnResize = [this](ui::Component*) { layOut(); };
+        doCreate();
+    }
 
-        // Texts in the current language; without a database the window
-        // stays empty after the data module's connection message.
+    void FormCreate() override {
+        frame::TfrmVrxCalcformFrame::FormCreate();
         frame::ReadLanguageSetting(false);
+        frame::CreateDataModuleIfNone();
+    }
+
+    void FormShow() override {
+        frame::TfrmVrxCalcformFrame::FormShow();
+        // Without a database the texts stay empty after the data module's
+        // connection message.
         frame::TVrxDataModule& dm = frame::CreateDataModuleIfNone();
         const QString language = frame::Settings().languageName;
-        frame::LocalizeForm(*this, 0, dm.QryTemp, language, {});
+        frame::LocalizeForm(*this, 0, dm.QryTemp, language, hintLineHandler());
         if (auto texts = frame::ItemTexts::Load(dm.QryTemp, language))
-            if (auto row = texts->find(frame::TextKeyOfTag(buttonTag)))
+            if (auto row = texts->find(frame::TextKeyOfTag(buttonTag_)))
                 setCaption(texts->name(*row));
-        lblTitle->setCaption(caption());
-        lblMessage->setCaption(frame::GetMessageText(QString::fromLatin1(MessageIdOf(kind)), dm.QryMessage));
-
-        OnActivate = [this](ui::Component*) { takeOver(); };
-        OnClose = [](ui::Component* self, ui::TCloseAction&) {
-            frame::WriteFormState(frame::FormStateOf(*static_cast<TfrmStandIn*>(self)));
-        };
-    }
-    ~TfrmStandIn() override { frame::FreeDataModule(); }
-
-    // The main window's place, and the main window out of sight.
-    void takeOver() {
-        const frame::FormStateRect s = frame::ReadFormState();
-        if (s.maximised) {
-            if (!isMaximized())
-                showMaximized();
-        } else if (isMaximized() || geometry() != QRect(s.left, s.top, s.width, s.height)) {
-            setWindowState(ui::TWindowState::wsNormal);
-            setGeometry(s.left, s.top, s.width, s.height);
-        }
-        frame::HideHostWindow(host_);
+        lblSubTitle->setCaption(caption());
+        lblMessage->setCaption(frame::GetMessageText(QString::fromLatin1(MessageIdOf(kind_)), dm.QryMessage));
     }
 
-    ui::TLabel* lblTitle;
-    ui::TLabel* lblMessage;
-    ui::TButton* btnMainMenu;
+    void FormActivate() override {
+        frame::TfrmVrxCalcformFrame::FormActivate();
+        frame::HideHostWindow();
+    }
+
+    void FormClose(ui::TCloseAction& action) override {
+        frame::TfrmVrxCalcformFrame::FormClose(action);
+        frame::FreeDataModule();
+    }
+
+    void FormResize() override {
+        frame::TfrmVrxCalcformFrame::FormResize();
+        layOut();
+    }
+
+    ui::TLabel* lblMessage = nullptr;
+    frame::TSkinButton* skbtnMain = nullptr;
 
 private:
-    uintptr_t host_;
+    int32_t buttonTag_;
+    Kind kind_;
     void layOut() {
-        const int w = QWidget::width(), h = QWidget::height();
-        lblTitle->setBounds(20, h / 2 - 110, w - 40, 40);
-        lblMessage->setBounds(w / 6, h / 2 - 50, w - w / 3, 80);
-        btnMainMenu->setBounds((w - 160) / 2, h / 2 + 60, 160, 34);
+        if (!lblMessage)
+            return;
+        const int w = pnlShellMain->width(), h = pnlShellMain->height();
+        lblMessage->setBounds(w / 6, h / 2 - 90, w - w / 3, 90);
+        skbtnMain->setBounds((w - 128) / 2, h / 2 + 20, 128, 34);
     }
 };
 
 namespace {
 
-void LogCall(const char* exportName, uintptr_t host) {
-    const QString log = qEnvironmentVariable("VRX_STANDIN_LOG");
-    if (log.isEmpty())
-        return;
-    QFile f(log);
-    if (f.open(QIODevice::Append | QIODevice::Text))
-        f.write(QByteArray(exportName) + ' ' + QByteArray::number(quint64(host)) + '\n');
+void LogCall(const char* exportName, uintptr_t host) noexcept {
+    try {
+        const QString log = qEnvironmentVariable("VRX_STANDIN_LOG");
+        if (log.isEmpty())
+            return;
+        QFile f(log);
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write(QByteArray(exportName) + ' ' + QByteArray::number(quint64(host)) + '\n');
+    } catch (...) {
+        // A test log that cannot be written changes nothing for the user.
+    }
 }
+
+// The library's window while it runs.
+TfrmStandIn* StandInForm = nullptr;
 
 }  // namespace
 
 void RunEntry(uintptr_t host, const char* exportName, int32_t buttonTag, Kind kind) noexcept {
-    try {
-        LogCall(exportName, host);
-        ui::Application::SetHostHandle(host);
-        // Freed when the modal loop ends, also on an exception.
-        auto form = std::make_unique<TfrmStandIn>(host, buttonTag, kind);
-        // Belongs to the main window: one task-bar entry, stacked above it.
-        if (QWidget* hostWindow = ui::Application::FindTopLevelByHandle(host)) {
-            form->winId();
-            if (form->windowHandle() && hostWindow->windowHandle())
-                form->windowHandle()->setTransientParent(hostWindow->windowHandle());
-        }
-        // Opens where the main window was, before the first paint.
-        const frame::FormStateRect s = frame::ReadFormState();
-        form->setGeometry(s.left, s.top, s.width, s.height);
-        if (s.maximised)
-            form->setWindowState(ui::TWindowState::wsMaximized);
-        form->showModal();
-    } catch (const std::exception& e) {
-        ui::Application::HandleException(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ui::Application::HandleException(QStringLiteral("Unknown error"));
-    }
+    LogCall(exportName, host);
+    frame::RunCalculatorEntry(
+        host,
+        [&]() -> frame::TfrmVrxMainformFrame* {
+            StandInForm = new TfrmStandIn(buttonTag, kind);
+            return StandInForm;
+        },
+        [](frame::TfrmVrxMainformFrame&) {},
+        [](bool alive) {
+            if (alive)
+                delete StandInForm;
+            StandInForm = nullptr;
+        });
 }
 
 }  // namespace vrx::standin
