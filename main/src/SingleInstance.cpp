@@ -48,7 +48,7 @@ bool SingleInstance::acquire() {
         return true;
     // Close-on-exec: programs started from here (the help viewer) must not
     // keep the lock after this process has ended.
-    const int fd = ::open(QFile::encodeName(lockFile_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(lockFile_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return true;  // no lock to be had: run rather than refuse to start
     int r;

@@ -1,6 +1,7 @@
 #pragma once
-// A program folder of its own for each main-program test (System.ini
-// copied from the built program folder, its data folder linked), the data
+// A program folder of its own for each main-program test (the shipped
+// System.ini, as a run of the program has not changed it; the data and
+// help folders of the built program folder linked), the data
 // module and the main window, with the dialogs of the main program
 // answered by the scripted fake. The calculator libraries run for real.
 #include "ProgramState.h"
@@ -36,7 +37,7 @@ inline bool WaitFor(const std::function<bool()>& condition, int maxMs = 10000) {
 class ProgramFolder {
 public:
     ProgramFolder() {
-        QFile::copy(AppDir() + "/System.ini", path("System.ini"));
+        QFile::copy(QStringLiteral(VRX_SHIPPED_SYSTEM_INI_FOR_TESTS), path("System.ini"));
         QFile::setPermissions(path("System.ini"), QFile::ReadOwner | QFile::WriteOwner);
         // Linked, not copied: the database key stays in the one shipped file.
         QFile::link(AppDir() + "/data", path("data"));

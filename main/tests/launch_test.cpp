@@ -3,6 +3,7 @@
 // and comes back from the calculator's window.
 #include "LaunchTable.h"
 #include "MainTestSupport.h"
+#include "mivane/ConSearch.h"
 #include "os/IniFile.h"
 
 #include <QTimer>
@@ -143,6 +144,24 @@ TEST_F(MainWindowTest, StandInsSayWhetherTheCalculationIsOutsideOrStillBeingBuil
     };
     EXPECT_TRUE(messageOf("skbtn202").startsWith("This calculation is not part of this suite"));   // Holtran
     EXPECT_TRUE(messageOf("skbtn201").startsWith("This calculation is being built"));               // Kostrel
+}
+
+TEST_F(MainWindowTest, TheConductanceSearchReportsNoPickAndLeavesTheCallersValues) {
+    showMain();
+    double s = 1.5, c = 0.3, b = 0.45, length = 2;
+    int32_t unitS = 1, unitC = 2, unitOther = 3, unitLength = 4;
+    char model[100] = {};
+    Visit v;
+    CloseCalculatorWhenShown(v, w.get(), QRect(0, 0, 800, 600));
+    const bool picked = ShowConSearchCaclForm_GetValue(w->hostHandle(), &s, &c, &b, &length, &unitS, &unitC,
+                                                       &unitOther, &unitLength, model, 0, 2);
+    ASSERT_TRUE(v.seen);
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(v.message.startsWith("This calculation is not part of this suite"));
+    EXPECT_EQ(folder->standInCalls(), QStringList{"ShowConSearchCaclForm_GetValue " + QString::number(w->hostHandle())});
+    EXPECT_EQ(std::make_tuple(s, c, b, length), std::make_tuple(1.5, 0.3, 0.45, 2.0));
+    EXPECT_EQ(std::make_tuple(unitS, unitC, unitOther, unitLength), std::make_tuple(1, 2, 3, 4));
+    EXPECT_EQ(model[0], '\0');
 }
 
 TEST_F(MainWindowTest, ATagOutsideTheTableOnlyHandsTheGeometryOverAndBack) {
