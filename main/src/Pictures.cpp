@@ -99,14 +99,14 @@ QPixmap CoverPicture(QSize size) {
 QPixmap SplashPicture(QSize size) { return CoverPicture(size); }
 
 QPixmap ArrowGlyph(int index) {
-    QPixmap pm(12, 12);
+    QPixmap pm(9, 9);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 255, 255));
-    const QPointF open[] = {{1, 3}, {11, 3}, {6, 9}};
-    const QPointF closed[] = {{3, 1}, {9, 6}, {3, 11}};
+    const QPointF open[] = {{0, 2}, {9, 2}, {4.5, 7.5}};
+    const QPointF closed[] = {{2, 0}, {7.5, 4.5}, {2, 9}};
     p.drawPolygon(index == 0 ? open : closed, 3);
     return pm;
 }

@@ -108,11 +108,6 @@ void DeleteIfExists(const QString& relative) {
 
 }  // namespace
 
-ProgramState& State() {
-    static ProgramState s;
-    return s;
-}
-
 TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(parent) {
     setObjectName(QStringLiteral("frmNewVrxMain"));
     QWidget* work = pnlShellMain->qwidget();
@@ -246,7 +241,7 @@ void TfrmNewVrxMain::FormCreate() {
     for (int i = 0; i < 4; ++i) {
         ui::TImage* arrow = new ui::TImage(titles[i], QStringLiteral("imgArrow%1").arg(i + 1));
         arrow->setTag(titles[i]->tag());
-        arrow->setBounds(8, 14 - 3, 12, 12);
+        arrow->setBounds(8, 14, 9, 9);
         titleArrows[i] = arrow;
         SetTitleArrow(i + 1, 1);
         const auto down = [this](ui::Component* s, Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
