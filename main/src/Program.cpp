@@ -1,0 +1,51 @@
+#include "Program.h"
+
+#include "LaterSteps.h"
+#include "SingleInstance.h"
+#include "u_dm.h"
+#include "u_frmNewVrxMain.h"
+#include "u_login.h"
+
+#include <QApplication>
+
+namespace vrx::mainprog {
+
+int RunProgram(int argc, char** argv) {
+    // The window system first: the agreement is already a window.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vrx"));
+
+    // 1. The agreement, when "System.ini" asks for it; refusing ends the run.
+    if (ReadDisplayAgree() && !ShowAgreement())
+        return 0;
+
+    // 2. The main window alone ends the run: calculator windows close while
+    //    it is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // 3. The splash; its create handler runs the single-instance guard.
+    SingleInstance instance;
+    auto* splash = new TfrmLogin(instance);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    if (!splash->firstInstance()) {
+        delete splash;
+        return 0;
+    }
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // 4. The main window, then the data module (the history browser comes
+    //    with its own window).
+    TfrmNewVrxMain mainWindow;
+    TDM dm;
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
+                     [&mainWindow] { mainWindow.RaiseFromOtherInstance(); });
+    QObject::connect(&mainWindow, &QDialog::finished, &app, &QCoreApplication::quit);
+
+    // 5. Hidden until the splash has run its gauge.
+    splash->start(&mainWindow);
+    return app.exec();
+}
+
+}  // namespace vrx::mainprog

@@ -1,0 +1,16 @@
+#pragma once
+// Program-wide state of the main program (one per process).
+#include <QString>
+
+namespace vrx::mainprog {
+
+struct ProgramState {
+    QString appFolder;         // program folder, set when the splash is created
+    bool firstRun = false;     // the first-settings dialog is still to be shown this run
+    QString dialogCaption;     // "R_MSG0020": title of every message box
+    QString dialogButtons;     // "R_MSG0021": Yes;No;OK;Cancel
+};
+
+ProgramState& State();
+
+}  // namespace vrx::mainprog

@@ -1,0 +1,32 @@
+#pragma once
+// The main program's data module: one connection to the program database
+// and the scratch query that every statement of the main program uses.
+// Created once at start-up and kept for the whole run.
+#include "db/Database.h"
+
+#include <QString>
+
+namespace vrx::mainprog {
+
+class TDM {
+public:
+    TDM();
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    db::Connection ADOC;  // its connection string is set when the main window is shown
+    db::Query ADOQTemp;
+};
+
+// The program's data module (null before start-up created it).
+TDM* DM();
+
+// The program database <folder>/data/<file> with the key file beside it.
+QString GetConnectionString(const QString& folder, const QString& fileName);
+
+// The text of a message in the current language, from the data module's
+// scratch query; empty when there is no data module or no such row.
+QString GetMsgText(const QString& id);
+
+}  // namespace vrx::mainprog

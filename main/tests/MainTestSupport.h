@@ -1,0 +1,100 @@
+#pragma once
+// A program folder of its own for each main-program test (the shipped
+// System.ini, as a run of the program has not changed it; the data and
+// help folders of the built program folder linked), the data
+// module and the main window, with the dialogs of the main program
+// answered by the scripted fake. The calculator libraries run for real.
+#include "ProgramState.h"
+#include "Version.h"
+#include "testing/VrxTestApp.h"
+#include "u_dm.h"
+#include "u_frmNewVrxMain.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vrx::mainprog::testing {
+
+inline QString AppDir() { return QStringLiteral(VRX_APP_DIR_FOR_TESTS); }
+
+// Processes events until the condition holds or the wait gives up.
+inline bool WaitFor(const std::function<bool()>& condition, int maxMs = 10000) {
+    for (int waited = 0; !condition(); waited += 5) {
+        if (waited >= maxMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        QFile::copy(QStringLiteral(VRX_SHIPPED_SYSTEM_INI_FOR_TESTS), path("System.ini"));
+        QFile::setPermissions(path("System.ini"), QFile::ReadOwner | QFile::WriteOwner);
+        // Linked, not copied: the database key stays in the one shipped file.
+        QFile::link(AppDir() + "/data", path("data"));
+        QFile::link(AppDir() + "/help", path("help"));
+        qputenv("VRX_PROGRAM_DIR", dir.path().toLocal8Bit());
+        qputenv("VRX_STANDIN_LOG", path("standin.log").toLocal8Bit());
+    }
+    ~ProgramFolder() {
+        qunsetenv("VRX_PROGRAM_DIR");
+        qunsetenv("VRX_STANDIN_LOG");
+    }
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    QStringList standInCalls() const {
+        QFile f(path("standin.log"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QTemporaryDir dir;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ProgramFolder> folder;
+    ui::FakeDialogProvider fake;
+    std::unique_ptr<ui::DialogProviderScope> scope;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TfrmNewVrxMain> w;
+
+    void SetUp() override {
+        vrx::testing::EnsureApplication();
+        folder = std::make_unique<ProgramFolder>();
+        scope = std::make_unique<ui::DialogProviderScope>(fake);
+        frame::ResetSettings();
+        State() = ProgramState();
+        State().appFolder = folder->dir.path();
+        w = std::make_unique<TfrmNewVrxMain>();
+        dm = std::make_unique<TDM>();
+    }
+    void TearDown() override {
+        w.reset();
+        dm.reset();
+        scope.reset();
+        folder.reset();
+        frame::ResetSettings();
+    }
+    // As the splash does at the end of its gauge.
+    void showMain() {
+        w->show();
+        w->activateWindow();
+        WaitFor([&] { return w->isActiveWindow(); }, 2000);
+    }
+    QString path(const QString& relative) const { return folder->path(relative); }
+    template <class T>
+    T* find(const QString& name) const {
+        return static_cast<T*>(vrx::testing::FindByName(w.get(), name));
+    }
+};
+
+}  // namespace vrx::mainprog::testing
