@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ShowLocalisesOpensTheDatabaseAndSetsTheFixedButtons) {
     EXPECT_TRUE(dm->ADOC.connected());
     EXPECT_EQ(find<frame::TSkinButton>("SkinButton1")->caption(), "Unit Conversion");
     EXPECT_EQ(find<frame::TSkinButton>("SkinButton3")->caption(), "Settings");
-    EXPECT_EQ(find<ui::TPanel>("pnlTitle2")->caption(), "Energy-Saving Calculations");
+    EXPECT_EQ(find<ui::TPanel>("pnlTitle2")->caption(), "Ventrix Calc.");
     EXPECT_EQ(find<ui::TLabel>("labVersion")->caption(), "Version: 2.3.45");
     EXPECT_EQ(State().dialogCaption, "Message");
     EXPECT_EQ(State().dialogButtons, "Yes;No;OK;Cancel");
