@@ -1,6 +1,5 @@
 #include "FormInfo.h"
 
-#include "ComponentUnit.h"
 #include "db/Database.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
