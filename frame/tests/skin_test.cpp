@@ -389,6 +389,14 @@ TEST_F(SkinTest, EveryPictureIsDrawnAtItsSize) {
             EXPECT_EQ(img.size(), QSize(265, 34)) << n.toStdString();
     }
     EXPECT_EQ(DrawSkinPicture("imgGrip").size(), QSize(15, 22));
+    // The build ships every picture as drawn.
+    for (const QString& n : SkinPictureNames()) {
+        const QImage shipped(QStringLiteral(VRX_APP_DIR_FOR_TESTS) + "/Img/Skin/" + n + ".png");
+        ASSERT_FALSE(shipped.isNull()) << n.toStdString();
+        EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32),
+                  DrawSkinPicture(n).convertToFormat(QImage::Format_ARGB32))
+            << n.toStdString();
+    }
     EXPECT_EQ(DrawSkinPicture("imgTopLeft").size(), QSize(125, 47));
     EXPECT_EQ(DrawSkinPicture("imgTopRight").size(), QSize(389, 47));
 }
