@@ -171,6 +171,12 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
                 out << n + QStringLiteral(".Down=") + boolText(b->down());
         }
     }
+    // One line per key: a value with a line break (text pasted into a
+    // field) would cut the section.
+    for (QString& line : out) {
+        line.replace(u'\r', u' ');
+        line.replace(u'\n', u' ');
+    }
     out << QStringLiteral("DecimalSeparator=") + QString(os::DecimalSeparator());
     return out;
 }
