@@ -7,8 +7,9 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-// With the unit controller in the frame, its items are the default store.
-#if __has_include("UnitControl.h") && !defined(VRX_FRAME_NO_UNIT_ITEMS)
+// The unit controller's items are the default store (the sanitizer build of
+// the readers leaves the controller out).
+#ifndef VRX_FRAME_NO_UNIT_ITEMS
 #include "UnitControl.h"
 #define VRX_FRAME_UNIT_ITEMS 1
 #endif
