@@ -3,6 +3,7 @@
 #include "DisplayFnc.h"
 #include "PlaceControl.h"
 #include "FixedTexts.h"
+#include "FontSet.h"
 #include "UFunc.h"
 #include "Version.h"
 
@@ -57,6 +58,7 @@ void TfrmSetSavePath::FormShow() {
     ok_ = false;
     if (query_)
         LocalizeForm(*this, 3001, *query_, Settings().languageName, hintLineHandler());
+    ApplyFontSet(*this);
     centerOnScreen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
+#include "FontSet.h"
 #include "LaterSteps.h"
 #include "LaunchTable.h"
 #include "Pictures.h"
@@ -361,6 +362,7 @@ void TfrmNewVrxMain::FormShow() {
         Localize();
     RepaintCover();
     RefreshCurrencyInfo();
+    frame::ApplyFontSet(*this);
     const QString version = os::IniFile(frame::SystemIniPath())
                                 .readString(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("1.0.00"));
     labVersion->setCaption(QStringLiteral("Version: ") + version);
@@ -411,6 +413,8 @@ void TfrmNewVrxMain::SkinButton3Click(ui::Component*) {
         Localize();
     }
     if (result.bigFontClicked) {
+        frame::SetFontSetForce(true);
+        frame::ApplyFontSet(*this);
         // The accordion again at the new font's layout, the open category reopened.
         const int open = openCategory_;
         openCategory_ = 0;
