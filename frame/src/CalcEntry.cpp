@@ -1,0 +1,65 @@
+#include "CalcEntry.h"
+
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWindow>
+
+namespace vrx::frame {
+
+void HideHostWindow() {
+    const uintptr_t host = ui::Application::HostHandle();
+    if (host == 0)
+        return;
+    if (QWidget* w = ui::Application::FindTopLevelByHandle(host))
+        w->hide();
+}
+
+namespace {
+
+// The calculator's windows belong to the main program's window.
+void makeTransientForHost(TfrmVrxMainformFrame& form, uintptr_t host) {
+    QWidget* hostWindow = host ? ui::Application::FindTopLevelByHandle(host) : nullptr;
+    if (!hostWindow || hostWindow == &form)
+        return;
+    form.winId();
+    if (form.windowHandle() && hostWindow->windowHandle())
+        form.windowHandle()->setTransientParent(hostWindow->windowHandle());
+}
+
+}  // namespace
+
+void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame*()>& create,
+                        const std::function<void(TfrmVrxMainformFrame&)>& setup,
+                        const std::function<void(bool alive)>& release) noexcept {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;  // no window system in this process
+    bool made = false;
+    QPointer<TfrmVrxMainformFrame> alive;
+    try {
+        ui::Application::SetHostHandle(host);
+        TfrmVrxMainformFrame* form = create();
+        made = true;
+        alive = form;
+        if (!form->created())
+            form->doCreate();
+        makeTransientForHost(*form, host);
+        setup(*form);
+        ui::Application::SetHostHandle(host);
+        form->showModal();
+    } catch (const std::exception& e) {
+        ui::Application::HandleException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ui::Application::HandleException(QStringLiteral("Unexpected error"));
+    }
+    if (!made)
+        return;
+    try {
+        release(!alive.isNull());
+    } catch (...) {
+        ui::Application::HandleException(QStringLiteral("Unexpected error"));
+    }
+}
+
+}  // namespace vrx::frame

@@ -1,0 +1,54 @@
+#pragma once
+// The entry of a calculator library: its Show...Form export runs the
+// calculator window modally over the main program's window and frees it
+// afterwards, also when something fails, and never lets an exception out
+// of the library.
+//
+//   extern "C" void ShowFlowCaclForm(uintptr_t host) {
+//       vrx::frame::RunCalculatorForm<TFlowCaclForm>(host, FlowCaclForm,
+//           [](TFlowCaclForm& f) { /* the calculator's start-up options */ });
+//   }
+#include "MainformFrame.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace vrx::frame {
+
+// Hides the main program's window: the top-level window of the host handle
+// the entry received (its "vrxHandle" property, or its title = the handle
+// in decimal). The handle stays stored, so every activation hides it again.
+void HideHostWindow();
+
+// The core of RunCalculatorForm: `create` makes the window (stored in the
+// library's global by the caller), `setup` sets the start-up options,
+// `release` frees the window (unless it freed itself: `alive` false) and
+// clears the global.
+void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame*()>& create,
+                        const std::function<void(TfrmVrxMainformFrame&)>& setup,
+                        const std::function<void(bool alive)>& release) noexcept;
+
+// 1. the host handle becomes the library's application window handle;
+// 2. the window is created and kept in `global`; 3. `setup` runs;
+// 4. the handle is stored for HideHostWindow; 5. the window runs modally;
+// 6. the window is freed and `global` cleared, also on an exception.
+template <class Form>
+void RunCalculatorForm(uintptr_t host, Form*& global, const std::function<void(Form&)>& setup = {}) noexcept {
+    RunCalculatorEntry(
+        host,
+        [&global]() -> TfrmVrxMainformFrame* {
+            global = new Form();
+            return global;
+        },
+        [&setup](TfrmVrxMainformFrame& f) {
+            if (setup)
+                setup(static_cast<Form&>(f));
+        },
+        [&global](bool alive) {
+            if (alive)
+                delete global;
+            global = nullptr;
+        });
+}
+
+}  // namespace vrx::frame
