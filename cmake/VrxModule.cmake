@@ -25,3 +25,10 @@ function(vrx_add_tests name)
     PROPERTIES LABELS ${T_LABEL}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Link feature "vrx_as_needed": the library becomes a load-time dependency
+# only of the binaries that call into it (a static library's member that
+# needs it may or may not be pulled in).
+set(CMAKE_LINK_LIBRARY_USING_vrx_as_needed
+  "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_vrx_as_needed_SUPPORTED TRUE)

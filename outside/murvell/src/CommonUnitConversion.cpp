@@ -1,7 +1,10 @@
 // Unit tables and the conversion export.
 //
 // Every unit is defined by its value in the quantity's base unit:
-// base = value x factor + offset. Factors are the exact definitions of the
+// base = value x factor + offset, in extended precision: an affine
+// conversion (degC to degF, gauge to absolute) subtracts two offsets of
+// some hundreds, which would cost a double its last digits (68 degF
+// would come out as 67.99999999999993). Factors are the exact definitions of the
 // units (international inch, foot and pound, standard gravity, IT calorie,
 // metric horsepower = 75 kgf.m/s); the offset is non-zero only for the
 // affine units: gauge pressures (base MPa absolute, standard atmosphere
@@ -15,126 +18,145 @@
 namespace {
 
 struct Unit {
-    double factor;  // base units per unit
-    double offset;  // base value of the unit's zero
+    long double factor;  // base units per unit
+    long double offset;  // base value of the unit's zero
 };
 
-constexpr double kAtm = 0.101325;           // MPa, standard atmosphere
-constexpr double kStandardGravity = 9.80665;  // m/s2
-constexpr double kInch = 0.0254;            // m
-constexpr double kFoot = 0.3048;            // m
-constexpr double kPound = 0.45359237;       // kg
-constexpr double kPoundForce = kPound * kStandardGravity;  // N
-constexpr double kPsi = kPoundForce / (kInch * kInch) * 1e-6;  // MPa
-constexpr double kMmHg = 133.322387415e-6;  // MPa, conventional millimetre of mercury
-constexpr double kTorr = kAtm / 760.0;      // MPa
-constexpr double kRankine = 5.0 / 9.0;      // K per degree
-constexpr double kMetricHorsepower = 75.0 * kStandardGravity;  // W
-constexpr double kKilocalorie = 4186.8;     // J, international table
-constexpr double kFootPoundForce = kFoot * kPoundForce;  // J
-constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+constexpr long double kAtm = 0.101325L;           // MPa, standard atmosphere
+constexpr long double kStandardGravity = 9.80665L;  // m/s2
+constexpr long double kInch = 0.0254L;            // m
+constexpr long double kFoot = 0.3048L;            // m
+constexpr long double kPound = 0.45359237L;       // kg
+constexpr long double kPoundForce = kPound * kStandardGravity;  // N
+constexpr long double kPsi = kPoundForce / (kInch * kInch) * 1e-6L;  // MPa
+constexpr long double kMmHg = 133.322387415e-6L;  // MPa, conventional millimetre of mercury
+constexpr long double kTorr = kAtm / 760.0L;      // MPa
+constexpr long double kRankine = 5.0L / 9.0L;      // K per degree
+constexpr long double kMetricHorsepower = 75.0L * kStandardGravity;  // W
+constexpr long double kKilocalorie = 4186.8L;     // J, international table
+constexpr long double kFootPoundForce = kFoot * kPoundForce;  // J
+constexpr long double kDegreesPerRadian = 180.0L / 3.14159265358979323846L;
 
 // Unit numbers are positions in these lists; the order is fixed by the
 // unit rows of the program database and by the engine's own unit tables.
 constexpr Unit kPressure[] = {       // 1000, base MPa absolute
-    {1.0, kAtm},                     // 0 MPa gauge
-    {1e-3, kAtm},                    // 1 kPa gauge
-    {1e-6, kAtm},                    // 2 Pa gauge
-    {0.0980665, kAtm},               // 3 kgf/cm2 gauge
-    {0.1, kAtm},                     // 4 bar gauge
-    {kAtm, 0.0},                     // 5 atm
+    {1.0L, kAtm},                     // 0 MPa gauge
+    {1e-3L, kAtm},                    // 1 kPa gauge
+    {1e-6L, kAtm},                    // 2 Pa gauge
+    {0.0980665L, kAtm},               // 3 kgf/cm2 gauge
+    {0.1L, kAtm},                     // 4 bar gauge
+    {kAtm, 0.0L},                     // 5 atm
     {kPsi, kAtm},                    // 6 psi gauge
     {kMmHg, kAtm},                   // 7 mmHg gauge
-    {kTorr, 0.0},                    // 8 Torr
-    {1.0, 0.0},                      // 9 MPa absolute
-    {1e-3, 0.0},                     // 10 kPa absolute
-    {1e-6, 0.0},                     // 11 Pa absolute
-    {0.0980665, 0.0},                // 12 kgf/cm2 absolute
-    {0.1, 0.0},                      // 13 bar absolute
-    {kPsi, 0.0},                     // 14 psi absolute
-    {kMmHg, 0.0},                    // 15 mmHg absolute
+    {kTorr, 0.0L},                    // 8 Torr
+    {1.0L, 0.0L},                      // 9 MPa absolute
+    {1e-3L, 0.0L},                     // 10 kPa absolute
+    {1e-6L, 0.0L},                     // 11 Pa absolute
+    {0.0980665L, 0.0L},                // 12 kgf/cm2 absolute
+    {0.1L, 0.0L},                      // 13 bar absolute
+    {kPsi, 0.0L},                     // 14 psi absolute
+    {kMmHg, 0.0L},                    // 15 mmHg absolute
 };
 constexpr Unit kFlow[] = {           // 1001, base m3/min
-    {1.0, 0.0},                      // 0 m3/min
-    {1e-3, 0.0},                     // 1 l/min
-    {1e-3, 0.0},                     // 2 dm3/min
-    {60.0, 0.0},                     // 3 m3/s
-    {1.0 / 60.0, 0.0},               // 4 m3/h
-    {kFoot * kFoot * kFoot, 0.0},    // 5 ft3/min
-    {kFoot * kFoot * kFoot / 60.0, 0.0},  // 6 ft3/h
+    {1.0L, 0.0L},                      // 0 m3/min
+    {1e-3L, 0.0L},                     // 1 l/min
+    {1e-3L, 0.0L},                     // 2 dm3/min
+    {60.0L, 0.0L},                     // 3 m3/s
+    {1.0L / 60.0L, 0.0L},               // 4 m3/h
+    {kFoot * kFoot * kFoot, 0.0L},    // 5 ft3/min
+    {kFoot * kFoot * kFoot / 60.0L, 0.0L},  // 6 ft3/h
 };
 constexpr Unit kTemperature[] = {    // 1002, base K
-    {1.0, 0.0},                      // 0 K
-    {1.0, 273.15},                   // 1 degC
-    {kRankine, 0.0},                 // 2 degR
-    {kRankine, 459.67 * kRankine},   // 3 degF
+    {1.0L, 0.0L},                      // 0 K
+    {1.0L, 273.15L},                   // 1 degC
+    {kRankine, 0.0L},                 // 2 degR
+    {kRankine, 459.67L * kRankine},   // 3 degF
 };
 constexpr Unit kLength[] = {         // 1003, base m
-    {1.0, 0.0}, {0.01, 0.0}, {1e-3, 0.0}, {1e3, 0.0},  // m, cm, mm, km
-    {kInch, 0.0}, {kFoot, 0.0}, {3.0 * kFoot, 0.0},    // in, ft, yd
-    {1609.344, 0.0},                                   // mile
+    {1.0L, 0.0L}, {0.01L, 0.0L}, {1e-3L, 0.0L}, {1e3L, 0.0L},  // m, cm, mm, km
+    {kInch, 0.0L}, {kFoot, 0.0L}, {3.0L * kFoot, 0.0L},    // in, ft, yd
+    {1609.344L, 0.0L},                                   // mile
 };
 constexpr Unit kMass[] = {           // 1004, base kg: kg, g, t, lb
-    {1.0, 0.0}, {1e-3, 0.0}, {1e3, 0.0}, {kPound, 0.0},
+    {1.0L, 0.0L}, {1e-3L, 0.0L}, {1e3L, 0.0L}, {kPound, 0.0L},
 };
 constexpr Unit kForce[] = {          // 1005, base N: N, kgf, lbf, dyn, pdl
-    {1.0, 0.0}, {kStandardGravity, 0.0}, {kPoundForce, 0.0}, {1e-5, 0.0},
-    {kPound * kFoot, 0.0},
+    {1.0L, 0.0L}, {kStandardGravity, 0.0L}, {kPoundForce, 0.0L}, {1e-5L, 0.0L},
+    {kPound * kFoot, 0.0L},
 };
 constexpr Unit kDensity[] = {        // 1006, base kg/m3: kg/m3, g/cm3, lb/in3, lb/ft3
-    {1.0, 0.0}, {1e3, 0.0}, {kPound / (kInch * kInch * kInch), 0.0},
-    {kPound / (kFoot * kFoot * kFoot), 0.0},
+    {1.0L, 0.0L}, {1e3L, 0.0L}, {kPound / (kInch * kInch * kInch), 0.0L},
+    {kPound / (kFoot * kFoot * kFoot), 0.0L},
 };
 constexpr Unit kArea[] = {           // 1007, base m2: m2, cm2, mm2, in2, ft2, yd2, ha, km2
-    {1.0, 0.0}, {1e-4, 0.0}, {1e-6, 0.0}, {kInch * kInch, 0.0},
-    {kFoot * kFoot, 0.0}, {9.0 * kFoot * kFoot, 0.0}, {1e4, 0.0}, {1e6, 0.0},
+    {1.0L, 0.0L}, {1e-4L, 0.0L}, {1e-6L, 0.0L}, {kInch * kInch, 0.0L},
+    {kFoot * kFoot, 0.0L}, {9.0L * kFoot * kFoot, 0.0L}, {1e4L, 0.0L}, {1e6L, 0.0L},
 };
 constexpr Unit kPower[] = {          // 1008, base W: W, kW, PS, kgf.m/s, ft.lbf/s, kcal/s
-    {1.0, 0.0}, {1e3, 0.0}, {kMetricHorsepower, 0.0}, {kStandardGravity, 0.0},
-    {kFootPoundForce, 0.0}, {kKilocalorie, 0.0},
+    {1.0L, 0.0L}, {1e3L, 0.0L}, {kMetricHorsepower, 0.0L}, {kStandardGravity, 0.0L},
+    {kFootPoundForce, 0.0L}, {kKilocalorie, 0.0L},
 };
 constexpr Unit kEnergy[] = {         // 1009, base J: J, kgf.m, ft.lbf, kWh, PS.h, kcal
-    {1.0, 0.0}, {kStandardGravity, 0.0}, {kFootPoundForce, 0.0}, {3.6e6, 0.0},
-    {kMetricHorsepower * 3600.0, 0.0}, {kKilocalorie, 0.0},
+    {1.0L, 0.0L}, {kStandardGravity, 0.0L}, {kFootPoundForce, 0.0L}, {3.6e6L, 0.0L},
+    {kMetricHorsepower * 3600.0L, 0.0L}, {kKilocalorie, 0.0L},
 };
 constexpr Unit kVolume[] = {         // 1010, base m3: m3, l, dm3, cm3, in3, ft3, yd3
-    {1.0, 0.0}, {1e-3, 0.0}, {1e-3, 0.0}, {1e-6, 0.0},
-    {kInch * kInch * kInch, 0.0}, {kFoot * kFoot * kFoot, 0.0},
-    {27.0 * kFoot * kFoot * kFoot, 0.0},
+    {1.0L, 0.0L}, {1e-3L, 0.0L}, {1e-3L, 0.0L}, {1e-6L, 0.0L},
+    {kInch * kInch * kInch, 0.0L}, {kFoot * kFoot * kFoot, 0.0L},
+    {27.0L * kFoot * kFoot * kFoot, 0.0L},
 };
 constexpr Unit kVelocity[] = {       // 1011, base mm/s: mm/s, m/s, km/h, in/s, ft/s, mile/h
-    {1.0, 0.0}, {1e3, 0.0}, {1e6 / 3600.0, 0.0}, {kInch * 1e3, 0.0},
-    {kFoot * 1e3, 0.0}, {1609.344e3 / 3600.0, 0.0},
+    {1.0L, 0.0L}, {1e3L, 0.0L}, {1e6L / 3600.0L, 0.0L}, {kInch * 1e3L, 0.0L},
+    {kFoot * 1e3L, 0.0L}, {1609.344e3L / 3600.0L, 0.0L},
 };
 constexpr Unit kAngularVelocity[] = {  // 1012, base deg/s: deg/s, rad/s, rpm
-    {1.0, 0.0}, {kDegreesPerRadian, 0.0}, {6.0, 0.0},
+    {1.0L, 0.0L}, {kDegreesPerRadian, 0.0L}, {6.0L, 0.0L},
 };
 constexpr Unit kAngle[] = {          // 1013, base deg: deg, rad
-    {1.0, 0.0}, {kDegreesPerRadian, 0.0},
+    {1.0L, 0.0L}, {kDegreesPerRadian, 0.0L},
 };
 constexpr Unit kAcceleration[] = {   // 1014, base m/s2: m/s2, G, ft/s2, cm/s2
-    {1.0, 0.0}, {kStandardGravity, 0.0}, {kFoot, 0.0}, {0.01, 0.0},
+    {1.0L, 0.0L}, {kStandardGravity, 0.0L}, {kFoot, 0.0L}, {0.01L, 0.0L},
 };
 constexpr Unit kTorque[] = {         // 1015, base N.m: N.m, kgf.m, gf.cm, ft.lbf, in.lbf
-    {1.0, 0.0}, {kStandardGravity, 0.0}, {kStandardGravity * 1e-5, 0.0},
-    {kFootPoundForce, 0.0}, {kInch * kPoundForce, 0.0},
+    {1.0L, 0.0L}, {kStandardGravity, 0.0L}, {kStandardGravity * 1e-5L, 0.0L},
+    {kFootPoundForce, 0.0L}, {kInch * kPoundForce, 0.0L},
 };
 constexpr Unit kKinematicViscosity[] = {  // 1016, base m2/s: m2/s, St, cSt
-    {1.0, 0.0}, {1e-4, 0.0}, {1e-6, 0.0},
+    {1.0L, 0.0L}, {1e-4L, 0.0L}, {1e-6L, 0.0L},
 };
 constexpr Unit kViscosity[] = {      // 1017, base Pa.s: Pa.s, P, cP, kgf.s/cm2, lbf.s/ft2
-    {1.0, 0.0}, {0.1, 0.0}, {1e-3, 0.0}, {kStandardGravity * 1e4, 0.0},
-    {kPoundForce / (kFoot * kFoot), 0.0},
+    {1.0L, 0.0L}, {0.1L, 0.0L}, {1e-3L, 0.0L}, {kStandardGravity * 1e4L, 0.0L},
+    {kPoundForce / (kFoot * kFoot), 0.0L},
 };
 
-constexpr int kFirstCategory = 1000;
-constexpr std::span<const Unit> kCategories[] = {
-    kPressure, kFlow, kTemperature, kLength, kMass, kForce,
-    kDensity, kArea, kPower, kEnergy, kVolume, kVelocity,
-    kAngularVelocity, kAngle, kAcceleration, kTorque, kKinematicViscosity, kViscosity,
+// Quantities of the calculators beyond the eighteen physical ones.
+constexpr Unit kTime[] = {           // 1021, base s: s, ms, min, h
+    {1.0L, 0.0L}, {1e-3L, 0.0L}, {60.0L, 0.0L}, {3600.0L, 0.0L},
 };
-constexpr int kCategoryCount = static_cast<int>(std::size(kCategories));
-static_assert(kCategoryCount == 18);
+// Free air (ANR: the volume at the reference state), base m3(ANR):
+// m3, dm3, L, cm3, ft3 (ANR). Unit 1 is the air-consumption unit.
+constexpr Unit kAnrVolume[] = {      // 1023
+    {1.0L, 0.0L}, {1e-3L, 0.0L}, {1e-3L, 0.0L}, {1e-6L, 0.0L}, {kFoot * kFoot * kFoot, 0.0L},
+};
+// Cost of free air, base (currency)/m3(ANR): per m3, per dm3, per ft3. The
+// currency itself is only a name; no unit changes it.
+constexpr Unit kCostPerAnrVolume[] = {  // 1024
+    {1.0L, 0.0L}, {1e3L, 0.0L}, {1.0L / (kFoot * kFoot * kFoot), 0.0L},
+};
+
+struct Quantity {
+    int32_t category;
+    std::span<const Unit> units;
+};
+constexpr Quantity kQuantities[] = {
+    {1000, kPressure}, {1001, kFlow}, {1002, kTemperature}, {1003, kLength},
+    {1004, kMass}, {1005, kForce}, {1006, kDensity}, {1007, kArea},
+    {1008, kPower}, {1009, kEnergy}, {1010, kVolume}, {1011, kVelocity},
+    {1012, kAngularVelocity}, {1013, kAngle}, {1014, kAcceleration}, {1015, kTorque},
+    {1016, kKinematicViscosity}, {1017, kViscosity},
+    {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume},
+};
 
 // A quantity without unit choice: its unit numbers are the four item digits
 // of an ITEM_UID and all name the same unit.
@@ -142,13 +164,14 @@ constexpr int kNoUnitChoice = 1020;
 constexpr int kMaxUnitNumber = 9999;
 
 const Unit* FindUnit(int32_t category, int32_t unit) {
-    const int index = category - kFirstCategory;
-    if (index < 0 || index >= kCategoryCount)
-        return nullptr;
-    const std::span<const Unit> units = kCategories[index];
-    if (unit < 0 || static_cast<std::size_t>(unit) >= units.size())
-        return nullptr;
-    return &units[unit];
+    for (const Quantity& q : kQuantities) {
+        if (q.category != category)
+            continue;
+        if (unit < 0 || static_cast<std::size_t>(unit) >= q.units.size())
+            return nullptr;
+        return &q.units[unit];
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -178,9 +201,9 @@ extern "C" __attribute__((visibility("default"))) bool CommonUnitConversion(
         } else {
             // Offsets are subtracted first so that units sharing a zero
             // (gauge to gauge) convert by factors alone, without cancellation.
-            const double shift = from->offset - to->offset;
+            const long double shift = from->offset - to->offset;
             for (int i = 0; i < 4; ++i)
-                out[i] = (in[i] * from->factor + shift) / to->factor;
+                out[i] = static_cast<double>((in[i] * from->factor + shift) / to->factor);
         }
     }
 

@@ -8,7 +8,9 @@
 // converter takes, so the same number means the same unit everywhere
 // (unit menus, "Index.ini", UseUnitItemID, the converter window).
 // Category 1020 is a quantity without unit choice: any of its unit numbers
-// (0 to 9999) converts a value to itself.
+// (0 to 9999) converts a value to itself. The calculators' own quantities
+// follow the same numbering: 1021 time, 1023 free-air (ANR) volume, 1024
+// cost per free-air volume (the currency is part of the unit's name only).
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,178 @@
+#pragma once
+// The unit controller: binds a calculator window's number fields and unit
+// labels to the unit items of the program database (by the controls' tags),
+// keeps every value in its calculation unit and in the unit the user chose,
+// validates what was typed, offers the units of a quantity in a pop-up menu
+// on its label and converts through libMurvell's CommonUnitConversion.
+//
+// The items live in one array per library (shared by whatever window of the
+// library is open), indexed by item number; the controller is one per
+// window. Every access by item number or unit number is range-checked, and
+// controls are held through QPointer, so a closed window's controls are
+// never touched.
+#include "Version.h"
+#include "db/Database.h"
+#include "ui/Component.h"
+#include "ui/Dialogs.h"
+
+#include <murvell/CommonUnitConversion.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace vrx::ui {
+class TForm;
+class TLabel;
+class TPopupMenu;
+class TStringGrid;
+}  // namespace vrx::ui
+
+namespace vrx::frame {
+
+// The category of a quantity without unit choice: no menu, no hover, no
+// limit conversion.
+constexpr int32_t kNoUnitChoiceCategory = 1020;
+
+// One unit item (input or result quantity of a calculator).
+struct TMyItem {
+    QPointer<QWidget> Input;          // TRichEdit or TComboBox with the item's tag, or none
+    QPointer<ui::TLabel> UnitLabel;   // label with the item's tag, or none
+    int32_t ItemNo = 0;               // FactItemID
+    QString ItemName;
+    QString UnitName;                 // name of the current unit (currency signs substituted)
+    int32_t Category = 0;
+    int32_t BaseUnit = 0;             // the calculation unit
+    QString BaseUnitName;
+    double Max = 0, Min = 0, Def = 0;  // in the calculation unit
+    double BaseValue = 0;             // value in the calculation unit
+    int32_t CurUnit = 0;              // the unit shown
+    double CurDef = 0, CurMax = 0, CurMin = 0, CurValue = 0;  // in the unit shown
+    int32_t Decimals = 0;
+    bool IsResult = false;            // results are never validated nor converted to the base unit
+    bool Hover = false;               // the unit label is highlighted
+    bool Active = true;               // the input takes part in validation
+    bool IsCurrency = false;          // the unit name contains "$"
+    int32_t CurrencyFactor = 0;
+    bool PlainDollar = true;          // the unit name does not contain "k$"
+    double LastShown = 0;
+    QString SnapshotText;             // the input's text just after the last unit change
+    QString LastTypedText;            // the input's text at the last validation
+    double SnapshotBase = 0;          // the base value at the last unit change
+};
+
+// A unit label not bound to an input (unit of a result column or total).
+struct TOtherMyItem {
+    int32_t Category = 0;
+    int32_t BaseUnit = 0;
+    int32_t CalcUnit = 0;             // a further unit number kept for the calculator
+    QString Name;
+    QString UnitName;
+    bool Selected = false;
+    int32_t Decimals = 0;             // 0 means 5
+    int32_t EnteredUnit = 0;          // unit of Values
+    int32_t DisplayUnit = 0;          // unit of DisplayValues
+    int32_t Spare = 0;
+    std::vector<double> Values;
+    std::vector<double> DisplayValues;
+    QPointer<ui::TLabel> Label;
+    bool Hover = false;
+};
+
+// The library-wide item arrays and the outcome of the last validation.
+std::vector<TMyItem>& MyItems();
+std::vector<TOtherMyItem>& OtherMyItems();
+bool& LastValidationPassed();
+
+// The conversion through libMurvell (bound at load time). Equal units are
+// converted too; the caller decides where a copy is enough.
+bool CommonConvert(const TCommonUnitConvRec& source, TCommonUnitConvRec& destination);
+
+class TUnitControl : public QObject {
+    Q_OBJECT
+public:
+    // Sets the built-in texts, reads the current currency and the three
+    // message texts through `query` (texts without a row stay built-in).
+    TUnitControl(ui::TPopupMenu* menu, db::Query* query, QObject* parent = nullptr);
+    ~TUnitControl() override;
+
+    QPointer<ui::TPopupMenu> PopupMenu;  // the window's popShellMenu
+    db::Query* Query = nullptr;          // a scratch query of the data module
+    // The window that asked for the unit-change announcement, and whether it did.
+    QPointer<QWidget> NotifyWindow;
+    bool Notify = false;
+    QString MsgTitle, InvalidNumberText, ButtonCaptions;
+    bool ValidateOnEnter = true;
+    TCurrencyInfo Currency;
+
+    // The item of that number, or null when the number is outside the array.
+    static TMyItem* Item(int item);
+    static TOtherMyItem* OtherItem(int index);
+
+    void LoadItems(int calculator, db::Query& query, const TCurrencyInfo& currency);
+    void BindControls(ui::TForm& window);
+    // -1 when every active input passes; else the number of the first bad
+    // item, whose message has been shown and whose input has the focus.
+    int CheckInputs(const QString& itemList);
+    void InputsToBase();
+    void BaseToDisplay(bool all);
+    void ItemBaseToDisplay(int item);
+    void ItemDisplayToBase(int item);
+    void DisplayItem(int item);
+    void ResetValues();
+    void ClearSnapshots();
+    void TakeSnapshot(int item);
+    // False when the conversion is refused: the item, its value and its
+    // label stay in the unit they were in.
+    bool ChangeUnit(int item, int newUnit, const QString& caption, bool force);
+    void SaveUnitChoices(int calculator);
+    void LoadUnitChoices(int calculator);
+    bool BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency);
+    bool GetUnitNames(QStringList& list, int item, int category, db::Query& query, bool currency);
+    void RefreshCurrencyLabels();
+    static QString SubstituteCurrency(const QString& name, const TCurrencyInfo& currency);
+    bool ConvertValue(int category, int fromUnit, int toUnit, double value, double& result);
+    void ConvertItemValue(int item, int fromUnit, int toUnit, double value);
+    void ConvertLimits();
+    void ConvertSeries(TOtherMyItem& other);
+    void SelectOtherItem(int index);
+    int GetGridExtent(ui::TStringGrid& grid, int index, bool columns, bool excludeLast);
+    void BindOtherItemLabels();
+    void SetItemEnabled(int item, bool enabled, bool keepValue);
+    // One entry back to empty, or (-1) all of them and the array emptied.
+    void ClearItems(int item);
+    int ShowLocalizedMessageDlg(const QString& message, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
+
+    // Event handlers the controller installs (windows may call them too).
+    void UnitLabelMouseDown(ui::Component* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void UnitLabelMouseMove(ui::Component* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void OtherLabelMouseMove(ui::Component* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void UnitMenuClick(ui::Component* sender);
+    void InputKeyPress(ui::Component* sender, QChar& key);
+    void InputEnter(ui::Component* sender);
+
+signals:
+    // A unit was chosen in a unit menu and the item converted (sent only
+    // when Notify is set and the notify window still exists).
+    void UnitChangeAnnounced();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool validateItem(int item, int& reason);
+    // Name of unit `unit` of the category from the database, if found.
+    bool unitNameOf(int category, int unit, bool currency, QString& name);
+    void highlight(ui::TLabel* label, bool on);
+    void unhighlightAll();
+    QString language() const;
+
+    int lastFocusReason_ = -1;      // reason of the latest focus-in on an input
+    bool checking_ = false;         // a validation (and its message box) is running
+    bool checkPending_ = false;     // a validation on entering a field is queued
+};
+
+}  // namespace vrx::frame

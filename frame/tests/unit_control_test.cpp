@@ -1,0 +1,718 @@
+// The unit controller driving a small window: items loaded from the shipped
+// unit rows plus a test calculator's items, validation with its messages
+// and focus, unit menus and the snapshot rule, "Index.ini", currency names,
+// results, series, and a closed window's controls left alone.
+#include "FrameTestSupport.h"
+#include "UnitControl.h"
+#include "os/IniFile.h"
+#include "os/NumberText.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <QFile>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+
+using namespace vrx::frame;
+using namespace vrx::ui;
+using vrx::db::Connection;
+using vrx::db::Query;
+
+namespace {
+
+const QString kAppDir = QStringLiteral(VRX_APP_DIR_FOR_TESTS);
+constexpr int kCalc = 99;
+
+// Items of test calculator 99 in the units of the shipped database.
+const char* const kItemRows =
+    "INSERT INTO FactorDefVrx VALUES (99, 1, 1, '10000000', 1.0, 0, 0.5, 3);"     // MPa(G)
+    "INSERT INTO FactorDefVrx VALUES (99, 2, 1, '10030000', 100, 0.1, 1, 2);"     // m
+    "INSERT INTO FactorDefVrx VALUES (99, 3, 1, '10020001', 60, -5, 20, 1);"      // degC
+    "INSERT INTO FactorDefVrx VALUES (99, 4, 1, '10200000', 9999, 1, 1, 0);"      // pcs, no unit choice
+    "INSERT INTO FactorDefVrx VALUES (99, 5, 1, '10230001', 1e9, 0, 0, 3);"       // dm3(ANR), the result
+    "INSERT INTO FactorDefVrx VALUES (99, 6, 1, '10240000', 1000, 0, 0.02, 4);"   // $/m3(ANR)
+    "INSERT INTO FactorDefVrx VALUES (99, 6, 2, '10240000', 5, 5, 5, 4);"         // another standard: unused
+    "INSERT INTO VenderItemMaster (CTG_ID, ITEM_ID, ITEM_UID, ITEM_NAME_English) VALUES "
+    "(99, 1, '00990001', 'Supply pressure'), (99, 2, '00990002', 'Tube length'), "
+    "(99, 3, '00990003', 'Ambient temperature'), (99, 4, '00990004', 'Number of systems'), "
+    "(99, 5, '00990005', 'Air consumption'), (99, 6, '00990006', 'Compressed-air cost');";
+
+struct Window {
+    TForm form;
+    TPopupMenu* menu = new TPopupMenu(&form, "popShellMenu");
+    TRichEdit* input[7] = {};
+    TLabel* unit[7] = {};
+    TComboBox* count = nullptr;
+    TLabel* spare = new TLabel(&form, "lblSpare");  // tag beyond the items
+
+    Window() {
+        form.setBounds(0, 0, 360, 250);
+        for (int i = 1; i <= 6; ++i) {
+            if (i == 4) {
+                count = new TComboBox(&form, "cmbCount");
+                count->setTag(4);
+                count->setBounds(20, 10 + 35 * (i - 1), 120, 24);
+            } else {
+                input[i] = new TRichEdit(&form, QString("Edt%1").arg(i));
+                input[i]->setTag(i);
+                input[i]->setBounds(20, 10 + 35 * (i - 1), 120, 26);
+            }
+            unit[i] = new TLabel(&form, QString("Lbl%1").arg(i));
+            unit[i]->setTag(i);
+            unit[i]->setBounds(150, 14 + 35 * (i - 1), 100, 20);
+        }
+        spare->setTag(77);
+    }
+    QWidget* field(int i) const { return i == 4 ? static_cast<QWidget*>(count) : input[i]; }
+};
+
+class UnitControlTest : public vrx::frame::testing::ProgramFolderTest {
+protected:
+    std::unique_ptr<Connection> conn;
+    std::unique_ptr<Query> query;
+
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        vrx::os::SetDecimalSeparator(u'.');
+        QDir().mkpath(path("data"));
+        ASSERT_TRUE(QFile::copy(kAppDir + "/data/Vrx.mdb", path("data/Vrx.mdb")));
+        ASSERT_TRUE(QFile::copy(kAppDir + "/data/Database.ini", path("data/Database.ini")));
+        write("System.ini",
+              "[Version]\nLanguageName=English\n[Currency]\nCurrency=2\nCurrencySign1=\xe2\x82\xac\n"
+              "CurrencySign2=k\xe2\x82\xac\nFactor=1000\n");
+        ASSERT_TRUE(ReadLanguageSetting(false));
+        conn = std::make_unique<Connection>(
+            Connection::MakeConnectionString(path("data/Vrx.mdb"), path("data/Database.ini")));
+        conn->open();
+        conn->execute(kItemRows);
+        query = std::make_unique<Query>(conn.get());
+        TUnitControl(nullptr, nullptr).ClearItems(-1);
+        OtherMyItems().clear();
+        LastValidationPassed() = true;
+    }
+    void TearDown() override {
+        TUnitControl(nullptr, nullptr).ClearItems(-1);
+        OtherMyItems().clear();
+        ProgramFolderTest::TearDown();
+    }
+
+    // The show sequence of a calculator window: create, load, mark results, bind.
+    std::unique_ptr<TUnitControl> open(Window& w) {
+        auto ctl = std::make_unique<TUnitControl>(w.menu, query.get());
+        ctl->LoadItems(kCalc, *query, ctl->Currency);
+        MyItems()[5].IsResult = true;
+        ctl->BindControls(w.form);
+        return ctl;
+    }
+    // The user opens the unit menu on the item's label and picks a unit.
+    static void choose(TUnitControl& ctl, Window& w, int item, int unitNo) {
+        ctl.UnitLabelMouseDown(w.unit[item], Qt::LeftButton, {}, 2, 2);
+        TMenuItem* entry = nullptr;
+        for (TMenuItem* m : w.menu->items())
+            if (m->name() == QString("n_%1").arg(unitNo))
+                entry = m;
+        ASSERT_NE(entry, nullptr) << "no menu entry for unit " << unitNo << " of item " << item;
+        entry->trigger();
+        w.menu->hide();
+    }
+    static QString text(Window& w, int item) {
+        return item == 4 ? w.count->text() : w.input[item]->text();
+    }
+    static void type(Window& w, int item, const QString& t) {
+        if (item == 4)
+            w.count->setText(t);
+        else
+            w.input[item]->setText(t);
+    }
+    static TMyItem& item(int i) { return MyItems().at(static_cast<size_t>(i)); }
+    std::vector<MessageRequest> messages() const { return fake.messages(); }
+};
+
+void ExpectRelative(double actual, double expected, double tolerance, const QString& what) {
+    EXPECT_LE(std::fabs(actual - expected), tolerance * std::max(1e-300, std::fabs(expected)))
+        << qPrintable(what) << ": got " << actual << ", expected " << expected;
+}
+
+TEST_F(UnitControlTest, LoadsItemsAndBindsTheWindowByTag) {
+    Window w;
+    auto ctl = open(w);
+    ASSERT_EQ(MyItems().size(), 7u);  // largest item number + 1; entry 0 stays empty
+    EXPECT_EQ(item(0).ItemNo, 0);
+    EXPECT_FALSE(item(0).Input);
+
+    // Item and unit names come from two rows of one table: each its own.
+    EXPECT_EQ(item(1).ItemName, "Supply pressure");
+    EXPECT_EQ(item(1).UnitName, "MPa(G)");
+    EXPECT_EQ(item(3).UnitName, QString::fromUtf8("°C"));
+    EXPECT_EQ(item(1).Category, 1000);
+    EXPECT_EQ(item(3).Category, 1002);
+    EXPECT_EQ(item(3).BaseUnit, 1);
+    EXPECT_EQ(item(5).BaseUnit, 1);
+    EXPECT_EQ(item(2).Decimals, 2);
+    EXPECT_DOUBLE_EQ(item(2).CurMin, 0.1);
+    EXPECT_DOUBLE_EQ(item(6).CurMax, 1000);  // the StandardID 2 row is not used
+    EXPECT_DOUBLE_EQ(item(6).CurDef, 0.02);
+    // The currency sign of System.ini replaces "$".
+    EXPECT_TRUE(item(6).IsCurrency);
+    EXPECT_TRUE(item(6).PlainDollar);
+    EXPECT_EQ(item(6).CurrencyFactor, 1000);
+    EXPECT_EQ(item(6).UnitName, QString::fromUtf8("€/m³(ANR)"));
+    EXPECT_EQ(item(6).BaseUnitName, item(6).UnitName);
+
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(item(i).Input.data(), w.field(i)) << i;
+        EXPECT_EQ(item(i).UnitLabel.data(), w.unit[i]) << i;
+        EXPECT_EQ(w.unit[i]->caption(), item(i).UnitName) << i;
+    }
+    EXPECT_EQ(text(w, 1), "0.5");
+    EXPECT_EQ(text(w, 3), "20");
+    EXPECT_EQ(text(w, 4), "1");
+    EXPECT_EQ(text(w, 6), "0.02");
+    EXPECT_EQ(w.spare->caption(), "");  // a tag beyond the array binds nothing
+
+    // Messages of the database's language.
+    EXPECT_EQ(ctl->MsgTitle, "Message");
+    EXPECT_EQ(ctl->InvalidNumberText, " is not a valid number.");
+    EXPECT_EQ(ctl->ButtonCaptions, "Yes;No;OK;Cancel;");
+}
+
+TEST_F(UnitControlTest, BuiltInTextsWhileTheMessageRowsAreMissing) {
+    Connection none;  // not open: no rows
+    Query q(&none);
+    TUnitControl ctl(nullptr, &q);
+    EXPECT_EQ(ctl.MsgTitle, QString::fromUtf8("提示信息"));
+    EXPECT_EQ(ctl.InvalidNumberText, QString::fromUtf8("不是一个有效的浮点数值。"));
+    EXPECT_EQ(ctl.ButtonCaptions, QString::fromUtf8("是;否;确认;放弃"));
+    EXPECT_EQ(ctl.Currency.CurrencySign1, QString::fromUtf8("€"));
+}
+
+TEST_F(UnitControlTest, ABadValueShowsItsMessageAndKeepsTheFocus) {
+    Window w;
+    auto ctl = open(w);
+    w.form.show();
+    w.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
+
+    w.input[3]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages().empty());  // all fields hold numbers in range
+
+    type(w, 2, "1.5x");
+    w.input[1]->setFocus(Qt::TabFocusReason);
+    // The check runs after the focus change, never inside it.
+    EXPECT_TRUE(messages().empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages().size(), 1u);
+    const MessageRequest m = messages()[0];
+    EXPECT_EQ(m.text, "'1.5x' is not a valid number.");
+    EXPECT_EQ(m.caption, "Message");
+    EXPECT_EQ(m.type, TMsgDlgType::mtWarning);
+    EXPECT_EQ(m.buttons, static_cast<TMsgDlgButtons>(mbOK));
+    EXPECT_EQ(m.buttonCaptions.at(mbOK), "OK");
+    EXPECT_TRUE(w.input[2]->hasFocus());
+    EXPECT_EQ(text(w, 2), "1.5x");  // the text stays for correcting
+    EXPECT_DOUBLE_EQ(item(2).CurValue, 1.0);
+    EXPECT_FALSE(LastValidationPassed());
+
+    // Focus coming back with the window (as after the box) checks nothing.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(w.input[2], &back);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().size(), 1u);
+    // Entering another field does, once per entry.
+    w.input[3]->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(w.input[2]->hasFocus());
+
+    // Corrected, entering a field passes and selects its text.
+    type(w, 2, "2.5");
+    w.input[3]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(LastValidationPassed());
+    EXPECT_DOUBLE_EQ(item(2).CurValue, 2.5);
+    EXPECT_EQ(w.input[3]->textCursor().selectedText(), "20");
+}
+
+TEST_F(UnitControlTest, OutOfRangeShowsTheRangeInTheCurrentUnit) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 1, 1);  // kPa(G)
+    EXPECT_EQ(w.unit[1]->caption(), "kPa(G)");
+    EXPECT_EQ(text(w, 1), "500");
+
+    struct Case {
+        const char* typed;
+        int result;
+        const char* shownAfter;
+    } cases[] = {
+        {"1000", -1, "1000"},       // the maximum passes
+        {"0", -1, "0"},             // so does the minimum
+        {"1000.001", 1, "500"},     // just above: back to the default
+        {"-0.5", 1, "500"},
+        {"750", -1, "750"},
+    };
+    for (const Case& c : cases) {
+        fake.shown.clear();
+        type(w, 1, c.typed);
+        EXPECT_EQ(ctl->CheckInputs(QString()), c.result) << c.typed;
+        EXPECT_EQ(text(w, 1), c.shownAfter) << c.typed;
+        if (c.result == 1) {
+            ASSERT_EQ(messages().size(), 1u);
+            EXPECT_EQ(messages()[0].text, "Supply pressure(0 ~ 1000)");
+        } else {
+            EXPECT_TRUE(messages().empty()) << c.typed;
+        }
+    }
+    // Limits of degrees Celsius shown in degrees Fahrenheit: -5..60 degC is 23..140 degF.
+    choose(*ctl, w, 3, 3);
+    fake.shown.clear();
+    type(w, 3, "150");
+    EXPECT_EQ(ctl->CheckInputs(QString()), 3);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "Ambient temperature(23 ~ 140)");
+    EXPECT_EQ(text(w, 3), "68");
+}
+
+TEST_F(UnitControlTest, OptionalDisabledAndResultItemsInValidation) {
+    Window w;
+    auto ctl = open(w);
+    type(w, 5, "not checked");  // a result is never validated
+    type(w, 2, "");
+    EXPECT_EQ(ctl->CheckInputs(QString()), 2);  // an empty active field is not a number
+    fake.shown.clear();
+    type(w, 2, "");
+    EXPECT_EQ(ctl->CheckInputs("2, 3"), -1);   // listed and empty: left out
+    EXPECT_TRUE(messages().empty());
+    type(w, 2, "abc");
+    EXPECT_EQ(ctl->CheckInputs("2,3"), 2);     // listed with a text: checked again
+
+    // A disabled field leaves the check; enabled again it shows its value.
+    ctl->SetItemEnabled(2, false, false);
+    EXPECT_EQ(text(w, 2), "");
+    EXPECT_FALSE(w.input[2]->isEnabled());
+    EXPECT_FALSE(w.unit[2]->isEnabled());
+    EXPECT_EQ(w.input[2]->color(), clSilver);
+    EXPECT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->SetItemEnabled(2, true, false);
+    EXPECT_EQ(w.input[2]->color(), clWhite);
+    EXPECT_EQ(text(w, 2), "1");
+    ctl->SetItemEnabled(2, false, true);
+    EXPECT_EQ(text(w, 2), "1");
+}
+
+TEST_F(UnitControlTest, SwitchingThereAndBackWithoutTypingReturnsTheSameText) {
+    Window w;
+    auto ctl = open(w);
+    type(w, 2, "1.23");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->InputsToBase();
+    const double base = item(2).BaseValue;
+    EXPECT_EQ(base, 1.23);
+
+    // 1.23 m = 4.035433... ft, shown with 2 decimals.
+    choose(*ctl, w, 2, 5);
+    EXPECT_EQ(text(w, 2), "4.04");
+    EXPECT_EQ(w.unit[2]->caption(), "ft");
+    // mm, in, mile, km, yd, cm and back to m without typing.
+    for (int u : {2, 4, 7, 3, 6, 1, 0})
+        choose(*ctl, w, 2, u);
+    EXPECT_EQ(text(w, 2), "1.23");
+    EXPECT_EQ(item(2).BaseValue, base);
+    EXPECT_EQ(item(2).CurValue, base);
+    EXPECT_EQ(w.unit[2]->caption(), "m");
+}
+
+TEST_F(UnitControlTest, TypingThenSwitchingConvertsTheTypedValue) {
+    Window w;
+    auto ctl = open(w);
+    type(w, 2, "1.23");
+    choose(*ctl, w, 2, 5);  // ft: "4.04"
+    type(w, 2, "10");
+    choose(*ctl, w, 2, 0);  // 10 ft = 3.048 m
+    EXPECT_EQ(text(w, 2), "3.05");
+    ExpectRelative(item(2).BaseValue, 3.048, 1e-15, "base of 10 ft");
+    // The limits follow the unit: 0.1..100 m in ft.
+    choose(*ctl, w, 2, 5);
+    ExpectRelative(item(2).CurMin, 0.1 / 0.3048, 1e-15, "minimum in ft");
+    ExpectRelative(item(2).CurMax, 100 / 0.3048, 1e-15, "maximum in ft");
+    ExpectRelative(item(2).CurValue, 10.0, 1e-15, "value back in ft");
+}
+
+TEST_F(UnitControlTest, AFailedUnitChangeKeepsTheLabelOfTheRealUnit) {
+    Window w;
+    auto ctl = open(w);
+    EXPECT_FALSE(ctl->ChangeUnit(1, 16, "no such unit", false));  // one past the last pressure unit
+    EXPECT_EQ(w.unit[1]->caption(), "MPa(G)");
+    EXPECT_EQ(item(1).UnitName, "MPa(G)");
+    EXPECT_EQ(item(1).CurUnit, 0);
+    EXPECT_EQ(text(w, 1), "0.5");
+    // Item and unit numbers out of range are refused without harm.
+    EXPECT_FALSE(ctl->ChangeUnit(7, 1, "x", false));
+    EXPECT_FALSE(ctl->ChangeUnit(-1, 1, "x", false));
+    ctl->DisplayItem(1000);
+    ctl->ConvertItemValue(-5, 0, 1, 1.0);
+    ctl->SetItemEnabled(42, false, false);
+    ctl->UnitLabelMouseMove(w.spare, {}, 0, 0);
+    ctl->UnitLabelMouseDown(w.spare, Qt::LeftButton, {}, 0, 0);
+    EXPECT_EQ(w.menu->itemCount(), 0);
+}
+
+TEST_F(UnitControlTest, UnitChoicesSurviveThroughIndexIni) {
+    {
+        Window w;
+        auto ctl = open(w);
+        choose(*ctl, w, 1, 4);  // bar(G)
+        choose(*ctl, w, 3, 3);  // degF
+        choose(*ctl, w, 5, 0);  // m3(ANR) on the result
+        ctl->SaveUnitChoices(kCalc);
+    }
+    vrx::os::IniFile ini(path("Index.ini"));
+    EXPECT_EQ(ini.readString("UnitInfo", "99_UnitItem", ""), "0##4##0##3##0##0##0##");
+    EXPECT_EQ(ini.readString("UnitInfo", "99_ItemStr", ""),
+              QString::fromUtf8("##bar(G)##m##°F##pcs##m³(ANR)##€/m³(ANR)##"));
+
+    // The next opening of the window (the arrays stay; they are reloaded).
+    Window w;
+    auto ctl = open(w);
+    EXPECT_EQ(item(1).CurUnit, 0);
+    ctl->LoadUnitChoices(kCalc);
+    EXPECT_EQ(item(1).CurUnit, 4);
+    EXPECT_EQ(item(3).CurUnit, 3);
+    EXPECT_EQ(item(5).CurUnit, 0);
+    EXPECT_EQ(w.unit[1]->caption(), "bar(G)");
+    EXPECT_EQ(w.unit[3]->caption(), QString::fromUtf8("°F"));
+    EXPECT_EQ(text(w, 1), "5");   // 0.5 MPa(G)
+    EXPECT_EQ(text(w, 3), "68");  // 20 degC
+    ExpectRelative(item(1).CurMax, 10.0, 1e-15, "1 MPa(G) in bar(G)");
+    ExpectRelative(item(3).CurMin, 23.0, 1e-14, "-5 degC in degF");
+    EXPECT_EQ(item(2).CurUnit, 0);
+    EXPECT_EQ(w.unit[2]->caption(), "m");
+}
+
+TEST_F(UnitControlTest, IndexIniWithOtherLengthsOrOtherNames) {
+    vrx::os::IniFile ini(path("Index.ini"));
+    struct Case {
+        const char* units;
+        const char* names;
+        int unit1, unit2, unit3;
+        const char* label1;
+    } cases[] = {
+        // Fewer parts: the rest stay in their base units.
+        {"0##4##", "##bar(G)##", 4, 0, 1, "bar(G)"},
+        // More parts than items: the extra ones are ignored.
+        {"0##1##2##0##0##1##0##5##9##", "##kPa(G)##mm##K##pcs##dm³(ANR)##$##x##y##", 1, 2, 0, "kPa(G)"},
+        // A name of another language: the label names the unit of that number.
+        {"0##13##", "##bar(絶対圧)##", 13, 0, 1, "bar(abs)"},
+        // Not a number, or a unit the quantity does not have: skipped.
+        {"0##x##99##", "##?##?##", 0, 0, 1, "MPa(G)"},
+        // Either key empty: nothing at all.
+        {"0##4##", "", 0, 0, 1, "MPa(G)"},
+    };
+    for (const Case& c : cases) {
+        ini.writeString("UnitInfo", "99_UnitItem", QString::fromUtf8(c.units));
+        ini.writeString("UnitInfo", "99_ItemStr", QString::fromUtf8(c.names));
+        Window w;
+        auto ctl = open(w);
+        ctl->LoadUnitChoices(kCalc);
+        EXPECT_EQ(item(1).CurUnit, c.unit1) << c.units;
+        EXPECT_EQ(item(2).CurUnit, c.unit2) << c.units;
+        EXPECT_EQ(item(3).CurUnit, c.unit3) << c.units;
+        EXPECT_EQ(w.unit[1]->caption(), QString::fromUtf8(c.label1)) << c.units;
+    }
+}
+
+// Every unit of a few quantities to the base unit and back through the
+// controller: the conversion, and a unit change of an item through each
+// unit and home again.
+TEST_F(UnitControlTest, UnitsConvertToTheirBaseAndBack) {
+    Window w;
+    auto ctl = open(w);
+    struct Quantity {
+        int category, base, units;
+    } quantities[] = {{1000, 9, 16}, {1002, 0, 4}, {1003, 0, 8}, {1010, 0, 7},
+                      {1021, 0, 4}, {1023, 0, 5}, {1024, 0, 3}};
+    for (const Quantity& q : quantities)
+        for (int u = 0; u < q.units; ++u)
+            for (double v : {0.75, 123.456, 98765.4321}) {
+                double there = 0, back = 0;
+                ASSERT_TRUE(ctl->ConvertValue(q.category, q.base, u, v, there)) << q.category << "/" << u;
+                ASSERT_TRUE(ctl->ConvertValue(q.category, u, q.base, there, back)) << q.category << "/" << u;
+                ExpectRelative(back, v, 1e-12, QString("%1/%2").arg(q.category).arg(u));
+            }
+    double r = 7;
+    EXPECT_FALSE(ctl->ConvertValue(1023, 0, 5, 1.0, r));
+    EXPECT_EQ(r, 0.0);
+
+    type(w, 1, "0.6543");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->InputsToBase();
+    for (int u = 1; u < 16; ++u)
+        ASSERT_TRUE(ctl->ChangeUnit(1, u, QString::number(u), true)) << u;
+    ASSERT_TRUE(ctl->ChangeUnit(1, 0, "MPa(G)", true));
+    ExpectRelative(item(1).BaseValue, 0.6543, 1e-12, "through every pressure unit");
+    EXPECT_EQ(text(w, 1), "0.654");
+}
+
+// Worked by hand: 1 dm3(ANR) = 1e-3 m3(ANR); 1 $/m3 = 0.001 $/dm3; 1 ft3 =
+// 0.028316846592 m3; 1 min = 60 s.
+TEST_F(UnitControlTest, CalculatorUnitsOfTheirOwnQuantities) {
+    Window w;
+    auto ctl = open(w);
+    struct Case {
+        int category, from, to;
+        double value, expected;
+    } cases[] = {
+        {1023, 1, 0, 1500.0, 1.5},
+        {1023, 2, 1, 7.0, 7.0},
+        {1023, 4, 1, 1.0, 28.316846592},
+        {1024, 0, 1, 20.0, 0.02},
+        {1024, 0, 2, 1.0, 0.028316846592},
+        {1021, 2, 0, 1.5, 90.0},
+        {1021, 3, 1, 1.0, 3.6e6},
+        {1020, 0, 1, 3.0, 3.0},
+    };
+    for (const Case& c : cases) {
+        double r = 0;
+        ASSERT_TRUE(ctl->ConvertValue(c.category, c.from, c.to, c.value, r));
+        ExpectRelative(r, c.expected, 1e-14, QString("%1: %2 -> %3").arg(c.category).arg(c.from).arg(c.to));
+    }
+}
+
+TEST_F(UnitControlTest, ResultsKeepSmallValuesAndTheirBaseValue) {
+    Window w;
+    auto ctl = open(w);
+    struct Case {
+        double base;
+        const char* shown;
+    } cases[] = {{0.0004, "0.0004"}, {0.0006, "0.001"}, {1234.5678, "1234.568"}, {-0.00049, "-0.00049"}};
+    for (const Case& c : cases) {
+        item(5).BaseValue = c.base;
+        ctl->BaseToDisplay(false);
+        EXPECT_EQ(text(w, 5), c.shown) << c.base;
+    }
+    // A result switched to m3(ANR) and back shows the engine's value again.
+    item(5).BaseValue = 1234.5678;
+    ctl->BaseToDisplay(false);
+    choose(*ctl, w, 5, 0);
+    EXPECT_EQ(text(w, 5), "1.235");
+    choose(*ctl, w, 5, 4);  // ft3(ANR): 1.2345678 m3 / 0.028316846592 = 43.598350...
+    EXPECT_EQ(text(w, 5), "43.598");
+    choose(*ctl, w, 5, 1);
+    EXPECT_EQ(text(w, 5), "1234.568");
+    EXPECT_EQ(item(5).BaseValue, 1234.5678);
+
+    // Reset: inputs to their defaults in the current unit, results to 0.
+    choose(*ctl, w, 1, 4);
+    type(w, 1, "7");
+    ctl->ResetValues();
+    EXPECT_EQ(text(w, 1), "5");
+    EXPECT_EQ(text(w, 5), "0");
+    EXPECT_EQ(item(5).BaseValue, 0.0);
+    EXPECT_EQ(item(1).SnapshotText, "");
+}
+
+TEST_F(UnitControlTest, UnitMenuEntriesAndTheAnnouncement) {
+    Window w;
+    auto ctl = open(w);
+    int announced = 0;
+    QObject::connect(ctl.get(), &TUnitControl::UnitChangeAnnounced, [&] { ++announced; });
+
+    ctl->UnitLabelMouseDown(w.unit[3], Qt::LeftButton, {}, 1, 1);
+    ASSERT_EQ(w.menu->itemCount(), 4);
+    const QStringList captions = {"K", QString::fromUtf8("°C"), QString::fromUtf8("°R"), QString::fromUtf8("°F")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.menu->item(i)->caption(), captions[i]);
+        EXPECT_EQ(w.menu->item(i)->name(), QString("n_%1").arg(i));
+        EXPECT_EQ(w.menu->item(i)->tag(), 3);
+    }
+    EXPECT_TRUE(w.menu->isVisible());
+    w.menu->item(0)->trigger();
+    w.menu->hide();
+    EXPECT_EQ(text(w, 3), "293.2");  // 293.15 K to one decimal, half away from zero
+    EXPECT_EQ(announced, 0);         // nobody asked
+
+    ctl->Notify = true;
+    ctl->NotifyWindow = &w.form;
+    choose(*ctl, w, 3, 1);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(item(3).CurUnit, 1);
+
+    // Currency units: the current currency's signs.
+    ctl->UnitLabelMouseDown(w.unit[6], Qt::LeftButton, {}, 1, 1);
+    ASSERT_EQ(w.menu->itemCount(), 3);
+    EXPECT_EQ(w.menu->item(1)->caption(), QString::fromUtf8("€/dm³(ANR)"));
+    w.menu->hide();
+
+    // No unit choice: no menu. A failing input elsewhere: its message, no menu.
+    w.menu->clearItems();
+    ctl->UnitLabelMouseDown(w.unit[4], Qt::LeftButton, {}, 1, 1);
+    EXPECT_FALSE(w.menu->isVisible());
+    EXPECT_EQ(w.menu->itemCount(), 0);
+    type(w, 1, "x");
+    ctl->UnitLabelMouseDown(w.unit[2], Qt::LeftButton, {}, 1, 1);
+    EXPECT_FALSE(w.menu->isVisible());
+    EXPECT_EQ(w.menu->itemCount(), 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "'x' is not a valid number.");
+}
+
+TEST_F(UnitControlTest, HoverHighlightsOneLabelAtATime) {
+    Window w;
+    auto ctl = open(w);
+    auto lit = [](TLabel* l) { return l->tfont().underline && l->tfont().color == clBlue; };
+    ctl->UnitLabelMouseMove(w.unit[1], {}, 1, 1);
+    EXPECT_TRUE(lit(w.unit[1]));
+    EXPECT_TRUE(item(1).Hover);
+    ctl->UnitLabelMouseMove(w.unit[2], {}, 1, 1);
+    EXPECT_FALSE(lit(w.unit[1]));
+    EXPECT_EQ(w.unit[1]->tfont().color, clBlack);
+    EXPECT_FALSE(item(1).Hover);
+    EXPECT_TRUE(lit(w.unit[2]));
+    ctl->UnitLabelMouseMove(w.unit[4], {}, 1, 1);  // no unit choice: nothing lit
+    EXPECT_FALSE(lit(w.unit[2]));
+    EXPECT_FALSE(lit(w.unit[4]));
+
+    // Other-item labels share the one highlight.
+    auto* total = new TLabel(&w.form, "lblNew1");
+    TOtherMyItem o;
+    o.Category = 1023;
+    o.Label = total;
+    OtherMyItems().push_back(o);
+    ctl->BindOtherItemLabels();
+    ctl->UnitLabelMouseMove(w.unit[3], {}, 1, 1);
+    total->OnMouseMove(total, {}, 1, 1);
+    EXPECT_TRUE(lit(total));
+    EXPECT_FALSE(lit(w.unit[3]));
+    ctl->UnitLabelMouseMove(w.unit[3], {}, 1, 1);
+    EXPECT_FALSE(lit(total));
+    EXPECT_TRUE(lit(w.unit[3]));
+}
+
+TEST_F(UnitControlTest, CurrencyNamesAndLabels) {
+    TCurrencyInfo yen;
+    yen.CurrencySign1 = QString::fromUtf8("円");
+    yen.CurrencySign2 = QString::fromUtf8("千円");
+    struct Case {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"k$/year", "千円/year"}, {"K$/year", "千円/year"}, {" $/kWh ", "円/kWh"},
+        {"$/m³(ANR)", "円/m³(ANR)"}, {"m³(ANR)", ""}, {"$ and $", "円 and $"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TUnitControl::SubstituteCurrency(QString::fromUtf8(c.name), yen), QString::fromUtf8(c.expected))
+            << c.name;
+
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 6, 2);
+    ctl->Currency = yen;
+    ctl->RefreshCurrencyLabels();
+    EXPECT_EQ(w.unit[6]->caption(), QString::fromUtf8("円/ft³(ANR)"));
+    QStringList names;
+    EXPECT_TRUE(ctl->GetUnitNames(names, 6, 1024, *query, false));
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(names[0], QString::fromUtf8("$/m³(ANR)"));
+    EXPECT_FALSE(ctl->GetUnitNames(names, 0, 1019, *query, false));
+}
+
+TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {
+    Window w;
+    auto ctl = open(w);
+    // A restore (FormInfo.ini, history) sets the units directly.
+    item(1).CurUnit = 6;   // psi(G)
+    item(3).CurUnit = 0;   // K
+    item(4).CurUnit = 1;   // no unit choice: untouched
+    item(4).CurMax = 12345;
+    ctl->ConvertLimits();
+    // 1 MPa = 145.03773773020923 psi.
+    ExpectRelative(item(1).CurMax, 145.03773773020923, 1e-14, "1 MPa(G) in psi(G)");
+    EXPECT_LE(std::fabs(item(1).CurMin), 1e-12);
+    ExpectRelative(item(3).CurMin, 268.15, 1e-14, "-5 degC in K");
+    ExpectRelative(item(3).CurMax, 333.15, 1e-14, "60 degC in K");
+    EXPECT_EQ(item(4).CurMax, 12345);
+
+    TOtherMyItem o;
+    o.Category = 1023;
+    o.BaseUnit = 1;
+    o.EnteredUnit = 2;   // L(ANR): the same size as the base dm3(ANR)
+    o.DisplayUnit = 0;   // m3(ANR), 0 decimals meaning 5
+    o.Values = {1500.0, 0.0001, 12345.678};
+    OtherMyItems().push_back(o);
+    ctl->SelectOtherItem(0);
+    EXPECT_TRUE(OtherMyItems()[0].Selected);
+    ctl->ConvertSeries(OtherMyItems()[0]);
+    const std::vector<double>& shown = OtherMyItems()[0].DisplayValues;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_DOUBLE_EQ(shown[0], 1.5);
+    ExpectRelative(shown[1], 1e-7, 1e-12, "rounds to 0: kept");
+    EXPECT_DOUBLE_EQ(shown[2], 12.34568);
+}
+
+TEST_F(UnitControlTest, AClosedWindowsControlsAreNeverTouched) {
+    auto w = std::make_unique<Window>();
+    auto ctl = open(*w);
+    choose(*ctl, *w, 1, 1);
+    w.reset();
+    EXPECT_FALSE(item(1).Input);
+    EXPECT_FALSE(item(1).UnitLabel);
+    EXPECT_EQ(ctl->CheckInputs("1,2"), -1);
+    ctl->ResetValues();
+    ctl->BaseToDisplay(true);
+    ctl->SetItemEnabled(2, true, true);
+    ctl->RefreshCurrencyLabels();
+    EXPECT_TRUE(ctl->ChangeUnit(1, 0, "MPa(G)", true));
+    ctl->SaveUnitChoices(kCalc);
+    ctl->LoadUnitChoices(kCalc);
+    // And a controller freed before its window leaves handlers that do nothing.
+    Window w2;
+    auto ctl2 = open(w2);
+    ctl2.reset();
+    w2.unit[1]->OnMouseDown(w2.unit[1], Qt::LeftButton, {}, 1, 1);
+    w2.input[1]->OnEnter(w2.input[1]);
+    EXPECT_EQ(w2.menu->itemCount(), 0);
+}
+
+TEST_F(UnitControlTest, TheKeyFilterLetsNumbersThrough) {
+    Window w;
+    auto ctl = open(w);
+    w.form.show();
+    w.input[2]->setText("");
+    w.input[2]->setFocus();
+    QTest::keyClicks(w.input[2], "1a2.5e-,x 7");
+    EXPECT_EQ(w.input[2]->text(), "12.5-,7");
+    QTest::keyClick(w.input[2], Qt::Key_Backspace);
+    EXPECT_EQ(w.input[2]->text(), "12.5-,");
+}
+
+// Run by hand to look at the window with a unit menu open:
+//   VRX_SHOT=/tmp/unitmenu.png xvfb-run -a build/tests/frame_tests \
+//     --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+TEST_F(UnitControlTest, DISABLED_ScreenshotWithAUnitMenuOpen) {
+    Window w;
+    auto ctl = open(w);
+    w.form.setCaption("Unit controller");
+    w.form.show();
+    w.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form));
+    QCursor::setPos(w.unit[1]->mapToGlobal(QPoint(10, 10)));
+    ctl->UnitLabelMouseMove(w.unit[1], {}, 1, 1);
+    ctl->UnitLabelMouseDown(w.unit[1], Qt::LeftButton, {}, 1, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.menu));
+    QTest::qWait(300);
+    QImage shot(w.form.width() + 300, w.form.height() + 400, QImage::Format_RGB32);
+    shot.fill(Qt::darkGray);
+    QPainter p(&shot);
+    p.drawPixmap(0, 0, w.form.grab());
+    p.drawPixmap(w.form.mapFromGlobal(w.menu->pos()), w.menu->grab());
+    p.end();
+    const QString file = qEnvironmentVariable("VRX_SHOT", "/tmp/unitmenu.png");
+    ASSERT_TRUE(shot.save(file));
+}
+
+}  // namespace
