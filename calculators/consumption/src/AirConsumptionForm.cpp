@@ -578,8 +578,8 @@ void TAirConsumptionForm::FormShow() {
     kind_ = Kind::Cylinder;
     reset(true);
 
-    // Steps that restore the last inputs and the history hand-over come
-    // with the persistence of the frame.
+    // The list of the previous opening in this run of the suite.
+    loadListFile(tmpDataPath_);
 
     refillGrid();
     showTotals();

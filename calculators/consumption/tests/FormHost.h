@@ -21,7 +21,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <QPointer>
+#include <QTest>
 #include <functional>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 extern "C" void ShowAirConsumptionCaclForm(uintptr_t host) noexcept;
 
@@ -40,6 +45,8 @@ protected:
     // Answers for the next boxes (QMessageBox::Yes, No, Ok); when empty
     // the box's first button is pressed.
     std::deque<QMessageBox::StandardButton> answers;
+    // Works a window of the library (a dialog) when it appears, by name.
+    std::map<QString, std::function<void(QWidget*)>> dialogs;
 
     void SetUp() override {
         vrx::testing::EnsureApplication();
@@ -81,6 +88,17 @@ protected:
 
     void AnswerBoxes() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto it = dialogs.find(w->objectName());
+                it != dialogs.end() && w->isVisible() && !w->property("worked").toBool()) {
+                w->setProperty("worked", true);
+                QPointer<QWidget> d(w);
+                auto work = it->second;
+                QTimer::singleShot(0, [d, work] {
+                    if (d)
+                        work(d);
+                });
+                continue;
+            }
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible() || box->property("answered").toBool())
                 continue;
@@ -153,7 +171,9 @@ protected:
     }
     QString FocusName() {
         QApplication::processEvents();
-        QWidget* f = QApplication::focusWidget();
+        // The window's focus child (the window itself may not be active
+        // on the offscreen platform).
+        QWidget* f = form ? form->focusWidget() : nullptr;
         return f ? f->objectName() : QString();
     }
     QString LastBox() const { return boxes.empty() ? QString() : boxes.back().text; }

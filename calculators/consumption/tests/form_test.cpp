@@ -3,6 +3,8 @@
 
 #include <QTableWidget>
 #include <QToolButton>
+#include <QLabel>
+#include <QAction>
 
 namespace vrx::consumption::testing {
 namespace {
@@ -67,6 +69,339 @@ TEST_F(ConsumptionWindow, CylindersOfEveryTypeGiveTheHandWorkedConsumption) {
     ASSERT_EQ(got.size(), 7u);
     for (int t = 0; t < 7; ++t)
         EXPECT_NEAR(got[static_cast<size_t>(t)], expected[t], 0.0005) << "type " << t;
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+class ConsumptionCases : public ConsumptionWindow {};
+
+// Rotary actuator: volumes 10 and 20 cm3 at ratio 6 give 0.18 dm3 besides
+// both tubes. Gripper type 1 uses the left side only (10 cm3), type 2 the
+// right side only (20 cm3). Blow nozzle 1 mm, 2 nozzles, 1 s: choked at
+// 0.5 MPa (0.1/0.6 < 0.5) with sqrt(293/313) at 40 degC; subsonic at
+// 0.05 MPa (r = 2/3): 0.15 sqrt(1 - (1/3)^2).
+TEST_F(ConsumptionCases, RotaryGripperAndBlowNozzleGiveTheHandWorkedConsumption) {
+    std::vector<double> got;
+    QString leftTubeOfType2, volumeOfType1;
+    Run([&] {
+        Click("BtnRotary");
+        CommonInputs();
+        Type("EdtNt1_LeftVolume", "10");
+        Type("EdtNt1_RigheVolume", "20");
+        Click("BtnCalculation");
+        got.push_back(LastAir());
+        Click("BtnReturn");
+
+        Click("BtnAirgripper");
+        Choose("CmbNt2_Type", 1);
+        CommonInputs();
+        EXPECT_FALSE(Enabled("EdtRigth_Inner"));
+        EXPECT_FALSE(Enabled("EdtNt2_RightVolume"));
+        EXPECT_FALSE(Enabled("BtnCopy"));
+        Type("EdtNt2_LeftVolume", "10");
+        Click("BtnCalculation");
+        got.push_back(LastAir());
+        Click("BtnReturn");
+        Choose("CmbNt2_Type", 2);
+        EXPECT_FALSE(Enabled("EdtLeft_Inner"));
+        EXPECT_TRUE(Enabled("EdtRigth_Inner"));
+        Type("EdtNt2_RightVolume", "20");
+        Type("EdtRigth_Inner", "4");
+        Type("EdtRigth_Length", "1");
+        Type("EdtRigth_Supply", "0.5");
+        Click("BtnCalculation");
+        got.push_back(LastAir());
+        Click("BtnReturn");
+
+        Click("BtnAirblow");
+        EXPECT_FALSE(Widget("PlLeft")->isVisible());
+        EXPECT_FALSE(Widget("BtnCopy")->isVisible());
+        // Fields of the other kinds take no part.
+        Type("EdtNt0_Cylinder", "abc");
+        Type("EdtAmbient", "40");
+        Type("EdtNumber", "2");
+        Type("EdtActuationg", "3");
+        Type("EdtNt3_NozzleDiameter", "1");
+        Type("EdtNt3_Nozzleinletpress", "0.5");
+        Type("EdtNt3_BlowTime", "1");
+        Type("EdtNt3_NumberofNozzle", "2");
+        Click("BtnCalculation");
+        got.push_back(LastAir());
+        Click("BtnReturn");
+        Type("EdtAmbient", "20");
+        Type("EdtNt3_Nozzleinletpress", "0.05");
+        Click("BtnCalculation");
+        got.push_back(LastAir());
+        leftTubeOfType2 = Cell("StringGridList", 3, 1);
+    });
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text.toStdString());
+    const double expected[] = {1.8339822368615504, 0.7369911184307751, 1.096991118430775, 9.8481923925052,
+                               2.3991567866055172};
+    ASSERT_EQ(got.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(got[i], expected[i], 0.0005) << i;
+}
+
+TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
+    QStringList focus;
+    int rowsAfter = 0;
+    Run([&] {
+        Cylinder(0);
+        Type("EdtNt0_Cylinder", "4a");
+        Click("BtnCalculation");
+        focus << FocusName();
+        Type("EdtNt0_Cylinder", "40");
+        Type("EdtNt0_Stroke", "0");  // below its minimum of 0.1
+        Click("BtnCalculation");
+        focus << FocusName();
+        Type("EdtNt0_Stroke", "100");
+        Type("EdtLeft_Length", "");  // a used field left empty
+        Click("BtnCalculation");
+        focus << FocusName();
+        Type("EdtLeft_Length", "1");
+        Type("EdtNt0_Rod", "40");  // rod = bore
+        Click("BtnCalculation");
+        focus << FocusName();
+        Type("EdtNt0_Rod", "50");
+        Click("BtnCalculation");
+        focus << FocusName();
+        Type("EdtNumber", "2.5");
+        Type("EdtNt0_Rod", "16");
+        Click("BtnCalculation");
+        rowsAfter = Cell("StringGridList", 1, 1).isEmpty() ? 0 : Rows("StringGridList") - 1;
+        // Type 6 has no rod: its old value is not checked against the bore.
+        Type("EdtNumber", "2");
+        Choose("CmbNt0_Type", 6);
+        EXPECT_FALSE(Enabled("EdtNt0_Rod"));
+        Click("BtnCalculation");
+    });
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_EQ(boxes[0].text, "'4a' is not a valid number.");
+    EXPECT_EQ(boxes[0].title, "Message");
+    EXPECT_EQ(boxes[1].text, "Stroke(0.1 ~ 5000)");
+    EXPECT_TRUE(boxes[2].text.startsWith("''")) << boxes[2].text.toStdString();
+    EXPECT_EQ(boxes[3].text, "The rod diameter must be smaller than the cylinder bore.");
+    EXPECT_EQ(boxes[4].text, "The rod diameter must be smaller than the cylinder bore.");
+    EXPECT_EQ(boxes[5].text, "'2.5' is not a valid integer value");
+    EXPECT_EQ(focus, (QStringList{"EdtNt0_Cylinder", "EdtNt0_Stroke", "EdtLeft_Length", "EdtNt0_Rod", "EdtNt0_Rod"}));
+    EXPECT_EQ(rowsAfter, 0);
+}
+
+TEST_F(ConsumptionCases, SwitchesKeepTheSharedFieldsAndAHalfTypedNumber) {
+    Run([&] {
+        Cylinder(0);
+        Type("EdtLeft_Inner", "6");
+        Type("EdtLeft_Length", "2.5");
+        Choose("CmbNt0_Type", 2);
+        EXPECT_EQ(Text("EdtLeft_Inner"), "");
+        EXPECT_FALSE(Enabled("EdtLeft_Inner"));
+        Choose("CmbNt0_Type", 0);
+        EXPECT_EQ(Text("EdtLeft_Inner"), "6");
+        EXPECT_EQ(Text("EdtLeft_Length"), "2.5");
+        Type("EdtRigth_Supply", "-");
+        Click("BtnRotary");
+        EXPECT_EQ(Text("EdtRigth_Supply"), "0.5");
+        Click("BtnCylinder");
+        EXPECT_EQ(Text("EdtLeft_Inner"), "6");
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+class SystemsList : public ConsumptionWindow {
+protected:
+    // Three systems: cylinder type 0 (9.078), rotary (1.834), air blow at
+    // 20 degC, 0.5 MPa (2 x 0.848230 x 6 = 10.17876).
+    void ThreeSystems() {
+        Cylinder(0);
+        Click("BtnCalculation");
+        Click("BtnReturn");
+        Click("BtnRotary");
+        Type("EdtNt1_LeftVolume", "10");
+        Type("EdtNt1_RigheVolume", "20");
+        Click("BtnCalculation");
+        Click("BtnReturn");
+        Click("BtnAirblow");
+        Type("EdtNt3_NozzleDiameter", "1");
+        Type("EdtNt3_Nozzleinletpress", "0.5");
+        Type("EdtNt3_BlowTime", "1");
+        Type("EdtNt3_NumberofNozzle", "2");
+        Click("BtnCalculation");
+    }
+    QStringList Column(int col) {
+        QStringList out;
+        for (int r = 1; r < Rows("StringGridList"); ++r)
+            out << Cell("StringGridList", col, r);
+        return out;
+    }
+    void Select(int row) {
+        auto* g = qobject_cast<QTableWidget*>(Widget("StringGridList"));
+        g->setCurrentCell(row, 3);
+        QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
+    }
+    void Mark(int row) {
+        auto* g = qobject_cast<QTableWidget*>(Widget("StringGridList"));
+        const QRect r = g->visualItemRect(g->item(row, 0));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+TEST_F(SystemsList, DeleteRenameEditAndOverwriteKeepNumbersAndTotals) {
+    QStringList names, airs, components;
+    QString total, totalAfterDelete, summaryRows, renamed, overwritten;
+    Run([&] {
+        ThreeSystems();
+        names = Column(3);
+        airs = Column(6);
+        components = Column(2);
+        total = Text("EdtAirconsumptionTotal");
+        EXPECT_EQ(Rows("StringGridInput2"), 10);  // the air blow's summary, selected
+
+        Mark(1);
+        Mark(3);
+        answers = {QMessageBox::Yes};
+        Click("BtnDelete");
+        EXPECT_EQ(Column(1), QStringList{"1"});
+        EXPECT_EQ(Column(3), QStringList{"Type2"});
+        EXPECT_EQ(Column(0), QStringList{"NoCheckStr"});
+        totalAfterDelete = Text("EdtAirconsumptionTotal");
+
+        Select(1);
+        EXPECT_EQ(Rows("StringGridInput2"), 22);
+        Type("EdtSysName", "Turntable");
+        QTest::keyClick(Widget("EdtSysName"), Qt::Key_A);
+        Type("EdtSysName", "Turntable");
+        EXPECT_TRUE(Enabled("BtnOk"));
+        Click("BtnOk");
+        renamed = Cell("StringGridList", 3, 1);
+
+        // Edit: the rotary actuator comes back into the inputs, its result
+        // is replaced by the next calculation and its name stays.
+        Click("BtnEdit");
+        EXPECT_EQ(Text("EdtNt1_LeftVolume"), "10");
+        EXPECT_TRUE(Find<QToolButton>("BtnRotary")->isChecked());
+        Type("EdtNt1_LeftVolume", "40");
+        Click("BtnCalculation");
+        overwritten = Cell("StringGridList", 6, 1);
+        EXPECT_EQ(Column(1), QStringList{"1"});
+
+        // Select All then Delete leaves an empty list, summary cleared, totals 0.
+        Click("cbAll");
+        answers = {QMessageBox::Yes};
+        Click("BtnDelete");
+        EXPECT_EQ(Cell("StringGridList", 1, 1), "");
+        EXPECT_EQ(Cell("StringGridInput2", 1, 0), "");
+        EXPECT_EQ(Text("EdtAirconsumptionTotal"), "0");
+        EXPECT_FALSE(Enabled("BtnDelete"));
+    });
+    EXPECT_EQ(names, (QStringList{"Type1", "Type2", "Type3"}));
+    EXPECT_EQ(components, (QStringList{"Cylinder", "Rotary actuator", "Air blow"}));
+    ASSERT_EQ(airs.size(), 3);
+    EXPECT_EQ(airs[0], "9.078");
+    EXPECT_EQ(airs[1], "1.834");
+    EXPECT_EQ(airs[2], "10.179");
+    EXPECT_NEAR(total.toDouble(), 9.078 + 1.834 + 10.179, 1e-9);
+    EXPECT_EQ(totalAfterDelete, "1.834");
+    EXPECT_EQ(renamed, "Turntable");
+    // 40 and 20 cm3: 1e-3 x 6 x 60 + 2 x 0.0628319 = 0.4856637, x 6.
+    EXPECT_NEAR(overwritten.toDouble(), 2.9139822, 0.0005);
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Delete the checked systems?");
+}
+
+TEST_F(SystemsList, TheListComesBackWhenTheWindowIsOpenedAgain) {
+    QStringList before, after;
+    Run([&] {
+        ThreeSystems();
+        Select(2);
+        Type("EdtSysName", "Second");
+        QTest::keyClick(Widget("EdtSysName"), Qt::Key_D);
+        Type("EdtSysName", "Second");
+        Click("BtnOk");
+        before = Column(3) + Column(6);
+    });
+    Run([&] { after = Column(3) + Column(6); });
+    EXPECT_EQ(before, (QStringList{"Type1", "Second", "Type3", "9.078", "1.834", "10.179"}));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SystemsList, TheTotalsUnitSwitchesTheColumnAndTotalAndBack) {
+    QString m3Total, m3Column, backTotal, backColumn, label;
+    Run([&] {
+        ThreeSystems();
+        auto choose = [&](const char* entry) {
+            QTest::mousePress(Widget("lblNew1"), Qt::LeftButton);
+            QApplication::processEvents();
+            auto* a = Find<QAction>(entry);
+            ASSERT_TRUE(a) << entry;
+            a->trigger();
+            QApplication::processEvents();
+            if (auto* m = Find<QWidget>("popShellMenu"))
+                m->hide();
+        };
+        choose("n_0");  // m3(ANR)
+        m3Total = Text("EdtAirconsumptionTotal");
+        m3Column = Cell("StringGridList", 4, 1);
+        label = Find<QLabel>("lblNew1")->text();
+        // Renaming keeps the unit.
+        Select(1);
+        Type("EdtSysName", "Press");
+        QTest::keyClick(Widget("EdtSysName"), Qt::Key_S);
+        Type("EdtSysName", "Press");
+        Click("BtnOk");
+        EXPECT_EQ(Cell("StringGridList", 4, 1), m3Column);
+        choose("n_1");  // dm3(ANR)
+        backTotal = Text("EdtAirconsumptionTotal");
+        backColumn = Cell("StringGridList", 4, 1);
+    });
+    EXPECT_EQ(label, "m³(ANR)");
+    EXPECT_NEAR(m3Total.toDouble(), (9.078 + 1.834 + 10.179) / 1000, 1e-12);
+    EXPECT_EQ(m3Column, "0.009078");
+    EXPECT_NEAR(backTotal.toDouble(), 9.078 + 1.834 + 10.179, 1e-9);
+    EXPECT_EQ(backColumn, "9.078");
+}
+
+TEST_F(SystemsList, ACostAppliedToTheListPricesEverySystem) {
+    QStringList costs;
+    QString costTotal, dialogDefault;
+    Run([&] {
+        ThreeSystems();
+        Type("EdtCompressedcost", "2");
+        Click("BtnModifyCost");
+        costs = Column(5);
+        costTotal = Text("EdtCostTotal");
+        // The suite-wide default: 0.05 per m3(ANR) is stored and shown.
+        dialogs["frmAirCompressed"] = [&](QWidget* d) {
+            auto* e = qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edt1"));
+            dialogDefault = e->text();
+            e->setText("0.05");
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnOk"), "click");
+        };
+        Click("btn1");
+        EXPECT_EQ(Text("EdtCompressedcost"), "0.05");
+        answers = {QMessageBox::Yes};
+        Click("BtnReturn");
+        Click("BtnReset");
+        EXPECT_EQ(Text("EdtCompressedcost"), "0.05");
+        // The air blow at its defaults (0.848230 dm3) for 100 systems.
+        Type("EdtNumber", "100");
+        Click("BtnCalculation");
+        EXPECT_EQ(Cell("StringGridList", 5, 4), "0.0042");  // 0.05 x 84.823 / 1000
+    });
+    // 2 per m3 x 9.078 dm3 / 1000 = 0.018156.
+    EXPECT_EQ(costs, (QStringList{"0.0182", "0.0037", "0.0204"}));
+    EXPECT_NEAR(costTotal.toDouble(), 0.0182 + 0.0037 + 0.0204, 1e-12);
+    EXPECT_EQ(dialogDefault, "0.02");
 }
 
 }  // namespace
