@@ -1,0 +1,188 @@
+#include "FontSet.h"
+
+#include "Version.h"
+#include "os/AppPaths.h"
+#include "os/IniFile.h"
+#include "os/NumberText.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
+#include <optional>
+
+namespace vrx::frame {
+
+namespace {
+
+struct FontSetState {
+    QString file;
+    int bigFont = 1;
+    bool force = false;
+};
+
+FontSetState& state() {
+    static FontSetState s;
+    return s;
+}
+
+// Classes whose font size alone the layout sets (and their descendants).
+const char* const kFontOnlyClasses[] = {
+    "TSkinButton", "TSpeedButtonEx", "TPanel", "TBitBtn", "TCheckBox", "TRadioButton", "TSpeedButton",
+    "TButton", "TGroupBox", "TMemo", "TNotebook", "TEdit", "TDBText", "TComboBox", "TRichEdit",
+    "TQuickRep", "TQRLabel", "TQRRichText", "TQRMemo", "TQRSysData", "TTabSheet", "TDateTimePicker",
+    "TShellTreeView", "TDBMemo"};
+
+// The window's section read once; keys without regard to case.
+class Layout {
+public:
+    explicit Layout(const QStringList& keyValues) {
+        for (const QString& line : keyValues) {
+            const int eq = line.indexOf(u'=');
+            if (eq > 0 && !values_.contains(line.left(eq).trimmed().toLower()))
+                values_.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+        }
+    }
+    // The integer of the key; nothing when the key is missing.
+    std::optional<int> get(const QString& key) const {
+        auto it = values_.constFind(key.toLower());
+        if (it == values_.constEnd())
+            return std::nullopt;
+        return os::StrToInt(*it);
+    }
+
+private:
+    QHash<QString, QString> values_;
+};
+
+void fontSize(const Layout& l, const QString& key, ui::Control* c) {
+    if (auto v = l.get(key + QStringLiteral(".Font.Size")))
+        c->setFontSize(*v);
+}
+
+void applyControl(const Layout& l, ui::Component* comp, ui::Control* c) {
+    const QString n = comp->name();
+    auto get = [&](const char* suffix) { return l.get(n + QLatin1String(suffix)); };
+    if (auto* label = dynamic_cast<ui::TLabel*>(c)) {
+        fontSize(l, n, c);
+        if (auto v = get(".Top"))
+            c->setTop(*v);
+        if (!label->autoSize()) {
+            if (auto v = get(".Height"))
+                c->setHeight(*v);
+            if (auto v = get(".Width"))
+                c->setWidth(*v);
+        }
+        if (auto v = get(".Left")) {
+            // A right-aligned label is placed by its right edge.
+            if (label->alignment() == ui::TAlignment::taRightJustify)
+                c->setLeft(*v - c->width());
+            else
+                c->setLeft(*v);
+        }
+        return;
+    }
+    for (const char* cls : kFontOnlyClasses)
+        if (comp->isA(cls)) {
+            fontSize(l, n, c);
+            break;
+        }
+    if (auto* grid = dynamic_cast<ui::TStringGrid*>(c)) {
+        fontSize(l, n, c);
+        if (auto v = get(".DefaultRowHeight"))
+            grid->setDefaultRowHeight(*v);
+        for (int i = 0; i < grid->colCount(); ++i)
+            if (auto v = l.get(n + QStringLiteral("ColWidths[%1]").arg(i)))
+                grid->setColWidths(i, *v);
+    } else if (comp->isA("TDBGrid")) {
+        fontSize(l, n, c);
+        if (auto* view = qobject_cast<QTableView*>(c->qwidget()))
+            for (int i = 0; view->model() && i < view->model()->columnCount(); ++i) {
+                if (auto v = l.get(n + QStringLiteral("Columns[%1].Title.Font.Size").arg(i))) {
+                    QFont f = view->horizontalHeader()->font();
+                    f.setPointSize(*v);
+                    view->horizontalHeader()->setFont(f);
+                }
+                if (auto v = l.get(n + QStringLiteral("Columns[%1].Width").arg(i)))
+                    view->setColumnWidth(i, *v);
+            }
+    } else if (comp->isA("TListView")) {
+        fontSize(l, n, c);
+        if (auto* view = qobject_cast<QTreeView*>(c->qwidget()))
+            for (int i = 0; view->model() && i < view->model()->columnCount(); ++i)
+                if (auto v = l.get(n + QStringLiteral("Column[%1].Width").arg(i)))
+                    view->setColumnWidth(i, *v);
+    } else if (auto* chart = dynamic_cast<ChartFontSizes*>(c)) {
+        using P = ChartFontSizes::Part;
+        const std::pair<const char*, P> parts[] = {{".Title.Font.Size", P::Title},
+                                                   {".LeftAxis.Title.Font.Size", P::LeftAxis},
+                                                   {".RightAxis.Title.Font.Size", P::RightAxis},
+                                                   {".BottomAxis.Title.Font.Size", P::BottomAxis}};
+        for (auto [suffix, part] : parts)
+            if (auto v = get(suffix))
+                chart->setTitleFontSize(part, *v);
+    } else if (auto* pages = dynamic_cast<ui::TPageControl*>(c)) {
+        fontSize(l, n, c);
+        const auto h = get(".TabHeight"), w = get(".TabWidth");
+        if (h || w) {
+            QString css = QStringLiteral("QTabBar::tab {");
+            if (h && *h > 0)
+                css += QStringLiteral(" height: %1px;").arg(*h);
+            if (w && *w > 0)
+                css += QStringLiteral(" width: %1px;").arg(*w);
+            pages->tabBar()->setStyleSheet(css + u'}');
+        }
+    }
+    if (auto v = get(".Top"))
+        c->setTop(*v);
+    if (auto v = get(".Left"))
+        c->setLeft(*v);
+    if (auto v = get(".Height"))
+        c->setHeight(*v);
+    if (auto v = get(".Width"))
+        c->setWidth(*v);
+}
+
+}  // namespace
+
+void ApplyFontSet(ui::TForm& form) {
+    const os::IniFile system(SystemIniPath());
+    const int big = system.readInteger(QStringLiteral("Version"), QStringLiteral("BigFont"), 1);
+    FontSetState& s = state();
+    s.bigFont = big;
+    s.file = os::ProgramFile(big == 1 ? QStringLiteral("FontSetL.ini") : QStringLiteral("FontSetS.ini"));
+    if (big == 0 && !s.force)
+        return;
+    const os::IniFile file(s.file);
+    if (!file.exists() || !file.sectionExists(form.name()))
+        return;
+    const Layout l(file.readSectionValues(form.name()));
+    if (auto v = l.get(QStringLiteral("FontSize"))) {
+        QFont f = form.font();
+        f.setPointSize(*v);
+        form.setFont(f);
+    }
+    if (auto v = l.get(QStringLiteral("FormLeft")))
+        form.move(*v, form.y());
+    if (auto v = l.get(QStringLiteral("FormTop")))
+        form.move(form.x(), *v);
+    if (auto v = l.get(QStringLiteral("FormHeight")))
+        form.resize(form.width(), *v);
+    if (auto v = l.get(QStringLiteral("FormWidth")))
+        form.resize(*v, form.height());
+    // Copy: a layout change may make a control create or free others.
+    const std::vector<ui::Component*> components = form.components();
+    for (ui::Component* comp : components)
+        if (ui::Control* c = ui::AsControl(comp->object()))
+            applyControl(l, comp, c);
+}
+
+void SetFontSetForce(bool force) { state().force = force; }
+bool FontSetForce() { return state().force; }
+QString LastFontSetFile() { return state().file; }
+int LastBigFont() { return state().bigFont; }
+
+}  // namespace vrx::frame

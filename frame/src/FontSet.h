@@ -1,0 +1,39 @@
+#pragma once
+// Font-size layouts: instead of scaling, a window is laid out again from a
+// layout file that lists, per window and per control, the font size and
+// the geometry: "FontSetL.ini" for the large fonts, "FontSetS.ini" for the
+// small ones (program folder). Windows apply it when shown, after their
+// localisation.
+#include <QString>
+
+namespace vrx::ui {
+class TForm;
+}
+
+namespace vrx::frame {
+
+// Section = the window's name. BigFont (section Version of "System.ini",
+// default 1): 1 applies "FontSetL.ini", any other value "FontSetS.ini";
+// 0 changes nothing unless the force flag is set. Throws os::ConvertError
+// on a value that is not an integer (the settings before it stay).
+void ApplyFontSet(ui::TForm& form);
+
+// Set only by the main program after its settings dialog changed the font
+// size, so that its window takes the small layout too.
+void SetFontSetForce(bool force);
+bool FontSetForce();
+// The layout file and BigFont value of the last application.
+QString LastFontSetFile();
+int LastBigFont();
+
+// A chart control takes the font sizes of its title and axis titles
+// through this interface (the layout keys ".Title.Font.Size",
+// ".LeftAxis.Title.Font.Size", ".RightAxis..." and ".BottomAxis...").
+class ChartFontSizes {
+public:
+    enum class Part { Title, LeftAxis, RightAxis, BottomAxis };
+    virtual ~ChartFontSizes() = default;
+    virtual void setTitleFontSize(Part part, int points) = 0;
+};
+
+}  // namespace vrx::frame

@@ -1,0 +1,423 @@
+#include "FormInfo.h"
+
+#include "db/Database.h"
+#include "os/AppPaths.h"
+#include "os/IniFile.h"
+#include "os/NumberText.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+#include <algorithm>
+
+namespace vrx::frame {
+
+namespace {
+
+FormItemStore*& storeSlot() {
+    static FormItemStore* s = nullptr;
+    return s;
+}
+
+enum class Scheme { FormInfo, History };
+
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// The writer of "FormInfo.ini" and both readers take a control only when
+// its class is exactly the named one; the history writer also takes
+// descendants.
+bool isClass(const ui::Component* c, const char* name, bool descendants) {
+    return descendants ? c->isA(name) : c->className() == QLatin1String(name);
+}
+
+int labelTagLimit(Scheme s) { return s == Scheme::FormInfo ? 799 : 7999; }
+
+bool simpleCombo(const ui::TComboBox* combo) { return combo->style() == ui::TComboBoxStyle::csSimple; }
+
+QString inputText(ui::Component* c) {
+    if (auto* e = dynamic_cast<ui::TEdit*>(c->object()))
+        return e->getText();
+    if (auto* r = dynamic_cast<ui::TRichEdit*>(c->object()))
+        return r->text();
+    if (auto* b = dynamic_cast<ui::TComboBox*>(c->object()))
+        return b->text();
+    return {};
+}
+
+void setInputText(ui::Component* c, const QString& text) {
+    if (auto* e = dynamic_cast<ui::TEdit*>(c->object()))
+        e->setText(text);
+    else if (auto* r = dynamic_cast<ui::TRichEdit*>(c->object()))
+        r->setText(text);
+    else if (auto* b = dynamic_cast<ui::TComboBox*>(c->object()))
+        b->setText(text);
+}
+
+// `.defnum`, `.InputMax`, `.InputMin` of an input: the item's values in its
+// current unit ("0" for an input without item).
+void writeLimits(QStringList& out, const QString& name, int tag) {
+    FormItemStore::InputValues v;
+    if (FormItemStore* s = FormItems(); s && s->hasItem(tag))
+        v = s->inputValues(tag);
+    out << name + QStringLiteral(".defnum=") + os::FloatToStr(v.def)
+        << name + QStringLiteral(".InputMax=") + os::FloatToStr(v.max)
+        << name + QStringLiteral(".InputMin=") + os::FloatToStr(v.min);
+}
+
+QString valueText(ui::Component* c) {
+    if (FormItemStore* s = FormItems(); s && s->hasItem(c->tag()))
+        return os::FloatToStr(s->inputValues(c->tag()).value);
+    return inputText(c);
+}
+
+QStringList keyLines(ui::TForm& form, Scheme scheme) {
+    const bool desc = scheme == Scheme::History;
+    QStringList out;
+    for (ui::Component* c : form.components()) {
+        const QString n = c->name();
+        const int tag = c->tag();
+        if (isClass(c, "TLabel", desc)) {
+            if (tag >= 1 && tag <= labelTagLimit(scheme)) {
+                const FormItemStore* s = FormItems();
+                out << n + QStringLiteral(".Caption=") + c->caption()
+                    << n + QStringLiteral(".UnitItem=") +
+                           QString::number(s && s->hasItem(tag) ? s->currentUnit(tag) : 0);
+            }
+        } else if (isClass(c, "TRichEdit", desc) || isClass(c, "TEdit", desc)) {
+            out << n + QStringLiteral(".Text=") + valueText(c);
+            writeLimits(out, n, tag);
+        } else if (isClass(c, "TRadioButton", desc) || isClass(c, "TCheckBox", desc)) {
+            bool checked = false;
+            if (auto* r = dynamic_cast<ui::TRadioButton*>(c->object()))
+                checked = r->checked();
+            else if (auto* k = dynamic_cast<ui::TCheckBox*>(c->object()))
+                checked = k->checked();
+            out << n + QStringLiteral(".Checked=") + boolText(checked);
+        } else if (isClass(c, "TComboBox", desc)) {
+            auto* combo = dynamic_cast<ui::TComboBox*>(c->object());
+            if (!combo)
+                continue;
+            if (simpleCombo(combo))
+                out << n + QStringLiteral(".Text=") + valueText(c);
+            else
+                out << n + QStringLiteral(".ItemIndex=") + QString::number(combo->itemIndex());
+            writeLimits(out, n, tag);
+        } else if (isClass(c, "TStringGrid", desc)) {
+            auto* g = dynamic_cast<ui::TStringGrid*>(c->object());
+            if (!g)
+                continue;
+            out << n + QStringLiteral(".RowCount=") + QString::number(g->rowCount())
+                << n + QStringLiteral(".ColCount=") + QString::number(g->colCount());
+            const QString prefix = n + (scheme == Scheme::History ? QStringLiteral(".Cells[") : QStringLiteral("Cells["));
+            const int firstRow = scheme == Scheme::History ? 0 : 1;
+            for (int col = 0; col < g->colCount(); ++col)
+                for (int row = firstRow; row < g->rowCount(); ++row)
+                    out << prefix + QString::number(col) + u',' + QString::number(row) + QStringLiteral("]=") +
+                               g->cells(col, row);
+        } else if (isClass(c, "TPageControl", desc)) {
+            if (auto* p = dynamic_cast<ui::TPageControl*>(c->object()))
+                out << n + QStringLiteral(".ActivePageIndex=") + QString::number(p->activePageIndex());
+        } else if (scheme == Scheme::History && c->isA("TSpinEdit")) {
+            out << n + QStringLiteral(".Value=") + QString::number(c->object()->property("value").toInt());
+        } else if (scheme == Scheme::History && c->className() == QLatin1String("TSpeedButton")) {
+            // Written so that a history load restores which button is down.
+            if (auto* b = dynamic_cast<ui::TSpeedButton*>(c->object()))
+                out << n + QStringLiteral(".Down=") + boolText(b->down());
+        }
+    }
+    out << QStringLiteral("DecimalSeparator=") + QString(os::DecimalSeparator());
+    return out;
+}
+
+// One section read once: keys without regard to case, the first one wins.
+class Section {
+public:
+    explicit Section(const QStringList& keyValues) {
+        for (const QString& line : keyValues) {
+            const int eq = line.indexOf(u'=');
+            if (eq <= 0)
+                continue;
+            const QString key = line.left(eq).trimmed().toLower();
+            if (!values_.contains(key))
+                values_.insert(key, line.mid(eq + 1).trimmed());
+        }
+    }
+    QString get(const QString& key, const QString& def) const { return values_.value(key.toLower(), def); }
+
+private:
+    QHash<QString, QString> values_;
+};
+
+int toInt(const QString& text) { return os::StrToInt(text.trimmed()); }
+
+double toNumber(const QString& separator, QString text) {
+    ConvertDecimalSeparator(separator, text);
+    return os::StrToFloat(text);
+}
+
+void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
+    const QString sep = s.get(QStringLiteral("DecimalSeparator"), QStringLiteral("."));
+    FormItemStore* store = FormItems();
+    const bool history = scheme == Scheme::History;
+    // Copy: restoring may fire handlers that change the window.
+    const std::vector<ui::Component*> components = form.components();
+    for (ui::Component* c : components) {
+        const QString n = c->name();
+        const int tag = c->tag();
+        const bool item = store && store->hasItem(tag);
+        auto key = [&](const char* suffix) { return n + QLatin1String(suffix); };
+        if (isClass(c, "TLabel", false)) {
+            if (tag < 1 || tag > labelTagLimit(scheme))
+                continue;
+            const int unit = toInt(s.get(key(".UnitItem"), QStringLiteral("0")));
+            const QString caption = s.get(key(".Caption"), QStringLiteral("0"));
+            if (item)
+                store->setCurrentUnit(tag, unit, caption);
+            c->setCaption(caption);
+        } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
+                   (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
+            QString text = s.get(key(".Text"), QStringLiteral("0"));
+            ConvertDecimalSeparator(sep, text);
+            FormItemStore::InputValues v;
+            if (item) {
+                v.value = os::StrToFloat(text);
+                v.def = toNumber(sep, s.get(key(".defnum"), QStringLiteral("0")));
+                v.max = toNumber(sep, s.get(key(".InputMax"), QStringLiteral("0")));
+                v.min = toNumber(sep, s.get(key(".InputMin"), QStringLiteral("0")));
+                store->setInputValues(tag, v);
+            }
+            const bool combo = isClass(c, "TComboBox", false);
+            if (!(history && combo && text.isEmpty()))
+                setInputText(c, text);
+        } else if (isClass(c, "TComboBox", false)) {
+            auto* combo = dynamic_cast<ui::TComboBox*>(c->object());
+            combo->setItemIndex(toInt(s.get(key(".ItemIndex"), QStringLiteral("0"))));
+            if (!history && item) {
+                FormItemStore::InputValues v = store->inputValues(tag);
+                v.def = toNumber(sep, s.get(key(".defnum"), QStringLiteral("0")));
+                v.max = toNumber(sep, s.get(key(".InputMax"), QStringLiteral("0")));
+                v.min = toNumber(sep, s.get(key(".InputMin"), QStringLiteral("0")));
+                store->setInputValues(tag, v);
+            }
+        } else if (isClass(c, "TRadioButton", false)) {
+            dynamic_cast<ui::TRadioButton*>(c->object())
+                ->setChecked(s.get(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
+        } else if (isClass(c, "TCheckBox", false)) {
+            dynamic_cast<ui::TCheckBox*>(c->object())
+                ->setChecked(s.get(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
+        } else if (isClass(c, "TStringGrid", false)) {
+            auto* g = dynamic_cast<ui::TStringGrid*>(c->object());
+            // Sizes come from a file that may not be ours: kept in bounds.
+            const int rows = std::clamp(toInt(s.get(key(".RowCount"), QStringLiteral("1"))), 0, kMaxGridRows);
+            const int cols = std::clamp(toInt(s.get(key(".ColCount"), QStringLiteral("1"))), 0, kMaxGridCols);
+            g->setRowCount(rows);
+            g->setColCount(cols);
+            const QString prefix = n + (history ? QStringLiteral(".Cells[") : QStringLiteral("Cells["));
+            const int firstRow = history ? (g->fixedRows() > 0 ? 1 : 0) : 1;
+            for (int col = 0; col < cols; ++col)
+                for (int row = firstRow; row < rows; ++row) {
+                    QString text = s.get(prefix + QString::number(col) + u',' + QString::number(row) + u']',
+                                         QStringLiteral("0"));
+                    ConvertDecimalSeparator(sep, text);
+                    g->setCells(col, row, text);
+                }
+        } else if (isClass(c, "TPageControl", false)) {
+            const int page = toInt(s.get(key(".ActivePageIndex"), QStringLiteral("0")));
+            auto* p = dynamic_cast<ui::TPageControl*>(c->object());
+            if (page >= 0 && page < p->pageCount())
+                p->setActivePageIndex(page);
+        } else if (history && isClass(c, "TSpeedButton", false)) {
+            dynamic_cast<ui::TSpeedButton*>(c->object())
+                ->setDown(s.get(key(".Down"), QStringLiteral("True")) == QLatin1String("True"));
+        } else if (history && isClass(c, "TSpinEdit", false)) {
+            c->object()->setProperty("value", toInt(s.get(key(".Value"), QStringLiteral("0"))));
+        }
+    }
+    if (history) {
+        CompositionElements& e = CompositionHistory();
+        for (int i = 1; i <= 10; ++i) {
+            const QString idx = u'[' + QString::number(i) + u']';
+            e.CDisp[i] = toInt(s.get(QStringLiteral("CDisp") + idx, QStringLiteral("0")));
+            e.SDisp[i] = toInt(s.get(QStringLiteral("SDisp") + idx, QStringLiteral("0")));
+            e.P[i] = toNumber(sep, s.get(QStringLiteral("P") + idx, QStringLiteral("0")));
+            e.C[i] = toNumber(sep, s.get(QStringLiteral("C") + idx, QStringLiteral("0")));
+            e.S[i] = toNumber(sep, s.get(QStringLiteral("S") + idx, QStringLiteral("0")));
+        }
+    }
+}
+
+bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
+    const os::IniFile ini(file);
+    if (!ini.exists() || !ini.sectionExists(section))
+        return false;
+    applySection(form, Section(ini.readSectionValues(section)), scheme);
+    return true;
+}
+
+QString formInfoPath() { return os::ProgramFile(QStringLiteral("FormInfo.ini")); }
+
+}  // namespace
+
+FormItemStore* FormItems() { return storeSlot(); }
+void SetFormItems(FormItemStore* store) { storeSlot() = store; }
+
+CompositionElements& CompositionHistory() {
+    static CompositionElements e;
+    return e;
+}
+
+void SaveFormInfo(ui::TForm& form, const QString& extraSection) {
+    const QString path = formInfoPath();
+    os::IniFile ini(path);
+    ini.eraseSection(form.name());
+    if (!extraSection.isEmpty())
+        ini.eraseSection(extraSection);
+    QByteArray bytes;
+    if (QFile f(path); f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    const bool lf = !bytes.isEmpty() && !bytes.contains("\r\n");
+    const QByteArray eol = lf ? QByteArray("\n") : QByteArray("\r\n");
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += eol;
+    QStringList lines;
+    lines << u'[' + form.name() + u']';
+    lines << keyLines(form, Scheme::FormInfo);
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + eol;
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(bytes);
+        out.commit();
+    }
+}
+
+bool LoadFormInfo(ui::TForm& form) { return loadSection(form, formInfoPath(), form.name(), Scheme::FormInfo); }
+
+bool LoadHistoryIni(ui::TForm& form) {
+    return loadSection(form, os::ProgramFile(QStringLiteral("History.ini")), QStringLiteral("History"), Scheme::History);
+}
+
+QStringList HistoryLines(ui::TForm& form, int calculatorNumber) {
+    QStringList out;
+    out << QStringLiteral("[History]");
+    QStringList keys = keyLines(form, Scheme::History);
+    const QString sepLine = keys.takeLast();
+    out << keys;
+    if (calculatorNumber == kCompositionCalculator) {
+        const CompositionElements& e = CompositionHistory();
+        for (int i = 1; i <= 10; ++i) {
+            const QString idx = u'[' + QString::number(i) + QStringLiteral("]=");
+            out << QStringLiteral("CDisp") + idx + QString::number(e.CDisp[i])
+                << QStringLiteral("SDisp") + idx + QString::number(e.SDisp[i])
+                << QStringLiteral("P") + idx + os::FloatToStr(e.P[i])
+                << QStringLiteral("C") + idx + os::FloatToStr(e.C[i])
+                << QStringLiteral("S") + idx + os::FloatToStr(e.S[i]);
+        }
+    }
+    out << sepLine;
+    return out;
+}
+
+void ConvertDecimalSeparator(const QString& separator, QString& text) {
+    const QString sep = separator.trimmed();
+    if (sep.size() == 1)
+        text.replace(sep.at(0), os::DecimalSeparator());
+    text = text.trimmed();
+}
+
+// ------------------------------------------------------------- helpers
+
+namespace {
+
+void setInputEnabled(ui::Component* c, bool enabled) {
+    const QString cls = c ? c->className() : QString();
+    ui::Control* ctl = c ? ui::AsControl(c->object()) : nullptr;
+    if (!ctl)
+        return;
+    if (cls == QLatin1String("TEdit") || cls == QLatin1String("TRichEdit") || cls == QLatin1String("TComboBox")) {
+        ctl->qwidget()->setEnabled(enabled);
+        ctl->setColor(enabled ? ui::clWhite : ui::clSilver);
+        if (!enabled)
+            setInputText(c, QString());
+        if (FormItemStore* s = FormItems(); s && s->hasItem(c->tag()))
+            s->setActive(c->tag(), enabled);
+    } else if (cls == QLatin1String("TRadioButton") || cls == QLatin1String("TLabel")) {
+        ctl->qwidget()->setEnabled(enabled);
+    }
+}
+
+void setInputShown(ui::Component* c, bool shown) {
+    static const QStringList classes = {QStringLiteral("TLabel"), QStringLiteral("TEdit"),
+                                        QStringLiteral("TSpeedButtonEx"), QStringLiteral("TComboBox"),
+                                        QStringLiteral("TRichEdit")};
+    if (ui::Control* ctl = c ? ui::AsControl(c->object()) : nullptr; ctl && classes.contains(c->className()))
+        ctl->setVisible(shown);
+}
+
+}  // namespace
+
+void EnableInputControl(ui::Component* control) { setInputEnabled(control, true); }
+void DisableInputControl(ui::Component* control) { setInputEnabled(control, false); }
+void ShowInputControl(ui::Component* control) { setInputShown(control, true); }
+void HideInputControl(ui::Component* control) { setInputShown(control, false); }
+
+void FilterNumericKey(QChar& key, ui::Component* control) {
+    const bool allowed = key == QChar(8) || key == u'-' || key == u'.' || (key >= u'0' && key <= u'9');
+    if (!allowed) {
+        key = QChar();
+        return;
+    }
+    if (key == u'.' && control && inputText(control).contains(u'.'))
+        key = QChar();
+}
+
+void FocusIfEmpty(ui::Component* control) {
+    if (ui::Control* ctl = control ? ui::AsControl(control->object()) : nullptr; ctl && inputText(control).isEmpty())
+        ctl->qwidget()->setFocus();
+}
+
+void ToggleRightAlignInputs(ui::TForm& form) {
+    for (ui::Component* c : form.components()) {
+        QLineEdit* line = nullptr;
+        if (auto* e = dynamic_cast<ui::TEdit*>(c->object()))
+            line = e;
+        else if (auto* b = dynamic_cast<ui::TComboBox*>(c->object()); b && simpleCombo(b))
+            line = b->lineEdit();
+        if (!line)
+            continue;
+        const bool right = line->alignment() & Qt::AlignRight;
+        line->setAlignment((right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+}
+
+QString ReplaceStrokeShiji(const QString& text, const QString& shiji, const QString& stroke) {
+    QString t = text;
+    t.replace(QStringLiteral("SHIJI"), shiji, Qt::CaseInsensitive);
+    t.replace(QStringLiteral("STROKE"), stroke, Qt::CaseInsensitive);
+    return t;
+}
+
+bool SaveStringsToFile(const QString& fileName, const QStringList& lines) {
+    QFile::remove(fileName);
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& l : lines)
+        f.write(l.toUtf8() + "\r\n");
+    return f.error() == QFile::NoError;
+}
+
+void ExecuteSql(const QString& statement, db::Query& query, const QVariantMap& params) {
+    query.close();
+    query.setSql(statement);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        query.setParam(it.key(), it.value());
+    query.execSql();
+    query.close();
+}
+
+}  // namespace vrx::frame

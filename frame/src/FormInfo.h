@@ -1,0 +1,100 @@
+#pragma once
+// Remembering a window's inputs: "FormInfo.ini" keeps the last inputs of
+// each window for one run of the suite, and section [History] of a
+// history file carries a saved case into a window. Both use one key
+// scheme: the control's name followed by a suffix (".Text", ".Checked",
+// "Cells[c,r]" ...). Numbers are written in the current decimal separator
+// and every section ends with the separator it was written in.
+//
+// Restoring goes through the controls' own setters, so it fires exactly the
+// events that the window layer's rule gives to a change made by code.
+#include "ui/Component.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <array>
+
+namespace vrx::db {
+class Query;
+}
+namespace vrx::ui {
+class TForm;
+}
+
+namespace vrx::frame {
+
+// The unit controller's items as the persistence sees them, by item number
+// (the control's tag), in each item's current unit. The unit controller
+// installs its store; with none, controls are saved by their own text.
+class FormItemStore {
+public:
+    virtual ~FormItemStore() = default;
+    struct InputValues {
+        double value = 0, def = 0, max = 0, min = 0;
+    };
+    virtual bool hasItem(int tag) const = 0;
+    virtual InputValues inputValues(int tag) const = 0;
+    virtual void setInputValues(int tag, const InputValues& values) = 0;
+    virtual int currentUnit(int tag) const = 0;
+    // The label's unit: number and shown name.
+    virtual void setCurrentUnit(int tag, int unit, const QString& unitName) = 0;
+    // Whether the input takes part in validation.
+    virtual void setActive(int tag, bool active) = 0;
+};
+// The store of this library (null: none).
+FormItemStore* FormItems();
+void SetFormItems(FormItemStore* store);
+
+// The composition calculator's element table, restored from a history file
+// (index 1 to 10; 0 unused).
+struct CompositionElements {
+    std::array<int, 11> CDisp{}, SDisp{};
+    std::array<double, 11> P{}, C{}, S{};
+};
+CompositionElements& CompositionHistory();
+constexpr int kCompositionCalculator = 14;
+
+// Writes the window's section of "FormInfo.ini" (program folder) anew, at
+// the end of the file; `extraSection`, when not empty, is erased as well.
+void SaveFormInfo(ui::TForm& form, const QString& extraSection);
+// Restores the window from its section; false (nothing changed) when the
+// file or the section is missing. Throws os::ConvertError on a value that
+// is not a number where one is expected (the values before it stay).
+bool LoadFormInfo(ui::TForm& form);
+// The same for section [History] of "History.ini" (program folder).
+bool LoadHistoryIni(ui::TForm& form);
+// The lines of a history file: "[History]", the window's keys (and the
+// composition table for calculator 14), "DecimalSeparator=...".
+QStringList HistoryLines(ui::TForm& form, int calculatorNumber);
+
+// Largest grid a saved section may ask for (larger sizes are cut).
+constexpr int kMaxGridRows = 2000;
+constexpr int kMaxGridCols = 64;
+
+// Every character equal to the (trimmed) separator becomes the current
+// decimal separator; the result is trimmed.
+void ConvertDecimalSeparator(const QString& separator, QString& text);
+
+// By exact class: edits, rich edits and combo boxes are enabled (white,
+// item active) or disabled (silver, empty, item inactive); radio buttons
+// and labels only enabled or disabled.
+void EnableInputControl(ui::Component* control);
+void DisableInputControl(ui::Component* control);
+// Labels, edits, value speed buttons, combo boxes and rich edits (exact class).
+void ShowInputControl(ui::Component* control);
+void HideInputControl(ui::Component* control);
+// Backspace, "-", "." and digits pass; a second "." is dropped.
+void FilterNumericKey(QChar& key, ui::Component* control);
+// Focuses the control when its text is empty.
+void FocusIfEmpty(ui::Component* control);
+// Toggles right alignment of every edit and simple combo box.
+void ToggleRightAlignInputs(ui::TForm& form);
+// SHIJI becomes `shiji`, then STROKE becomes `stroke`, in any case.
+QString ReplaceStrokeShiji(const QString& text, const QString& shiji, const QString& stroke);
+// Replaces the file with the lines of the list.
+bool SaveStringsToFile(const QString& fileName, const QStringList& lines);
+// Runs a statement without result set on the query and closes it.
+void ExecuteSql(const QString& statement, db::Query& query, const QVariantMap& params = {});
+
+}  // namespace vrx::frame

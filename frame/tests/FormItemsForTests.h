@@ -1,0 +1,38 @@
+#pragma once
+// A unit-item store for tests: items by tag with their values in the
+// current unit, as the unit controller keeps them.
+#include "FormInfo.h"
+
+#include <map>
+
+namespace vrx::frame::testing {
+
+class TestItemStore : public FormItemStore {
+public:
+    struct Item {
+        InputValues values;
+        int unit = 0;
+        QString unitName;
+        bool active = true;
+    };
+    std::map<int, Item> items;
+
+    bool hasItem(int tag) const override { return items.count(tag) > 0; }
+    InputValues inputValues(int tag) const override { return items.at(tag).values; }
+    void setInputValues(int tag, const InputValues& v) override { items[tag].values = v; }
+    int currentUnit(int tag) const override { return items.at(tag).unit; }
+    void setCurrentUnit(int tag, int unit, const QString& name) override {
+        items[tag].unit = unit;
+        items[tag].unitName = name;
+    }
+    void setActive(int tag, bool active) override { items[tag].active = active; }
+};
+
+// Installs a store for the lifetime of the scope.
+struct FormItemsScope {
+    explicit FormItemsScope(FormItemStore* s) : previous(FormItems()) { SetFormItems(s); }
+    ~FormItemsScope() { SetFormItems(previous); }
+    FormItemStore* previous;
+};
+
+}  // namespace vrx::frame::testing

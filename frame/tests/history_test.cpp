@@ -1,0 +1,297 @@
+// History files: the scrambler, saving and opening through the dialogue,
+// and files that are damaged, cut short or not ours.
+#include "FormInfo.h"
+#include "FrameTestSupport.h"
+#include "HistoryFiles.h"
+#include "db/Database.h"
+#include "os/NumberText.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <QFileInfo>
+
+using namespace vrx::frame;
+using namespace vrx::ui;
+
+namespace {
+
+QByteArray pattern(int size) {
+    QByteArray b(size, '\0');
+    uint32_t x = 12345;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        b[i] = static_cast<char>(x >> 24);
+    }
+    return b;
+}
+
+// A calculator window with a few inputs.
+struct Window {
+    TForm form;
+    TEdit* edtName = new TEdit(&form, "edtName");
+    TCheckBox* chkDry = new TCheckBox(&form, "chkDry");
+    TStringGrid* grd = new TStringGrid(&form, "grd");
+    Window() {
+        form.setObjectName("frmCase");
+        grd->setColCount(2);
+        grd->setRowCount(3);
+    }
+    void fill() {
+        edtName->setText("line 7");
+        chkDry->setChecked(true);
+        grd->setCells(1, 2, "4.5");
+    }
+};
+
+class HistoryTest : public vrx::frame::testing::ProgramFolderTest {
+protected:
+    vrx::db::Connection connection;
+    vrx::db::Query query{&connection};
+
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        vrx::os::SetDecimalSeparator(u'.');
+        const QString app = QStringLiteral(VRX_APP_DIR_FOR_TESTS);
+        QDir().mkpath(path("data"));
+        QFile::copy(app + "/data/Vrx.mdb", path("data/Vrx.mdb"));
+        QFile::copy(app + "/data/Database.ini", path("data/Database.ini"));
+        connection.setConnectionString(vrx::db::Connection::MakeConnectionString(path("data/Vrx.mdb"), path("data/Database.ini")));
+        connection.open();
+    }
+    QString lastMessage() const {
+        const auto m = fake.messages();
+        return m.empty() ? QString() : m.back().text;
+    }
+    QString lastTitle() const {
+        const auto m = fake.messages();
+        return m.empty() ? QString() : m.back().caption;
+    }
+    bool workFilesGone() const {
+        return !QFile::exists(path("History.ini")) && !QFile::exists(path("Tmp.xml")) && !QFile::exists(path("tmp.dat"));
+    }
+    QString save(Window& w, int n, const QString& name) {
+        fake.fileAnswers.push_back(path(name));
+        TSaveHistoryDlg dlg(n, w.form, query);
+        return dlg.saved() ? dlg.fileName() : QString();
+    }
+    bool open(Window& w, int n, const QString& file) {
+        fake.fileAnswers.push_back(file);
+        TDispHistoryDlg dlg(n, w.form, query, true);
+        return dlg.opened();
+    }
+};
+
+const char* const kSaved = "The history file has been saved.";
+const char* const kRefused = "The file name is empty or the file is not a history file of this calculation.";
+
+TEST_F(HistoryTest, ScramblerKeysAsTheFormatFixesThem) {
+    // Worked by hand from the format's rule and the suite's constants.
+    QByteArray b("[History]");
+    ASSERT_TRUE(ScrambleBuffer(reinterpret_cast<uint8_t*>(b.data()), 9, scrambler::kSeedEven, scrambler::kSeedOdd));
+    EXPECT_EQ(b.toHex(), "fc74852872e381491a");
+    ASSERT_TRUE(UnscrambleBuffer(reinterpret_cast<uint8_t*>(b.data()), 9, scrambler::kSeedEven, scrambler::kSeedOdd));
+    EXPECT_EQ(b, "[History]");
+    QByteArray one("A");
+    EXPECT_FALSE(ScrambleBuffer(reinterpret_cast<uint8_t*>(one.data()), 0, 1, 2));
+    EXPECT_EQ(one, "A");
+    // Scrambling a scrambled text does not restore it.
+    QByteArray twice("[History]");
+    ScrambleBytes(twice);
+    ScrambleBytes(twice);
+    EXPECT_EQ(twice.toHex(), "5b4824df50def05d4c");
+}
+
+TEST_F(HistoryTest, ScrambledFilesRoundTripAndKeepBytesBeyondTheCount) {
+    struct Case { int size; int transformed; };
+    const Case cases[] = {{0, 0}, {1, 1}, {65535, 65535}, {65536, 0}, {70000, 4464}};
+    for (const Case& c : cases) {
+        const QByteArray original = pattern(c.size);
+        write("case.bin", original);
+        EXPECT_EQ(ScrambleCount(c.size), c.transformed);
+        ASSERT_TRUE(ScrambleFile(path("case.bin"))) << c.size;
+        const QByteArray scrambled = read("case.bin");
+        ASSERT_EQ(scrambled.size(), c.size);
+        EXPECT_EQ(scrambled.mid(c.transformed), original.mid(c.transformed)) << c.size;
+        if (c.transformed > 0)
+            EXPECT_NE(scrambled.left(c.transformed), original.left(c.transformed)) << c.size;
+        ASSERT_TRUE(UnscrambleFile(path("case.bin"))) << c.size;
+        EXPECT_EQ(read("case.bin"), original) << c.size;
+    }
+    EXPECT_FALSE(ScrambleFile(path("missing.bin")));
+}
+
+TEST_F(HistoryTest, ExtensionsOfTheCalculators) {
+    QStringList ext;
+    for (int n : HistoryCalculatorNumbers())
+        ext << HistoryExtension(n);
+    EXPECT_EQ(ext.join(' '), ".H16 .H15 .H40 .H41 .H14 .H70 .H39 .H13 .H31");
+}
+
+TEST_F(HistoryTest, SavedCaseReopensToTheSameInputs) {
+    Window w;
+    w.fill();
+    const QString file = save(w, 15, "case.H15");
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(lastMessage(), kSaved);
+    EXPECT_EQ(lastTitle(), "Message");
+    const auto& request = fake.shown.front().file;
+    EXPECT_EQ(request.defaultExt, "*.H15");
+    EXPECT_EQ(request.filter, "H15[*.H15]|*.H15");
+    // Scrambled on disk.
+    EXPECT_FALSE(read("case.H15").startsWith("[History]"));
+
+    Window fresh;
+    ASSERT_TRUE(open(fresh, 15, file));
+    EXPECT_TRUE(read("History.ini").startsWith("[History]\r\nedtName.Text=line 7\r\n"));
+    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_EQ(fresh.edtName->getText(), "line 7");
+    EXPECT_TRUE(fresh.chkDry->checked());
+    EXPECT_EQ(fresh.grd->cells(1, 2), "4.5");
+}
+
+TEST_F(HistoryTest, AirConsumptionFilesCarryTheListAndTheLength) {
+    Window w;
+    w.fill();
+    const QByteArray list = "<DATAPACKET Version=\"2.0\"><ROWDATA><ROW a=\"1\"/></ROWDATA></DATAPACKET>";
+    write("tmp.xml", list);
+    const QString file = save(w, 16, "air.H16");
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("tmp.xml")));
+    QByteArray plain = read("air.H16");
+    UnscrambleBytes(plain);
+    const QByteArray ini = HistoryLines(w.form, 16).join("\r\n").toUtf8() + "\r\n";
+    ASSERT_EQ(plain.size(), ini.size() + list.size() + 4);
+    const uint32_t length = static_cast<uint8_t>(plain[plain.size() - 4]) | static_cast<uint8_t>(plain[plain.size() - 3]) << 8 |
+                            static_cast<uint8_t>(plain[plain.size() - 2]) << 16 | static_cast<uint8_t>(plain[plain.size() - 1]) << 24;
+    EXPECT_EQ(length, static_cast<uint32_t>(ini.size()));
+    EXPECT_EQ(plain.left(ini.size()), ini);
+    EXPECT_EQ(plain.mid(ini.size(), list.size()), list);
+
+    Window fresh;
+    ASSERT_TRUE(open(fresh, 16, file));
+    EXPECT_EQ(read("History.ini"), ini);
+    EXPECT_EQ(read("Tmp.xml"), list);
+    EXPECT_FALSE(QFile::exists(path("tmp.dat")));
+    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_EQ(fresh.edtName->getText(), "line 7");
+}
+
+TEST_F(HistoryTest, EmptyListIsWrittenSoTheFileReopens) {
+    Window w;
+    w.fill();
+    const QString file = save(w, 16, "empty.H16");
+    ASSERT_FALSE(file.isEmpty());
+    Window fresh;
+    ASSERT_TRUE(open(fresh, 16, file));
+    EXPECT_EQ(read("Tmp.xml"), EmptyListPacket());
+    EXPECT_TRUE(LoadHistoryIni(fresh.form));
+}
+
+TEST_F(HistoryTest, SizeAMultipleOf65536IsSavedAndReopens) {
+    Window w;
+    w.fill();
+    const int base = HistoryLines(w.form, 15).join("\r\n").toUtf8().size() + 2;
+    const QString text(65536 - base + 3 /* "4.5" */, u'x');
+    w.grd->setCells(1, 2, text);
+    const QString file = save(w, 15, "big.H15");
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_EQ(QFileInfo(file).size(), 65536);
+    EXPECT_EQ(lastMessage(), kSaved);
+    EXPECT_TRUE(read("big.H15").startsWith("[History]"));  // nothing to transform
+    Window fresh;
+    ASSERT_TRUE(open(fresh, 15, file));
+    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_EQ(fresh.grd->cells(1, 2), text);
+}
+
+TEST_F(HistoryTest, OverwriteOnlyWhenTheUserSaysYes) {
+    Window w;
+    write("old.H15", "previous");
+    fake.messageAnswers = {mrNo};
+    EXPECT_TRUE(save(w, 15, "old.H15").isEmpty());
+    EXPECT_EQ(read("old.H15"), "previous");
+    EXPECT_EQ(lastMessage(), "The file already exists. Overwrite it?");
+    fake.messageAnswers = {mrYes};
+    EXPECT_FALSE(save(w, 15, "old.H15").isEmpty());
+    EXPECT_NE(read("old.H15"), "previous");
+}
+
+TEST_F(HistoryTest, SaveRefusalsAndFailures) {
+    Window w;
+    fake.fileAnswers.push_back(QString("   "));
+    TSaveHistoryDlg empty(15, w.form, query);
+    EXPECT_FALSE(empty.saved());
+    EXPECT_EQ(lastMessage(), kRefused);
+    // Cancelled: nothing shown.
+    const size_t before = fake.shown.size();
+    TSaveHistoryDlg cancelled(15, w.form, query);
+    EXPECT_FALSE(cancelled.saved());
+    EXPECT_EQ(fake.shown.size(), before + 1);
+    // A folder that does not exist: the write fails.
+    EXPECT_TRUE(save(w, 15, "no/such/folder/case.H15").isEmpty());
+    EXPECT_EQ(lastMessage(), "The history file could not be written.");
+}
+
+TEST_F(HistoryTest, OpenTakesOnlyTheExactExtension) {
+    Window w;
+    w.fill();
+    QDir().mkpath(path("My.Cases"));
+    const QString good = save(w, 15, "My.Cases/case.H15");
+    ASSERT_FALSE(good.isEmpty());
+    QFile::copy(good, path("My.Cases/case.h15"));
+    QFile::copy(good, path("My.Cases/case.H16"));
+    for (const char* bad : {"My.Cases/case.h15", "My.Cases/case.H16", "My.Cases/case"}) {
+        Window fresh;
+        EXPECT_FALSE(open(fresh, 15, path(bad))) << bad;
+        EXPECT_EQ(lastMessage(), kRefused) << bad;
+        EXPECT_EQ(lastTitle(), "Error") << bad;
+        EXPECT_TRUE(workFilesGone()) << bad;
+    }
+    Window fresh;
+    EXPECT_TRUE(open(fresh, 15, good));  // the point in the folder name does not count
+}
+
+TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
+    Window w;
+    w.fill();
+    const QString file = save(w, 16, "air.H16");
+    const QByteArray saved = read("air.H16");
+    QByteArray plain = saved;
+    UnscrambleBytes(plain);
+    auto scrambled = [](QByteArray b) {
+        ScrambleBytes(b);
+        return b;
+    };
+    QByteArray flipped = saved;
+    flipped[12] = static_cast<char>(flipped[12] ^ 0x5A);
+    QByteArray longLength = plain;
+    longLength[longLength.size() - 1] = 0x7F;  // far beyond the file
+    QByteArray exact = plain;  // length = size - 4 - 1: still inside, but not a history text
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"flipped byte", flipped},
+        {"cut short", saved.left(saved.size() - 10)},
+        {"three bytes", saved.left(3)},
+        {"empty", QByteArray()},
+        {"length beyond the file", scrambled(longLength)},
+        {"not a history text", scrambled(QByteArray("garbage\x01\x02 text") + QByteArray("\x05\x00\x00\x00", 4))},
+        {"grid too large", scrambled(QByteArray("[History]\r\ngrd.RowCount=99999999\r\n"))},
+    };
+    for (const auto& [what, bytes] : cases) {
+        write("bad.H16", bytes);
+        Window fresh;
+        EXPECT_FALSE(open(fresh, 16, path("bad.H16"))) << what;
+        EXPECT_EQ(lastMessage(), kRefused) << what;
+        EXPECT_TRUE(workFilesGone()) << what;
+        EXPECT_FALSE(LoadHistoryIni(fresh.form)) << what;
+    }
+    // The same for the other calculators' files.
+    write("bad.H15", saved.left(40));
+    Window fresh;
+    EXPECT_FALSE(open(fresh, 15, path("bad.H15")));
+    EXPECT_TRUE(workFilesGone());
+    write("grid.H15", scrambled(QByteArray("[History]\r\ngrd.ColCount=-1\r\n")));
+    EXPECT_FALSE(open(fresh, 15, path("grid.H15")));
+    EXPECT_TRUE(workFilesGone());
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// Remembered inputs: the key scheme of "FormInfo.ini" and of the history
+// section, the two readers, the separator hand-over and the control helpers.
+#include "FormInfo.h"
+#include "FormItemsForTests.h"
+#include "FrameTestSupport.h"
+#include "os/NumberText.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+using namespace vrx::frame;
+using namespace vrx::ui;
+using vrx::frame::testing::FormItemsScope;
+using vrx::frame::testing::TestItemStore;
+
+namespace {
+
+struct Window {
+    TForm form;
+    TLabel* lblBore;
+    TRichEdit* edtBore;
+    TLabel* lblWide;
+    TEdit* edtName;
+    TCheckBox* chkDry;
+    TRadioButton* rbA;
+    TComboBox* cmbKind;
+    TComboBox* cmbSimple;
+    TStringGrid* grdList;
+    TPageControl* pcMain;
+    TSpeedButton* sbtnA;
+    TSpeedButton* sbtnB;
+    Window() {
+        form.setObjectName("frmTest");
+        lblBore = new TLabel(&form, "lblBore");
+        lblBore->setTag(5);
+        lblBore->setCaption("mm");
+        edtBore = new TRichEdit(&form, "edtBore");
+        edtBore->setTag(5);
+        lblWide = new TLabel(&form, "lblWide");
+        lblWide->setTag(800);
+        lblWide->setCaption("bar");
+        edtName = new TEdit(&form, "edtName");
+        edtName->setText("line A");
+        chkDry = new TCheckBox(&form, "chkDry");
+        chkDry->setChecked(true);
+        rbA = new TRadioButton(&form, "rbA");
+        cmbKind = new TComboBox(&form, "cmbKind");
+        cmbKind->setStyle(TComboBoxStyle::csDropDownList);
+        cmbKind->setItems({"single", "double", "rotary"});
+        cmbKind->setItemIndex(2);
+        cmbSimple = new TComboBox(&form, "cmbSimple");
+        cmbSimple->setStyle(TComboBoxStyle::csSimple);
+        cmbSimple->setTag(6);
+        grdList = new TStringGrid(&form, "grdList");
+        grdList->setColCount(2);
+        grdList->setRowCount(3);
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 3; ++r)
+                grdList->setCells(c, r, QString("%1/%2").arg(c).arg(r));
+        pcMain = new TPageControl(&form, "pcMain");
+        new TTabSheet(pcMain, "tsInput");
+        new TTabSheet(pcMain, "tsResult");
+        pcMain->setActivePageIndex(1);
+        sbtnA = new TSpeedButton(&form, "sbtnA");
+        sbtnA->setGroupIndex(1);
+        sbtnB = new TSpeedButton(&form, "sbtnB");
+        sbtnB->setGroupIndex(1);
+        sbtnB->setDown(true);
+    }
+};
+
+class PersistTest : public vrx::frame::testing::ProgramFolderTest {
+protected:
+    TestItemStore store;
+    FormItemsScope scope{&store};
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        vrx::os::SetDecimalSeparator(u'.');
+        store.items[5].values = {1.5, 2, 10, 0.25};
+        store.items[5].unit = 3;
+        store.items[6].values = {7, 8, 9, 1};
+    }
+    void TearDown() override {
+        vrx::os::SetDecimalSeparator(u'.');
+        ProgramFolderTest::TearDown();
+    }
+    QStringList lines(const QString& file) {
+        return QString::fromUtf8(read(file)).split("\r\n", Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(PersistTest, FormInfoSectionInComponentOrder) {
+    Window w;
+    SaveFormInfo(w.form, "");
+    const QStringList expected = {
+        "[frmTest]",
+        "lblBore.Caption=mm", "lblBore.UnitItem=3",
+        "edtBore.Text=1.5", "edtBore.defnum=2", "edtBore.InputMax=10", "edtBore.InputMin=0.25",
+        // lblWide (tag 800) is not written here
+        "edtName.Text=line A", "edtName.defnum=0", "edtName.InputMax=0", "edtName.InputMin=0",
+        "chkDry.Checked=True", "rbA.Checked=False",
+        "cmbKind.ItemIndex=2", "cmbKind.defnum=0", "cmbKind.InputMax=0", "cmbKind.InputMin=0",
+        "cmbSimple.Text=7", "cmbSimple.defnum=8", "cmbSimple.InputMax=9", "cmbSimple.InputMin=1",
+        // 3 rows and 2 columns: rows 1 and 2, column by column
+        "grdList.RowCount=3", "grdList.ColCount=2",
+        "grdListCells[0,1]=0/1", "grdListCells[0,2]=0/2", "grdListCells[1,1]=1/1", "grdListCells[1,2]=1/2",
+        "pcMain.ActivePageIndex=1",
+        "DecimalSeparator=."};
+    EXPECT_EQ(lines("FormInfo.ini"), expected);
+}
+
+TEST_F(PersistTest, HistorySectionTakesWiderLabelsAllRowsAndSpeedButtons) {
+    Window w;
+    const QStringList h = HistoryLines(w.form, 16);
+    EXPECT_EQ(h.first(), "[History]");
+    EXPECT_EQ(h.last(), "DecimalSeparator=.");
+    EXPECT_TRUE(h.contains("lblWide.Caption=bar"));
+    EXPECT_TRUE(h.contains("lblWide.UnitItem=0"));
+    EXPECT_EQ(h.filter(".Cells[").size(), 6);
+    EXPECT_TRUE(h.contains("grdList.Cells[1,0]=1/0"));
+    EXPECT_TRUE(h.contains("sbtnB.Down=True"));
+    EXPECT_TRUE(h.contains("sbtnA.Down=False"));
+    EXPECT_TRUE(h.filter("CDisp").isEmpty());
+    // The composition calculator adds its element table.
+    CompositionHistory().C[3] = 0.75;
+    const QStringList c = HistoryLines(w.form, 14);
+    EXPECT_EQ(c.filter("CDisp[").size(), 10);
+    EXPECT_TRUE(c.contains("C[3]=0.75"));
+    EXPECT_EQ(c.last(), "DecimalSeparator=.");
+    CompositionHistory() = {};
+}
+
+TEST_F(PersistTest, SavingTwiceKeepsOneSectionPerWindowTheLatestLast) {
+    Window a, b;
+    b.form.setObjectName("frmOther");
+    SaveFormInfo(a.form, "");
+    SaveFormInfo(b.form, "");
+    a.edtName->setText("line B");
+    SaveFormInfo(a.form, "frmOther");  // the extra section goes too
+    const QString text = QString::fromUtf8(read("FormInfo.ini"));
+    EXPECT_EQ(text.count("[frmTest]"), 1);
+    EXPECT_EQ(text.count("[frmOther]"), 0);
+    EXPECT_TRUE(text.contains("edtName.Text=line B"));
+    EXPECT_FALSE(text.contains("edtName.Text=line A"));
+}
+
+TEST_F(PersistTest, CommaWrittenSectionIsReadUnderAPoint) {
+    Window w;
+    vrx::os::SetDecimalSeparator(u',');
+    SaveFormInfo(w.form, "");
+    EXPECT_TRUE(QString::fromUtf8(read("FormInfo.ini")).contains("edtBore.Text=1,5\r\n"));
+    vrx::os::SetDecimalSeparator(u'.');
+    Window fresh;
+    store.items[5] = {};
+    store.items[6] = {};
+    ASSERT_TRUE(LoadFormInfo(fresh.form));
+    EXPECT_DOUBLE_EQ(store.items[5].values.value, 1.5);
+    EXPECT_DOUBLE_EQ(store.items[5].values.min, 0.25);
+    EXPECT_EQ(store.items[5].unit, 3);
+    EXPECT_EQ(store.items[5].unitName, "mm");
+    EXPECT_EQ(fresh.edtBore->text(), "1.5");
+    EXPECT_EQ(fresh.edtName->getText(), "line A");
+    EXPECT_EQ(fresh.cmbSimple->text(), "7");
+    EXPECT_DOUBLE_EQ(store.items[6].values.max, 9);
+}
+
+TEST_F(PersistTest, RestoringFiresOnlyWhatTheEventRuleSays) {
+    Window saved;
+    saved.edtName->setText("typed");
+    SaveFormInfo(saved.form, "");
+    Window w;
+    w.chkDry->setChecked(false);
+    w.cmbKind->setItemIndex(0);
+    w.pcMain->setActivePageIndex(0);
+    int edits = 0, others = 0;
+    w.edtName->OnChange = [&](Component*) { ++edits; };
+    w.chkDry->OnClick = [&](Component*) { ++others; };
+    w.cmbKind->OnChange = [&](Component*) { ++others; };
+    w.cmbKind->OnClick = [&](Component*) { ++others; };
+    w.pcMain->OnChange = [&](Component*) { ++others; };
+    ASSERT_TRUE(LoadFormInfo(w.form));
+    EXPECT_EQ(edits, 1);  // a text set to a different text fires OnChange
+    EXPECT_EQ(others, 0);
+    EXPECT_TRUE(w.chkDry->checked());
+    EXPECT_EQ(w.cmbKind->itemIndex(), 2);
+    EXPECT_EQ(w.pcMain->activePageIndex(), 1);
+    EXPECT_EQ(w.grdList->cells(1, 2), "1/2");
+    // Same text again: no event.
+    ASSERT_TRUE(LoadFormInfo(w.form));
+    EXPECT_EQ(edits, 1);
+}
+
+TEST_F(PersistTest, MissingFileOrSectionChangesNothing) {
+    Window w;
+    EXPECT_FALSE(LoadFormInfo(w.form));
+    write("FormInfo.ini", "[frmOther]\r\nedtName.Text=x\r\n");
+    EXPECT_FALSE(LoadFormInfo(w.form));
+    EXPECT_EQ(w.edtName->getText(), "line A");
+    EXPECT_FALSE(LoadHistoryIni(w.form));
+}
+
+TEST_F(PersistTest, ANonNumberStopsTheReaderKeepingWhatCameBefore) {
+    write("FormInfo.ini",
+          "[frmTest]\r\nlblBore.Caption=in\r\nlblBore.UnitItem=2\r\nedtBore.Text=abc\r\n"
+          "edtName.Text=after\r\nDecimalSeparator=.\r\n");
+    Window w;
+    EXPECT_THROW(LoadFormInfo(w.form), vrx::os::ConvertError);
+    EXPECT_EQ(store.items[5].unit, 2);         // applied before the bad value
+    EXPECT_EQ(w.edtName->getText(), "line A");  // not reached
+}
+
+TEST_F(PersistTest, HistoryLoadRestoresTheHistoryScheme) {
+    Window saved;
+    saved.lblWide->setCaption("kPa");
+    CompositionHistory().P[10] = 0.5;
+    CompositionHistory().SDisp[1] = 2;
+    QStringList h = HistoryLines(saved.form, 14);
+    CompositionHistory() = {};
+    write("History.ini", h.join("\r\n").toUtf8() + "\r\n");
+    Window w;
+    w.sbtnA->setDown(true);
+    w.grdList->setFixedRows(0);
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 3; ++r)
+            w.grdList->setCells(c, r, "");
+    ASSERT_TRUE(LoadHistoryIni(w.form));
+    EXPECT_EQ(w.lblWide->caption(), "kPa");
+    EXPECT_TRUE(w.sbtnB->down());
+    EXPECT_FALSE(w.sbtnA->down());
+    EXPECT_EQ(w.grdList->cells(0, 0), "0/0");  // no fixed rows: row 0 too
+    EXPECT_DOUBLE_EQ(CompositionHistory().P[10], 0.5);
+    EXPECT_EQ(CompositionHistory().SDisp[1], 2);
+    CompositionHistory() = {};
+}
+
+TEST_F(PersistTest, GridSizesFromAFileAreKeptInBounds) {
+    write("History.ini", "[History]\r\ngrdList.RowCount=2000000000\r\ngrdList.ColCount=-5\r\n");
+    Window w;
+    ASSERT_TRUE(LoadHistoryIni(w.form));
+    EXPECT_EQ(w.grdList->rowCount(), kMaxGridRows);
+    EXPECT_EQ(w.grdList->colCount(), 0);
+}
+
+TEST_F(PersistTest, ControlHelpers) {
+    Window w;
+    DisableInputControl(w.edtBore);
+    EXPECT_FALSE(w.edtBore->isEnabled());
+    EXPECT_EQ(w.edtBore->text(), "");
+    EXPECT_EQ(w.edtBore->color(), clSilver);
+    EXPECT_FALSE(store.items[5].active);
+    EnableInputControl(w.edtBore);
+    EXPECT_TRUE(w.edtBore->isEnabled());
+    EXPECT_EQ(w.edtBore->color(), clWhite);
+    EXPECT_TRUE(store.items[5].active);
+    DisableInputControl(w.chkDry);  // other classes are left alone
+    EXPECT_TRUE(w.chkDry->isEnabled());
+    HideInputControl(w.edtName);
+    EXPECT_FALSE(w.edtName->visible());
+    HideInputControl(w.chkDry);
+    EXPECT_TRUE(w.chkDry->visible());
+
+    struct Case { QChar key; QString text; QChar expected; };
+    const Case cases[] = {{u'5', "", u'5'}, {u'a', "", QChar()}, {u'.', "1", u'.'}, {u'.', "1.2", QChar()},
+                          {u'-', "", u'-'}, {QChar(8), "", QChar(8)}, {u',', "", QChar()}};
+    for (const Case& c : cases) {
+        w.edtName->setText(c.text);
+        QChar k = c.key;
+        FilterNumericKey(k, w.edtName);
+        EXPECT_EQ(k, c.expected) << QString(c.key).toStdString() << " on " << c.text.toStdString();
+    }
+    EXPECT_EQ(ReplaceStrokeShiji("CDJ2[Stroke]-shiji", "", ""), "CDJ2[]-");
+    EXPECT_EQ(ReplaceStrokeShiji("a-SHIJI-stroke", "B", "50"), "a-B-50");
+    QString t = " 1,5 ";
+    ConvertDecimalSeparator(" , ", t);
+    EXPECT_EQ(t, "1.5");
+    ASSERT_TRUE(SaveStringsToFile(path("list.txt"), {"a", "b"}));
+    EXPECT_EQ(read("list.txt"), "a\r\nb\r\n");
+}
+
+}  // namespace
