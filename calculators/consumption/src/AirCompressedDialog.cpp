@@ -1,6 +1,7 @@
 #include "AirCompressedDialog.h"
 
 #include "DisplayFnc.h"
+#include "FormInfo.h"
 #include "MainDB.h"
 #include "UFunc.h"
 #include "Version.h"
@@ -73,10 +74,7 @@ void TfrmAirCompressed::btnOkClick() {
         try {
             if (!dm || !dm->VrxConnection.connected())
                 throw db::DbError(QStringLiteral("The program database is not open."));
-            dm->QryTemp.setSql(kUpdateDefault);
-            dm->QryTemp.setParam(QStringLiteral("DefNum"), x);
-            dm->QryTemp.execSql();
-            dm->QryTemp.close();
+            frame::ExecuteSql(kUpdateDefault, dm->QryTemp, {{QStringLiteral("DefNum"), x}});
         } catch (const db::DbError& e) {
             ui::MessageRequest r;
             r.text = e.message();

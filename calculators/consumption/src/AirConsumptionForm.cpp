@@ -3,6 +3,9 @@
 #include "AirCompressedDialog.h"
 #include "CalcEntry.h"
 #include "DisplayFnc.h"
+#include "FormInfo.h"
+#include "HistoryFiles.h"
+#include "FontSet.h"
 #include "MainDB.h"
 #include "SystemSummary.h"
 #include "UFunc.h"
@@ -124,6 +127,47 @@ constexpr int kSharedItems[] = {item::LeftInner, item::LeftLength, item::LeftSup
 constexpr int kRestoredItems[] = {item::LeftInner, item::LeftLength, item::LeftSupply, item::RightInner,
                                   item::RightLength, item::RightSupply, item::Rod, item::GripperLeftVolume,
                                   item::GripperRightVolume};
+
+// The unit items as the persistence reads and writes them, when the unit
+// controller has not installed a store of its own.
+class ItemStore : public frame::FormItemStore {
+public:
+    bool hasItem(int tag) const override {
+        const frame::TMyItem* e = TUnitControl::Item(tag);
+        return e && e->ItemNo != 0;
+    }
+    InputValues inputValues(int tag) const override {
+        const frame::TMyItem* e = TUnitControl::Item(tag);
+        return e ? InputValues{e->CurValue, e->CurDef, e->CurMax, e->CurMin} : InputValues{};
+    }
+    void setInputValues(int tag, const InputValues& v) override {
+        if (frame::TMyItem* e = TUnitControl::Item(tag)) {
+            e->CurValue = v.value;
+            e->CurDef = v.def;
+            e->CurMax = v.max;
+            e->CurMin = v.min;
+        }
+    }
+    int currentUnit(int tag) const override {
+        const frame::TMyItem* e = TUnitControl::Item(tag);
+        return e ? e->CurUnit : 0;
+    }
+    void setCurrentUnit(int tag, int unit, const QString& name) override {
+        if (frame::TMyItem* e = TUnitControl::Item(tag)) {
+            e->CurUnit = unit;
+            e->UnitName = name;
+        }
+    }
+    void setActive(int tag, bool active) override {
+        if (frame::TMyItem* e = TUnitControl::Item(tag))
+            e->Active = active;
+    }
+};
+
+ItemStore& OwnItemStore() {
+    static ItemStore store;
+    return store;
+}
 
 }  // namespace
 
@@ -557,6 +601,11 @@ void TAirConsumptionForm::FormShow() {
         return;
     }
     frame::TVrxDataModule& dm = *frame::DataModule();
+    try {
+        frame::ApplyFontSet(*this);
+    } catch (const os::ConvertError&) {
+        // A damaged layout file leaves the design layout.
+    }
     loading_ = true;
 
     // List headers.
@@ -577,19 +626,39 @@ void TAirConsumptionForm::FormShow() {
     BtnCylinder->setDown(true);
     kind_ = Kind::Cylinder;
     reset(true);
+    if (!frame::FormItems())
+        frame::SetFormItems(&OwnItemStore());
 
-    // The list of the previous opening in this run of the suite.
-    loadListFile(tmpDataPath_);
+    // The last inputs and the list of the previous opening in this run.
+    bool history = false;
+    try {
+        if (frame::LoadFormInfo(*this)) {
+            unitCtl_->ConvertLimits();
+            rememberShared();
+            restoreShared();
+        }
+        loadListFile(tmpDataPath_);
+        // A case handed over by the history browser.
+        if (QFile::exists(os::ProgramFile(QStringLiteral("History.ini"))) && frame::LoadHistoryIni(*this)) {
+            history = true;
+            loading_ = false;
+            replayHistory();
+            loading_ = true;
+        }
+    } catch (const os::ConvertError& e) {
+        messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+    }
 
     refillGrid();
     showTotals();
     StringGridListClick();
     updateListButtons();
 
-    Notebook1->setActivePageIndex(historyReplay_ ? 1 : 0);
+    Notebook1->setActivePageIndex(history ? 1 : 0);
     historyReplay_ = false;
     unitCtl_->RefreshCurrencyLabels();
-    if (ResetTypes) {
+    // A replayed case keeps its types: the inputs shown are the case's.
+    if (ResetTypes && !history) {
         CmbNt0_Type->setItemIndex(0);
         CmbNt1_Type->setItemIndex(0);
         CmbNt2_Type->setItemIndex(0);
@@ -614,8 +683,16 @@ void TAirConsumptionForm::FormClose(ui::TCloseAction& action) {
         activateUsedItems();
         unitCtl_->CheckInputs(QString());
     }
-    if (usable_)
+    if (usable_) {
+        try {
+            frame::SaveFormInfo(*this, QString());
+        } catch (const std::exception&) {
+            // The inputs are not remembered; the list and closing go on.
+        }
         list_.saveFile(tmpDataPath_);
+    }
+    if (frame::FormItems() == &OwnItemStore())
+        frame::SetFormItems(nullptr);
     frame::FreeDataModule();
     unitCtl_.reset();
 }
@@ -971,9 +1048,57 @@ void TAirConsumptionForm::BtnMain2Click() {
         close();
 }
 
-void TAirConsumptionForm::BtnSaveClick() {}
+void TAirConsumptionForm::BtnSaveClick() {
+    frame::TVrxDataModule* dm = frame::DataModule();
+    if (!dm)
+        return;
+    // The list goes into the file too, also when it is empty.
+    const QString listFile = os::ProgramFile(QStringLiteral("tmp.xml"));
+    list_.saveFile(listFile);
+    frame::TSaveHistoryDlg save(kCalculatorNumber, *this, dm->QryTemp);
+    QFile::remove(listFile);
+}
 
-void TAirConsumptionForm::SkinButton1Click() {}
+void TAirConsumptionForm::replayHistory() {
+    historyReplay_ = true;
+    unitCtl_->ConvertLimits();
+    // The case's kind: the kind button saved down, else the kind's page.
+    Kind kind = static_cast<Kind>(std::clamp(NtChangePage->activePageIndex(), 0, kKindCount - 1));
+    const ui::TSpeedButton* buttons[] = {BtnCylinder, BtnRotary, BtnAirgripper, BtnAirblow};
+    for (int k = 0; k < kKindCount; ++k)
+        if (buttons[k]->down()) {
+            kind = static_cast<Kind>(k);
+            break;
+        }
+    rememberShared();
+    switchKind(kind, true);
+    if (kind == Kind::Rotary)
+        CmbNt1_TypeChange();
+    const QString listFile = os::ProgramFile(QStringLiteral("Tmp.xml"));
+    if (QFile::exists(listFile))
+        list_.loadFile(listFile);
+    refillGrid();
+    StringGridList->setRow(1);
+    StringGridListClick();
+    showTotals();
+    BtnCalculationClick();
+    historyReplay_ = false;
+}
+
+void TAirConsumptionForm::SkinButton1Click() {
+    frame::TVrxDataModule* dm = frame::DataModule();
+    if (!dm || !unitCtl_)
+        return;
+    frame::TDispHistoryDlg open(kCalculatorNumber, *this, dm->QryTemp, true);
+    try {
+        if (open.opened() && frame::LoadHistoryIni(*this))
+            replayHistory();
+    } catch (const os::ConvertError& e) {
+        messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+    }
+    QFile::remove(os::ProgramFile(QStringLiteral("Tmp.xml")));
+    QFile::remove(os::ProgramFile(QStringLiteral("History.ini")));
+}
 
 // ========================================================= list of systems
 

@@ -159,6 +159,7 @@ private:
     void clearSummary();
     void drawListCell(int col, int row, const QRect& rect, QPainter& p, bool selected);
     void loadListFile(const QString& path);
+    void replayHistory();
 
     int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
     int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);

@@ -199,7 +199,17 @@ bool SystemList::fromXml(const QByteArray& xml) {
         return true;
     }
     QXmlStreamReader r(xml);
-    if (!r.readNextStartElement() || r.name() != kRoot)
+    if (!r.readNextStartElement())
+        return false;
+    if (r.name() == QLatin1String("DATAPACKET")) {
+        // The frame's packet of an empty list, which a history file holds
+        // when it was written without a list of ours.
+        if (xml.contains("<ROW "))
+            return false;
+        records_.clear();
+        return true;
+    }
+    if (r.name() != kRoot)
         return false;
     const QString recorded = r.attributes().value(kSeparatorAttr).toString();
     const QChar current = os::DecimalSeparator();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QFileDialog>
 #include <QMetaObject>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -45,6 +46,9 @@ protected:
     // Answers for the next boxes (QMessageBox::Yes, No, Ok); when empty
     // the box's first button is pressed.
     std::deque<QMessageBox::StandardButton> answers;
+    // File names the file dialogs are answered with (empty: cancel).
+    std::deque<QString> fileAnswers;
+    std::vector<QString> files;
     // Works a window of the library (a dialog) when it appears, by name.
     std::map<QString, std::function<void(QWidget*)>> dialogs;
 
@@ -87,6 +91,13 @@ protected:
     }
 
     void AnswerBoxes() {
+        if (qEnvironmentVariableIsSet("VRX_DEBUG_HOST")) {
+            static int n = 0;
+            if (++n % 200 == 0)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        fprintf(stderr, "top: %s %s\n", w->metaObject()->className(), qPrintable(w->objectName()));
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto it = dialogs.find(w->objectName());
                 it != dialogs.end() && w->isVisible() && !w->property("worked").toBool()) {
@@ -96,6 +107,29 @@ protected:
                 QTimer::singleShot(0, [d, work] {
                     if (d)
                         work(d);
+                });
+                continue;
+            }
+            if (auto* fd = qobject_cast<QFileDialog*>(w); fd && fd->isVisible() && !fd->property("answered").toBool()) {
+                fd->setProperty("answered", true);
+                files.push_back(fd->windowTitle());
+                QPointer<QFileDialog> d(fd);
+                const QString answer = fileAnswers.empty() ? QString() : fileAnswers.front();
+                if (!fileAnswers.empty())
+                    fileAnswers.pop_front();
+                QTimer::singleShot(0, [d, answer] {
+                    if (!d)
+                        return;
+                    if (answer.isEmpty()) {
+                        d->reject();
+                        return;
+                    }
+                    // Typed into the name field, as a user does.
+                    if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        name->setText(answer);
+                    else
+                        d->selectFile(answer);
+                    QMetaObject::invokeMethod(d, "accept");
                 });
                 continue;
             }

@@ -406,3 +406,61 @@ TEST_F(SystemsList, ACostAppliedToTheListPricesEverySystem) {
 
 }  // namespace
 }  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
+    const QString file = dir.filePath("cases/blow.H16");
+    QDir().mkpath(dir.filePath("cases"));
+    QStringList savedList, reopenedList;
+    QString savedAir, reopenedAir;
+    bool blowDown = false, resultPage = false;
+    QString nozzle, pressure;
+    Run([&] {
+        ThreeSystems();
+        Click("BtnReturn");
+        Type("EdtNt3_NozzleDiameter", "1.5");
+        Type("EdtNt3_Nozzleinletpress", "0.4");
+        Click("BtnCalculation");
+        savedList = Column(3) + Column(6);
+        savedAir = Text("EdtAirconsumption");
+        fileAnswers = {file};
+        Click("BtnSave");
+        EXPECT_TRUE(QFile::exists(file));
+
+        // Another case, then the saved one again.
+        answers = {QMessageBox::Yes};
+        Click("BtnReturn");
+        Click("BtnReset");
+        Click("BtnCylinder");
+        Click("BtnCalculation");
+        Click("cbAll");
+        Mark(1);
+        answers = {QMessageBox::Yes};
+        Click("BtnDelete");
+        fileAnswers = {file};
+        Click("SkinButton1");
+        reopenedList = Column(3) + Column(6);
+        reopenedAir = Text("EdtAirconsumption");
+        blowDown = Find<QToolButton>("BtnAirblow")->isChecked();
+        resultPage = Find<QTabWidget>("Notebook1")->currentIndex() == 1;
+        nozzle = Text("EdtNt3_NozzleDiameter");
+        pressure = Text("EdtNt3_Nozzleinletpress");
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(savedList.size(), 8);
+    EXPECT_EQ(reopenedList, savedList);
+    EXPECT_EQ(reopenedAir, savedAir);
+    EXPECT_TRUE(blowDown);
+    EXPECT_TRUE(resultPage);
+    EXPECT_EQ(nozzle, "1.5");
+    EXPECT_EQ(pressure, "0.4");
+    EXPECT_FALSE(QFile::exists(dir.filePath("History.ini")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Tmp.xml")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("tmp.xml")));
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
