@@ -420,6 +420,9 @@ void TAirConsumptionForm::buildResultPage() {
     StringGridInput2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridInput2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridInput2->setShowGrid(true);
+    // Below its rows the grid is the page.
+    StringGridInput2->setFrameShape(QFrame::NoFrame);
+    StringGridInput2->setColor(kPageColor);
     StringGridInput2->qwidget()->setEnabled(false);
     StringGridResult = new ui::TStringGrid(page, QStringLiteral("StringGridResult"));
     StringGridResult->setColCount(3);
@@ -460,7 +463,7 @@ void TAirConsumptionForm::buildResultPage() {
     StringGridList->setFixedRows(1);
     StringGridList->setRowCount(2);
     StringGridList->setDefaultRowHeight(20);
-    const int widths[] = {33, 36, 150, 136, 122, 122, 64};
+    const int widths[] = {33, 36, 130, 136, 118, 118, 64};
     for (int i = 0; i < 7; ++i)
         StringGridList->setColWidths(i, widths[i]);
     StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -531,18 +534,17 @@ void TAirConsumptionForm::buildResultPage() {
     BtnModifyCost->OnClick = [this](ui::Component*) { BtnModifyCostClick(); };
     btn1->OnClick = [this](ui::Component*) { btn1Click(); };
 
-    BtnReturn = MakeSkin(page, "BtnReturn", 820010009, QStringLiteral("Return"), 398, 540);
-    BtnPrint = MakeSkin(page, "BtnPrint", 820010005, QStringLiteral("Print"), 548, 540);
-    SkinButton1 = MakeSkin(page, "SkinButton1", 820010007, QStringLiteral("Display History"), 698, 540);
-    BtnSave = MakeSkin(page, "BtnSave", 820010006, QStringLiteral("Save"), 548, 590);
-    BtnMain2 = MakeSkin(page, "BtnMain2", 820010008, QStringLiteral("Main Menu"), 848, 540);
+    BtnReturn = MakeSkin(page, "BtnReturn", 820010009, QStringLiteral("Return"), 312, 590);
+    BtnPrint = MakeSkin(page, "BtnPrint", 820010005, QStringLiteral("Print"), 452, 590);
+    BtnSave = MakeSkin(page, "BtnSave", 820010006, QStringLiteral("Save"), 592, 590);
+    SkinButton1 = MakeSkin(page, "SkinButton1", 820010007, QStringLiteral("Display History"), 732, 590);
+    BtnMain2 = MakeSkin(page, "BtnMain2", 820010008, QStringLiteral("Main Menu"), 872, 590);
     // The report comes with a later version; until then there is nothing to print.
     BtnPrint->setEnabled(false);
     BtnReturn->OnClick = [this](ui::Component*) { BtnReturnClick(); };
     SkinButton1->OnClick = [this](ui::Component*) { SkinButton1Click(); };
     BtnSave->OnClick = [this](ui::Component*) { BtnSaveClick(); };
     BtnMain2->OnClick = [this](ui::Component*) { BtnMain2Click(); };
-    BtnSave->setBounds(698 - 150, 590, 128, 34);
 }
 
 // ================================================================ lifecycle
