@@ -59,6 +59,18 @@ bool ConvertOne(int category, int fromUnit, int toUnit, double companion, double
     return true;
 }
 
+// One item value into another unit: equal units copy; a refused
+// conversion leaves `target` as it was.
+void ConvertCopyingEqual(int category, int fromUnit, int toUnit, double value, double& target) {
+    if (fromUnit == toUnit) {
+        target = value;
+        return;
+    }
+    double v = 0;
+    if (ConvertOne(category, fromUnit, toUnit, 1.0, value, v))
+        target = v;
+}
+
 // Value rounded half away from zero to `decimals` places, as the display
 // writes it and reads it back.
 double RoundForDisplay(double value, int decimals) {
@@ -313,8 +325,9 @@ int TUnitControl::CheckInputs(const QString& itemList) {
         ~Done() { flag = false; }
     } done{checking_};
 
+    // The field's own Enabled flag, whatever its parents are.
     for (TMyItem& e : gItems)
-        if (e.Input && IsInputClass(e.Input) && !e.Input->isEnabled())
+        if (e.Input && IsInputClass(e.Input) && e.Input->testAttribute(Qt::WA_ForceDisabled))
             e.Active = false;
     if (!itemList.isEmpty()) {
         for (const QString& part : itemList.split(u',')) {
@@ -407,29 +420,13 @@ void TUnitControl::BaseToDisplay(bool all) {
 }
 
 void TUnitControl::ItemBaseToDisplay(int item) {
-    TMyItem* e = Item(item);
-    if (!e)
-        return;
-    if (e->CurUnit == e->BaseUnit) {
-        e->CurValue = e->BaseValue;
-        return;
-    }
-    double v = 0;
-    if (ConvertOne(e->Category, e->BaseUnit, e->CurUnit, 1.0, e->BaseValue, v))
-        e->CurValue = v;
+    if (TMyItem* e = Item(item))
+        ConvertCopyingEqual(e->Category, e->BaseUnit, e->CurUnit, e->BaseValue, e->CurValue);
 }
 
 void TUnitControl::ItemDisplayToBase(int item) {
-    TMyItem* e = Item(item);
-    if (!e)
-        return;
-    if (e->CurUnit == e->BaseUnit) {
-        e->BaseValue = e->CurValue;
-        return;
-    }
-    double v = 0;
-    if (ConvertOne(e->Category, e->CurUnit, e->BaseUnit, 1.0, e->CurValue, v))
-        e->BaseValue = v;
+    if (TMyItem* e = Item(item))
+        ConvertCopyingEqual(e->Category, e->CurUnit, e->BaseUnit, e->CurValue, e->BaseValue);
 }
 
 void TUnitControl::DisplayItem(int item) {
@@ -575,48 +572,41 @@ void TUnitControl::LoadUnitChoices(int calculator) {
 
 // ------------------------------------------------------------ unit menus
 
-bool TUnitControl::BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency) {
-    menu.clearItems();
-    QStringList names;
-    QList<int> ids;
+bool TUnitControl::readUnitRows(int category, db::Query& query, bool currency, QStringList& names,
+                                QStringList& ids) {
+    names.clear();
+    ids.clear();
     query.close();
+    // Table order: the unit numbers in the order the rows were written.
     query.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :category ORDER BY rowid"));
     query.setParam(QStringLiteral("category"), category);
     query.open();
-    if (query.isEmpty()) {
-        query.close();
-        return false;
-    }
     const QString column = QStringLiteral("ITEM_NAME_") + language();
     for (query.first(); !query.eof(); query.next()) {
-        QString caption = query.field(column).asString();
-        if (currency)
-            caption = SubstituteCurrency(caption, Currency);
-        auto* entry = new ui::TMenuItem(&menu, QStringLiteral("n_") + query.field(QStringLiteral("ITEM_ID")).asString());
-        entry->setCaption(caption);
-        entry->setTag(tag);
+        const QString name = query.field(column).asString();
+        names << (currency ? SubstituteCurrency(name, Currency) : name);
+        ids << query.field(QStringLiteral("ITEM_ID")).asString();
     }
     query.close();
+    return !names.isEmpty();
+}
+
+bool TUnitControl::BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency) {
+    menu.clearItems();
+    QStringList names, ids;
+    if (!readUnitRows(category, query, currency, names, ids))
+        return false;
+    for (int i = 0; i < names.size(); ++i) {
+        auto* entry = new ui::TMenuItem(&menu, QStringLiteral("n_") + ids.at(i));
+        entry->setCaption(names.at(i));
+        entry->setTag(tag);
+    }
     return true;
 }
 
 bool TUnitControl::GetUnitNames(QStringList& list, int, int category, db::Query& query, bool currency) {
-    list.clear();
-    query.close();
-    query.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :category ORDER BY rowid"));
-    query.setParam(QStringLiteral("category"), category);
-    query.open();
-    if (query.isEmpty()) {
-        query.close();
-        return false;
-    }
-    const QString column = QStringLiteral("ITEM_NAME_") + language();
-    for (query.first(); !query.eof(); query.next()) {
-        const QString name = query.field(column).asString();
-        list << (currency ? SubstituteCurrency(name, Currency) : name);
-    }
-    query.close();
-    return true;
+    QStringList ids;
+    return readUnitRows(category, query, currency, list, ids);
 }
 
 bool TUnitControl::unitNameOf(int category, int unit, bool currency, QString& name) {
@@ -771,13 +761,7 @@ void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double v
     TMyItem* e = Item(item);
     if (!e)
         return;
-    if (fromUnit == toUnit) {
-        e->CurValue = value;
-    } else {
-        double v = 0;
-        if (ConvertOne(e->Category, fromUnit, toUnit, 1.0, value, v))
-            e->CurValue = v;
-    }
+    ConvertCopyingEqual(e->Category, fromUnit, toUnit, value, e->CurValue);
     DisplayItem(item);
 }
 

@@ -164,6 +164,9 @@ protected:
 
 private:
     bool validateItem(int item, int& reason);
+    // Names (currency signs substituted when asked) and ITEM_IDs of the
+    // category's unit rows in table order; false when there is none.
+    bool readUnitRows(int category, db::Query& query, bool currency, QStringList& names, QStringList& ids);
     // Name of unit `unit` of the category from the database, if found.
     bool unitNameOf(int category, int unit, bool currency, QString& name);
     void highlight(ui::TLabel* label, bool on);

@@ -652,6 +652,19 @@ TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {
     EXPECT_DOUBLE_EQ(shown[0], 1.5);
     ExpectRelative(shown[1], 1e-7, 1e-12, "rounds to 0: kept");
     EXPECT_DOUBLE_EQ(shown[2], 12.34568);
+
+    // Where a header cell ends: the widths (heights) up to the index.
+    TStringGrid grid(&w.form);
+    grid.setColCount(4);
+    grid.setRowCount(3);
+    for (int c = 0; c < 4; ++c)
+        grid.setColWidths(c, 10 * (c + 1));
+    grid.setRowHeights(0, 7);
+    grid.setRowHeights(1, 9);
+    EXPECT_EQ(ctl->GetGridExtent(grid, 2, true, false), 60);
+    EXPECT_EQ(ctl->GetGridExtent(grid, 2, true, true), 30);
+    EXPECT_EQ(ctl->GetGridExtent(grid, 1, false, false), 16);
+    EXPECT_EQ(ctl->GetGridExtent(grid, 9, true, false), 100);
 }
 
 TEST_F(UnitControlTest, AClosedWindowsControlsAreNeverTouched) {

@@ -187,6 +187,64 @@ TEST(MurvellConversion, EveryUnitToEveryOtherAndBackAgrees) {
     }
 }
 
+// The calculators' own quantities, worked from the definitions: 1 min =
+// 60 s, 1 ft3 = 0.028316846592 m3, costs per volume inversely.
+TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
+    const OneUnit units[] = {
+        {1021, 0, 0, 1},      {1021, 1, 0, 0.001},           {1021, 2, 0, 60},
+        {1021, 3, 0, 3600},   {1023, 0, 0, 1},               {1023, 1, 0, 0.001},
+        {1023, 2, 0, 0.001},  {1023, 3, 0, 0.000001},        {1023, 4, 0, 0.028316846592},
+        {1024, 0, 0, 1},      {1024, 1, 0, 1000},            {1024, 2, 0, 35.314666721488590},
+    };
+    int counted = 0;
+    for (const OneUnit& c : units) {
+        const std::string what = std::to_string(c.category) + "/" + std::to_string(c.unit);
+        ExpectRelative(ConvertOne(c.category, c.unit, c.base, 1.0), c.inBase, 1e-14, what + " to base");
+        ExpectRelative(ConvertOne(c.category, c.base, c.unit, c.inBase), 1.0, 1e-14, what + " from base");
+        ++counted;
+    }
+    int expected = 0;
+    for (const auto& q : murvell_test::kCalculatorQuantities) {
+        expected += q.units;
+        for (int a = 0; a < q.units; ++a)
+            for (int b = 0; b < q.units; ++b)
+                for (double v : {0.75, 123.456, -3.25}) {
+                    const double back = ConvertOne(q.category, b, a, ConvertOne(q.category, a, b, v));
+                    EXPECT_LE(std::fabs(back - v), 1e-12 * std::fabs(v)) << q.category << ": " << a << " via " << b;
+                }
+        TCommonUnitConvRec src = Rec(q.category, q.units, 1.0);
+        TCommonUnitConvRec dst = Rec(q.category, 0);
+        EXPECT_FALSE(Convert()(&src, &dst)) << "one past the last unit of " << q.category;
+    }
+    EXPECT_EQ(counted, expected) << "the table above covers every unit";
+    // Between two of these quantities, or to the missing 1022: refused.
+    TCommonUnitConvRec src = Rec(1023, 1, 1.0);
+    TCommonUnitConvRec dst = Rec(1024, 0);
+    EXPECT_FALSE(Convert()(&src, &dst));
+    src = Rec(1022, 0, 1.0);
+    dst = Rec(1022, 0);
+    EXPECT_FALSE(Convert()(&src, &dst));
+}
+
+// Affine conversions keep their last digits: 20 degC is 68 degF exactly,
+// and so on, as typed values and limits are shown with 15 digits.
+TEST(MurvellConversion, AffineConversionsComeOutExactWhereTheDecimalsAre) {
+    const struct {
+        int category, from, to;
+        double value, expected;
+        const char* what;
+    } exact[] = {
+        {1002, 1, 3, 20.0, 68.0, "20 degC in degF"},
+        {1002, 1, 3, -5.0, 23.0, "-5 degC in degF"},
+        {1002, 3, 1, 140.0, 60.0, "140 degF in degC"},
+        {1002, 1, 0, 20.0, 293.15, "20 degC in K"},
+        {1000, 0, 9, 0.5, 0.601325, "0.5 MPa gauge in MPa abs"},
+        {1000, 13, 4, 7.01325, 6.0, "7.01325 bar abs in bar gauge"},
+    };
+    for (const auto& w : exact)
+        EXPECT_EQ(ConvertOne(w.category, w.from, w.to, w.value), w.expected) << w.what;
+}
+
 TEST(MurvellConversion, GaugeToGaugeAndAbsoluteToAbsoluteNeedNoAtmosphere) {
     // Units sharing a zero convert by factors alone: a tiny gauge pressure
     // keeps its full precision.

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using murvell_test::Convert;
@@ -66,6 +68,54 @@ TEST_F(MurvellDatabase, UnitRowsAreExactlyTheUnitsOfTheLibrary) {
         for (int unit = 0; unit <= 9999; ++unit)
             if (MurvellKnows(category, unit))
                 EXPECT_TRUE(inDatabase.contains(unit)) << category << "/" << unit << " has no row";
+    }
+}
+
+// The calculators' own quantities: the same pairs, the cost units all in
+// the current currency ("$", never "k$", whose size the library cannot
+// know), and the counts of category 1020 known for any number.
+TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
+    struct Rows {
+        int category, count;
+        bool everyUnitKnown;
+    };
+    std::vector<Rows> all = {{1020, murvell_test::kNoUnitChoiceRows, false}};
+    for (const auto& q : murvell_test::kCalculatorQuantities)
+        all.push_back({q.category, q.units, true});
+    for (const Rows& r : all) {
+        q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID = :c");
+        q.setParam("c", r.category);
+        q.open();
+        ASSERT_EQ(q.recordCount(), r.count) << r.category;
+        QStringList namesPerLanguage[11];
+        for (int position = 0; !q.eof(); q.next(), ++position) {
+            const int id = q.field("ITEM_ID").asInteger();
+            EXPECT_EQ(id, position) << r.category;
+            EXPECT_TRUE(MurvellKnows(r.category, id)) << r.category << "/" << id;
+            for (int l = 0; l < kLanguages.size(); ++l) {
+                const QString name = q.field("ITEM_NAME_" + kLanguages[l]).asString();
+                EXPECT_FALSE(name.trimmed().isEmpty()) << r.category << "/" << id << " " << qPrintable(kLanguages[l]);
+                EXPECT_EQ(name.count('$'), r.category == 1024 ? 1 : 0) << qPrintable(name);
+                EXPECT_FALSE(name.contains("k$", Qt::CaseInsensitive)) << qPrintable(name);
+                namesPerLanguage[l] << name;
+            }
+        }
+        for (int l = 0; l < kLanguages.size(); ++l)
+            EXPECT_EQ(namesPerLanguage[l].removeDuplicates(), 0) << r.category << " " << qPrintable(kLanguages[l]);
+        if (r.everyUnitKnown)
+            EXPECT_FALSE(MurvellKnows(r.category, r.count)) << r.category << ": a unit without a row";
+    }
+
+    const struct {
+        const char* uid;
+        const char* english;
+    } names[] = {{"10210000", "s"}, {"10210002", "min"}, {"10230001", "dm³(ANR)"}, {"10230004", "ft³(ANR)"},
+                 {"10240000", "$/m³(ANR)"}, {"10240002", "$/ft³(ANR)"}, {"10200000", "pcs"}};
+    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1024");
+    q.open();
+    for (const auto& n : names) {
+        ASSERT_TRUE(q.locate("ITEM_UID", n.uid)) << n.uid;
+        EXPECT_EQ(q.field("ITEM_NAME_English").asString(), QString::fromUtf8(n.english)) << n.uid;
     }
 }
 
