@@ -1,15 +1,10 @@
 #include "CalcformFrame.h"
 
+#include "SkinParts.h"
+
 namespace vrx::frame {
 
 namespace {
-
-ui::TPanel* panel(QWidget* parent, const QString& name, ui::TColor color, ui::TBevelCut bevel) {
-    auto* p = new ui::TPanel(parent, name);
-    p->setBevelOuter(bevel);
-    p->setColor(color);
-    return p;
-}
 
 TSkinButton* textButton(QWidget* parent, const QString& name, int tag, const QString& caption, int left, int top) {
     auto* b = new TSkinButton(parent, name);
@@ -24,7 +19,7 @@ TSkinButton* textButton(QWidget* parent, const QString& name, int tag, const QSt
 
 TfrmVrxCalcformFrame::TfrmVrxCalcformFrame(QWidget* parent) : TfrmVrxMainformFrame(parent) {
     setObjectName(QStringLiteral("frmVrxCalcformFrame"));
-    pnlShellMain2 = panel(pnlShellMain1, QStringLiteral("pnlShellMain2"), 14737632, ui::TBevelCut::bvNone);
+    pnlShellMain2 = skin::Panel(pnlShellMain1, QStringLiteral("pnlShellMain2"), 14737632, ui::TBevelCut::bvNone);
     lblSubTitle = new ui::TLabel(pnlShellMain2, QStringLiteral("lblSubTitle"));
     lblSubTitle->setAutoSize(false);
     lblSubTitle->setAlignment(ui::TAlignment::taCenter);
@@ -49,14 +44,14 @@ TfrmVrxCalcformFrame2::TfrmVrxCalcformFrame2(QWidget* parent) : TfrmVrxCalcformF
     // Margins of 10 pixels at the sides and 5 at top and bottom; the panels
     // follow the work area when the window is resized.
     main->setContentsMargins(10, 5, 10, 5);
-    ShellPanel7 = panel(main, QStringLiteral("ShellPanel7"), 14737632, ui::TBevelCut::bvNone);
+    ShellPanel7 = skin::Panel(main, QStringLiteral("ShellPanel7"), 14737632, ui::TBevelCut::bvNone);
     ShellPanel7->setBounds(1012 - 10 - 345, 5, 345, 660);
     ShellPanel7->qwidget()->setContentsMargins(5, 0, 0, 0);
     ShellPanel7->setAlign(ui::TAlign::alRight);
 
-    pnlEdit = panel(ShellPanel7->qwidget(), QStringLiteral("pnlEdit"), 13160660, ui::TBevelCut::bvLowered);
+    pnlEdit = skin::Panel(ShellPanel7->qwidget(), QStringLiteral("pnlEdit"), 13160660, ui::TBevelCut::bvLowered);
     pnlEdit->setBounds(5, 0, 340, 660 - 129);
-    pnlShellCalcTop = panel(pnlEdit->qwidget(), QStringLiteral("pnlShellCalcTop"), 10841658, ui::TBevelCut::bvNone);
+    pnlShellCalcTop = skin::Panel(pnlEdit->qwidget(), QStringLiteral("pnlShellCalcTop"), 10841658, ui::TBevelCut::bvNone);
     pnlShellCalcTop->setBounds(1, 1, 338, 20);
     pnlShellCalcTop->setAlign(ui::TAlign::alTop);
     pnlShellCalcTop->setFontColor(ui::clWhite);
@@ -71,7 +66,7 @@ TfrmVrxCalcformFrame2::TfrmVrxCalcformFrame2(QWidget* parent) : TfrmVrxCalcformF
     sbtnCalc->setBounds(180, pnlEdit->height() - 44, 140, 30);
     sbtnCalc->setAnchors(ui::akLeft | ui::akBottom);
 
-    pnlButtons = panel(ShellPanel7->qwidget(), QStringLiteral("pnlButtons"), 14737632, ui::TBevelCut::bvNone);
+    pnlButtons = skin::Panel(ShellPanel7->qwidget(), QStringLiteral("pnlButtons"), 14737632, ui::TBevelCut::bvNone);
     pnlButtons->setBounds(5, 660 - 129, 340, 129);
     QWidget* b = pnlButtons->qwidget();
     skbtnPrint = textButton(b, QStringLiteral("skbtnPrint"), 820010005, QStringLiteral("Print"), 28, 22);
@@ -81,7 +76,7 @@ TfrmVrxCalcformFrame2::TfrmVrxCalcformFrame2(QWidget* parent) : TfrmVrxCalcformF
     pnlButtons->setAlign(ui::TAlign::alBottom);
     pnlEdit->setAlign(ui::TAlign::alClient);
 
-    ShellPanel8 = panel(main, QStringLiteral("ShellPanel8"), 14737632, ui::TBevelCut::bvLowered);
+    ShellPanel8 = skin::Panel(main, QStringLiteral("ShellPanel8"), 14737632, ui::TBevelCut::bvLowered);
     ShellPanel8->setBounds(10, 5, 1012 - 20 - 345, 660);
     ShellPanel8->setAlign(ui::TAlign::alClient);
     layoutShell();
@@ -91,11 +86,11 @@ TfrmVrxCalcformFrame3::TfrmVrxCalcformFrame3(QWidget* parent) : TfrmVrxCalcformF
     setObjectName(QStringLiteral("frmVrxCalcformFrame3"));
     QWidget* host = ShellPanel8->qwidget();
     const int w = ShellPanel8->width() - 4, h = ShellPanel8->height() - 4;
-    ShellPanel11 = panel(host, QStringLiteral("ShellPanel11"), ui::clWhite, ui::TBevelCut::bvNone);
+    ShellPanel11 = skin::Panel(host, QStringLiteral("ShellPanel11"), ui::clWhite, ui::TBevelCut::bvNone);
     ShellPanel11->setBounds(2, 2, w, h - 203);
-    ShellPanel13 = panel(host, QStringLiteral("ShellPanel13"), 10841658, ui::TBevelCut::bvNone);
+    ShellPanel13 = skin::Panel(host, QStringLiteral("ShellPanel13"), 10841658, ui::TBevelCut::bvNone);
     ShellPanel13->setBounds(2, 2 + h - 203, w, 3);
-    ShellPanel12 = panel(host, QStringLiteral("ShellPanel12"), 14737632, ui::TBevelCut::bvNone);
+    ShellPanel12 = skin::Panel(host, QStringLiteral("ShellPanel12"), 14737632, ui::TBevelCut::bvNone);
     ShellPanel12->setBounds(2, 2 + h - 200, w, 200);
     ShellPanel12->setAlign(ui::TAlign::alBottom);
     ShellPanel13->setAlign(ui::TAlign::alBottom);

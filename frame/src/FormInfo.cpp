@@ -7,6 +7,12 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+// With the unit controller in the frame, its items are the default store.
+#if __has_include("UnitControl.h") && !defined(VRX_FRAME_NO_UNIT_ITEMS)
+#include "UnitControl.h"
+#define VRX_FRAME_UNIT_ITEMS 1
+#endif
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -18,8 +24,44 @@ namespace vrx::frame {
 
 namespace {
 
+#ifdef VRX_FRAME_UNIT_ITEMS
+// The library-wide item array of the unit controller, by item number.
+class UnitItemsStore : public FormItemStore {
+public:
+    bool hasItem(int tag) const override {
+        const auto& items = MyItems();
+        return tag >= 1 && tag < static_cast<int>(items.size()) && items[tag].ItemNo == tag;
+    }
+    InputValues inputValues(int tag) const override {
+        const TMyItem& i = MyItems()[tag];
+        return {i.CurValue, i.CurDef, i.CurMax, i.CurMin};
+    }
+    void setInputValues(int tag, const InputValues& v) override {
+        TMyItem& i = MyItems()[tag];
+        i.CurValue = v.value;
+        i.CurDef = v.def;
+        i.CurMax = v.max;
+        i.CurMin = v.min;
+    }
+    int currentUnit(int tag) const override { return MyItems()[tag].CurUnit; }
+    void setCurrentUnit(int tag, int unit, const QString& unitName) override {
+        TMyItem& i = MyItems()[tag];
+        i.CurUnit = unit;
+        i.UnitName = unitName;
+    }
+    void setActive(int tag, bool active) override { MyItems()[tag].Active = active; }
+};
+
+FormItemStore* defaultStore() {
+    static UnitItemsStore store;
+    return &store;
+}
+#else
+FormItemStore* defaultStore() { return nullptr; }
+#endif
+
 FormItemStore*& storeSlot() {
-    static FormItemStore* s = nullptr;
+    static FormItemStore* s = defaultStore();
     return s;
 }
 
@@ -128,6 +170,12 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
             if (auto* b = dynamic_cast<ui::TSpeedButton*>(c->object()))
                 out << n + QStringLiteral(".Down=") + boolText(b->down());
         }
+    }
+    // One line per key: a value with a line break (text pasted into a
+    // field) would cut the section.
+    for (QString& line : out) {
+        line.replace(u'\r', u' ');
+        line.replace(u'\n', u' ');
     }
     out << QStringLiteral("DecimalSeparator=") + QString(os::DecimalSeparator());
     return out;

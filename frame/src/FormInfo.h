@@ -25,8 +25,9 @@ class TForm;
 namespace vrx::frame {
 
 // The unit controller's items as the persistence sees them, by item number
-// (the control's tag), in each item's current unit. The unit controller
-// installs its store; with none, controls are saved by their own text.
+// (the control's tag), in each item's current unit. By default the store is
+// the unit controller's library-wide item array; a control without an item
+// is saved by its own text.
 class FormItemStore {
 public:
     virtual ~FormItemStore() = default;
@@ -42,7 +43,7 @@ public:
     // Whether the input takes part in validation.
     virtual void setActive(int tag, bool active) = 0;
 };
-// The store of this library (null: none).
+// The store of this library (null: none). SetFormItems replaces it (tests).
 FormItemStore* FormItems();
 void SetFormItems(FormItemStore* store);
 

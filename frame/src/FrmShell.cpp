@@ -1,52 +1,34 @@
 #include "FrmShell.h"
 
 #include "MainformFrame.h"
-#include "SkinArt.h"
+#include "SkinParts.h"
 
 #include <QWindow>
 
 namespace vrx::frame {
 
-namespace {
-
-ui::TImage* skinImage(QWidget* parent, const QString& name, const QString& picture, bool stretch) {
-    auto* img = new ui::TImage(parent, name);
-    img->setStretch(stretch);
-    img->setPicture(SkinPicture(picture));
-    return img;
-}
-
-ui::TPanel* plainPanel(QWidget* parent, const QString& name, ui::TColor color) {
-    auto* p = new ui::TPanel(parent, name);
-    p->setBevelOuter(ui::TBevelCut::bvNone);
-    p->setColor(color);
-    return p;
-}
-
-}  // namespace
-
 TFrmShell::TFrmShell(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("FrmShell"));
     setBorderless(true);
     resize(420, 300);
-    panTop = plainPanel(this, QStringLiteral("panTop"), 12413274);
-    imaTopL = skinImage(panTop, QStringLiteral("imaTopL"), QStringLiteral("imaTopL"), false);
-    imaTopC = skinImage(panTop, QStringLiteral("imaTopC"), QStringLiteral("imaTopC"), true);
-    imaTopR = skinImage(panTop, QStringLiteral("imaTopR"), QStringLiteral("imaTopR"), false);
+    panTop = skin::Panel(this, QStringLiteral("panTop"), 12413274);
+    imaTopL = skin::Image(panTop, QStringLiteral("imaTopL"), QStringLiteral("imaTopL"), false);
+    imaTopC = skin::Image(panTop, QStringLiteral("imaTopC"), QStringLiteral("imaTopC"), true);
+    imaTopR = skin::Image(panTop, QStringLiteral("imaTopR"), QStringLiteral("imaTopR"), false);
     lblTitle = new ui::TLabel(panTop, QStringLiteral("lblTitle"));
     lblTitle->setTransparent(true);
     lblTitle->setFontStyle(true, false, false);
     lblTitle->setFontSize(10);  // 14 pixels
     lblTitle->setFontColor(ui::clWhite);
-    Panel2 = plainPanel(this, QStringLiteral("Panel2"), 12413274);
-    imaBottom = skinImage(Panel2, QStringLiteral("imaBottom"), QStringLiteral("imaBottom"), true);
+    Panel2 = skin::Panel(this, QStringLiteral("Panel2"), 12413274);
+    imaBottom = skin::Image(Panel2, QStringLiteral("imaBottom"), QStringLiteral("imaBottom"), true);
     lblShellHint = new ui::TLabel(Panel2, QStringLiteral("lblShellHint"));
     lblShellHint->setTransparent(true);
     lblShellHint->setFontColor(ui::clAqua);
-    Panel3 = plainPanel(this, QStringLiteral("Panel3"), 14737632);
-    imaLeft = skinImage(Panel3, QStringLiteral("imaLeft"), QStringLiteral("imaLeft"), true);
-    imaRight = skinImage(Panel3, QStringLiteral("imaRight"), QStringLiteral("imaRight"), true);
-    panClient = plainPanel(Panel3, QStringLiteral("panClient"), 14737632);
+    Panel3 = skin::Panel(this, QStringLiteral("Panel3"), 14737632);
+    imaLeft = skin::Image(Panel3, QStringLiteral("imaLeft"), QStringLiteral("imaLeft"), true);
+    imaRight = skin::Image(Panel3, QStringLiteral("imaRight"), QStringLiteral("imaRight"), true);
+    panClient = skin::Panel(Panel3, QStringLiteral("panClient"), 14737632);
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{imaTopL, imaTopC, imaTopR, lblTitle, imaBottom, imaLeft, imaRight})
         c->OnMouseDown = [this](ui::Component* s, Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {

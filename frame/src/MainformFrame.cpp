@@ -1,7 +1,7 @@
 #include "MainformFrame.h"
 
 #include "DisplayFnc.h"
-#include "SkinArt.h"
+#include "SkinParts.h"
 #include "Version.h"
 #include "os/IniFile.h"
 
@@ -17,20 +17,6 @@ namespace vrx::frame {
 namespace {
 
 const QString kFormState = QStringLiteral("FormState");
-
-ui::TImage* skinImage(QWidget* parent, const QString& name, const QString& picture, bool stretch) {
-    auto* img = new ui::TImage(parent, name);
-    img->setStretch(stretch);
-    img->setPicture(SkinPicture(picture));
-    return img;
-}
-
-ui::TPanel* plainPanel(QWidget* parent, const QString& name, ui::TColor color) {
-    auto* p = new ui::TPanel(parent, name);
-    p->setBevelOuter(ui::TBevelCut::bvNone);
-    p->setColor(color);
-    return p;
-}
 
 }  // namespace
 
@@ -51,11 +37,11 @@ TfrmVrxMainformFrame::TfrmVrxMainformFrame(QWidget* parent) : TForm(parent) {
     setBorderless(true);
     resize(kDesignWidth, kDesignHeight);
 
-    pnlShellTop = plainPanel(this, QStringLiteral("pnlShellTop"), 12413274);
-    imgTopLeft = skinImage(pnlShellTop, QStringLiteral("imgTopLeft"), QStringLiteral("imgTopLeft"), false);
-    imgTopMidLeft = skinImage(pnlShellTop, QStringLiteral("imgTopMidLeft"), QStringLiteral("imgTopMid"), true);
-    imgTopMidRight = skinImage(pnlShellTop, QStringLiteral("imgTopMidRight"), QStringLiteral("imgTopMid"), true);
-    imgTopRight = skinImage(pnlShellTop, QStringLiteral("imgTopRight"), QStringLiteral("imgTopRight"), false);
+    pnlShellTop = skin::Panel(this, QStringLiteral("pnlShellTop"), 12413274);
+    imgTopLeft = skin::Image(pnlShellTop, QStringLiteral("imgTopLeft"), QStringLiteral("imgTopLeft"), false);
+    imgTopMidLeft = skin::Image(pnlShellTop, QStringLiteral("imgTopMidLeft"), QStringLiteral("imgTopMid"), true);
+    imgTopMidRight = skin::Image(pnlShellTop, QStringLiteral("imgTopMidRight"), QStringLiteral("imgTopMid"), true);
+    imgTopRight = skin::Image(pnlShellTop, QStringLiteral("imgTopRight"), QStringLiteral("imgTopRight"), false);
     labMainTitle = new ui::TLabel(pnlShellTop, QStringLiteral("labMainTitle"));
     labMainTitle->setTag(820000001);
     labMainTitle->setTransparent(true);
@@ -63,26 +49,26 @@ TfrmVrxMainformFrame::TfrmVrxMainformFrame(QWidget* parent) : TForm(parent) {
     labMainTitle->setFontSize(12);  // 16 pixels
     labMainTitle->setFontColor(ui::clSilver);
 
-    pnlShellLeft = plainPanel(this, QStringLiteral("pnlShellLeft"), 12413274);
-    img_Left = skinImage(pnlShellLeft, QStringLiteral("img_Left"), QStringLiteral("imgLeft"), true);
-    pnlShellRight = plainPanel(this, QStringLiteral("pnlShellRight"), 12413274);
-    img_Right = skinImage(pnlShellRight, QStringLiteral("img_Right"), QStringLiteral("imgRight"), true);
+    pnlShellLeft = skin::Panel(this, QStringLiteral("pnlShellLeft"), 12413274);
+    img_Left = skin::Image(pnlShellLeft, QStringLiteral("img_Left"), QStringLiteral("imgLeft"), true);
+    pnlShellRight = skin::Panel(this, QStringLiteral("pnlShellRight"), 12413274);
+    img_Right = skin::Image(pnlShellRight, QStringLiteral("img_Right"), QStringLiteral("imgRight"), true);
 
-    pnlShellBottom = plainPanel(this, QStringLiteral("pnlShellBottom"), 12413274);
-    imgBottomLeft = skinImage(pnlShellBottom, QStringLiteral("imgBottomLeft"), QStringLiteral("imgBottomLeft"), true);
-    img_BottomMid = skinImage(pnlShellBottom, QStringLiteral("img_BottomMid"), QStringLiteral("imgBottomMid"), true);
-    imgShell1 = skinImage(pnlShellBottom, QStringLiteral("imgShell1"), QStringLiteral("imgBottomMid"), true);
-    imgBottomRight = skinImage(pnlShellBottom, QStringLiteral("imgBottomRight"), QStringLiteral("imgGrip"), false);
+    pnlShellBottom = skin::Panel(this, QStringLiteral("pnlShellBottom"), 12413274);
+    imgBottomLeft = skin::Image(pnlShellBottom, QStringLiteral("imgBottomLeft"), QStringLiteral("imgBottomLeft"), true);
+    img_BottomMid = skin::Image(pnlShellBottom, QStringLiteral("img_BottomMid"), QStringLiteral("imgBottomMid"), true);
+    imgShell1 = skin::Image(pnlShellBottom, QStringLiteral("imgShell1"), QStringLiteral("imgBottomMid"), true);
+    imgBottomRight = skin::Image(pnlShellBottom, QStringLiteral("imgBottomRight"), QStringLiteral("imgGrip"), false);
     imgBottomRight->qwidget()->setCursor(Qt::SizeFDiagCursor);
     lblShellHint = new ui::TLabel(pnlShellBottom, QStringLiteral("lblShellHint"));
     lblShellHint->setTransparent(true);
     lblShellHint->setFontColor(ui::clAqua);
 
-    pnlShellMain1 = plainPanel(this, QStringLiteral("pnlShellMain1"), 14737632);
+    pnlShellMain1 = skin::Panel(this, QStringLiteral("pnlShellMain1"), 14737632);
     sbShellMain = new ui::TScrollBox(pnlShellMain1, QStringLiteral("sbShellMain"));
     sbShellMain->setColor(14737632);
     sbShellMain->client()->setAutoFillBackground(false);
-    pnlShellMain = plainPanel(sbShellMain->client(), QStringLiteral("pnlShellMain"), 14737632);
+    pnlShellMain = skin::Panel(sbShellMain->client(), QStringLiteral("pnlShellMain"), 14737632);
     pnlShellMain->setBounds(0, 0, 1012, 670);
     sbShellMain->setClientSize(1012, 670);
     sbShellMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

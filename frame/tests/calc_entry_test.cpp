@@ -102,6 +102,18 @@ T* activeModal() {
     return qobject_cast<T*>(QApplication::activeModalWidget());
 }
 
+// A step that picks the file in the file dialog once it shows.
+std::function<bool()> chooseFile(const QString& file) {
+    return [file] {
+        auto* d = activeModal<QFileDialog>();
+        if (!d)
+            return false;
+        d->selectFile(file);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+        return true;
+    };
+}
+
 class CalcEntryTest : public vrx::frame::testing::ProgramFolderTest {
 protected:
     std::unique_ptr<QWidget> hostWindow;
@@ -163,14 +175,7 @@ TEST_F(CalcEntryTest, EnteredThroughItsExportTheCalculatorTakesOverAndHandsBack)
             clickSkinButton("skbtnSave");
             return true;
         });
-        s.add("the save dialog", [&] {
-            auto* d = activeModal<QFileDialog>();
-            if (!d)
-                return false;
-            d->selectFile(caseFile);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-            return true;
-        });
+        s.add("the save dialog", chooseFile(caseFile));
         s.add("the saved message", [&] {
             auto* m = activeModal<QMessageBox>();
             if (!m)
@@ -215,14 +220,7 @@ TEST_F(CalcEntryTest, EnteredThroughItsExportTheCalculatorTakesOverAndHandsBack)
             clickSkinButton("skbtnDispay");
             return true;
         });
-        s.add("the open dialog", [&] {
-            auto* d = activeModal<QFileDialog>();
-            if (!d)
-                return false;
-            d->selectFile(caseFile);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-            return true;
-        });
+        s.add("the open dialog", chooseFile(caseFile));
         s.add("the history is restored", [&] {
             if (QApplication::activeModalWidget() != calculatorWindow())
                 return false;

@@ -149,6 +149,17 @@ TEST_F(HistoryTest, SavedCaseReopensToTheSameInputs) {
     EXPECT_EQ(fresh.grd->cells(1, 2), "4.5");
 }
 
+TEST_F(HistoryTest, TextWithLineBreaksStaysOnItsLine) {
+    Window w;
+    w.grd->setCells(1, 1, "two\nlines");
+    const QString file = save(w, 15, "breaks.H15");
+    ASSERT_FALSE(file.isEmpty());
+    Window fresh;
+    ASSERT_TRUE(open(fresh, 15, file));
+    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_EQ(fresh.grd->cells(1, 1), "two lines");
+}
+
 TEST_F(HistoryTest, AirConsumptionFilesCarryTheListAndTheLength) {
     Window w;
     w.fill();

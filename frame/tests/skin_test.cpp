@@ -171,6 +171,9 @@ TEST_F(SkinTest, MaximiseAndRestoreThroughTheCaptionButton) {
 
     // No resize by the grip corner and no drag while maximised.
     QApplication::processEvents();
+    press(&f, {f.width() - 5, f.height() - 5});
+    EXPECT_FALSE(f.resizing());
+    release(&f, {f.width() - 5, f.height() - 5});
     f.FormMouseDown(Qt::LeftButton, 300, 10);
     EXPECT_FALSE(f.dragging());
 
@@ -351,6 +354,31 @@ TEST_F(SkinTest, TextButtonIsDrawnInThreeSlices) {
     EXPECT_EQ(qBlue(shot.pixel(5, 3)), 3);
 }
 
+TEST_F(SkinTest, PictureIsCentredWithTiesToEvenAndFuchsiaTransparent) {
+    QImage pic(20, 20, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        pic.setPixel(0, y, qRgb(255, 0, 255));  // the transparent colour
+    QWidget parent;
+    auto* b = new TSkinButton(&parent, "skbPicture");
+    b->setSkinButtonStyle(TSkinButtonStyle::sbsBtn);
+    b->setPicture(QPixmap::fromImage(pic));
+    b->setHavePicture(true);
+    // No caption: x = (width - 0 - 20 - 10) / 2, rounded to even.
+    struct Case { int width; int x; };
+    for (const Case& c : {Case{128, 49}, Case{131, 50}, Case{133, 52}}) {
+        b->setBounds(0, 0, c.width, 34);
+        QImage shot(c.width, 34, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        b->render(&shot);
+        EXPECT_EQ(shot.pixel(c.x + 1, 10), qRgb(255, 0, 0)) << c.width;
+        EXPECT_NE(shot.pixel(c.x - 1, 10), qRgb(255, 0, 0)) << c.width;
+        EXPECT_NE(shot.pixel(c.x, 10), qRgb(255, 0, 255)) << c.width;  // fuchsia not drawn
+        EXPECT_EQ(shot.pixel(c.x + 5, 4), qRgb(255, 0, 0)) << c.width;  // top at 4
+        EXPECT_NE(shot.pixel(c.x + 5, 3), qRgb(255, 0, 0)) << c.width;
+    }
+}
+
 TEST_F(SkinTest, EveryPictureIsDrawnAtItsSize) {
     for (const QString& n : SkinPictureNames()) {
         const QImage img = DrawSkinPicture(n);
@@ -361,6 +389,14 @@ TEST_F(SkinTest, EveryPictureIsDrawnAtItsSize) {
             EXPECT_EQ(img.size(), QSize(265, 34)) << n.toStdString();
     }
     EXPECT_EQ(DrawSkinPicture("imgGrip").size(), QSize(15, 22));
+    // The build ships every picture as drawn.
+    for (const QString& n : SkinPictureNames()) {
+        const QImage shipped(QStringLiteral(VRX_APP_DIR_FOR_TESTS) + "/Img/Skin/" + n + ".png");
+        ASSERT_FALSE(shipped.isNull()) << n.toStdString();
+        EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32),
+                  DrawSkinPicture(n).convertToFormat(QImage::Format_ARGB32))
+            << n.toStdString();
+    }
     EXPECT_EQ(DrawSkinPicture("imgTopLeft").size(), QSize(125, 47));
     EXPECT_EQ(DrawSkinPicture("imgTopRight").size(), QSize(389, 47));
 }

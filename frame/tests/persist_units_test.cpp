@@ -1,0 +1,71 @@
+// The remembered inputs read and write the unit controller's items: the
+// value, default and limits in the current unit, and the current unit.
+#if __has_include("UnitControl.h")
+#include "FormInfo.h"
+#include "FrameTestSupport.h"
+#include "UnitControl.h"
+#include "os/NumberText.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+using namespace vrx::frame;
+using namespace vrx::ui;
+
+namespace {
+
+class PersistUnitsTest : public vrx::frame::testing::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        vrx::os::SetDecimalSeparator(u'.');
+        MyItems().assign(7, TMyItem{});
+        TMyItem& i = MyItems()[5];
+        i.ItemNo = 5;
+        i.CurValue = 2.5;
+        i.CurDef = 3;
+        i.CurMax = 40;
+        i.CurMin = 0.5;
+        i.CurUnit = 2;
+    }
+    void TearDown() override {
+        MyItems().clear();
+        ProgramFolderTest::TearDown();
+    }
+};
+
+TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
+    TForm form;
+    form.setObjectName("frmUnits");
+    auto* label = new TLabel(&form, "lblFlow");
+    label->setTag(5);
+    label->setCaption("L/min");
+    auto* edit = new TRichEdit(&form, "reFlow");
+    edit->setTag(5);
+    edit->setText("typed but not validated");
+    auto* plain = new TRichEdit(&form, "reNote");
+    plain->setTag(6);  // an empty entry of the array: saved by its text
+    plain->setText("7");
+    SaveFormInfo(form, "");
+    const QString text = QString::fromUtf8(read("FormInfo.ini"));
+    EXPECT_TRUE(text.contains("lblFlow.UnitItem=2\r\n"));
+    EXPECT_TRUE(text.contains("reFlow.Text=2.5\r\nreFlow.defnum=3\r\nreFlow.InputMax=40\r\nreFlow.InputMin=0.5\r\n"));
+    EXPECT_TRUE(text.contains("reNote.Text=7\r\n"));
+
+    MyItems()[5].CurValue = 0;
+    MyItems()[5].CurUnit = 0;
+    MyItems()[5].CurMax = 0;
+    ASSERT_TRUE(LoadFormInfo(form));
+    EXPECT_DOUBLE_EQ(MyItems()[5].CurValue, 2.5);
+    EXPECT_DOUBLE_EQ(MyItems()[5].CurMax, 40);
+    EXPECT_EQ(MyItems()[5].CurUnit, 2);
+    EXPECT_EQ(MyItems()[5].UnitName, "L/min");
+    EXPECT_EQ(edit->text(), "2.5");
+
+    DisableInputControl(edit);
+    EXPECT_FALSE(MyItems()[5].Active);
+    EnableInputControl(edit);
+    EXPECT_TRUE(MyItems()[5].Active);
+}
+
+}  // namespace
+#endif
