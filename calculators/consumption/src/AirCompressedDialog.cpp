@@ -13,6 +13,16 @@ namespace {
 // The suite-wide default: the cost rows of every calculator, per m3(ANR).
 const QString kUpdateDefault = QStringLiteral(
     "UPDATE FactorDefVrx SET DefNum = :DefNum WHERE StandardID = 1 AND UseUnitItemID = '10240000'");
+
+// The platform's own error text (a conversion or the database).
+void ShowError(const QString& text) {
+    ui::MessageRequest r;
+    r.text = text;
+    r.type = ui::TMsgDlgType::mtError;
+    r.buttons = ui::mbOK;
+    ui::Dialogs().messageBox(r);
+}
+
 }  // namespace
 
 TfrmAirCompressed::TfrmAirCompressed(QWidget* parent) : frame::TFrmShell(parent) {
@@ -62,11 +72,7 @@ void TfrmAirCompressed::btnOkClick() {
     try {
         x = os::StrToFloat(edt1->text());
     } catch (const os::ConvertError& e) {
-        ui::MessageRequest r;
-        r.text = e.message();
-        r.type = ui::TMsgDlgType::mtError;
-        r.buttons = ui::mbOK;
-        ui::Dialogs().messageBox(r);
+        ShowError(e.message());
         return;  // the dialog stays open
     }
     if (x != OldValue) {
@@ -76,11 +82,7 @@ void TfrmAirCompressed::btnOkClick() {
                 throw db::DbError(QStringLiteral("The program database is not open."));
             frame::ExecuteSql(kUpdateDefault, dm->QryTemp, {{QStringLiteral("DefNum"), x}});
         } catch (const db::DbError& e) {
-            ui::MessageRequest r;
-            r.text = e.message();
-            r.type = ui::TMsgDlgType::mtError;
-            r.buttons = ui::mbOK;
-            ui::Dialogs().messageBox(r);
+            ShowError(e.message());
             return;
         }
     }

@@ -128,47 +128,6 @@ constexpr int kRestoredItems[] = {item::LeftInner, item::LeftLength, item::LeftS
                                   item::RightLength, item::RightSupply, item::Rod, item::GripperLeftVolume,
                                   item::GripperRightVolume};
 
-// The unit items as the persistence reads and writes them, when the unit
-// controller has not installed a store of its own.
-class ItemStore : public frame::FormItemStore {
-public:
-    bool hasItem(int tag) const override {
-        const frame::TMyItem* e = TUnitControl::Item(tag);
-        return e && e->ItemNo != 0;
-    }
-    InputValues inputValues(int tag) const override {
-        const frame::TMyItem* e = TUnitControl::Item(tag);
-        return e ? InputValues{e->CurValue, e->CurDef, e->CurMax, e->CurMin} : InputValues{};
-    }
-    void setInputValues(int tag, const InputValues& v) override {
-        if (frame::TMyItem* e = TUnitControl::Item(tag)) {
-            e->CurValue = v.value;
-            e->CurDef = v.def;
-            e->CurMax = v.max;
-            e->CurMin = v.min;
-        }
-    }
-    int currentUnit(int tag) const override {
-        const frame::TMyItem* e = TUnitControl::Item(tag);
-        return e ? e->CurUnit : 0;
-    }
-    void setCurrentUnit(int tag, int unit, const QString& name) override {
-        if (frame::TMyItem* e = TUnitControl::Item(tag)) {
-            e->CurUnit = unit;
-            e->UnitName = name;
-        }
-    }
-    void setActive(int tag, bool active) override {
-        if (frame::TMyItem* e = TUnitControl::Item(tag))
-            e->Active = active;
-    }
-};
-
-ItemStore& OwnItemStore() {
-    static ItemStore store;
-    return store;
-}
-
 }  // namespace
 
 // =================================================================== layout
@@ -628,8 +587,6 @@ void TAirConsumptionForm::FormShow() {
     BtnCylinder->setDown(true);
     kind_ = Kind::Cylinder;
     reset(true);
-    if (!frame::FormItems())
-        frame::SetFormItems(&OwnItemStore());
 
     // The last inputs and the list of the previous opening in this run.
     bool history = false;
@@ -693,8 +650,6 @@ void TAirConsumptionForm::FormClose(ui::TCloseAction& action) {
         }
         list_.saveFile(tmpDataPath_);
     }
-    if (frame::FormItems() == &OwnItemStore())
-        frame::SetFormItems(nullptr);
     frame::FreeDataModule();
     unitCtl_.reset();
 }
