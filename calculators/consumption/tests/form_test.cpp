@@ -464,3 +464,128 @@ TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
 
 }  // namespace
 }  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+class Remembering : public ConsumptionWindow {
+protected:
+    void ChooseUnit(const char* label, const char* entry) {
+        QTest::mousePress(Widget(label), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* a = Find<QAction>(entry);
+        ASSERT_TRUE(a) << entry;
+        a->trigger();
+        QApplication::processEvents();
+        if (auto* m = Find<QWidget>("popShellMenu"))
+            m->hide();
+    }
+};
+
+// The nozzle's default of 1 mm, written at a reset while the field shows
+// inches, is 1/25.4 in.
+TEST_F(Remembering, AResetWritesTheDefaultInTheFieldsUnit) {
+    QString inches, unit;
+    Run([&] {
+        Click("BtnAirblow");
+        ChooseUnit("BtnNt3_NozzleDiameter", "n_4");
+        unit = Find<QLabel>("BtnNt3_NozzleDiameter")->text();
+        Type("EdtNt3_NozzleDiameter", "0.5");
+        answers = {QMessageBox::Yes};
+        Click("BtnReset");
+        inches = Text("EdtNt3_NozzleDiameter");
+    });
+    EXPECT_EQ(unit, "in");
+    EXPECT_NEAR(inches.toDouble(), 1 / 25.4, 1e-12);
+}
+
+TEST_F(Remembering, InputsAndUnitsComeBackWhenTheWindowIsOpenedAgain) {
+    QString stroke, bore, unit, kindPage;
+    Run([&] {
+        Cylinder(3);
+        Type("EdtNt0_Stroke", "250");
+        ChooseUnit("BtnNt0_Cylinder", "n_4");
+        Type("EdtNt0_Cylinder", "2");
+        Click("BtnCalculation");
+    });
+    Run([&] {
+        stroke = Text("EdtNt0_Stroke");
+        bore = Text("EdtNt0_Cylinder");
+        unit = Find<QLabel>("BtnNt0_Cylinder")->text();
+        // A calculation with the restored inputs: 2 in bore.
+        Click("BtnCalculation");
+    });
+    EXPECT_EQ(stroke, "250");
+    EXPECT_EQ(bore, "2");
+    EXPECT_EQ(unit, "in");
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text.toStdString());
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+#include "HistoryFiles.h"
+
+namespace vrx::consumption::testing {
+namespace {
+
+// The history browser hands a case over as "History.ini" and "Tmp.xml":
+// the window opens on the replayed case, its kind, type and list.
+TEST_F(SystemsList, ACaseHandedOverAtOpeningIsReplayedWithItsKindAndType) {
+    const QString file = dir.filePath("grip.H16");
+    QString savedAir;
+    Run([&] {
+        Cylinder(0);
+        Click("BtnCalculation");
+        Click("BtnReturn");
+        Click("BtnAirgripper");
+        Choose("CmbNt2_Type", 2);
+        Type("EdtNt2_RightVolume", "20");
+        Click("BtnCalculation");
+        savedAir = Text("EdtAirconsumption");
+        fileAnswers = {file};
+        Click("BtnSave");
+        // Another list at the next opening.
+        Click("cbAll");
+        answers = {QMessageBox::Yes};
+        Click("BtnDelete");
+    });
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    frame::UnscrambleBytes(bytes);
+    const QByteArray tail = bytes.right(4);
+    const uint32_t length = static_cast<uint8_t>(tail[0]) | static_cast<uint8_t>(tail[1]) << 8 |
+                            static_cast<uint8_t>(tail[2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(tail[3])) << 24;
+    ASSERT_LT(length, static_cast<uint32_t>(bytes.size()));
+    QFile ini(dir.filePath("History.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(bytes.left(length));
+    ini.close();
+    QFile list(dir.filePath("Tmp.xml"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(bytes.mid(length, bytes.size() - 4 - length));
+    list.close();
+
+    boxes.clear();
+    QString type;
+    QStringList rows;
+    bool gripperDown = false, resultPage = false, leftOff = false;
+    Run([&] {
+        rows = Column(3) + Column(6);
+        gripperDown = Find<QToolButton>("BtnAirgripper")->isChecked();
+        resultPage = Find<QTabWidget>("Notebook1")->currentIndex() == 1;
+        type = Text("CmbNt2_Type");
+        leftOff = !Enabled("EdtLeft_Inner");
+    });
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text.toStdString());
+    // The replay adds nothing to the list it brought.
+    EXPECT_EQ(rows, (QStringList{"Type1", "Type2", "9.078", savedAir}));
+    EXPECT_TRUE(gripperDown);
+    EXPECT_TRUE(resultPage);
+    EXPECT_EQ(type, "Single acting, normally closed");
+    EXPECT_TRUE(leftOff);
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
