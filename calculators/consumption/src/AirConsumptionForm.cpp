@@ -80,12 +80,13 @@ ui::TButton* MakeButton(QWidget* parent, const char* name, int tag, const QStrin
     return b;
 }
 
-TSkinButton* MakeSkin(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y) {
+TSkinButton* MakeSkin(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y,
+                      int w = 128) {
     auto* b = new TSkinButton(parent, Q(name));
     b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
     b->setTag(tag);
     b->setCaption(caption);
-    b->setBounds(x, y, 128, 34);
+    b->setBounds(x, y, w, 34);
     return b;
 }
 
@@ -288,25 +289,25 @@ void TAirConsumptionForm::buildInputPage() {
                                        kHeaderColor, ui::TBevelCut::bvNone);
         header->setFontColor(ui::clWhite);
         header->setFontStyle(true, false, false);
-        header->setBounds(x, 342, 420, 24);
+        header->setBounds(x, 342, 436, 24);
         ui::TPanel* body = MakePanel(page, left ? "NTLeft" : "NTRight", 0, QString(), kPanelColor,
                                      ui::TBevelCut::bvLowered);
-        body->setBounds(x, 366, 420, 104);
+        body->setBounds(x, 366, 436, 104);
         QWidget* b = body->qwidget();
         const char* side = left ? "Left" : "Rigth";
         auto name = [&](const char* prefix, const char* field) {
             return QByteArray(prefix) + side + '_' + field;
         };
         MakeLabel(b, name("Lbl", "Series").constData(), 800160033, QStringLiteral("Series"), lx, 0)->setVisible(false);
-        ui::TComboBox* series = MakeList(b, name("Cmb", "Series").constData(), 200, 0, 180, false);
-        MakeButton(b, left ? "BitBtn8" : "BitBtn10", 0, QStringLiteral("x"), 384, 0, 20)->setVisible(false);
+        ui::TComboBox* series = MakeList(b, name("Cmb", "Series").constData(), 240, 0, 170, false);
+        MakeButton(b, left ? "BitBtn8" : "BitBtn10", 0, QStringLiteral("x"), 412, 0, 20)->setVisible(false);
         MakeLabel(b, name("Lbl", "Model").constData(), 800160026, QStringLiteral("Model"), lx, 0)->setVisible(false);
-        ui::TComboBox* model = MakeList(b, name("Cmb", "Model").constData(), 200, 0, 180, false);
-        MakeButton(b, left ? "BitBtn9" : "BitBtn11", 0, QStringLiteral("x"), 384, 0, 20)->setVisible(false);
+        ui::TComboBox* model = MakeList(b, name("Cmb", "Model").constData(), 240, 0, 170, false);
+        MakeButton(b, left ? "BitBtn9" : "BitBtn11", 0, QStringLiteral("x"), 412, 0, 20)->setVisible(false);
         const int inner = left ? item::LeftInner : item::RightInner;
         const int length = left ? item::LeftLength : item::RightLength;
         const int supply = left ? item::LeftSupply : item::RightSupply;
-        const int tx = 200, tu = 318;
+        const int tx = 240, tu = 356;
         ui::TRichEdit *fi, *fl, *fs;
         MakeLabel(b, name("Lbl", "Inner").constData(), 800160000 + inner,
                   left ? QStringLiteral("Tube inner diameter (left)") : QStringLiteral("Tube inner diameter (right)"),
@@ -332,19 +333,17 @@ void TAirConsumptionForm::buildInputPage() {
         }
     };
     tube(12, true);
-    tube(580, false);
-    BtnCopy = MakeButton(page, "BtnCopy", 800160034, QStringLiteral("Copy >>"), 444, 400, 124, 30);
+    tube(568, false);
+    BtnCopy = MakeButton(page, "BtnCopy", 800160034, QStringLiteral("Copy >>"), 454, 400, 108, 30);
     BtnCopy->OnClick = [this](ui::Component*) { BtnCopyClick(); };
 
     labVersion = MakeLabel(page, "labVersion", 0, QString(), 14, 590);
     labVersion->setFontColor(ui::clGray);
-    BtnReset = MakeSkin(page, "BtnReset", 820010002, QStringLiteral("Reset"), 598, 490);
-    BtnCalculation = MakeSkin(page, "BtnCalculation", 820010003, QStringLiteral("Calculation Start"), 738, 490);
+    BtnReset = MakeSkin(page, "BtnReset", 820010002, QStringLiteral("Reset"), 696, 488, 150);
+    BtnCalculation = MakeSkin(page, "BtnCalculation", 820010003, QStringLiteral("Calculation Start"), 852, 488, 150);
     BtnCalculation->setFontStyle(true, false, false);
-    BtnDispay = MakeSkin(page, "BtnDispay", 820010007, QStringLiteral("Display History"), 598, 540);
-    BtnMain = MakeSkin(page, "BtnMain", 820010008, QStringLiteral("Main Menu"), 738, 540);
-    for (TSkinButton* b : {BtnReset, BtnCalculation, BtnDispay, BtnMain})
-        b->setWidth(128);
+    BtnDispay = MakeSkin(page, "BtnDispay", 820010007, QStringLiteral("Display History"), 696, 538, 150);
+    BtnMain = MakeSkin(page, "BtnMain", 820010008, QStringLiteral("Main Menu"), 852, 538, 150);
     BtnReset->OnClick = [this](ui::Component*) { BtnResetClick(); };
     BtnCalculation->OnClick = [this](ui::Component*) { BtnCalculationClick(); };
     BtnDispay->OnClick = [this](ui::Component*) { SkinButton1Click(); };
