@@ -91,13 +91,6 @@ protected:
     }
 
     void AnswerBoxes() {
-        if (qEnvironmentVariableIsSet("VRX_DEBUG_HOST")) {
-            static int n = 0;
-            if (++n % 200 == 0)
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible())
-                        fprintf(stderr, "top: %s %s\n", w->metaObject()->className(), qPrintable(w->objectName()));
-        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto it = dialogs.find(w->objectName());
                 it != dialogs.end() && w->isVisible() && !w->property("worked").toBool()) {

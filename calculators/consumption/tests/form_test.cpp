@@ -589,3 +589,59 @@ TEST_F(SystemsList, ACaseHandedOverAtOpeningIsReplayedWithItsKindAndType) {
 
 }  // namespace
 }  // namespace vrx::consumption::testing
+
+#include "db/Database.h"
+
+namespace vrx::consumption::testing {
+namespace {
+
+TEST_F(SystemsList, AnUnchangedAirBlowSystemCalculatedAgainKeepsItsResult) {
+    QStringList before, after;
+    QString cycles;
+    Run([&] {
+        ThreeSystems();
+        before = Column(3) + Column(6);
+        Click("BtnReturn");
+        Type("EdtActuationg", "7");
+        Click("BtnCylinder");
+        Click("BtnCalculation");
+        before = Column(3) + Column(6);
+        Select(3);
+        Click("BtnEdit");
+        cycles = Text("EdtActuationg");
+        Click("BtnCalculation");
+        after = Column(3) + Column(6);
+    });
+    EXPECT_EQ(cycles, "3");
+    EXPECT_EQ(after, before);
+}
+
+// The engine refuses a blow nozzle at absolute zero; the window says so and
+// keeps what it showed. (The shipped limits never let it come to that.)
+TEST_F(SystemsList, AnEngineFailureShowsItsCodeAndKeepsThePreviousResults) {
+    {
+        db::Connection c(db::Connection::MakeConnectionString(dir.filePath("data/Vrx.mdb"),
+                                                              dir.filePath("data/Database.ini")));
+        c.open();
+        c.execute("UPDATE FactorDefVrx SET InputMin = -400 WHERE FactCtgID = 16 AND FactItemID = 1");
+    }
+    QStringList before, after;
+    QString total;
+    Run([&] {
+        ThreeSystems();
+        before = Column(6);
+        total = Text("EdtAirconsumptionTotal");
+        Click("BtnReturn");
+        Type("EdtAmbient", "-273");
+        Click("BtnCalculation");
+        after = Column(6);
+        EXPECT_EQ(Text("EdtAirconsumptionTotal"), total);
+        answers = {QMessageBox::Yes};
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "ErrorCode=-1");
+    EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
