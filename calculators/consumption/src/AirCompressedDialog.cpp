@@ -1,6 +1,7 @@
 #include "AirCompressedDialog.h"
 
 #include "DisplayFnc.h"
+#include "FontSet.h"
 #include "FormInfo.h"
 #include "MainDB.h"
 #include "UFunc.h"
@@ -63,8 +64,14 @@ TfrmAirCompressed::TfrmAirCompressed(QWidget* parent) : frame::TFrmShell(parent)
 
 void TfrmAirCompressed::FormShow() {
     frame::TVrxDataModule* dm = frame::DataModule();
-    if (dm && frame::LocalizeForm(*this, 0, dm->QryTemp, frame::Settings().languageName, hintLineHandler()))
-        Ok = false;
+    if (!dm || !frame::LocalizeForm(*this, 0, dm->QryTemp, frame::Settings().languageName, hintLineHandler()))
+        return;
+    Ok = false;
+    try {
+        frame::ApplyFontSet(*this);
+    } catch (const os::ConvertError&) {
+        // A damaged layout file leaves the design layout.
+    }
 }
 
 void TfrmAirCompressed::btnOkClick() {
