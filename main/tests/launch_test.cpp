@@ -21,11 +21,15 @@ struct Visit {
     QRect geometry;
     bool maximised = false;
     QString title, message;
+    bool standIn = false;
+    bool transientForMain = false;
 };
 
-QWidget* VisibleStandIn() {
+// The calculator's window: a visible skinned window other than the main one
+// (a stand-in or a calculator of this suite).
+QWidget* VisibleCalculator(QWidget* mainWindow) {
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->isVisible() && vrx::testing::ClassNameOf(t) == QLatin1String("TfrmStandIn"))
+        if (t != mainWindow && t->isVisible() && vrx::testing::FindByName(t, "skbMax"))
             return t;
     return nullptr;
 }
@@ -36,7 +40,7 @@ void CloseCalculatorWhenShown(Visit& v, QWidget* mainWindow, QRect target) {
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [=, &v] {
-        QWidget* calc = VisibleStandIn();
+        QWidget* calc = VisibleCalculator(mainWindow);
         if (!calc)
             return;
         // Its activation hides the main window; give it time to arrive.
@@ -53,6 +57,8 @@ void CloseCalculatorWhenShown(Visit& v, QWidget* mainWindow, QRect target) {
         v.geometry = calc->geometry();
         v.maximised = calc->isMaximized();
         v.title = calc->windowTitle();
+        v.standIn = vrx::testing::ClassNameOf(calc) == QLatin1String("TfrmStandIn");
+        v.transientForMain = calc->windowHandle() && calc->windowHandle()->transientParent() == mainWindow->windowHandle();
         if (auto* m = vrx::testing::FindByName(calc, "lblMessage"))
             v.message = m->property("text").toString();
         // Maximise or restore through the window's own caption button.
@@ -73,7 +79,7 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
     EXPECT_EQ(w->windowTitle(), QString::number(handle));
 
     std::set<int32_t> tags;
-    int i = 0;
+    int i = 0, standIns = 0;
     for (const LaunchEntry& e : LaunchTable()) {
         SCOPED_TRACE(e.exportName);
         tags.insert(e.tag);
@@ -94,9 +100,18 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
             w->SkinButton1Click(button);  // as the history browser launches a disabled one
 
         ASSERT_TRUE(v.seen);
-        const QStringList calls = folder->standInCalls();
-        ASSERT_EQ(calls.size(), i + 1);
-        EXPECT_EQ(calls.last(), QString::fromLatin1(e.exportName) + ' ' + QString::number(handle));
+        // The entry got the main window's handle: a stand-in logs it, a
+        // calculator of this suite makes its window transient for it.
+        if (v.standIn) {
+            const QStringList calls = folder->standInCalls();
+            ASSERT_EQ(calls.size(), ++standIns);
+            EXPECT_EQ(calls.last(), QString::fromLatin1(e.exportName) + ' ' + QString::number(handle));
+        } else {
+            EXPECT_TRUE(v.transientForMain);
+        }
+        // The calculators built so far open their own window.
+        if (QLatin1String(e.library) == QLatin1String("Ambrel"))
+            EXPECT_FALSE(v.standIn);
 
         // The notice first, only where the table asks for it.
         const auto messages = fake.messages();
@@ -117,9 +132,11 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         }
         EXPECT_EQ(v.maximised, maxBefore);
         EXPECT_TRUE(v.mainHidden);
-        // Its window is titled with the button's caption and says what it is.
-        EXPECT_EQ(v.title, button->caption());
-        EXPECT_FALSE(v.message.isEmpty());
+        // A stand-in is titled with the button's caption and says what it is.
+        if (v.standIn) {
+            EXPECT_EQ(v.title, button->caption());
+            EXPECT_FALSE(v.message.isEmpty());
+        }
 
         // Back: the main window where the calculator was.
         EXPECT_TRUE(w->isVisible());

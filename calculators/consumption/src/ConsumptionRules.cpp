@@ -1,0 +1,157 @@
+#include "ConsumptionRules.h"
+
+#include "os/NumberText.h"
+
+#include <algorithm>
+
+namespace vrx::consumption {
+
+int TypeCount(Kind kind) {
+    switch (kind) {
+    case Kind::Cylinder: return 7;
+    case Kind::Rotary: return 2;
+    case Kind::Gripper: return 3;
+    case Kind::AirBlow: return 0;
+    }
+    return 0;
+}
+
+FieldStates StatesFor(Kind kind, int type) {
+    FieldStates s;
+    switch (kind) {
+    case Kind::Cylinder:
+        // Type 2 has no rod-side supply, type 3 no head-side supply, type 6 no rod.
+        s.rod = type != 6;
+        s.left = type != 2;
+        s.right = type != 3;
+        s.copy = s.left && s.right;
+        break;
+    case Kind::Rotary:
+        s.left = s.right = s.leftVolume = s.rightVolume = s.copy = true;
+        break;
+    case Kind::Gripper:
+        // 1: single acting, normally open (left only); 2: normally closed (right only).
+        s.left = s.leftVolume = type != 2;
+        s.right = s.rightVolume = type != 1;
+        s.copy = s.left && s.right;
+        break;
+    case Kind::AirBlow:
+        break;
+    }
+    return s;
+}
+
+std::vector<int> UsedItems(Kind kind, int type) {
+    std::vector<int> items{item::Ambient, item::Number, item::Actuating};
+    if (kind == Kind::AirBlow) {
+        items.insert(items.end(), {item::NozzleDiameter, item::NozzlePressure, item::BlowTime, item::NozzleCount});
+        return items;
+    }
+    const FieldStates s = StatesFor(kind, type);
+    if (s.left)
+        items.insert(items.end(), {item::LeftInner, item::LeftLength, item::LeftSupply});
+    if (s.right)
+        items.insert(items.end(), {item::RightInner, item::RightLength, item::RightSupply});
+    switch (kind) {
+    case Kind::Cylinder:
+        items.push_back(item::Bore);
+        if (s.rod)
+            items.push_back(item::Rod);
+        items.push_back(item::Stroke);
+        break;
+    case Kind::Rotary:
+        items.insert(items.end(), {item::RotaryLeftVolume, item::RotaryRightVolume});
+        break;
+    case Kind::Gripper:
+        if (s.leftVolume)
+            items.push_back(item::GripperLeftVolume);
+        if (s.rightVolume)
+            items.push_back(item::GripperRightVolume);
+        break;
+    case Kind::AirBlow:
+        break;
+    }
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+int PictureId(Kind kind, int type) {
+    switch (kind) {
+    case Kind::Cylinder: return 160001 + std::clamp(type, 0, 6);
+    case Kind::Rotary: return 160008;
+    case Kind::Gripper: return 160009 + std::clamp(type, 0, 2);
+    case Kind::AirBlow: return 160012;
+    }
+    return 160001;
+}
+
+bool RodTooLarge(Kind kind, int type, double bore, double rod) {
+    return kind == Kind::Cylinder && type != 6 && rod >= bore;
+}
+
+namespace {
+
+// The whole number written by the value's shortest text, or the platform's
+// conversion error.
+bool ReadCount(double value, int32_t& out, QString& message) {
+    try {
+        out = os::StrToInt(os::FloatToStr(value));
+        return true;
+    } catch (const os::ConvertError& e) {
+        message = e.message();
+        return false;
+    }
+}
+
+}  // namespace
+
+RecordResult BuildRecord(Kind kind, int type, const std::function<double(int)>& base) {
+    RecordResult r;
+    TKuukiSyouhiInRec& rec = r.record;
+    const std::vector<int> used = UsedItems(kind, type);
+    auto value = [&](int i) {
+        return std::find(used.begin(), used.end(), i) != used.end() ? base(i) : 0.0;
+    };
+    auto count = [&](int i, int32_t& out) {
+        if (r.badItem == 0 && !ReadCount(value(i), out, r.message))
+            r.badItem = i;
+    };
+
+    rec.Kind = static_cast<int32_t>(kind);
+    rec.CylinderType = kind == Kind::Cylinder ? type : 0;
+    rec.GripperType = kind == Kind::Gripper ? type : 0;
+    rec.AmbientTemp = value(item::Ambient);
+    count(item::Number, rec.SystemCount);
+    count(item::Actuating, rec.ActuatingCycle);
+    if (kind == Kind::AirBlow) {
+        rec.NozzleDia = value(item::NozzleDiameter);
+        rec.NozzlePress = value(item::NozzlePressure);
+        rec.BlowTime = value(item::BlowTime);
+        count(item::NozzleCount, rec.NozzleCount);
+    } else {
+        rec.TubeDiaLeft = value(item::LeftInner);
+        rec.TubeDiaRight = value(item::RightInner);
+        rec.TubeLenLeft = value(item::LeftLength);
+        rec.TubeLenRight = value(item::RightLength);
+        rec.SupplyPressLeft = value(item::LeftSupply);
+        rec.SupplyPressRight = value(item::RightSupply);
+        rec.Bore = value(item::Bore);
+        rec.RodDia = value(item::Rod);
+        rec.Stroke = value(item::Stroke);
+        if (kind == Kind::Rotary) {
+            rec.VolumeLeft = value(item::RotaryLeftVolume);
+            rec.VolumeRight = value(item::RotaryRightVolume);
+        } else if (kind == Kind::Gripper) {
+            rec.VolumeLeft = value(item::GripperLeftVolume);
+            rec.VolumeRight = value(item::GripperRightVolume);
+        }
+    }
+    return r;
+}
+
+double RememberedValue(const QString& text, double previous) {
+    double v = 0.0;
+    return os::TryStrToFloat(text, v) ? v : previous;
+}
+
+}  // namespace vrx::consumption

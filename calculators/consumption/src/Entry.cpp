@@ -1,0 +1,11 @@
+// The library's one export: the air-consumption window over the main
+// program's window.
+#include "AirConsumptionForm.h"
+#include "CalcEntry.h"
+
+extern "C" __attribute__((visibility("default"))) void ShowAirConsumptionCaclForm(uintptr_t host) noexcept {
+    using vrx::consumption::AirConsumptionForm;
+    using vrx::consumption::TAirConsumptionForm;
+    vrx::frame::RunCalculatorForm<TAirConsumptionForm>(host, AirConsumptionForm,
+                                                       [](TAirConsumptionForm& f) { f.ResetTypes = true; });
+}
