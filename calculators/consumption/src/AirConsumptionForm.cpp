@@ -535,11 +535,11 @@ void TAirConsumptionForm::FormCreate() {
     air.Label = lblNew1;
     lblNew1->setTag(0);
 
-    // The summary's value column follows the font size setting.
-    const bool big = frame::ReadBigFont() == 1;
-    StringGridInput2->setColWidths(0, 150);
-    StringGridInput2->setColWidths(1, big ? 160 : 130);
-    StringGridInput2->setColWidths(2, big ? 60 : 70);
+    // The captions need more room than the values: at 150 pixels most
+    // captions were cut off in every language. The grid's width is kept.
+    StringGridInput2->setColWidths(0, 197);
+    StringGridInput2->setColWidths(1, 115);
+    StringGridInput2->setColWidths(2, 58);
     StringGridList->setColWidths(6, 0);
     labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
     usable_ = true;
