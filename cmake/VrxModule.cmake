@@ -32,3 +32,22 @@ endfunction()
 set(CMAKE_LINK_LIBRARY_USING_vrx_as_needed
   "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
 set(CMAKE_LINK_LIBRARY_USING_vrx_as_needed_SUPPORTED TRUE)
+
+# vrx_draw_pictures(target TOOL tool OUTPUT folder [TESTS test_target]):
+# pictures drawn by one of our own tools into a folder of the program
+# folder, redrawn when the tool changes or the folder was removed (the stamp
+# lives beside the pictures); the tests that read them wait.
+function(vrx_draw_pictures target)
+  cmake_parse_arguments(P "" "TOOL;OUTPUT;TESTS" "" ${ARGN})
+  set(stamp ${P_OUTPUT}/.${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${P_TOOL} ${P_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${P_TOOL}
+    COMMENT "Drawing the pictures of ${target} into ${P_OUTPUT}")
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+  if(P_TESTS AND TARGET ${P_TESTS})
+    add_dependencies(${P_TESTS} ${target})
+  endif()
+endfunction()
