@@ -1,5 +1,27 @@
 # Shared helpers for the module CMake files.
 
+option(VRX_WERROR "Treat compiler warnings as errors" OFF)
+set(VRX_SANITIZE "" CACHE STRING
+  "Sanitizers for every target, as -fsanitize takes them (e.g. address,undefined); empty for none")
+if(VRX_SANITIZE)
+  add_compile_options(-fsanitize=${VRX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${VRX_SANITIZE})
+endif()
+
+# vrx_warnings(target ...): the suite's warnings, errors with VRX_WERROR.
+function(vrx_warnings)
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${VRX_WERROR}>:-Werror>)
+  endforeach()
+endfunction()
+
+# vrx_hidden(target ...): only what an export map or attribute names is visible.
+function(vrx_hidden)
+  foreach(target ${ARGN})
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endforeach()
+endfunction()
+
 # vrx_export_map(target mapfile): export only the names listed in a
 # version script; everything else in the library stays hidden.
 function(vrx_export_map target mapfile)
@@ -8,6 +30,25 @@ function(vrx_export_map target mapfile)
     VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${mapfile})
   target_link_options(${target} PRIVATE "-Wl,--version-script=${mapfile}")
+endfunction()
+
+# vrx_export_names(target NAMES ...): a version script exporting exactly
+# these names, and (with tests) a ctest check of the library's dynamic
+# symbol table against them, under the given label.
+function(vrx_export_names target)
+  cmake_parse_arguments(E "" "LABEL" "NAMES" ${ARGN})
+  list(JOIN E_NAMES ";\n    " globals)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global:\n    ${globals};\n  local:\n    *;\n};\n")
+  vrx_export_map(${target} ${map})
+  if(VRX_BUILD_TESTS)
+    list(JOIN E_NAMES "\n" expected)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.txt CONTENT "${expected}\n")
+    add_test(NAME ${target}_exports
+      COMMAND ${CMAKE_SOURCE_DIR}/engine/tests/check_exports.sh $<TARGET_FILE:${target}>
+        ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.txt)
+    set_tests_properties(${target}_exports PROPERTIES LABELS ${E_LABEL})
+  endif()
 endfunction()
 
 # vrx_add_tests(name LABEL label SOURCES ... LIBS ...): one gtest program for
@@ -19,6 +60,7 @@ function(vrx_add_tests name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
+  vrx_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
@@ -49,5 +91,61 @@ function(vrx_draw_pictures target)
   add_custom_target(${target} ALL DEPENDS ${stamp})
   if(P_TESTS AND TARGET ${P_TESTS})
     add_dependencies(${P_TESTS} ${target})
+  endif()
+endfunction()
+
+# vrx_add_calculator(NAME lib EXPORTS name... LABEL label [LIBS ...]):
+# a calculator library from the folder of the calling CMakeLists.txt:
+#   src/*.cpp but src/Entry.cpp  -> <label>_core, a static library that the
+#                                   shared library and the tests link
+#   src/Entry.cpp                -> lib<NAME>.so in the program folder,
+#                                   exporting exactly EXPORTS (checked by ctest)
+#   tests/*.cpp                  -> <label>_tests, on the shared test host
+#   tools/mkpictures.cpp         -> <label>_pictures, drawing the window's
+#                                   pictures into Img/UsePictLib at build time
+#   tools/preview.cpp            -> <label>_preview, screenshots by hand
+# LIBS are further libraries of the core (the engine and frame are given).
+function(vrx_add_calculator)
+  cmake_parse_arguments(C "" "NAME;LABEL" "EXPORTS;LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(core ${C_LABEL}_core)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/src/*.cpp ${dir}/src/*.h)
+  list(REMOVE_ITEM sources ${dir}/src/Entry.cpp)
+  add_library(${core} STATIC ${sources})
+  set_target_properties(${core} PROPERTIES AUTOMOC ON)
+  target_include_directories(${core} PUBLIC ${dir}/src)
+  target_link_libraries(${core} PUBLIC vrx_frame tolvex_headers ${C_LIBS})
+  vrx_warnings(${core})
+  vrx_hidden(${core})
+
+  add_library(${C_NAME} SHARED ${dir}/src/Entry.cpp)
+  target_link_libraries(${C_NAME} PRIVATE ${core} tolvex)
+  vrx_warnings(${C_NAME})
+  vrx_export_names(${C_NAME} NAMES ${C_EXPORTS} LABEL ${C_LABEL})
+
+  set(tests ${C_LABEL}_tests)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(test_sources)
+    vrx_add_tests(${tests} LABEL ${C_LABEL}
+      SOURCES ${test_sources}
+      LIBS ${core} tolvex vrx_calc_test_host ${C_NAME})
+    if(TARGET ${tests})
+      set_target_properties(${tests} PROPERTIES AUTOMOC ON)
+      target_compile_definitions(${tests} PRIVATE VRX_APP_DIR_FOR_TESTS="${VRX_APP_DIR}")
+      add_dependencies(${tests} vrx_data vrx_skin)
+    endif()
+  endif()
+
+  if(EXISTS ${dir}/tools/mkpictures.cpp)
+    add_executable(${C_LABEL}_pictures ${dir}/tools/mkpictures.cpp)
+    target_link_libraries(${C_LABEL}_pictures PRIVATE Qt6::Gui)
+    vrx_warnings(${C_LABEL}_pictures)
+    vrx_draw_pictures(${C_LABEL}_picture_files TOOL ${C_LABEL}_pictures
+      OUTPUT ${VRX_APP_DIR}/Img/UsePictLib TESTS ${tests})
+  endif()
+  if(EXISTS ${dir}/tools/preview.cpp)
+    add_executable(${C_LABEL}_preview ${dir}/tools/preview.cpp)
+    target_link_libraries(${C_LABEL}_preview PRIVATE ${C_NAME} vrx_calc_test_host)
+    vrx_warnings(${C_LABEL}_preview)
   endif()
 endfunction()

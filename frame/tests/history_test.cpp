@@ -3,12 +3,16 @@
 #include "FormInfo.h"
 #include "FrameTestSupport.h"
 #include "HistoryFiles.h"
+#include "RunFiles.h"
 #include "db/Database.h"
+#include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace vrx::frame;
 using namespace vrx::ui;
@@ -67,16 +71,19 @@ protected:
         return m.empty() ? QString() : m.back().caption;
     }
     bool workFilesGone() const {
-        return !QFile::exists(path("History.ini")) && !QFile::exists(path("Tmp.xml")) && !QFile::exists(path("tmp.dat"));
+        return QDir(path(".")).entryList(QDir::Files).filter(QRegularExpression("^(History.ini|.*\\.(xml|dat))$")).isEmpty();
     }
-    QString save(Window& w, int n, const QString& name) {
+    QString save(Window& w, int n, const QString& name, const HistoryExtras& extras = {}) {
         fake.fileAnswers.push_back(path(name));
-        TSaveHistoryDlg dlg(n, w.form, query);
+        TSaveHistoryDlg dlg(n, w.form, query, extras);
         return dlg.saved() ? dlg.fileName() : QString();
     }
-    bool open(Window& w, int n, const QString& file) {
+    // True when opened; `part` receives the file's part when it has one.
+    bool open(Window& w, int n, const QString& file, QByteArray* part = nullptr) {
         fake.fileAnswers.push_back(file);
-        TDispHistoryDlg dlg(n, w.form, query, true);
+        TDispHistoryDlg dlg(n, w.form, query, true, part != nullptr);
+        if (part)
+            *part = dlg.part();
         return dlg.opened();
     }
 };
@@ -160,48 +167,56 @@ TEST_F(HistoryTest, TextWithLineBreaksStaysOnItsLine) {
     EXPECT_EQ(fresh.grd->cells(1, 1), "two lines");
 }
 
-TEST_F(HistoryTest, AirConsumptionFilesCarryTheListAndTheLength) {
+TEST_F(HistoryTest, FilesWithAPartCarryItAndTheLengthOfTheIniText) {
     Window w;
     w.fill();
-    const QByteArray list = "<DATAPACKET Version=\"2.0\"><ROWDATA><ROW a=\"1\"/></ROWDATA></DATAPACKET>";
-    write("tmp.xml", list);
-    const QString file = save(w, 16, "air.H16");
+    HistoryExtras extras;
+    extras.keyLines = {"P[1]=0.5", "CDisp[1]=2"};
+    extras.hasPart = true;
+    extras.part = "<list><row a=\"1\"/></list>";
+    const QString file = save(w, 16, "air.H16", extras);
     ASSERT_FALSE(file.isEmpty());
-    EXPECT_FALSE(QFile::exists(path("tmp.xml")));
     QByteArray plain = read("air.H16");
     UnscrambleBytes(plain);
-    const QByteArray ini = HistoryLines(w.form, 16).join("\r\n").toUtf8() + "\r\n";
-    ASSERT_EQ(plain.size(), ini.size() + list.size() + 4);
+    const QByteArray ini = HistoryLines(w.form, extras.keyLines).join("\r\n").toUtf8() + "\r\n";
+    EXPECT_TRUE(ini.endsWith("P[1]=0.5\r\nCDisp[1]=2\r\nDecimalSeparator=.\r\n"));
+    ASSERT_EQ(plain.size(), ini.size() + extras.part.size() + 4);
     const uint32_t length = static_cast<uint8_t>(plain[plain.size() - 4]) | static_cast<uint8_t>(plain[plain.size() - 3]) << 8 |
                             static_cast<uint8_t>(plain[plain.size() - 2]) << 16 | static_cast<uint8_t>(plain[plain.size() - 1]) << 24;
     EXPECT_EQ(length, static_cast<uint32_t>(ini.size()));
     EXPECT_EQ(plain.left(ini.size()), ini);
-    EXPECT_EQ(plain.mid(ini.size(), list.size()), list);
+    EXPECT_EQ(plain.mid(ini.size(), extras.part.size()), extras.part);
 
     Window fresh;
-    ASSERT_TRUE(open(fresh, 16, file));
+    QByteArray part;
+    ASSERT_TRUE(open(fresh, 16, file, &part));
     EXPECT_EQ(read("History.ini"), ini);
-    EXPECT_EQ(read("Tmp.xml"), list);
-    EXPECT_FALSE(QFile::exists(path("tmp.dat")));
+    EXPECT_EQ(part, extras.part);
+    EXPECT_EQ(QDir(path(".")).entryList({"*.xml", "*.dat"}, QDir::Files), QStringList());
     ASSERT_TRUE(LoadHistoryIni(fresh.form));
     EXPECT_EQ(fresh.edtName->getText(), "line 7");
+    EXPECT_EQ(vrx::os::IniFile(HistoryIniPath()).readString("History", "CDisp[1]", ""), "2");
+    EXPECT_TRUE(RegisteredRunFiles().contains("History.ini"));
 }
 
-TEST_F(HistoryTest, EmptyListIsWrittenSoTheFileReopens) {
+TEST_F(HistoryTest, AnEmptyPartIsWrittenSoTheFileReopens) {
     Window w;
     w.fill();
-    const QString file = save(w, 16, "empty.H16");
+    HistoryExtras extras;
+    extras.hasPart = true;
+    const QString file = save(w, 16, "empty.H16", extras);
     ASSERT_FALSE(file.isEmpty());
     Window fresh;
-    ASSERT_TRUE(open(fresh, 16, file));
-    EXPECT_EQ(read("Tmp.xml"), EmptyListPacket());
+    QByteArray part = "stale";
+    ASSERT_TRUE(open(fresh, 16, file, &part));
+    EXPECT_TRUE(part.isEmpty());
     EXPECT_TRUE(LoadHistoryIni(fresh.form));
 }
 
 TEST_F(HistoryTest, SizeAMultipleOf65536IsSavedAndReopens) {
     Window w;
     w.fill();
-    const int base = HistoryLines(w.form, 15).join("\r\n").toUtf8().size() + 2;
+    const int base = HistoryLines(w.form).join("\r\n").toUtf8().size() + 2;
     const QString text(65536 - base + 3 /* "4.5" */, u'x');
     w.grd->setCells(1, 2, text);
     const QString file = save(w, 15, "big.H15");
@@ -265,7 +280,10 @@ TEST_F(HistoryTest, OpenTakesOnlyTheExactExtension) {
 TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
     Window w;
     w.fill();
-    const QString file = save(w, 16, "air.H16");
+    HistoryExtras extras;
+    extras.hasPart = true;
+    extras.part = "<list/>";
+    const QString file = save(w, 16, "air.H16", extras);
     const QByteArray saved = read("air.H16");
     QByteArray plain = saved;
     UnscrambleBytes(plain);
@@ -290,7 +308,9 @@ TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
     for (const auto& [what, bytes] : cases) {
         write("bad.H16", bytes);
         Window fresh;
-        EXPECT_FALSE(open(fresh, 16, path("bad.H16"))) << what;
+        QByteArray part;
+        EXPECT_FALSE(open(fresh, 16, path("bad.H16"), &part)) << what;
+        EXPECT_TRUE(part.isEmpty()) << what;
         EXPECT_EQ(lastMessage(), kRefused) << what;
         EXPECT_TRUE(workFilesGone()) << what;
         EXPECT_FALSE(LoadHistoryIni(fresh.form)) << what;
@@ -303,6 +323,48 @@ TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
     write("grid.H15", scrambled(QByteArray("[History]\r\ngrd.ColCount=-1\r\n")));
     EXPECT_FALSE(open(fresh, 15, path("grid.H15")));
     EXPECT_TRUE(workFilesGone());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoryTest, ACaseHandedOverSplitsItsPartOff) {
+    Window w;
+    w.fill();
+    const QByteArray ini = HistoryLines(w.form).join("\r\n").toUtf8() + "\r\n";
+    ASSERT_TRUE(WriteHistoryHandOver(JoinHistoryBytes(ini, "<list/>")));
+    EXPECT_EQ(read("History.ini"), ini);
+    EXPECT_EQ(TakeHistoryPart(), "<list/>");
+    EXPECT_FALSE(QFile::exists(HistoryPartPath()));
+    EXPECT_TRUE(TakeHistoryPart().isEmpty());
+    // A file without a part is taken whole; a damaged one leaves nothing.
+    ASSERT_TRUE(WriteHistoryHandOver(ini));
+    EXPECT_EQ(read("History.ini"), ini);
+    EXPECT_FALSE(QFile::exists(HistoryPartPath()));
+    EXPECT_FALSE(WriteHistoryHandOver("garbage"));
+    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+    ASSERT_TRUE(WriteHistoryHandOver(JoinHistoryBytes(ini, "x")));
+    RemoveHistoryHandOver();
+    EXPECT_TRUE(workFilesGone());
+}
+
+TEST_F(HistoryTest, RunFilesAreRemovedByName) {
+    RemoveRunFiles();
+    write("FormInfo.ini", "x");
+    write("tmpdata.xml", "x");
+    write("Index.ini", "x");
+    RegisterRunFile("FormInfo.ini");
+    RegisterRunFile("tmpdata.xml");
+    RegisterRunFile("tmpdata.xml");
+    RegisterRunFile("../outside.txt");  // only plain names
+    RegisterRunFile("sub/inner.txt");
+    EXPECT_EQ(RegisteredRunFiles(), (QStringList{"FormInfo.ini", "tmpdata.xml"}));
+    RemoveRunFiles();
+    EXPECT_FALSE(QFile::exists(path("FormInfo.ini")));
+    EXPECT_FALSE(QFile::exists(path("tmpdata.xml")));
+    EXPECT_TRUE(QFile::exists(path("Index.ini")));
+    EXPECT_TRUE(RegisteredRunFiles().isEmpty());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Window {
         lblBore->setCaption("mm");
         edtBore = new TRichEdit(&form, "edtBore");
         edtBore->setTag(5);
+        edtBore->setText("1.5");  // its item's value, as the unit controller shows it
         lblWide = new TLabel(&form, "lblWide");
         lblWide->setTag(800);
         lblWide->setCaption("bar");
@@ -50,6 +51,7 @@ struct Window {
         cmbSimple = new TComboBox(&form, "cmbSimple");
         cmbSimple->setStyle(TComboBoxStyle::csSimple);
         cmbSimple->setTag(6);
+        cmbSimple->setText("7");
         grdList = new TStringGrid(&form, "grdList");
         grdList->setColCount(2);
         grdList->setRowCount(3);
@@ -110,7 +112,7 @@ TEST_F(PersistTest, FormInfoSectionInComponentOrder) {
 
 TEST_F(PersistTest, HistorySectionTakesWiderLabelsAllRowsAndSpeedButtons) {
     Window w;
-    const QStringList h = HistoryLines(w.form, 16);
+    const QStringList h = HistoryLines(w.form);
     EXPECT_EQ(h.first(), "[History]");
     EXPECT_EQ(h.last(), "DecimalSeparator=.");
     EXPECT_TRUE(h.contains("lblWide.Caption=bar"));
@@ -120,13 +122,9 @@ TEST_F(PersistTest, HistorySectionTakesWiderLabelsAllRowsAndSpeedButtons) {
     EXPECT_TRUE(h.contains("sbtnB.Down=True"));
     EXPECT_TRUE(h.contains("sbtnA.Down=False"));
     EXPECT_TRUE(h.filter("CDisp").isEmpty());
-    // The composition calculator adds its element table.
-    CompositionHistory().C[3] = 0.75;
-    const QStringList c = HistoryLines(w.form, 14);
-    EXPECT_EQ(c.filter("CDisp[").size(), 10);
-    EXPECT_TRUE(c.contains("C[3]=0.75"));
-    EXPECT_EQ(c.last(), "DecimalSeparator=.");
-    CompositionHistory() = {};
+    // A calculator's own keys go before the separator.
+    const QStringList c = HistoryLines(w.form, {"C[3]=0.75", "CDisp[1]=1"});
+    EXPECT_EQ(c.mid(c.size() - 3), QStringList({"C[3]=0.75", "CDisp[1]=1", "DecimalSeparator=."}));
 }
 
 TEST_F(PersistTest, SavingTwiceKeepsOneSectionPerWindowTheLatestLast) {
@@ -146,6 +144,7 @@ TEST_F(PersistTest, SavingTwiceKeepsOneSectionPerWindowTheLatestLast) {
 TEST_F(PersistTest, CommaWrittenSectionIsReadUnderAPoint) {
     Window w;
     vrx::os::SetDecimalSeparator(u',');
+    w.edtBore->setText("1,5");
     SaveFormInfo(w.form, "");
     EXPECT_TRUE(QString::fromUtf8(read("FormInfo.ini")).contains("edtBore.Text=1,5\r\n"));
     vrx::os::SetDecimalSeparator(u'.');
@@ -198,9 +197,9 @@ TEST_F(PersistTest, MissingFileOrSectionChangesNothing) {
     EXPECT_FALSE(LoadHistoryIni(w.form));
 }
 
-TEST_F(PersistTest, ANonNumberStopsTheReaderKeepingWhatCameBefore) {
+TEST_F(PersistTest, ANonNumberLimitStopsTheReaderKeepingWhatCameBefore) {
     write("FormInfo.ini",
-          "[frmTest]\r\nlblBore.Caption=in\r\nlblBore.UnitItem=2\r\nedtBore.Text=abc\r\n"
+          "[frmTest]\r\nlblBore.Caption=in\r\nlblBore.UnitItem=2\r\nedtBore.Text=4\r\nedtBore.InputMax=abc\r\n"
           "edtName.Text=after\r\nDecimalSeparator=.\r\n");
     Window w;
     EXPECT_THROW(LoadFormInfo(w.form), vrx::os::ConvertError);
@@ -208,13 +207,23 @@ TEST_F(PersistTest, ANonNumberStopsTheReaderKeepingWhatCameBefore) {
     EXPECT_EQ(w.edtName->getText(), "line A");  // not reached
 }
 
+TEST_F(PersistTest, AnInputLeftHalfTypedComesBackAsTyped) {
+    // Closing saves what the user typed, numbers or not.
+    write("FormInfo.ini",
+          "[frmTest]\r\nedtBore.Text=4a\r\nedtBore.InputMax=100\r\nedtName.Text=after\r\nDecimalSeparator=.\r\n");
+    Window w;
+    store.items[5].values.value = 7;
+    ASSERT_TRUE(LoadFormInfo(w.form));
+    EXPECT_EQ(w.edtBore->text(), "4a");
+    EXPECT_EQ(store.items[5].values.value, 7);   // the item keeps its number
+    EXPECT_EQ(store.items[5].values.max, 100);
+    EXPECT_EQ(w.edtName->getText(), "after");  // the reader went on
+}
+
 TEST_F(PersistTest, HistoryLoadRestoresTheHistoryScheme) {
     Window saved;
     saved.lblWide->setCaption("kPa");
-    CompositionHistory().P[10] = 0.5;
-    CompositionHistory().SDisp[1] = 2;
-    QStringList h = HistoryLines(saved.form, 14);
-    CompositionHistory() = {};
+    QStringList h = HistoryLines(saved.form);
     write("History.ini", h.join("\r\n").toUtf8() + "\r\n");
     Window w;
     w.sbtnA->setDown(true);
@@ -227,9 +236,6 @@ TEST_F(PersistTest, HistoryLoadRestoresTheHistoryScheme) {
     EXPECT_TRUE(w.sbtnB->down());
     EXPECT_FALSE(w.sbtnA->down());
     EXPECT_EQ(w.grdList->cells(0, 0), "0/0");  // no fixed rows: row 0 too
-    EXPECT_DOUBLE_EQ(CompositionHistory().P[10], 0.5);
-    EXPECT_EQ(CompositionHistory().SDisp[1], 2);
-    CompositionHistory() = {};
 }
 
 TEST_F(PersistTest, GridSizesFromAFileAreKeptInBounds) {

@@ -41,7 +41,7 @@ TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
     label->setCaption("L/min");
     auto* edit = new TRichEdit(&form, "reFlow");
     edit->setTag(5);
-    edit->setText("typed but not validated");
+    edit->setText("2.5");
     auto* plain = new TRichEdit(&form, "reNote");
     plain->setTag(6);  // an empty entry of the array: saved by its text
     plain->setText("7");
@@ -60,6 +60,16 @@ TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
     EXPECT_EQ(MyItems()[5].CurUnit, 2);
     EXPECT_EQ(MyItems()[5].UnitName, "L/min");
     EXPECT_EQ(edit->text(), "2.5");
+
+    // A text left as no number is saved and restored as it stands; the
+    // item keeps its value.
+    edit->setText("2.5x");
+    SaveFormInfo(form, "");
+    EXPECT_TRUE(QString::fromUtf8(read("FormInfo.ini")).contains("reFlow.Text=2.5x\r\n"));
+    edit->setText("");
+    ASSERT_TRUE(LoadFormInfo(form));
+    EXPECT_EQ(edit->text(), "2.5x");
+    EXPECT_DOUBLE_EQ(MyItems()[5].CurValue, 2.5);
 
     DisableInputControl(edit);
     EXPECT_FALSE(MyItems()[5].Active);

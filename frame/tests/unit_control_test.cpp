@@ -305,6 +305,74 @@ TEST_F(UnitControlTest, OptionalDisabledAndResultItemsInValidation) {
     EXPECT_EQ(text(w, 2), "1");
 }
 
+TEST_F(UnitControlTest, CheckingAListChecksExactlyThoseItemsInItsOrder) {
+    Window w;
+    auto ctl = open(w);
+    type(w, 1, "abc");
+    type(w, 2, "500");   // above 100 m
+    type(w, 3, "x");
+    EXPECT_EQ(ctl->CheckItems({3, 2}), 3);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "'x' is not a valid number.");
+    type(w, 3, "20");
+    EXPECT_EQ(ctl->CheckItems({3, 2}), 2);
+    EXPECT_EQ(messages().back().text, "Tube length(0.1 ~ 100)");
+    // Results and numbers without an item are passed over.
+    type(w, 2, "50");
+    EXPECT_EQ(ctl->CheckItems({5, 3, 2, 4711}), -1);
+    EXPECT_EQ(ctl->CheckInputs(QString()), 1);  // item 1 still holds "abc"
+}
+
+TEST_F(UnitControlTest, ADefaultIsWrittenInTheUnitTheFieldShows) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 1, 1);   // kPa(G)
+    type(w, 1, "77");
+    ctl->WriteDefault(1);    // 0.5 MPa(G)
+    EXPECT_EQ(text(w, 1), "500");
+    EXPECT_EQ(item(1).CurValue, 500);
+    EXPECT_EQ(item(1).CurDef, 500);
+    item(3).Def = 25;        // a new default in degC, the field in degF
+    choose(*ctl, w, 3, 3);
+    ctl->WriteDefault(3);
+    EXPECT_EQ(text(w, 3), "77");
+    ctl->WriteDefault(4711);  // no such item: nothing happens
+}
+
+TEST_F(UnitControlTest, AnAliasIsACopyOfTheItemForASecondField) {
+    Window w;
+    auto ctl = std::make_unique<TUnitControl>(w.menu, query.get());
+    ctl->LoadItems(kCalc, *query, ctl->Currency);
+    ASSERT_TRUE(ctl->AliasItem(2, 12));
+    EXPECT_FALSE(ctl->AliasItem(40, 13));    // nothing loaded there
+    EXPECT_FALSE(ctl->AliasItem(2, 10000));  // not an item number
+    auto* second = new TRichEdit(&w.form, "Edt12");
+    second->setTag(12);
+    ctl->BindControls(w.form);
+    EXPECT_EQ(item(12).ItemNo, 12);
+    EXPECT_EQ(item(12).ItemName, "Tube length");
+    EXPECT_EQ(item(12).Max, 100);
+    EXPECT_EQ(item(12).Input.data(), second);
+    EXPECT_EQ(item(2).Input.data(), w.input[2]);
+    type(w, 2, "5");
+    second->setText("500");
+    EXPECT_EQ(ctl->CheckInputs(QString()), 12);
+}
+
+TEST_F(UnitControlTest, ClosingTakesWhatWasTypedEvenOutsideTheLimits) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 2, 5);      // 1 m shown as 3.28 ft: unchanged, stays exact
+    type(w, 1, "7");            // above the maximum of 1 MPa
+    type(w, 3, "warm");         // no number: the item keeps its value
+    ctl->AcceptTypedTexts();
+    EXPECT_EQ(item(1).CurValue, 7);
+    ExpectRelative(item(2).CurValue, 1 / 0.3048, 1e-15, "untouched field");
+    EXPECT_EQ(item(3).CurValue, 20);
+    EXPECT_EQ(text(w, 3), "warm");
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(UnitControlTest, SwitchingThereAndBackWithoutTypingReturnsTheSameText) {
     Window w;
     auto ctl = open(w);

@@ -3,10 +3,12 @@
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
 #include "FontSet.h"
+#include "HistoryFiles.h"
 #include "LaterSteps.h"
 #include "LaunchTable.h"
 #include "Pictures.h"
 #include "ProgramState.h"
+#include "RunFiles.h"
 #include "UFunc.h"
 #include "Version.h"
 #include "os/AppPaths.h"
@@ -87,9 +89,6 @@ const Category kCategories[4] = {
     {kCategory4, 2, 820000006, "Other Calc."},
 };
 
-// Work files of one run, deleted when the main window closes.
-const char* const kRunFiles[] = {"History.ini", "FormInfo.ini", "tmpdata.xml"};
-
 // History numbers and the tag of the button that launches the first of them.
 struct HistoryButtons {
     int first, last;
@@ -100,12 +99,6 @@ const HistoryButtons kHistoryButtons[] = {{10, 16, 800010001},
                                           {31, 41, 800020001},
                                           {50, 55, 800030001},
                                           {70, 71, 800040001}};
-
-void DeleteIfExists(const QString& relative) {
-    const QString path = os::ProgramFile(relative);
-    if (QFile::exists(path))
-        QFile::remove(path);  // a failure is ignored
-}
 
 }  // namespace
 
@@ -437,7 +430,7 @@ void TfrmNewVrxMain::SkinButton4Click(ui::Component*) {
                     break;
                 }
         }
-    DeleteIfExists(QStringLiteral("History.ini"));
+    frame::RemoveHistoryHandOver();
 }
 
 void TfrmNewVrxMain::SkinButton5Click(ui::Component*) { ShowCurrencyEditor(); }
@@ -454,8 +447,8 @@ void TfrmNewVrxMain::FormCloseQuery(bool& canClose) {
 
 void TfrmNewVrxMain::FormClose(ui::TCloseAction& action) {
     frame::TfrmVrxMainformFrame::FormClose(action);
-    for (const char* file : kRunFiles)
-        DeleteIfExists(QString::fromLatin1(file));
+    // Work files of one run: each writer registered its own.
+    frame::RemoveRunFiles();
 }
 
 void TfrmNewVrxMain::RaiseFromOtherInstance() {

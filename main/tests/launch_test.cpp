@@ -5,6 +5,7 @@
 #include "MainTestSupport.h"
 #include "mivane/ConSearch.h"
 #include "os/IniFile.h"
+#include "testing/CalcHost.h"
 
 #include <QTimer>
 #include <set>
@@ -35,19 +36,17 @@ QWidget* VisibleCalculator(QWidget* mainWindow) {
 }
 
 // Watches for the calculator's window, looks at it, leaves it at `target`
-// (maximised when empty) and closes it, which ends the entry point.
+// (maximised when empty) and closes it, which ends the entry point. A
+// window that never shows fails the test.
 void CloseCalculatorWhenShown(Visit& v, QWidget* mainWindow, QRect target) {
-    auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [=, &v] {
-        QWidget* calc = VisibleCalculator(mainWindow);
-        if (!calc)
-            return;
+    const auto shown = [=](QWidget* t) {
+        if (t == mainWindow || !vrx::testing::FindByName(t, "skbMax"))
+            return false;
         // Its activation hides the main window; give it time to arrive.
-        if (mainWindow->isVisible() && ++*tries < 400)
-            return;
-        timer->stop();
-        timer->deleteLater();
+        return !mainWindow->isVisible() || ++*tries >= 400;
+    };
+    const auto visit = [=, &v](QWidget* calc) {
         v.seen = true;
         v.mainHidden = !mainWindow->isVisible();
         const os::IniFile ini(frame::SystemIniPath());
@@ -68,8 +67,8 @@ void CloseCalculatorWhenShown(Visit& v, QWidget* mainWindow, QRect target) {
         if (!target.isEmpty())
             calc->setGeometry(target);
         calc->close();
-    });
-    timer->start(5);
+    };
+    vrx::testing::WhenWindowShows(shown, visit, [] { ADD_FAILURE() << "the calculator's window never appeared"; });
 }
 
 TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWays) {

@@ -3,6 +3,7 @@
 #include "MainTestSupport.h"
 #include "FixedTexts.h"
 #include "Pictures.h"
+#include "RunFiles.h"
 #include "os/IniFile.h"
 
 #include <QGuiApplication>
@@ -137,10 +138,12 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheLanguageOrTheEnglishOne) {
 TEST_F(MainWindowTest, ExitAsksFirstAndDeletesTheWorkFilesOfTheRunOnlyWhenConfirmed) {
     showMain();
     w->setGeometry(60, 70, 900, 640);
+    // Work files of the run, registered by the windows that wrote them.
     const QStringList runFiles = {"History.ini", "FormInfo.ini", "tmpdata.xml"};
     for (const QString& f : runFiles) {
         QFile file(path(f));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        frame::RegisterRunFile(f);
     }
     QFile keep(path("Index.ini"));
     ASSERT_TRUE(keep.open(QIODevice::WriteOnly));

@@ -605,4 +605,13 @@ TMenuItem::TMenuItem(TPopupMenu* menu, const QString& name) : QAction(menu), Com
     connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
 }
 
+void RevealAndFocus(QWidget* widget) {
+    if (!widget)
+        return;
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* sheet = dynamic_cast<TTabSheet*>(w))
+            sheet->pageControl()->setActivePage(sheet);
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace vrx::ui

@@ -413,4 +413,8 @@ public:
     TNotifyEvent OnClick;
 };
 
+// Gives the widget the focus, first bringing to the front every page of a
+// page control that holds it (a field on a page not shown cannot take it).
+void RevealAndFocus(QWidget* widget);
+
 }  // namespace vrx::ui

@@ -1,32 +1,17 @@
 #pragma once
 // The air-consumption calculator window: cylinders, rotary actuators, air
 // grippers and blow nozzles with their supply tubes, the list of systems
-// with totals and costs, and the summary of the selected system.
-#include "CalcformFrame.h"
+// with totals and costs, and the summary of the selected system. Layout and
+// wiring; the rules are in ConsumptionRules, the state in ConsumptionState.
+#include "CalculatorWindow.h"
 #include "ConsumptionRules.h"
-#include "SystemList.h"
-#include "UnitControl.h"
+#include "ConsumptionState.h"
 
 #include <QPixmap>
-#include <memory>
 
 namespace vrx::consumption {
 
-class TfrmAirCompressed;
-
-// What the window remembers of the shared fields and the cost.
-struct TCurParm {
-    int LeftSeries = -1, LeftModel = -1;
-    QString LeftInner, LeftLength, LeftSupply;
-    int RightSeries = -1, RightModel = -1;
-    QString RightInner, RightLength, RightSupply;
-    QString Spare;
-    // Item 19 in its calculation unit, shortest text: the cost the list's
-    // systems are priced with.
-    QString Cost;
-};
-
-class TAirConsumptionForm : public frame::TfrmVrxCalcformFrame {
+class TAirConsumptionForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame> {
     Q_OBJECT
 public:
     explicit TAirConsumptionForm(QWidget* parent = nullptr);
@@ -39,11 +24,11 @@ public:
     ui::TPageControl* Notebook1;
     ui::TTabSheet *PageInput, *PageResult;
     ui::TPageControl* NtChangePage;
-    ui::TTabSheet* NtPages[4];
+    ui::TTabSheet* NtPages[kKindCount];
 
     // Input page.
-    ui::TSpeedButton *BtnCylinder, *BtnRotary, *BtnAirgripper, *BtnAirblow;
-    ui::TComboBox *CmbNt0_Type, *CmbNt1_Type, *CmbNt2_Type;
+    ui::TSpeedButton* KindButtons[kKindCount];
+    ui::TComboBox* TypeLists[3];  // CmbNt0_Type, CmbNt1_Type, CmbNt2_Type
     ui::TComboBox *CmbNt0_Series, *CmbNt0_Model, *CmbNt1_Series, *CmbNt1_Model, *CmbNt2_Series, *CmbNt2_Model,
         *CmbNt3_Model;
     ui::TComboBox *CmbLeft_Series, *CmbLeft_Model, *CmbRigth_Series, *CmbRigth_Model;
@@ -62,38 +47,24 @@ public:
 
     // Result page.
     ui::TStringGrid *StringGridInput2, *StringGridResult, *StringGridList;
-    ui::TLabel* LbLSysName;
     ui::TEdit* EdtSysName;
-    ui::TButton *BtnOk, *BtnCancle, *BtnDelete, *BtnEdit, *BtnAddition, *BtnOverWrite;
+    ui::TButton *BtnOk, *BtnCancle, *BtnDelete, *BtnEdit;
     ui::TCheckBox* cbAll;
-    ui::TLabel *LblTotal, *lblNew1, *lblNew2;
+    ui::TLabel *lblNew1, *lblNew2;
     ui::TEdit *EdtAirconsumptionTotal, *EdtCostTotal;
-    ui::TLabel *LblCompressedcost, *BtnCompressedcost;
+    ui::TLabel* LblCompressedcost;
     ui::TRichEdit *EdtCompressedcost, *EdtAirconsumption;
     ui::TButton *BtnModifyCost, *btn1;
     frame::TSkinButton *BtnReturn, *BtnPrint, *SkinButton1, *BtnSave, *BtnMain2;
 
-    void FormCreate() override;
-    void FormShow() override;
-    void FormActivate() override;
-    void FormClose(ui::TCloseAction& action) override;
-
     void BtnKindClick(Kind kind);
-    void CmbNt0_TypeChange();
-    void CmbNt1_TypeChange();
-    void CmbNt2_TypeChange();
+    void TypeChange(Kind kind);
     void BtnCopyClick();
     void BtnCalculationClick();
-    void BtnResetClick();
     void BtnReturnClick();
-    void BtnMainClick();
     void BtnMain2Click();
-    void BtnSaveClick();
-    void SkinButton1Click();
 
     // List of systems.
-    void BtnAdditionClick();
-    void BtnOverWriteClick();
     void BtnEditClick();
     void BtnDeleteClick();
     void BtnOkClick();
@@ -108,31 +79,28 @@ public:
     void BtnModifyCostClick();
     void btn1Click();
 
-    Kind kind() const { return kind_; }
-    const SystemList& systems() const { return list_; }
-    bool editMode() const { return editMode_; }
-    double result() const { return result_; }
+protected:
+    // The lifecycle's hooks.
+    void calcCreated() override;
+    bool calcLocalized() override;
+    void calcShowing() override;
+    void calcItemsLoaded() override;
+    void calcInputsReset(bool full) override;
+    void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
+    void calcShown(bool fromHistory) override;
+    void calcClosing() override;
+    frame::HistoryExtras calcHistoryExtras() override;
 
 private:
-    bool usable_ = false;
-    bool editMode_ = false;
-    int editNo_ = 0;
-    QString tmpDataPath_;
+    ConsumptionState state_;
     QPixmap checkedGlyph_, uncheckedGlyph_;
-    Kind kind_ = Kind::Cylinder;
-    TCurParm curParm_;
-    double result_ = 0;
-    std::unique_ptr<frame::TUnitControl> unitCtl_;
     bool historyReplay_ = false;
-    SystemList list_;
-    QString msgTitle_, msgButtons_;
     bool loading_ = false;
 
     void buildInputPage();
     void buildResultPage();
 
     // Kinds, types, fields.
-    int typeOf(Kind kind) const;
     void switchKind(Kind kind, bool pressButton);
     void applyFieldStates(Kind kind);
     void rememberShared();
@@ -141,28 +109,29 @@ private:
     void activateUsedItems();
     void setField(ui::TRichEdit* field, bool on);
     void loadPicture();
-    void reset(bool firstSetup);
-    void writeDefault(int item);
-    QWidget* pageOf(int item) const;
-    int checkInputs();
-    void focusItem(int item);
+    void resetFields();
 
-    // List.
+    // List (the grid shows the state).
+    struct FieldControl {
+        int field;
+        ui::TRichEdit* edit;
+        int kind;  // the kind whose page holds it, or -1: every kind (tubes: every kind but the air blow)
+        bool tube;
+    };
+    std::vector<FieldControl> fieldControls() const;
     SystemRecord currentRecord() const;
     QString kindCaption(int kind) const;
-    int selectedNo() const;
-    void refillGrid();
-    void refillRow(int row);
+    void showList();
+    void showListRow(int no);
     void updateListButtons();
     void showTotals();
     void showSummary();
     void clearSummary();
     void drawListCell(int col, int row, const QRect& rect, QPainter& p, bool selected);
-    void loadListFile(const QString& path);
-    void replayHistory();
+    void loadList(const QByteArray& xml);
+    void replayHistory(const QByteArray& list);
+    bool convertAir(double dm3, double& shown);
 
-    int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
-    int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
     QString captionOf(const QString& controlName) const;
 };
 

@@ -244,7 +244,7 @@ bool SystemList::fromXml(const QByteArray& xml) {
 }
 
 bool SystemList::saveFile(const QString& path) const {
-    QFile::remove(path);
+    // Written beside and renamed over the old file: a failed write keeps it.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;

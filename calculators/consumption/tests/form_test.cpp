@@ -5,6 +5,9 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QAction>
+#include "HistoryFiles.h"
+#include "RunFiles.h"
+#include "db/Database.h"
 
 namespace vrx::consumption::testing {
 namespace {
@@ -12,41 +15,41 @@ namespace {
 class ConsumptionWindow : public FormHost {
 protected:
     QString Cell(const char* grid, int col, int row) {
-        auto* g = qobject_cast<QTableWidget*>(Widget(grid));
+        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
         if (!g || !g->item(row, col))
             return {};
         return g->item(row, col)->text();
     }
     int Rows(const char* grid) {
-        auto* g = qobject_cast<QTableWidget*>(Widget(grid));
+        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
         return g ? g->rowCount() : 0;
     }
     double Number(const QString& text) { return text.toDouble(); }
     // The tubes and the common fields of every actuator case.
     void CommonInputs() {
-        Type("EdtAmbient", "20");
-        Type("EdtNumber", "2");
-        Type("EdtActuationg", "3");
+        host->type("EdtAmbient", "20");
+        host->type("EdtNumber", "2");
+        host->type("EdtActuationg", "3");
         for (const char* f : {"EdtLeft_Inner", "EdtRigth_Inner"})
-            Type(f, "4");
+            host->type(f, "4");
         for (const char* f : {"EdtLeft_Length", "EdtRigth_Length"})
-            Type(f, "1");
+            host->type(f, "1");
         for (const char* f : {"EdtLeft_Supply", "EdtRigth_Supply"})
-            Type(f, "0.5");
+            host->type(f, "0.5");
     }
     void Cylinder(int type) {
-        Click("BtnCylinder");
-        Choose("CmbNt0_Type", type);
+        host->click("BtnCylinder");
+        host->choose("CmbNt0_Type", type);
         CommonInputs();
-        Type("EdtNt0_Cylinder", "40");
-        if (Enabled("EdtNt0_Rod"))
-            Type("EdtNt0_Rod", "16");
-        Type("EdtNt0_Stroke", "100");
+        host->type("EdtNt0_Cylinder", "40");
+        if (host->enabled("EdtNt0_Rod"))
+            host->type("EdtNt0_Rod", "16");
+        host->type("EdtNt0_Stroke", "100");
     }
     // The air consumption of the last system of the list (dm3 ANR).
     double LastAir() {
         const int rows = Rows("StringGridList");
-        return Number(Cell("StringGridList", 6, rows - 1));
+        return Number(Cell("StringGridList", 4, rows - 1));
     }
 };
 
@@ -60,12 +63,12 @@ TEST_F(ConsumptionWindow, CylindersOfEveryTypeGiveTheHandWorkedConsumption) {
     Run([&] {
         for (int type = 0; type < 7; ++type) {
             Cylinder(type);
-            Click("BtnCalculation");
+            host->click("BtnCalculation");
             got.push_back(LastAir());
-            Click("BtnReturn");
+            host->click("BtnReturn");
         }
     });
-    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    EXPECT_TRUE(host->boxes.empty()) << host->boxes.front().text.toStdString();
     ASSERT_EQ(got.size(), 7u);
     for (int t = 0; t < 7; ++t)
         EXPECT_NEAR(got[static_cast<size_t>(t)], expected[t], 0.0005) << "type " << t;
@@ -88,57 +91,57 @@ TEST_F(ConsumptionCases, RotaryGripperAndBlowNozzleGiveTheHandWorkedConsumption)
     std::vector<double> got;
     QString leftTubeOfType2, volumeOfType1;
     Run([&] {
-        Click("BtnRotary");
+        host->click("BtnRotary");
         CommonInputs();
-        Type("EdtNt1_LeftVolume", "10");
-        Type("EdtNt1_RigheVolume", "20");
-        Click("BtnCalculation");
+        host->type("EdtNt1_LeftVolume", "10");
+        host->type("EdtNt1_RigheVolume", "20");
+        host->click("BtnCalculation");
         got.push_back(LastAir());
-        Click("BtnReturn");
+        host->click("BtnReturn");
 
-        Click("BtnAirgripper");
-        Choose("CmbNt2_Type", 1);
+        host->click("BtnAirgripper");
+        host->choose("CmbNt2_Type", 1);
         CommonInputs();
-        EXPECT_FALSE(Enabled("EdtRigth_Inner"));
-        EXPECT_FALSE(Enabled("EdtNt2_RightVolume"));
-        EXPECT_FALSE(Enabled("BtnCopy"));
-        Type("EdtNt2_LeftVolume", "10");
-        Click("BtnCalculation");
+        EXPECT_FALSE(host->enabled("EdtRigth_Inner"));
+        EXPECT_FALSE(host->enabled("EdtNt2_RightVolume"));
+        EXPECT_FALSE(host->enabled("BtnCopy"));
+        host->type("EdtNt2_LeftVolume", "10");
+        host->click("BtnCalculation");
         got.push_back(LastAir());
-        Click("BtnReturn");
-        Choose("CmbNt2_Type", 2);
-        EXPECT_FALSE(Enabled("EdtLeft_Inner"));
-        EXPECT_TRUE(Enabled("EdtRigth_Inner"));
-        Type("EdtNt2_RightVolume", "20");
-        Type("EdtRigth_Inner", "4");
-        Type("EdtRigth_Length", "1");
-        Type("EdtRigth_Supply", "0.5");
-        Click("BtnCalculation");
+        host->click("BtnReturn");
+        host->choose("CmbNt2_Type", 2);
+        EXPECT_FALSE(host->enabled("EdtLeft_Inner"));
+        EXPECT_TRUE(host->enabled("EdtRigth_Inner"));
+        host->type("EdtNt2_RightVolume", "20");
+        host->type("EdtRigth_Inner", "4");
+        host->type("EdtRigth_Length", "1");
+        host->type("EdtRigth_Supply", "0.5");
+        host->click("BtnCalculation");
         got.push_back(LastAir());
-        Click("BtnReturn");
+        host->click("BtnReturn");
 
-        Click("BtnAirblow");
-        EXPECT_FALSE(Widget("PlLeft")->isVisible());
-        EXPECT_FALSE(Widget("BtnCopy")->isVisible());
+        host->click("BtnAirblow");
+        EXPECT_FALSE(host->widget("PlLeft")->isVisible());
+        EXPECT_FALSE(host->widget("BtnCopy")->isVisible());
         // Fields of the other kinds take no part.
-        Type("EdtNt0_Cylinder", "abc");
-        Type("EdtAmbient", "40");
-        Type("EdtNumber", "2");
-        Type("EdtActuationg", "3");
-        Type("EdtNt3_NozzleDiameter", "1");
-        Type("EdtNt3_Nozzleinletpress", "0.5");
-        Type("EdtNt3_BlowTime", "1");
-        Type("EdtNt3_NumberofNozzle", "2");
-        Click("BtnCalculation");
+        host->type("EdtNt0_Cylinder", "abc");
+        host->type("EdtAmbient", "40");
+        host->type("EdtNumber", "2");
+        host->type("EdtActuationg", "3");
+        host->type("EdtNt3_NozzleDiameter", "1");
+        host->type("EdtNt3_Nozzleinletpress", "0.5");
+        host->type("EdtNt3_BlowTime", "1");
+        host->type("EdtNt3_NumberofNozzle", "2");
+        host->click("BtnCalculation");
         got.push_back(LastAir());
-        Click("BtnReturn");
-        Type("EdtAmbient", "20");
-        Type("EdtNt3_Nozzleinletpress", "0.05");
-        Click("BtnCalculation");
+        host->click("BtnReturn");
+        host->type("EdtAmbient", "20");
+        host->type("EdtNt3_Nozzleinletpress", "0.05");
+        host->click("BtnCalculation");
         got.push_back(LastAir());
         leftTubeOfType2 = Cell("StringGridList", 3, 1);
     });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text.toStdString());
+    EXPECT_TRUE(host->boxes.empty()) << (host->boxes.empty() ? "" : host->boxes.front().text.toStdString());
     const double expected[] = {1.8339822368615504, 0.7369911184307751, 1.096991118430775, 9.8481923925052,
                                2.3991567866055172};
     ASSERT_EQ(got.size(), 5u);
@@ -151,42 +154,42 @@ TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
     int rowsAfter = 0;
     Run([&] {
         Cylinder(0);
-        Type("EdtNt0_Cylinder", "4a");
-        Click("BtnCalculation");
-        focus << FocusName();
-        Type("EdtNt0_Cylinder", "40");
-        Type("EdtNt0_Stroke", "0");  // below its minimum of 0.1
-        Click("BtnCalculation");
-        focus << FocusName();
-        Type("EdtNt0_Stroke", "100");
-        Type("EdtLeft_Length", "");  // a used field left empty
-        Click("BtnCalculation");
-        focus << FocusName();
-        Type("EdtLeft_Length", "1");
-        Type("EdtNt0_Rod", "40");  // rod = bore
-        Click("BtnCalculation");
-        focus << FocusName();
-        Type("EdtNt0_Rod", "50");
-        Click("BtnCalculation");
-        focus << FocusName();
-        Type("EdtNumber", "2.5");
-        Type("EdtNt0_Rod", "16");
-        Click("BtnCalculation");
+        host->type("EdtNt0_Cylinder", "4a");
+        host->click("BtnCalculation");
+        focus << host->focusName();
+        host->type("EdtNt0_Cylinder", "40");
+        host->type("EdtNt0_Stroke", "0");  // below its minimum of 0.1
+        host->click("BtnCalculation");
+        focus << host->focusName();
+        host->type("EdtNt0_Stroke", "100");
+        host->type("EdtLeft_Length", "");  // a used field left empty
+        host->click("BtnCalculation");
+        focus << host->focusName();
+        host->type("EdtLeft_Length", "1");
+        host->type("EdtNt0_Rod", "40");  // rod = bore
+        host->click("BtnCalculation");
+        focus << host->focusName();
+        host->type("EdtNt0_Rod", "50");
+        host->click("BtnCalculation");
+        focus << host->focusName();
+        host->type("EdtNumber", "2.5");
+        host->type("EdtNt0_Rod", "16");
+        host->click("BtnCalculation");
         rowsAfter = Cell("StringGridList", 1, 1).isEmpty() ? 0 : Rows("StringGridList") - 1;
         // Type 6 has no rod: its old value is not checked against the bore.
-        Type("EdtNumber", "2");
-        Choose("CmbNt0_Type", 6);
-        EXPECT_FALSE(Enabled("EdtNt0_Rod"));
-        Click("BtnCalculation");
+        host->type("EdtNumber", "2");
+        host->choose("CmbNt0_Type", 6);
+        EXPECT_FALSE(host->enabled("EdtNt0_Rod"));
+        host->click("BtnCalculation");
     });
-    ASSERT_EQ(boxes.size(), 6u);
-    EXPECT_EQ(boxes[0].text, "'4a' is not a valid number.");
-    EXPECT_EQ(boxes[0].title, "Message");
-    EXPECT_EQ(boxes[1].text, "Stroke(0.1 ~ 5000)");
-    EXPECT_TRUE(boxes[2].text.startsWith("''")) << boxes[2].text.toStdString();
-    EXPECT_EQ(boxes[3].text, "The rod diameter must be smaller than the cylinder bore.");
-    EXPECT_EQ(boxes[4].text, "The rod diameter must be smaller than the cylinder bore.");
-    EXPECT_EQ(boxes[5].text, "'2.5' is not a valid integer value");
+    ASSERT_EQ(host->boxes.size(), 6u);
+    EXPECT_EQ(host->boxes[0].text, "'4a' is not a valid number.");
+    EXPECT_EQ(host->boxes[0].title, "Message");
+    EXPECT_EQ(host->boxes[1].text, "Stroke(0.1 ~ 5000)");
+    EXPECT_TRUE(host->boxes[2].text.startsWith("''")) << host->boxes[2].text.toStdString();
+    EXPECT_EQ(host->boxes[3].text, "The rod diameter must be smaller than the cylinder bore.");
+    EXPECT_EQ(host->boxes[4].text, "The rod diameter must be smaller than the cylinder bore.");
+    EXPECT_EQ(host->boxes[5].text, "'2.5' is not a valid integer value");
     EXPECT_EQ(focus, (QStringList{"EdtNt0_Cylinder", "EdtNt0_Stroke", "EdtLeft_Length", "EdtNt0_Rod", "EdtNt0_Rod"}));
     EXPECT_EQ(rowsAfter, 0);
 }
@@ -194,21 +197,21 @@ TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
 TEST_F(ConsumptionCases, SwitchesKeepTheSharedFieldsAndAHalfTypedNumber) {
     Run([&] {
         Cylinder(0);
-        Type("EdtLeft_Inner", "6");
-        Type("EdtLeft_Length", "2.5");
-        Choose("CmbNt0_Type", 2);
-        EXPECT_EQ(Text("EdtLeft_Inner"), "");
-        EXPECT_FALSE(Enabled("EdtLeft_Inner"));
-        Choose("CmbNt0_Type", 0);
-        EXPECT_EQ(Text("EdtLeft_Inner"), "6");
-        EXPECT_EQ(Text("EdtLeft_Length"), "2.5");
-        Type("EdtRigth_Supply", "-");
-        Click("BtnRotary");
-        EXPECT_EQ(Text("EdtRigth_Supply"), "0.5");
-        Click("BtnCylinder");
-        EXPECT_EQ(Text("EdtLeft_Inner"), "6");
+        host->type("EdtLeft_Inner", "6");
+        host->type("EdtLeft_Length", "2.5");
+        host->choose("CmbNt0_Type", 2);
+        EXPECT_EQ(host->text("EdtLeft_Inner"), "");
+        EXPECT_FALSE(host->enabled("EdtLeft_Inner"));
+        host->choose("CmbNt0_Type", 0);
+        EXPECT_EQ(host->text("EdtLeft_Inner"), "6");
+        EXPECT_EQ(host->text("EdtLeft_Length"), "2.5");
+        host->type("EdtRigth_Supply", "-");
+        host->click("BtnRotary");
+        EXPECT_EQ(host->text("EdtRigth_Supply"), "0.5");
+        host->click("BtnCylinder");
+        EXPECT_EQ(host->text("EdtLeft_Inner"), "6");
     });
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(host->boxes.empty());
 }
 
 }  // namespace
@@ -223,19 +226,19 @@ protected:
     // 20 degC, 0.5 MPa (2 x 0.848230 x 6 = 10.17876).
     void ThreeSystems() {
         Cylinder(0);
-        Click("BtnCalculation");
-        Click("BtnReturn");
-        Click("BtnRotary");
-        Type("EdtNt1_LeftVolume", "10");
-        Type("EdtNt1_RigheVolume", "20");
-        Click("BtnCalculation");
-        Click("BtnReturn");
-        Click("BtnAirblow");
-        Type("EdtNt3_NozzleDiameter", "1");
-        Type("EdtNt3_Nozzleinletpress", "0.5");
-        Type("EdtNt3_BlowTime", "1");
-        Type("EdtNt3_NumberofNozzle", "2");
-        Click("BtnCalculation");
+        host->click("BtnCalculation");
+        host->click("BtnReturn");
+        host->click("BtnRotary");
+        host->type("EdtNt1_LeftVolume", "10");
+        host->type("EdtNt1_RigheVolume", "20");
+        host->click("BtnCalculation");
+        host->click("BtnReturn");
+        host->click("BtnAirblow");
+        host->type("EdtNt3_NozzleDiameter", "1");
+        host->type("EdtNt3_Nozzleinletpress", "0.5");
+        host->type("EdtNt3_BlowTime", "1");
+        host->type("EdtNt3_NumberofNozzle", "2");
+        host->click("BtnCalculation");
     }
     QStringList Column(int col) {
         QStringList out;
@@ -244,13 +247,13 @@ protected:
         return out;
     }
     void Select(int row) {
-        auto* g = qobject_cast<QTableWidget*>(Widget("StringGridList"));
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
         g->setCurrentCell(row, 3);
         QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
     }
     void Mark(int row) {
-        auto* g = qobject_cast<QTableWidget*>(Widget("StringGridList"));
-        const QRect r = g->visualItemRect(g->item(row, 0));
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        const QRect r = g->visualRect(g->model()->index(row, 0));
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -262,47 +265,46 @@ TEST_F(SystemsList, DeleteRenameEditAndOverwriteKeepNumbersAndTotals) {
     Run([&] {
         ThreeSystems();
         names = Column(3);
-        airs = Column(6);
+        airs = Column(4);
         components = Column(2);
-        total = Text("EdtAirconsumptionTotal");
+        total = host->text("EdtAirconsumptionTotal");
         EXPECT_EQ(Rows("StringGridInput2"), 10);  // the air blow's summary, selected
 
         Mark(1);
         Mark(3);
-        answers = {QMessageBox::Yes};
-        Click("BtnDelete");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnDelete");
         EXPECT_EQ(Column(1), QStringList{"1"});
         EXPECT_EQ(Column(3), QStringList{"Type2"});
-        EXPECT_EQ(Column(0), QStringList{"NoCheckStr"});
-        totalAfterDelete = Text("EdtAirconsumptionTotal");
+        totalAfterDelete = host->text("EdtAirconsumptionTotal");
 
         Select(1);
         EXPECT_EQ(Rows("StringGridInput2"), 22);
-        Type("EdtSysName", "Turntable");
-        QTest::keyClick(Widget("EdtSysName"), Qt::Key_A);
-        Type("EdtSysName", "Turntable");
-        EXPECT_TRUE(Enabled("BtnOk"));
-        Click("BtnOk");
+        host->type("EdtSysName", "Turntable");
+        QTest::keyClick(host->widget("EdtSysName"), Qt::Key_A);
+        host->type("EdtSysName", "Turntable");
+        EXPECT_TRUE(host->enabled("BtnOk"));
+        host->click("BtnOk");
         renamed = Cell("StringGridList", 3, 1);
 
         // Edit: the rotary actuator comes back into the inputs, its result
         // is replaced by the next calculation and its name stays.
-        Click("BtnEdit");
-        EXPECT_EQ(Text("EdtNt1_LeftVolume"), "10");
-        EXPECT_TRUE(Find<QToolButton>("BtnRotary")->isChecked());
-        Type("EdtNt1_LeftVolume", "40");
-        Click("BtnCalculation");
-        overwritten = Cell("StringGridList", 6, 1);
+        host->click("BtnEdit");
+        EXPECT_EQ(host->text("EdtNt1_LeftVolume"), "10");
+        EXPECT_TRUE(host->find<QToolButton>("BtnRotary")->isChecked());
+        host->type("EdtNt1_LeftVolume", "40");
+        host->click("BtnCalculation");
+        overwritten = Cell("StringGridList", 4, 1);
         EXPECT_EQ(Column(1), QStringList{"1"});
 
         // Select All then Delete leaves an empty list, summary cleared, totals 0.
-        Click("cbAll");
-        answers = {QMessageBox::Yes};
-        Click("BtnDelete");
+        host->click("cbAll");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnDelete");
         EXPECT_EQ(Cell("StringGridList", 1, 1), "");
         EXPECT_EQ(Cell("StringGridInput2", 1, 0), "");
-        EXPECT_EQ(Text("EdtAirconsumptionTotal"), "0");
-        EXPECT_FALSE(Enabled("BtnDelete"));
+        EXPECT_EQ(host->text("EdtAirconsumptionTotal"), "0");
+        EXPECT_FALSE(host->enabled("BtnDelete"));
     });
     EXPECT_EQ(names, (QStringList{"Type1", "Type2", "Type3"}));
     EXPECT_EQ(components, (QStringList{"Cylinder", "Rotary actuator", "Air blow"}));
@@ -315,8 +317,8 @@ TEST_F(SystemsList, DeleteRenameEditAndOverwriteKeepNumbersAndTotals) {
     EXPECT_EQ(renamed, "Turntable");
     // 40 and 20 cm3: 1e-3 x 6 x 60 + 2 x 0.0628319 = 0.4856637, x 6.
     EXPECT_NEAR(overwritten.toDouble(), 2.9139822, 0.0005);
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Delete the checked systems?");
+    ASSERT_GE(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[0].text, "Delete the checked systems?");
 }
 
 TEST_F(SystemsList, TheListComesBackWhenTheWindowIsOpenedAgain) {
@@ -324,13 +326,13 @@ TEST_F(SystemsList, TheListComesBackWhenTheWindowIsOpenedAgain) {
     Run([&] {
         ThreeSystems();
         Select(2);
-        Type("EdtSysName", "Second");
-        QTest::keyClick(Widget("EdtSysName"), Qt::Key_D);
-        Type("EdtSysName", "Second");
-        Click("BtnOk");
-        before = Column(3) + Column(6);
+        host->type("EdtSysName", "Second");
+        QTest::keyClick(host->widget("EdtSysName"), Qt::Key_D);
+        host->type("EdtSysName", "Second");
+        host->click("BtnOk");
+        before = Column(3) + Column(4);
     });
-    Run([&] { after = Column(3) + Column(6); });
+    Run([&] { after = Column(3) + Column(4); });
     EXPECT_EQ(before, (QStringList{"Type1", "Second", "Type3", "9.078", "1.834", "10.179"}));
     EXPECT_EQ(after, before);
 }
@@ -340,28 +342,28 @@ TEST_F(SystemsList, TheTotalsUnitSwitchesTheColumnAndTotalAndBack) {
     Run([&] {
         ThreeSystems();
         auto choose = [&](const char* entry) {
-            QTest::mousePress(Widget("lblNew1"), Qt::LeftButton);
+            QTest::mousePress(host->widget("lblNew1"), Qt::LeftButton);
             QApplication::processEvents();
-            auto* a = Find<QAction>(entry);
+            auto* a = host->find<QAction>(entry);
             ASSERT_TRUE(a) << entry;
             a->trigger();
             QApplication::processEvents();
-            if (auto* m = Find<QWidget>("popShellMenu"))
+            if (auto* m = host->find<QWidget>("popShellMenu"))
                 m->hide();
         };
         choose("n_0");  // m3(ANR)
-        m3Total = Text("EdtAirconsumptionTotal");
+        m3Total = host->text("EdtAirconsumptionTotal");
         m3Column = Cell("StringGridList", 4, 1);
-        label = Find<QLabel>("lblNew1")->text();
+        label = host->find<QLabel>("lblNew1")->text();
         // Renaming keeps the unit.
         Select(1);
-        Type("EdtSysName", "Press");
-        QTest::keyClick(Widget("EdtSysName"), Qt::Key_S);
-        Type("EdtSysName", "Press");
-        Click("BtnOk");
+        host->type("EdtSysName", "Press");
+        QTest::keyClick(host->widget("EdtSysName"), Qt::Key_S);
+        host->type("EdtSysName", "Press");
+        host->click("BtnOk");
         EXPECT_EQ(Cell("StringGridList", 4, 1), m3Column);
         choose("n_1");  // dm3(ANR)
-        backTotal = Text("EdtAirconsumptionTotal");
+        backTotal = host->text("EdtAirconsumptionTotal");
         backColumn = Cell("StringGridList", 4, 1);
     });
     EXPECT_EQ(label, "m³(ANR)");
@@ -376,26 +378,26 @@ TEST_F(SystemsList, ACostAppliedToTheListPricesEverySystem) {
     QString costTotal, dialogDefault;
     Run([&] {
         ThreeSystems();
-        Type("EdtCompressedcost", "2");
-        Click("BtnModifyCost");
+        host->type("EdtCompressedcost", "2");
+        host->click("BtnModifyCost");
         costs = Column(5);
-        costTotal = Text("EdtCostTotal");
+        costTotal = host->text("EdtCostTotal");
         // The suite-wide default: 0.05 per m3(ANR) is stored and shown.
-        dialogs["frmAirCompressed"] = [&](QWidget* d) {
+        host->dialogs["frmAirCompressed"] = [&](QWidget* d) {
             auto* e = qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edt1"));
             dialogDefault = e->text();
             e->setText("0.05");
             QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnOk"), "click");
         };
-        Click("btn1");
-        EXPECT_EQ(Text("EdtCompressedcost"), "0.05");
-        answers = {QMessageBox::Yes};
-        Click("BtnReturn");
-        Click("BtnReset");
-        EXPECT_EQ(Text("EdtCompressedcost"), "0.05");
+        host->click("btn1");
+        EXPECT_EQ(host->text("EdtCompressedcost"), "0.05");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnReturn");
+        host->click("BtnReset");
+        EXPECT_EQ(host->text("EdtCompressedcost"), "0.05");
         // The air blow at its defaults (0.848230 dm3) for 100 systems.
-        Type("EdtNumber", "100");
-        Click("BtnCalculation");
+        host->type("EdtNumber", "100");
+        host->click("BtnCalculation");
         EXPECT_EQ(Cell("StringGridList", 5, 4), "0.0042");  // 0.05 x 84.823 / 1000
     });
     // 2 per m3 x 9.078 dm3 / 1000 = 0.018156.
@@ -411,45 +413,45 @@ namespace vrx::consumption::testing {
 namespace {
 
 TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
-    const QString file = dir.filePath("cases/blow.H16");
-    QDir().mkpath(dir.filePath("cases"));
+    const QString file = path("cases/blow.H16");
+    QDir().mkpath(path("cases"));
     QStringList savedList, reopenedList;
     QString savedAir, reopenedAir;
     bool blowDown = false, resultPage = false;
     QString nozzle, pressure;
     Run([&] {
         ThreeSystems();
-        Click("BtnReturn");
-        Type("EdtNt3_NozzleDiameter", "1.5");
-        Type("EdtNt3_Nozzleinletpress", "0.4");
-        Click("BtnCalculation");
-        savedList = Column(3) + Column(6);
-        savedAir = Text("EdtAirconsumption");
-        fileAnswers = {file};
-        Click("BtnSave");
+        host->click("BtnReturn");
+        host->type("EdtNt3_NozzleDiameter", "1.5");
+        host->type("EdtNt3_Nozzleinletpress", "0.4");
+        host->click("BtnCalculation");
+        savedList = Column(3) + Column(4);
+        savedAir = host->text("EdtAirconsumption");
+        host->fileAnswers = {file};
+        host->click("BtnSave");
         EXPECT_TRUE(QFile::exists(file));
 
         // Another case, then the saved one again.
-        answers = {QMessageBox::Yes};
-        Click("BtnReturn");
-        Click("BtnReset");
-        Click("BtnCylinder");
-        Click("BtnCalculation");
-        Click("cbAll");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnReturn");
+        host->click("BtnReset");
+        host->click("BtnCylinder");
+        host->click("BtnCalculation");
+        host->click("cbAll");
         Mark(1);
-        answers = {QMessageBox::Yes};
-        Click("BtnDelete");
-        fileAnswers = {file};
-        Click("SkinButton1");
-        reopenedList = Column(3) + Column(6);
-        reopenedAir = Text("EdtAirconsumption");
-        blowDown = Find<QToolButton>("BtnAirblow")->isChecked();
-        resultPage = Find<QTabWidget>("Notebook1")->currentIndex() == 1;
-        nozzle = Text("EdtNt3_NozzleDiameter");
-        pressure = Text("EdtNt3_Nozzleinletpress");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnDelete");
+        host->fileAnswers = {file};
+        host->click("SkinButton1");
+        reopenedList = Column(3) + Column(4);
+        reopenedAir = host->text("EdtAirconsumption");
+        blowDown = host->find<QToolButton>("BtnAirblow")->isChecked();
+        resultPage = host->find<QTabWidget>("Notebook1")->currentIndex() == 1;
+        nozzle = host->text("EdtNt3_NozzleDiameter");
+        pressure = host->text("EdtNt3_Nozzleinletpress");
     });
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[0].text, "The history file has been saved.");
+    ASSERT_EQ(host->boxes.size(), 3u);
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
     EXPECT_EQ(savedList.size(), 8);
     EXPECT_EQ(reopenedList, savedList);
     EXPECT_EQ(reopenedAir, savedAir);
@@ -457,9 +459,10 @@ TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
     EXPECT_TRUE(resultPage);
     EXPECT_EQ(nozzle, "1.5");
     EXPECT_EQ(pressure, "0.4");
-    EXPECT_FALSE(QFile::exists(dir.filePath("History.ini")));
-    EXPECT_FALSE(QFile::exists(dir.filePath("Tmp.xml")));
-    EXPECT_FALSE(QFile::exists(dir.filePath("tmp.xml")));
+    EXPECT_FALSE(QFile::exists(path("History.ini")));
+    // Only the list kept for the next opening in this run, registered for removal.
+    EXPECT_EQ(QDir(path(".")).entryList({"*.xml", "*.dat"}, QDir::Files), QStringList{"tmpdata.xml"});
+    EXPECT_TRUE(frame::RegisteredRunFiles().contains("tmpdata.xml"));
 }
 
 }  // namespace
@@ -471,13 +474,13 @@ namespace {
 class Remembering : public ConsumptionWindow {
 protected:
     void ChooseUnit(const char* label, const char* entry) {
-        QTest::mousePress(Widget(label), Qt::LeftButton);
+        QTest::mousePress(host->widget(label), Qt::LeftButton);
         QApplication::processEvents();
-        auto* a = Find<QAction>(entry);
+        auto* a = host->find<QAction>(entry);
         ASSERT_TRUE(a) << entry;
         a->trigger();
         QApplication::processEvents();
-        if (auto* m = Find<QWidget>("popShellMenu"))
+        if (auto* m = host->find<QWidget>("popShellMenu"))
             m->hide();
     }
 };
@@ -487,13 +490,13 @@ protected:
 TEST_F(Remembering, AResetWritesTheDefaultInTheFieldsUnit) {
     QString inches, unit;
     Run([&] {
-        Click("BtnAirblow");
+        host->click("BtnAirblow");
         ChooseUnit("BtnNt3_NozzleDiameter", "n_4");
-        unit = Find<QLabel>("BtnNt3_NozzleDiameter")->text();
-        Type("EdtNt3_NozzleDiameter", "0.5");
-        answers = {QMessageBox::Yes};
-        Click("BtnReset");
-        inches = Text("EdtNt3_NozzleDiameter");
+        unit = host->find<QLabel>("BtnNt3_NozzleDiameter")->text();
+        host->type("EdtNt3_NozzleDiameter", "0.5");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnReset");
+        inches = host->text("EdtNt3_NozzleDiameter");
     });
     EXPECT_EQ(unit, "in");
     EXPECT_NEAR(inches.toDouble(), 1 / 25.4, 1e-12);
@@ -503,82 +506,69 @@ TEST_F(Remembering, InputsAndUnitsComeBackWhenTheWindowIsOpenedAgain) {
     QString stroke, bore, unit, kindPage;
     Run([&] {
         Cylinder(3);
-        Type("EdtNt0_Stroke", "250");
+        host->type("EdtNt0_Stroke", "250");
         ChooseUnit("BtnNt0_Cylinder", "n_4");
-        Type("EdtNt0_Cylinder", "2");
-        Click("BtnCalculation");
+        host->type("EdtNt0_Cylinder", "2");
+        host->click("BtnCalculation");
     });
     Run([&] {
-        stroke = Text("EdtNt0_Stroke");
-        bore = Text("EdtNt0_Cylinder");
-        unit = Find<QLabel>("BtnNt0_Cylinder")->text();
+        stroke = host->text("EdtNt0_Stroke");
+        bore = host->text("EdtNt0_Cylinder");
+        unit = host->find<QLabel>("BtnNt0_Cylinder")->text();
         // A calculation with the restored inputs: 2 in bore.
-        Click("BtnCalculation");
+        host->click("BtnCalculation");
     });
     EXPECT_EQ(stroke, "250");
     EXPECT_EQ(bore, "2");
     EXPECT_EQ(unit, "in");
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text.toStdString());
+    EXPECT_TRUE(host->boxes.empty()) << (host->boxes.empty() ? "" : host->boxes.front().text.toStdString());
 }
 
 }  // namespace
 }  // namespace vrx::consumption::testing
 
-#include "HistoryFiles.h"
-
 namespace vrx::consumption::testing {
 namespace {
 
-// The history browser hands a case over as "History.ini" and "Tmp.xml":
+// The history browser hands a case over as "History.ini" and its list part:
 // the window opens on the replayed case, its kind, type and list.
 TEST_F(SystemsList, ACaseHandedOverAtOpeningIsReplayedWithItsKindAndType) {
-    const QString file = dir.filePath("grip.H16");
+    const QString file = path("grip.H16");
     QString savedAir;
     Run([&] {
         Cylinder(0);
-        Click("BtnCalculation");
-        Click("BtnReturn");
-        Click("BtnAirgripper");
-        Choose("CmbNt2_Type", 2);
-        Type("EdtNt2_RightVolume", "20");
-        Click("BtnCalculation");
-        savedAir = Text("EdtAirconsumption");
-        fileAnswers = {file};
-        Click("BtnSave");
+        host->click("BtnCalculation");
+        host->click("BtnReturn");
+        host->click("BtnAirgripper");
+        host->choose("CmbNt2_Type", 2);
+        host->type("EdtNt2_RightVolume", "20");
+        host->click("BtnCalculation");
+        savedAir = host->text("EdtAirconsumption");
+        host->fileAnswers = {file};
+        host->click("BtnSave");
         // Another list at the next opening.
-        Click("cbAll");
-        answers = {QMessageBox::Yes};
-        Click("BtnDelete");
+        host->click("cbAll");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnDelete");
     });
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray bytes = f.readAll();
     frame::UnscrambleBytes(bytes);
-    const QByteArray tail = bytes.right(4);
-    const uint32_t length = static_cast<uint8_t>(tail[0]) | static_cast<uint8_t>(tail[1]) << 8 |
-                            static_cast<uint8_t>(tail[2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(tail[3])) << 24;
-    ASSERT_LT(length, static_cast<uint32_t>(bytes.size()));
-    QFile ini(dir.filePath("History.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(bytes.left(length));
-    ini.close();
-    QFile list(dir.filePath("Tmp.xml"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(bytes.mid(length, bytes.size() - 4 - length));
-    list.close();
+    ASSERT_TRUE(frame::WriteHistoryHandOver(bytes));
 
-    boxes.clear();
+    host->boxes.clear();
     QString type;
     QStringList rows;
     bool gripperDown = false, resultPage = false, leftOff = false;
     Run([&] {
-        rows = Column(3) + Column(6);
-        gripperDown = Find<QToolButton>("BtnAirgripper")->isChecked();
-        resultPage = Find<QTabWidget>("Notebook1")->currentIndex() == 1;
-        type = Text("CmbNt2_Type");
-        leftOff = !Enabled("EdtLeft_Inner");
+        rows = Column(3) + Column(4);
+        gripperDown = host->find<QToolButton>("BtnAirgripper")->isChecked();
+        resultPage = host->find<QTabWidget>("Notebook1")->currentIndex() == 1;
+        type = host->text("CmbNt2_Type");
+        leftOff = !host->enabled("EdtLeft_Inner");
     });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text.toStdString());
+    EXPECT_TRUE(host->boxes.empty()) << (host->boxes.empty() ? "" : host->boxes.front().text.toStdString());
     // The replay adds nothing to the list it brought.
     EXPECT_EQ(rows, (QStringList{"Type1", "Type2", "9.078", savedAir}));
     EXPECT_TRUE(gripperDown);
@@ -590,8 +580,6 @@ TEST_F(SystemsList, ACaseHandedOverAtOpeningIsReplayedWithItsKindAndType) {
 }  // namespace
 }  // namespace vrx::consumption::testing
 
-#include "db/Database.h"
-
 namespace vrx::consumption::testing {
 namespace {
 
@@ -600,17 +588,17 @@ TEST_F(SystemsList, AnUnchangedAirBlowSystemCalculatedAgainKeepsItsResult) {
     QString cycles;
     Run([&] {
         ThreeSystems();
-        before = Column(3) + Column(6);
-        Click("BtnReturn");
-        Type("EdtActuationg", "7");
-        Click("BtnCylinder");
-        Click("BtnCalculation");
-        before = Column(3) + Column(6);
+        before = Column(3) + Column(4);
+        host->click("BtnReturn");
+        host->type("EdtActuationg", "7");
+        host->click("BtnCylinder");
+        host->click("BtnCalculation");
+        before = Column(3) + Column(4);
         Select(3);
-        Click("BtnEdit");
-        cycles = Text("EdtActuationg");
-        Click("BtnCalculation");
-        after = Column(3) + Column(6);
+        host->click("BtnEdit");
+        cycles = host->text("EdtActuationg");
+        host->click("BtnCalculation");
+        after = Column(3) + Column(4);
     });
     EXPECT_EQ(cycles, "3");
     EXPECT_EQ(after, before);
@@ -620,8 +608,8 @@ TEST_F(SystemsList, AnUnchangedAirBlowSystemCalculatedAgainKeepsItsResult) {
 // keeps what it showed. (The shipped limits never let it come to that.)
 TEST_F(SystemsList, AnEngineFailureShowsItsCodeAndKeepsThePreviousResults) {
     {
-        db::Connection c(db::Connection::MakeConnectionString(dir.filePath("data/Vrx.mdb"),
-                                                              dir.filePath("data/Database.ini")));
+        db::Connection c(db::Connection::MakeConnectionString(path("data/Vrx.mdb"),
+                                                              path("data/Database.ini")));
         c.open();
         c.execute("UPDATE FactorDefVrx SET InputMin = -400 WHERE FactCtgID = 16 AND FactItemID = 1");
     }
@@ -629,18 +617,74 @@ TEST_F(SystemsList, AnEngineFailureShowsItsCodeAndKeepsThePreviousResults) {
     QString total;
     Run([&] {
         ThreeSystems();
-        before = Column(6);
-        total = Text("EdtAirconsumptionTotal");
-        Click("BtnReturn");
-        Type("EdtAmbient", "-273");
-        Click("BtnCalculation");
-        after = Column(6);
-        EXPECT_EQ(Text("EdtAirconsumptionTotal"), total);
-        answers = {QMessageBox::Yes};
+        before = Column(4);
+        total = host->text("EdtAirconsumptionTotal");
+        host->click("BtnReturn");
+        host->type("EdtAmbient", "-273");
+        host->click("BtnCalculation");
+        after = Column(4);
+        EXPECT_EQ(host->text("EdtAirconsumptionTotal"), total);
+        host->answers = {QMessageBox::Yes};
     });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "ErrorCode=-1");
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "ErrorCode=-1");
     EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+TEST_F(Remembering, LeavingWithBadFieldsNeitherNagsNorChangesWhatWasTyped) {
+    Run([&] {
+        Cylinder(0);
+        host->type("EdtNt0_Cylinder", "4a");
+        host->type("EdtNt0_Stroke", "0");  // below its minimum of 0.1
+        host->click("BtnMain");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    const QString saved = QString::fromUtf8(folder->read("FormInfo.ini"));
+    EXPECT_TRUE(saved.contains("EdtNt0_Cylinder.Text=4a"));
+    EXPECT_TRUE(saved.contains("EdtNt0_Stroke.Text=0\r\n"));
+    QString bore, stroke;
+    Run([&] {
+        bore = host->text("EdtNt0_Cylinder");
+        stroke = host->text("EdtNt0_Stroke");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(bore, "4a");
+    EXPECT_EQ(stroke, "0");
+}
+
+// A list saved under another language carries type texts the lists do
+// not hold: editing takes the type by its index.
+TEST_F(SystemsList, EditTakesTheTypeByItsIndexWhateverTheLanguageOfTheText) {
+    Run([&] {
+        host->click("BtnAirgripper");
+        host->choose("CmbNt2_Type", 2);
+        CommonInputs();
+        host->type("EdtNt2_RightVolume", "20");
+        host->click("BtnCalculation");
+    });
+    QByteArray list = folder->read("tmpdata.xml");
+    ASSERT_TRUE(list.contains("<Nt2_Type>Single acting, normally closed</Nt2_Type>"));
+    list.replace("<Nt2_Type>Single acting, normally closed</Nt2_Type>", "<Nt2_Type>Einfachwirkend</Nt2_Type>");
+    folder->write("tmpdata.xml", list);
+    QString type;
+    bool leftOff = false;
+    Run([&] {
+        host->click("BtnAirgripper");
+        host->choose("CmbNt2_Type", 0);
+        host->click("BtnCalculation");  // a second system, then back to the first
+        Select(1);
+        host->click("BtnEdit");
+        type = host->text("CmbNt2_Type");
+        leftOff = !host->enabled("EdtLeft_Inner");
+    });
+    EXPECT_EQ(type, "Single acting, normally closed");
+    EXPECT_TRUE(leftOff);
 }
 
 }  // namespace

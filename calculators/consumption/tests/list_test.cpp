@@ -4,6 +4,7 @@
 #include "os/NumberText.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vrx::consumption {
@@ -166,6 +167,29 @@ TEST_F(SystemListTest, ALoadedListIsNumberedInFileOrderAndABadFileChangesNothing
     back.add(System("1.000"));
     EXPECT_TRUE(back.fromXml(QByteArray()));
     EXPECT_TRUE(back.empty());
+}
+
+}  // namespace
+}  // namespace vrx::consumption
+
+namespace vrx::consumption {
+namespace {
+
+TEST_F(SystemListTest, AFailedWriteKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    // The longest name a folder takes: the file beside it that the writer
+    // needs cannot be made, so the write fails.
+    const QString path = dir.filePath(QString(250, u'L'));
+    SystemList one;
+    one.add(System("1.000"));
+    ASSERT_TRUE(one.saveFile(path));
+    SystemList two;
+    two.add(System("2.000"));
+    two.add(System("3.000"));
+    EXPECT_FALSE(two.saveFile(path));
+    SystemList back;
+    ASSERT_TRUE(back.loadFile(path));
+    EXPECT_EQ(Names(back), QStringList{"1:Type1"});
 }
 
 }  // namespace

@@ -1,18 +1,10 @@
 // A small calculator library built from the frame, as every calculator
-// library is: one window derived from the calculator base, its inputs
-// remembered and saved as history files, entered through its one export.
+// library is: one window on the calculator base, its inputs remembered and
+// saved as history files, entered through its one export.
 #include "CalcEntry.h"
-#include "CalcformFrame.h"
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "FormInfo.h"
-#include "HistoryFiles.h"
-#include "MainDB.h"
-#include "Version.h"
-#include "os/AppPaths.h"
+#include "CalculatorWindow.h"
 #include "ui/Controls.h"
 
-#include <QFile>
 #include <cstdint>
 
 using namespace vrx::frame;
@@ -20,17 +12,14 @@ using namespace vrx::ui;
 
 namespace {
 
-constexpr int kCalculatorNumber = 15;
-
-class TTestCaclForm : public TfrmVrxCalcformFrame2 {
+class TTestCaclForm : public TCalculatorWindow<TfrmVrxCalcformFrame2> {
 public:
     TLabel* lblBore;
     TEdit* edtBore;
     TCheckBox* chkDry;
     TComboBox* cmbKind;
 
-    TTestCaclForm() {
-        setObjectName(QStringLiteral("TestCaclForm"));
+    TTestCaclForm() : TCalculatorWindow({15, "TestCaclForm"}) {
         QWidget* work = ShellPanel8->qwidget();
         lblBore = new TLabel(work, QStringLiteral("lblBore"));
         lblBore->setCaption(QStringLiteral("Bore"));
@@ -45,40 +34,10 @@ public:
         cmbKind->setItems({QStringLiteral("single"), QStringLiteral("double")});
         cmbKind->setItemIndex(0);
         cmbKind->setBounds(130, 100, 120, 22);
-        skbtnSave->OnClick = [this](Component*) { TSaveHistoryDlg(kCalculatorNumber, *this, DataModule()->QryTemp); };
-        skbtnDispay->OnClick = [this](Component*) {
-            TDispHistoryDlg open(kCalculatorNumber, *this, DataModule()->QryTemp, true);
-            if (open.opened() && LoadHistoryIni(*this))
-                QFile::remove(vrx::os::ProgramFile(QStringLiteral("History.ini")));
-        };
+        skbtnSave->OnClick = [this](Component*) { calc().saveHistory(); };
+        skbtnDispay->OnClick = [this](Component*) { calc().openHistory(); };
         skbtnMain->OnClick = [this](Component*) { close(); };
         doCreate();
-    }
-
-    void FormCreate() override {
-        TfrmVrxCalcformFrame2::FormCreate();
-        if (!ReadLanguageSetting(false))
-            return;
-        CreateDataModuleIfNone();
-    }
-    void FormShow() override {
-        TfrmVrxCalcformFrame2::FormShow();
-        if (TVrxDataModule* dm = DataModule())
-            LocalizeForm(*this, kCalculatorNumber, dm->QryTemp, Settings().languageName, hintLineHandler());
-        ApplyFontSet(*this);
-        if (LoadHistoryIni(*this))
-            QFile::remove(vrx::os::ProgramFile(QStringLiteral("History.ini")));
-        else
-            LoadFormInfo(*this);
-    }
-    void FormActivate() override {
-        TfrmVrxCalcformFrame2::FormActivate();
-        HideHostWindow();
-    }
-    void FormClose(TCloseAction& action) override {
-        TfrmVrxCalcformFrame2::FormClose(action);
-        SaveFormInfo(*this, QString());
-        FreeDataModule();
     }
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 // History files: a calculator's case saved as the history section of its
-// inputs (the air-consumption calculator appends its list of systems and
-// the length of the ini text), scrambled byte by byte. Saving and opening
-// are each one object whose constructor runs the whole dialogue; opening
-// leaves "History.ini" (and "Tmp.xml" for the air-consumption calculator)
-// in the program folder, from which the window restores itself.
+// inputs, scrambled byte by byte. A calculator may carry more: key lines of
+// its own in the section, and a part of its own appended after the ini text
+// with the length of that text last (HistoryExtras). Saving and opening are
+// each one object whose constructor runs the whole dialogue; opening leaves
+// "History.ini" in the program folder, from which the window restores
+// itself, and hands the appended part back in memory.
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -23,7 +25,13 @@ namespace vrx::frame {
 // ".H" followed by the number.
 const std::vector<int>& HistoryCalculatorNumbers();
 QString HistoryExtension(int calculatorNumber);
-constexpr int kAirConsumptionCalculator = 16;
+
+// What a calculator's history file carries besides its window's controls.
+struct HistoryExtras {
+    QStringList keyLines;  // further "key=value" lines of the [History] section
+    bool hasPart = false;  // this calculator's files end with a part of its own
+    QByteArray part;       // that part (it may be empty)
+};
 
 // The scrambler's constants: fixed once for every library of the suite
 // (files written with other values cannot be read).
@@ -51,22 +59,36 @@ bool UnscrambleFile(const QString& fileName);
 void ScrambleBytes(QByteArray& bytes);
 void UnscrambleBytes(QByteArray& bytes);
 
-// The data packet of an empty list of systems: what an ".H16" file holds
-// when its list is empty, so that it opens again.
-QByteArray EmptyListPacket();
+// The bytes of a file with a part: ini text, part, 4-byte little-endian
+// length of the ini text. SplitHistoryBytes refuses a length that does not
+// fit the bytes or an ini part that is not a history section.
+QByteArray JoinHistoryBytes(const QByteArray& ini, const QByteArray& part);
+bool SplitHistoryBytes(const QByteArray& bytes, QByteArray& ini, QByteArray& part);
 
-// Save: runs the save dialogue in the constructor. The window's inputs are
-// written as the history section; the air-consumption window has written
-// its list of systems to "tmp.xml" in the program folder before.
+// A case handed to a calculator from outside its window (the history
+// browser): "History.ini" and, when the file has a part, the part in
+// "HistoryPart.dat" (program folder; both live for one run). A file that
+// does not split is taken whole as the ini text. False when the text is
+// not a history section or cannot be written (no file is left then).
+QString HistoryPartPath();
+bool WriteHistoryHandOver(const QByteArray& unscrambled);
+// The handed-over part, read and removed (empty when there is none).
+QByteArray TakeHistoryPart();
+// Removes both files once the calculator has returned.
+void RemoveHistoryHandOver();
+
+// Save: runs the save dialogue in the constructor. The window's inputs and
+// the extras' key lines are written as the history section, then the part.
 class TSaveHistoryDlg {
 public:
-    TSaveHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query);
+    TSaveHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query, const HistoryExtras& extras = {});
     bool saved() const { return saved_; }
     const QString& fileName() const { return fileName_; }
 
 private:
     int calculatorNumber_;
     ui::TForm& form_;
+    const HistoryExtras& extras_;
     QString language_;
     QString title_, msg13_, msg14_, msg15_, msg16_, buttons_;
     QString fileName_;
@@ -75,26 +97,31 @@ private:
 };
 
 // Open: runs the open dialogue in the constructor and leaves "History.ini"
-// (and "Tmp.xml") in the program folder; the caller then runs
-// LoadHistoryIni. A file that is not a history file of this calculator
-// (wrong extension, damaged, cut short) is refused with a message and
-// leaves no work file behind.
+// in the program folder; the caller then runs LoadHistoryIni. With
+// `withPart` the file must end with the calculator's part, handed back by
+// part(). A file that is not a history file of this calculator (wrong
+// extension, damaged, cut short) is refused with a message and leaves no
+// work file behind.
 class TDispHistoryDlg {
 public:
-    TDispHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query, bool unscramble);
+    TDispHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query, bool unscramble, bool withPart = false);
     bool opened() const { return opened_; }
     const QString& fileName() const { return fileName_; }
+    const QByteArray& part() const { return part_; }
 
 private:
     int calculatorNumber_;
     ui::TForm& form_;
     bool unscramble_;
+    bool withPart_;
+    QByteArray part_;
     QString language_;
     QString title_, msg13_, buttons_;
     QString fileName_;
     bool opened_ = false;
     bool run();
     void refuse();
+    bool fail();
 };
 
 // Whether unscrambled text is a history section this frame can restore:

@@ -342,10 +342,31 @@ int TUnitControl::CheckInputs(const QString& itemList) {
                 e->Active = false;
         }
     }
+    std::vector<int> active;
     for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
+        const TMyItem& e = gItems[static_cast<size_t>(i)];
+        if (!e.IsResult && e.Input && e.Active)
+            active.push_back(i);
+    }
+    return checkList(active);
+}
+
+int TUnitControl::CheckItems(const std::vector<int>& items) {
+    checking_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{checking_};
+    std::vector<int> inputs;
+    for (int i : items)
+        if (const TMyItem* e = Item(i); e && !e->IsResult && e->Input)
+            inputs.push_back(i);
+    return checkList(inputs);
+}
+
+int TUnitControl::checkList(const std::vector<int>& items) {
+    for (int i : items) {
         TMyItem& e = gItems[static_cast<size_t>(i)];
-        if (e.IsResult || !e.Input || !e.Active)
-            continue;
         int reason = 0;
         const bool passed = validateItem(i, reason);
         gLastValidationPassed = passed;
@@ -359,7 +380,7 @@ int TUnitControl::CheckInputs(const QString& itemList) {
         // The box runs its own event loop: look the item up again after it.
         if (TMyItem* again = Item(i); again && again->Input) {
             ValidateOnEnter = false;
-            again->Input->setFocus(Qt::OtherFocusReason);
+            ui::RevealAndFocus(again->Input);
             ValidateOnEnter = true;
         }
         return i;
@@ -408,6 +429,19 @@ void TUnitControl::InputsToBase() {
     for (int i = 0; i < static_cast<int>(gItems.size()); ++i)
         if (!gItems[static_cast<size_t>(i)].IsResult)
             ItemDisplayToBase(i);
+}
+
+void TUnitControl::AcceptTypedTexts() {
+    for (TMyItem& e : gItems) {
+        if (!e.Input || e.IsResult)
+            continue;
+        const QString text = InputText(e.Input);
+        double typed = 0;
+        // The text the value shows as stands for the exact value.
+        const double r = RoundForDisplay(e.CurValue, e.Decimals);
+        if (os::TryStrToFloat(text, typed) && text != os::FloatToStr(r != 0 ? r : e.CurValue))
+            e.CurValue = typed;
+    }
 }
 
 void TUnitControl::BaseToDisplay(bool all) {
@@ -467,6 +501,35 @@ void TUnitControl::ResetValues() {
             SetInputText(e.Input, QStringLiteral("0"));
     }
     ClearSnapshots();
+}
+
+void TUnitControl::WriteDefault(int item) {
+    TMyItem* e = Item(item);
+    if (!e)
+        return;
+    double shown = e->Def;
+    if (e->CurUnit != e->BaseUnit && !ConvertValue(e->Category, e->BaseUnit, e->CurUnit, e->Def, shown))
+        shown = e->Def;
+    e->CurDef = shown;
+    e->CurValue = shown;
+    if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input)))
+        SetInputText(e->Input, os::FloatToStr(shown));
+}
+
+bool TUnitControl::AliasItem(int from, int to) {
+    if (!Item(from) || to < 1 || to > 9999 || to == from)
+        return false;
+    if (gItems.size() <= static_cast<size_t>(to))
+        gItems.resize(static_cast<size_t>(to) + 1);
+    TMyItem copy = gItems[static_cast<size_t>(from)];
+    copy.ItemNo = to;
+    copy.Input = nullptr;
+    copy.UnitLabel = nullptr;
+    copy.SnapshotText.clear();
+    copy.LastTypedText.clear();
+    copy.SnapshotBase = 0;
+    gItems[static_cast<size_t>(to)] = copy;
+    return true;
 }
 
 void TUnitControl::ClearSnapshots() {

@@ -1,5 +1,7 @@
 #include "FormInfo.h"
 
+#include "RunFiles.h"
+
 #include "db/Database.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
@@ -111,10 +113,14 @@ void writeLimits(QStringList& out, const QString& name, int tag) {
         << name + QStringLiteral(".InputMin=") + os::FloatToStr(v.min);
 }
 
+// An input's value: its item's, exactly; a text that is no number (the
+// user left it so) as it stands.
 QString valueText(ui::Component* c) {
-    if (FormItemStore* s = FormItems(); s && s->hasItem(c->tag()))
+    const QString text = inputText(c);
+    double typed = 0;
+    if (FormItemStore* s = FormItems(); s && s->hasItem(c->tag()) && os::TryStrToFloat(text, typed))
         return os::FloatToStr(s->inputValues(c->tag()).value);
-    return inputText(c);
+    return text;
 }
 
 QStringList keyLines(ui::TForm& form, Scheme scheme) {
@@ -233,7 +239,10 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             ConvertDecimalSeparator(sep, text);
             FormItemStore::InputValues v;
             if (item) {
-                v.value = os::StrToFloat(text);
+                // A text that is no number was saved as the user left it:
+                // it comes back as typed, the item keeps its value.
+                if (!os::TryStrToFloat(text, v.value))
+                    v.value = store->inputValues(tag).value;
                 v.def = toNumber(sep, s.get(key(".defnum"), QStringLiteral("0")));
                 v.max = toNumber(sep, s.get(key(".InputMax"), QStringLiteral("0")));
                 v.min = toNumber(sep, s.get(key(".InputMin"), QStringLiteral("0")));
@@ -286,17 +295,6 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             c->object()->setProperty("value", toInt(s.get(key(".Value"), QStringLiteral("0"))));
         }
     }
-    if (history) {
-        CompositionElements& e = CompositionHistory();
-        for (int i = 1; i <= 10; ++i) {
-            const QString idx = u'[' + QString::number(i) + u']';
-            e.CDisp[i] = toInt(s.get(QStringLiteral("CDisp") + idx, QStringLiteral("0")));
-            e.SDisp[i] = toInt(s.get(QStringLiteral("SDisp") + idx, QStringLiteral("0")));
-            e.P[i] = toNumber(sep, s.get(QStringLiteral("P") + idx, QStringLiteral("0")));
-            e.C[i] = toNumber(sep, s.get(QStringLiteral("C") + idx, QStringLiteral("0")));
-            e.S[i] = toNumber(sep, s.get(QStringLiteral("S") + idx, QStringLiteral("0")));
-        }
-    }
 }
 
 bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
@@ -307,20 +305,17 @@ bool loadSection(ui::TForm& form, const QString& file, const QString& section, S
     return true;
 }
 
-QString formInfoPath() { return os::ProgramFile(QStringLiteral("FormInfo.ini")); }
-
 }  // namespace
+
+QString FormInfoPath() { return os::ProgramFile(QStringLiteral("FormInfo.ini")); }
+QString HistoryIniPath() { return os::ProgramFile(QStringLiteral("History.ini")); }
 
 FormItemStore* FormItems() { return storeSlot(); }
 void SetFormItems(FormItemStore* store) { storeSlot() = store; }
 
-CompositionElements& CompositionHistory() {
-    static CompositionElements e;
-    return e;
-}
-
 void SaveFormInfo(ui::TForm& form, const QString& extraSection) {
-    const QString path = formInfoPath();
+    const QString path = FormInfoPath();
+    RegisterRunFile(QStringLiteral("FormInfo.ini"));
     os::IniFile ini(path);
     ini.eraseSection(form.name());
     if (!extraSection.isEmpty())
@@ -344,29 +339,19 @@ void SaveFormInfo(ui::TForm& form, const QString& extraSection) {
     }
 }
 
-bool LoadFormInfo(ui::TForm& form) { return loadSection(form, formInfoPath(), form.name(), Scheme::FormInfo); }
+bool LoadFormInfo(ui::TForm& form) { return loadSection(form, FormInfoPath(), form.name(), Scheme::FormInfo); }
 
 bool LoadHistoryIni(ui::TForm& form) {
-    return loadSection(form, os::ProgramFile(QStringLiteral("History.ini")), QStringLiteral("History"), Scheme::History);
+    return loadSection(form, HistoryIniPath(), QStringLiteral("History"), Scheme::History);
 }
 
-QStringList HistoryLines(ui::TForm& form, int calculatorNumber) {
+QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines) {
     QStringList out;
     out << QStringLiteral("[History]");
     QStringList keys = keyLines(form, Scheme::History);
     const QString sepLine = keys.takeLast();
     out << keys;
-    if (calculatorNumber == kCompositionCalculator) {
-        const CompositionElements& e = CompositionHistory();
-        for (int i = 1; i <= 10; ++i) {
-            const QString idx = u'[' + QString::number(i) + QStringLiteral("]=");
-            out << QStringLiteral("CDisp") + idx + QString::number(e.CDisp[i])
-                << QStringLiteral("SDisp") + idx + QString::number(e.SDisp[i])
-                << QStringLiteral("P") + idx + os::FloatToStr(e.P[i])
-                << QStringLiteral("C") + idx + os::FloatToStr(e.C[i])
-                << QStringLiteral("S") + idx + os::FloatToStr(e.S[i]);
-        }
-    }
+    out << extraKeyLines;
     out << sepLine;
     return out;
 }

@@ -117,12 +117,26 @@ public:
     // -1 when every active input passes; else the number of the first bad
     // item, whose message has been shown and whose input has the focus.
     int CheckInputs(const QString& itemList);
+    // The same for exactly these items, in this order (results and items
+    // without an input are passed over).
+    int CheckItems(const std::vector<int>& items);
     void InputsToBase();
+    // Every input whose number text was edited since it was last shown
+    // takes that number as its value, whatever its limits, without a
+    // message (closing keeps what the user typed).
+    void AcceptTypedTexts();
     void BaseToDisplay(bool all);
     void ItemBaseToDisplay(int item);
     void ItemDisplayToBase(int item);
     void DisplayItem(int item);
     void ResetValues();
+    // The item's default (calculation unit) in the unit shown, as its
+    // current value and default, written into its input.
+    void WriteDefault(int item);
+    // Item `to` becomes a copy of item `from` (limits, default, units), for
+    // a second input of the same quantity; before BindControls. False when
+    // `from` is not loaded or `to` is not an item number.
+    bool AliasItem(int from, int to);
     void ClearSnapshots();
     void TakeSnapshot(int item);
     // False when the conversion is refused: the item, its value and its
@@ -164,6 +178,7 @@ protected:
 
 private:
     bool validateItem(int item, int& reason);
+    int checkList(const std::vector<int>& items);
     // Names (currency signs substituted when asked) and ITEM_IDs of the
     // category's unit rows in table order; false when there is none.
     bool readUnitRows(int category, db::Query& query, bool currency, QStringList& names, QStringList& ids);

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <array>
 
 namespace vrx::db {
 class Query;
@@ -47,14 +46,9 @@ public:
 FormItemStore* FormItems();
 void SetFormItems(FormItemStore* store);
 
-// The composition calculator's element table, restored from a history file
-// (index 1 to 10; 0 unused).
-struct CompositionElements {
-    std::array<int, 11> CDisp{}, SDisp{};
-    std::array<double, 11> P{}, C{}, S{};
-};
-CompositionElements& CompositionHistory();
-constexpr int kCompositionCalculator = 14;
+// "FormInfo.ini" and "History.ini" in the program folder (both live for one run).
+QString FormInfoPath();
+QString HistoryIniPath();
 
 // Writes the window's section of "FormInfo.ini" (program folder) anew, at
 // the end of the file; `extraSection`, when not empty, is erased as well.
@@ -65,9 +59,11 @@ void SaveFormInfo(ui::TForm& form, const QString& extraSection);
 bool LoadFormInfo(ui::TForm& form);
 // The same for section [History] of "History.ini" (program folder).
 bool LoadHistoryIni(ui::TForm& form);
-// The lines of a history file: "[History]", the window's keys (and the
-// composition table for calculator 14), "DecimalSeparator=...".
-QStringList HistoryLines(ui::TForm& form, int calculatorNumber);
+// The lines of a history file: "[History]", the window's keys, the
+// calculator's own `extraKeyLines` ("key=value", its further state), and
+// "DecimalSeparator=..." last. A calculator reads its own keys back from
+// section [History] of HistoryIniPath() after LoadHistoryIni.
+QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines = {});
 
 // Largest grid a saved section may ask for (larger sizes are cut).
 constexpr int kMaxGridRows = 2000;

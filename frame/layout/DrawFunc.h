@@ -19,4 +19,12 @@ void DrawGridCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QP
 void DrawGridYellowCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas,
                         const ui::TStringGrid::DrawState& state, Qt::Alignment flags);
 
+// The painter of a three-column grid of name, value and unit (input
+// summaries): the name as a title cell, the value right-aligned one pixel
+// wider to the right, the unit left-aligned one pixel wider to the left.
+void DrawNameValueUnitCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas,
+                           const ui::TStringGrid::DrawState& state);
+// Installs it as the grid's cell painter.
+void PaintAsNameValueUnit(ui::TStringGrid& grid);
+
 }  // namespace vrx::frame

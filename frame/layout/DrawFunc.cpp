@@ -44,4 +44,20 @@ void DrawGridYellowCell(ui::TStringGrid& grid, int col, int row, const QRect&, Q
     drawText(grid, col, row, own.adjusted(4, 0, -2, 0), canvas, flags);
 }
 
+void DrawNameValueUnitCell(ui::TStringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas,
+                           const ui::TStringGrid::DrawState& state) {
+    if (col == 0)
+        DrawGridTitleCell(grid, col, row, rect, canvas, state, Qt::AlignLeft);
+    else if (col == 1)
+        DrawGridCell(grid, col, row, rect.adjusted(0, 0, 1, 0), canvas, state, Qt::AlignRight);
+    else
+        DrawGridCell(grid, col, row, rect.adjusted(-1, 0, 0, 0), canvas, state, Qt::AlignLeft);
+}
+
+void PaintAsNameValueUnit(ui::TStringGrid& grid) {
+    ui::TStringGrid* g = &grid;
+    grid.OnDrawCell = [g](ui::Component*, int col, int row, const QRect& rect, QPainter& canvas,
+                          ui::TStringGrid::DrawState state) { DrawNameValueUnitCell(*g, col, row, rect, canvas, state); };
+}
+
 }  // namespace vrx::frame

@@ -1,6 +1,7 @@
 #include "HistoryFiles.h"
 
 #include "FormInfo.h"
+#include "RunFiles.h"
 #include "UFunc.h"
 #include "Version.h"
 #include "db/Database.h"
@@ -117,7 +118,6 @@ uint32_t readLe32(const QByteArray& b, qsizetype at) {
     return v;
 }
 
-QString workFile(const char* name) { return os::ProgramFile(QLatin1String(name)); }
 
 }  // namespace
 
@@ -151,10 +151,22 @@ void UnscrambleBytes(QByteArray& bytes) {
                      scrambler::kSeedOdd);
 }
 
-QByteArray EmptyListPacket() {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS></FIELDS></METADATA><ROWDATA></ROWDATA></DATAPACKET>\r\n");
+QByteArray JoinHistoryBytes(const QByteArray& ini, const QByteArray& part) {
+    return ini + part + le32(static_cast<uint32_t>(ini.size()));
+}
+
+bool SplitHistoryBytes(const QByteArray& bytes, QByteArray& ini, QByteArray& part) {
+    // The length comes from a file that may not be ours: it must split it.
+    if (bytes.size() < 4)
+        return false;
+    const qint64 length = readLe32(bytes, bytes.size() - 4);
+    if (length > bytes.size() - 4)
+        return false;
+    if (!IsHistoryText(bytes.left(length)))
+        return false;
+    ini = bytes.left(length);
+    part = bytes.mid(length, bytes.size() - 4 - length);
+    return true;
 }
 
 bool IsHistoryText(const QByteArray& bytes) {
@@ -185,10 +197,42 @@ bool IsHistoryText(const QByteArray& bytes) {
     return true;
 }
 
+QString HistoryPartPath() { return os::ProgramFile(QStringLiteral("HistoryPart.dat")); }
+
+bool WriteHistoryHandOver(const QByteArray& unscrambled) {
+    QFile::remove(HistoryIniPath());
+    QFile::remove(HistoryPartPath());
+    RegisterRunFile(QStringLiteral("History.ini"));
+    RegisterRunFile(QStringLiteral("HistoryPart.dat"));
+    QByteArray ini, part;
+    const bool split = SplitHistoryBytes(unscrambled, ini, part);
+    if (!split)
+        ini = unscrambled;
+    if (IsHistoryText(ini) && writeWhole(HistoryIniPath(), ini) && (!split || writeWhole(HistoryPartPath(), part)))
+        return true;
+    QFile::remove(HistoryIniPath());
+    QFile::remove(HistoryPartPath());
+    return false;
+}
+
+QByteArray TakeHistoryPart() {
+    QByteArray part;
+    if (QFile f(HistoryPartPath()); f.open(QIODevice::ReadOnly))
+        part = f.readAll();
+    QFile::remove(HistoryPartPath());
+    return part;
+}
+
+void RemoveHistoryHandOver() {
+    QFile::remove(HistoryIniPath());
+    QFile::remove(HistoryPartPath());
+}
+
 // ------------------------------------------------------------------ save
 
-TSaveHistoryDlg::TSaveHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query)
-    : calculatorNumber_(calculatorNumber), form_(form) {
+TSaveHistoryDlg::TSaveHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query,
+                                 const HistoryExtras& extras)
+    : calculatorNumber_(calculatorNumber), form_(form), extras_(extras) {
     language_ = readLanguage();
     const Messages m(query, language_);
     title_ = m.get(QStringLiteral("R_MSG0020"));
@@ -214,26 +258,14 @@ bool TSaveHistoryDlg::run() {
             ui::mrYes)
         return false;
 
-    const QByteArray ini = HistoryLines(form_, calculatorNumber_).join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-    QByteArray bytes = ini;
-    const QString listFile = workFile("tmp.xml");
-    if (calculatorNumber_ == kAirConsumptionCalculator) {
-        QByteArray list;
-        if (QFile f(listFile); f.exists() && f.open(QIODevice::ReadOnly))
-            list = f.readAll();
-        if (list.isEmpty())
-            list = EmptyListPacket();
-        bytes += list + le32(static_cast<uint32_t>(ini.size()));
-    }
+    const QByteArray ini =
+        HistoryLines(form_, extras_.keyLines).join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    QByteArray bytes = extras_.hasPart ? JoinHistoryBytes(ini, extras_.part) : ini;
     ScrambleBytes(bytes);
     // Through a temporary file: a failed write keeps the previous file.
     if (!writeWhole(fileName_, bytes)) {
         ShowLocalizedMessageDlg(msg16_, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
         return false;
-    }
-    if (calculatorNumber_ == kAirConsumptionCalculator) {
-        QFile::remove(workFile("SaveTmp.xml"));
-        QFile::remove(listFile);
     }
     ShowLocalizedMessageDlg(msg15_, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
     return true;
@@ -241,8 +273,9 @@ bool TSaveHistoryDlg::run() {
 
 // ------------------------------------------------------------------ open
 
-TDispHistoryDlg::TDispHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query, bool unscramble)
-    : calculatorNumber_(calculatorNumber), form_(form), unscramble_(unscramble) {
+TDispHistoryDlg::TDispHistoryDlg(int calculatorNumber, ui::TForm& form, db::Query& query, bool unscramble,
+                                 bool withPart)
+    : calculatorNumber_(calculatorNumber), form_(form), unscramble_(unscramble), withPart_(withPart) {
     language_ = readLanguage();
     const Messages m(query, language_);
     title_ = m.get(QStringLiteral("R_MSG0009"));
@@ -268,49 +301,29 @@ bool TDispHistoryDlg::run() {
         refuse();
         return false;
     }
-    const QString historyIni = workFile("History.ini");
-    const QString listFile = workFile("Tmp.xml");
-    const QString copy = workFile("tmp.dat");
-    QFile::remove(historyIni);  // a failed copy must leave none behind
-    auto fail = [&] {
-        QFile::remove(historyIni);
-        QFile::remove(listFile);
-        QFile::remove(copy);
-        refuse();
-        return false;
-    };
-
-    if (calculatorNumber_ == kAirConsumptionCalculator) {
-        QFile::remove(copy);
-        if (!QFile::copy(fileName_, copy) || !UnscrambleFile(copy))
-            return fail();
-        QFile f(copy);
-        if (!f.open(QIODevice::ReadOnly))
-            return fail();
-        const QByteArray bytes = f.readAll();
-        f.close();
-        // The length comes from a file that may not be ours: it must split it.
-        if (bytes.size() < 4)
-            return fail();
-        const qint64 length = readLe32(bytes, bytes.size() - 4);
-        if (length > bytes.size() - 4)
-            return fail();
-        const QByteArray ini = bytes.left(length);
-        if (!IsHistoryText(ini) || !writeWhole(historyIni, ini) ||
-            !writeWhole(listFile, bytes.mid(length, bytes.size() - 4 - length)))
-            return fail();
-        QFile::remove(copy);
-        return true;
-    }
-    if (!QFile::copy(fileName_, historyIni))
+    const QString historyIni = HistoryIniPath();
+    QFile::remove(historyIni);  // a failed open must leave none behind
+    RegisterRunFile(QStringLiteral("History.ini"));
+    QByteArray bytes;
+    if (QFile f(fileName_); f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    else
         return fail();
-    QFile::setPermissions(historyIni, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (unscramble_ && !UnscrambleFile(historyIni))
+    if (unscramble_)
+        UnscrambleBytes(bytes);
+    QByteArray ini = bytes;
+    if (withPart_ && !SplitHistoryBytes(bytes, ini, part_))
         return fail();
-    QFile f(historyIni);
-    if (!f.open(QIODevice::ReadOnly) || !IsHistoryText(f.readAll()))
+    if (!IsHistoryText(ini) || !writeWhole(historyIni, ini))
         return fail();
     return true;
+}
+
+bool TDispHistoryDlg::fail() {
+    QFile::remove(HistoryIniPath());
+    part_.clear();
+    refuse();
+    return false;
 }
 
 }  // namespace vrx::frame

@@ -1,0 +1,167 @@
+#include "CalculatorWindow.h"
+
+#include "CalcEntry.h"
+#include "DisplayFnc.h"
+#include "FontSet.h"
+#include "FormInfo.h"
+#include "MainDB.h"
+#include "UFunc.h"
+#include "UnitControl.h"
+#include "Version.h"
+#include "os/NumberText.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+namespace vrx::frame {
+
+CalculatorCore::CalculatorCore(TfrmVrxMainformFrame& window, CalculatorHooks& hooks, const CalculatorDecl& decl)
+    : window_(window), hooks_(hooks), decl_(decl) {}
+
+CalculatorCore::~CalculatorCore() = default;
+
+TVrxDataModule* CalculatorCore::data() const { return DataModule(); }
+
+void CalculatorCore::create() {
+    usable_ = false;
+    if (!ReadLanguageSetting(false))
+        return;  // no settings: the window refuses to open when shown
+    ReadUseArea();
+    TVrxDataModule& dm = CreateDataModuleIfNone();
+    msgTitle_ = GetMessageText(QStringLiteral("R_MSG0020"), dm.QryMessage);
+    msgButtons_ = GetMessageText(QStringLiteral("R_MSG0021"), dm.QryMessage);
+    hooks_.calcCreated();
+    usable_ = true;
+}
+
+void CalculatorCore::closeLater() {
+    // Without settings or texts nothing here can work: the window closes
+    // once its showing is over.
+    QMetaObject::invokeMethod(&window_, [w = &window_] { w->close(); }, Qt::QueuedConnection);
+}
+
+void CalculatorCore::show() {
+    TVrxDataModule* dm = usable_ ? DataModule() : nullptr;
+    usable_ = dm && LocalizeForm(window_, decl_.number, dm->QryTemp, Settings().languageName,
+                                 window_.hintLineHandler()) &&
+              hooks_.calcLocalized();
+    if (!usable_) {
+        closeLater();
+        return;
+    }
+    try {
+        ApplyFontSet(window_);
+    } catch (const os::ConvertError&) {
+        // A damaged layout file leaves the design layout.
+    }
+    hooks_.calcShowing();
+
+    units_ = std::make_unique<TUnitControl>(window_.popShellMenu, &dm->QryTemp2);
+    units_->LoadItems(decl_.number, dm->QryTemp, Settings().currency);
+    hooks_.calcItemsLoaded();
+    units_->BindControls(window_);
+    units_->LoadUnitChoices(decl_.number);
+    hooks_.calcInputsReset(true);
+
+    bool fromHistory = false;
+    try {
+        restoreFormInfo();
+        fromHistory = restoreHandedOverCase();
+    } catch (const os::ConvertError& e) {
+        messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+    }
+    units_->RefreshCurrencyLabels();
+    hooks_.calcShown(fromHistory);
+}
+
+bool CalculatorCore::restoreFormInfo() {
+    if (!LoadFormInfo(window_))
+        return false;
+    afterRestore(RestoredFrom::FormInfo, {});
+    return true;
+}
+
+bool CalculatorCore::restoreHandedOverCase() {
+    // A case handed over by the history browser; the main program removes
+    // the file when the window has returned.
+    if (!QFile::exists(HistoryIniPath()))
+        return false;
+    const QByteArray part = TakeHistoryPart();
+    if (!LoadHistoryIni(window_))
+        return false;
+    afterRestore(RestoredFrom::History, part);
+    return true;
+}
+
+void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
+    units_->ConvertLimits();
+    hooks_.calcInputsRestored(from, part);
+}
+
+void CalculatorCore::activate() { HideHostWindow(); }
+
+void CalculatorCore::close() {
+    if (units_) {
+        units_->SaveUnitChoices(decl_.number);
+        units_->AcceptTypedTexts();
+    }
+    if (usable_) {
+        // The texts as they stand: closing neither checks nor changes them.
+        try {
+            SaveFormInfo(window_, QString());
+        } catch (const std::exception&) {
+            // The inputs are not remembered; closing goes on.
+        }
+        hooks_.calcClosing();
+    }
+    FreeDataModule();
+    units_.reset();
+}
+
+bool CalculatorCore::checkInputs() { return units_ && units_->CheckInputs(QString()) < 0; }
+
+bool CalculatorCore::checkItems(const std::vector<int>& items) { return units_ && units_->CheckItems(items) < 0; }
+
+int CalculatorCore::messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
+    return ShowLocalizedMessageDlg(text, msgTitle_, type, buttons, msgButtons_);
+}
+
+int CalculatorCore::message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
+    TVrxDataModule* dm = DataModule();
+    return messageText(dm ? GetMessageText(id, dm->QryMessage) : id, type, buttons);
+}
+
+void CalculatorCore::askReset() {
+    if (!units_ ||
+        message(QStringLiteral("R_MSG0002"), ui::TMsgDlgType::mtInformation, ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    units_->ResetValues();
+    hooks_.calcInputsReset(false);
+}
+
+void CalculatorCore::saveHistory() {
+    if (TVrxDataModule* dm = DataModule())
+        TSaveHistoryDlg(decl_.number, window_, dm->QryTemp2, hooks_.calcHistoryExtras());
+}
+
+bool CalculatorCore::openHistory() {
+    TVrxDataModule* dm = DataModule();
+    if (!dm || !units_)
+        return false;
+    bool restored = false;
+    {
+        TDispHistoryDlg open(decl_.number, window_, dm->QryTemp2, true, decl_.historyHasPart);
+        try {
+            if (open.opened() && LoadHistoryIni(window_)) {
+                afterRestore(RestoredFrom::History, open.part());
+                restored = true;
+            }
+        } catch (const os::ConvertError& e) {
+            messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        }
+    }
+    QFile::remove(HistoryIniPath());
+    return restored;
+}
+
+}  // namespace vrx::frame

@@ -1,0 +1,150 @@
+#pragma once
+// The base of every calculator window with unit items and history files.
+// It owns what each of them repeats: creation (settings, data module,
+// message texts), showing (localisation, font layout, the unit items of
+// the calculator with their unit choices from "Index.ini", the last inputs
+// from "FormInfo.ini", a case handed over in "History.ini"), activation
+// (hiding the main window), closing (unit choices and inputs saved as they
+// stand), checking inputs with the first bad one focused, message boxes,
+// reset, and history save and open. A calculator window derives from
+// TCalculatorWindow<one of the calculator frames>, declares itself with a
+// CalculatorDecl and overrides the hooks of CalculatorHooks that are its own;
+// it is then its layout, its wiring and its own rules.
+#include "CalcformFrame.h"
+#include "HistoryFiles.h"
+#include "ui/Dialogs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vrx::frame {
+
+class TUnitControl;
+class TVrxDataModule;
+
+// What a calculator says about itself.
+struct CalculatorDecl {
+    int number = 0;                  // unit-item category, history extension, "Index.ini" prefix
+    const char* formName = "";       // the window's name: its section in "FormInfo.ini"
+    bool historyHasPart = false;     // its history files end with a part of its own
+};
+
+// Where restored inputs came from.
+enum class RestoredFrom { FormInfo, History };
+
+// The calculator's own steps; every hook has a default that does nothing.
+class CalculatorHooks {
+public:
+    virtual ~CalculatorHooks() = default;
+    // Created: the calculator's records, pictures, version text.
+    virtual void calcCreated() {}
+    // Localised: fill the lists from the database; false stops the showing.
+    virtual bool calcLocalized() { return true; }
+    // Before the unit items are loaded: result-unit items, grid headers.
+    virtual void calcShowing() {}
+    // The items are loaded, not yet bound: aliases, limits of its own.
+    virtual void calcItemsLoaded() {}
+    // The inputs were set to their defaults (`full`: at showing, with the
+    // items just loaded and bound; else the user's Reset).
+    virtual void calcInputsReset(bool full) { (void)full; }
+    // Inputs were restored into the controls (unit limits converted): replay
+    // the switches they imply. From History, also recalculate; `part` is
+    // the history file's part (files with a part only).
+    virtual void calcInputsRestored(RestoredFrom from, const QByteArray& part) {
+        (void)from;
+        (void)part;
+    }
+    // The showing is complete (`fromHistory`: a handed-over case was replayed).
+    virtual void calcShown(bool fromHistory) { (void)fromHistory; }
+    // Closing, after the inputs were saved: the calculator's own files and records.
+    virtual void calcClosing() {}
+    // What a history file carries besides the window's controls.
+    virtual HistoryExtras calcHistoryExtras() { return {}; }
+};
+
+// The lifecycle itself, widget-free but for the window it serves.
+class CalculatorCore {
+public:
+    CalculatorCore(TfrmVrxMainformFrame& window, CalculatorHooks& hooks, const CalculatorDecl& decl);
+    ~CalculatorCore();
+
+    void create();
+    void show();
+    void activate();
+    void close();
+
+    const CalculatorDecl& decl() const { return decl_; }
+    // Settings and texts were found: the window can work.
+    bool usable() const { return usable_; }
+    // Present from showing to closing.
+    TUnitControl* units() const { return units_.get(); }
+    TVrxDataModule* data() const;
+
+    // Every active input valid; else the first bad one has shown its message
+    // and has the focus (its pages brought to the front), and false.
+    bool checkInputs();
+    // The same for exactly these items.
+    bool checkItems(const std::vector<int>& items);
+    // Message boxes with the window's title and button captions.
+    int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
+    int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
+    // "R_MSG0002"; on Yes every input back to its default.
+    void askReset();
+    void saveHistory();
+    // Opens a history file and replays it; false when nothing was restored.
+    bool openHistory();
+
+private:
+    TfrmVrxMainformFrame& window_;
+    CalculatorHooks& hooks_;
+    CalculatorDecl decl_;
+    bool usable_ = false;
+    QString msgTitle_, msgButtons_;
+    std::unique_ptr<TUnitControl> units_;
+
+    bool restoreFormInfo();
+    bool restoreHandedOverCase();
+    void afterRestore(RestoredFrom from, const QByteArray& part);
+    void closeLater();
+};
+
+// The base class: Frame is TfrmVrxCalcformFrame, TfrmVrxCalcformFrame2 or
+// TfrmVrxCalcformFrame3. The most derived class still calls doCreate() at
+// the end of its constructor, as every frame window does.
+template <class Frame>
+class TCalculatorWindow : public Frame, public CalculatorHooks {
+public:
+    explicit TCalculatorWindow(const CalculatorDecl& decl, QWidget* parent = nullptr)
+        : Frame(parent), core_(*this, *this, decl) {
+        this->setObjectName(QString::fromLatin1(decl.formName));
+    }
+
+    void FormCreate() override {
+        Frame::FormCreate();
+        core_.create();
+    }
+    void FormShow() override {
+        Frame::FormShow();
+        core_.show();
+    }
+    void FormActivate() override {
+        Frame::FormActivate();
+        core_.activate();
+    }
+    void FormClose(ui::TCloseAction& action) override {
+        Frame::FormClose(action);
+        core_.close();
+    }
+
+protected:
+    CalculatorCore& calc() { return core_; }
+    const CalculatorCore& calc() const { return core_; }
+    TUnitControl* units() const { return core_.units(); }
+
+private:
+    CalculatorCore core_;
+};
+
+}  // namespace vrx::frame

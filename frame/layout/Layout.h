@@ -1,0 +1,77 @@
+#pragma once
+// The layout vocabulary of calculator windows: named colours of the design
+// and the few kinds of control a window is made of, each created at its
+// design place in one call, so that a window's layout reads as tables of
+// rows. Captions given here are design captions; the database replaces
+// them by the control's tag when the window is localised.
+#include "ComponentUnit.h"
+#include "ui/Controls.h"
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+namespace vrx::frame::layout {
+
+// The design's colours (VCL colour numbers).
+namespace colour {
+constexpr ui::TColor WorkArea = 14737632;   // the grey of the work area and the pages
+constexpr ui::TColor Panel = 15790320;      // the light panels that group fields
+constexpr ui::TColor Heading = 10841658;    // the dark strips above groups
+constexpr ui::TColor EditPanel = 13160660;  // the edit panel of the right column
+}  // namespace colour
+
+// Height of a row of fields.
+constexpr int kRowHeight = 28;
+constexpr int kFieldHeight = 22;
+
+ui::TLabel* Label(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y);
+// A label never shown: a text the window writes into grids, charts or
+// reports, localised by its tag like any caption.
+ui::TLabel* HiddenCaption(QWidget* parent, const char* name, int tag, const QString& caption);
+// A number input of the unit controller (tag = item number): right-aligned,
+// white, one line; Tab moves on.
+ui::TRichEdit* NumberField(QWidget* parent, const char* name, int item, int x, int y, int width = 110);
+ui::TComboBox* List(QWidget* parent, const char* name, int x, int y, int width, bool visible = true);
+ui::TButton* Button(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width,
+                    int height = 26);
+// A skinned text button, 34 pixels high.
+TSkinButton* SkinButton(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y,
+                        int width = 128);
+ui::TPanel* Panel(QWidget* parent, const char* name, const QRect& bounds, ui::TColor color = colour::Panel,
+                  ui::TBevelCut bevel = ui::TBevelCut::bvLowered);
+// A heading strip: bold white caption on the heading colour.
+ui::TPanel* Heading(QWidget* parent, const char* name, int tag, const QString& caption, const QRect& bounds);
+// A page control whose tabs are not shown: the window turns its pages.
+ui::TPageControl* Pages(QWidget* parent, const char* name, const QRect& bounds);
+ui::TTabSheet* Page(ui::TPageControl* pages, const char* name, ui::TColor color, const QString& caption = {});
+ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows, int fixedRows,
+                      std::initializer_list<int> colWidths);
+
+// A row of a form: caption label, number field and, when `unit` is given,
+// the unit label (which takes the item's tag, so the unit controller binds
+// it to the field's item).
+struct NumberRowSpec {
+    const char* label;
+    int labelTag;
+    const char* caption;
+    const char* field;
+    int item;
+    const char* unit = nullptr;
+};
+// The x positions of the row's three controls and the field's width.
+struct RowColumns {
+    int label = 12, field = 232, unit = 350;
+    int fieldWidth = 110;
+};
+struct NumberRow {
+    ui::TLabel* label = nullptr;
+    ui::TRichEdit* field = nullptr;
+    ui::TLabel* unit = nullptr;
+};
+NumberRow AddNumberRow(QWidget* parent, const RowColumns& columns, int y, const NumberRowSpec& spec);
+// Rows one below the other from `top`, kRowHeight apart.
+std::vector<NumberRow> AddNumberRows(QWidget* parent, const RowColumns& columns, int top,
+                                     std::initializer_list<NumberRowSpec> specs);
+
+}  // namespace vrx::frame::layout

@@ -1,0 +1,312 @@
+#pragma once
+// The shared test host of calculator libraries. A calculator library has
+// its own copy of the frame and runs its own modal loops and real dialogs,
+// so a test drives it as a user would: it enters the library through its
+// exported entry point from a host window, finds controls by name, types
+// and clicks, and answers every message box and file dialog as it appears.
+// Header-only and free of the test framework, so that tools can use it too.
+#include "testing/VrxTestApp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vrx::testing {
+
+// A program folder of its own: the built program folder's database,
+// settings file and pictures, which every library of this process takes
+// as its program folder while the object lives.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& builtFolder) {
+        QDir().mkpath(dir_.filePath("data"));
+        for (const char* f : {"data/Vrx.mdb", "data/Database.ini", "System.ini"})
+            QFile::copy(builtFolder + u'/' + QLatin1String(f), dir_.filePath(QLatin1String(f)));
+        QFile::setPermissions(dir_.filePath("System.ini"), QFile::ReadOwner | QFile::WriteOwner);
+        for (const char* f : {"Img", "help"})
+            QFile::link(builtFolder + u'/' + QLatin1String(f), dir_.filePath(QLatin1String(f)));
+        qputenv("VRX_PROGRAM_DIR", dir_.path().toLocal8Bit());
+    }
+    ~ProgramFolder() { qunsetenv("VRX_PROGRAM_DIR"); }
+    QString path(const QString& relative = {}) const { return relative.isEmpty() ? dir_.path() : dir_.filePath(relative); }
+    QByteArray read(const QString& relative) const {
+        QFile f(path(relative));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString& relative, const QByteArray& bytes) const {
+        QFile f(path(relative));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The first visible top-level window of that name, or one of its descendants.
+template <class T = QObject>
+T* FindAnywhere(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (w->objectName() == name)
+            return qobject_cast<T*>(w);
+        if (QObject* o = FindByName(w, name))
+            return qobject_cast<T*>(o);
+    }
+    return nullptr;
+}
+
+// Answers what a library shows while it is active: message boxes (recorded;
+// answered from `answers`, else with their first button), file dialogs
+// (with `fileAnswers`; an empty answer cancels) and dialogs of the library
+// by name (worked by `dialogs`).
+class Answerer {
+public:
+    struct Box {
+        QString title, text;
+    };
+    std::vector<Box> boxes;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::deque<QString> fileAnswers;
+    std::vector<QString> fileDialogs;
+    std::map<QString, std::function<void(QWidget*)>> dialogs;
+
+    Answerer() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+    QString lastBox() const { return boxes.empty() ? QString() : boxes.back().text; }
+
+private:
+    QTimer timer_;
+
+    void answer() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->property("vrxAnswered").toBool())
+                continue;
+            if (auto it = dialogs.find(w->objectName()); it != dialogs.end()) {
+                w->setProperty("vrxAnswered", true);
+                later(w, it->second);
+            } else if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                fd->setProperty("vrxAnswered", true);
+                answerFile(fd);
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                box->setProperty("vrxAnswered", true);
+                answerBox(box);
+            }
+        }
+    }
+    static void later(QWidget* w, const std::function<void(QWidget*)>& work) {
+        QPointer<QWidget> d(w);
+        QTimer::singleShot(0, [d, work] {
+            if (d)
+                work(d);
+        });
+    }
+    void answerFile(QFileDialog* fd) {
+        fileDialogs.push_back(fd->windowTitle());
+        const QString answer = fileAnswers.empty() ? QString() : fileAnswers.front();
+        if (!fileAnswers.empty())
+            fileAnswers.pop_front();
+        later(fd, [answer](QWidget* w) {
+            auto* d = static_cast<QFileDialog*>(w);
+            if (answer.isEmpty()) {
+                d->reject();
+                return;
+            }
+            // Typed into the name field, as a user does.
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(answer);
+            else
+                d->selectFile(answer);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    }
+    void answerBox(QMessageBox* box) {
+        boxes.push_back({box->windowTitle(), box->text()});
+        QAbstractButton* b = nullptr;
+        if (!answers.empty()) {
+            b = box->button(answers.front());
+            answers.pop_front();
+        }
+        if (!b && !box->buttons().isEmpty())
+            b = box->buttons().first();
+        if (b)
+            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+    }
+};
+
+// Calls `action` with the first visible top-level window that `match`
+// accepts, once it shows; `failed` when none shows within `timeoutMs`.
+// The watcher ends with the action or the failure.
+inline void WhenWindowShows(const std::function<bool(QWidget*)>& match, const std::function<void(QWidget*)>& action,
+                            const std::function<void()>& failed, int timeoutMs = 20000) {
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && match(w)) {
+                timer->stop();
+                timer->deleteLater();
+                action(w);
+                return;
+            }
+        if ((*waited += 5) >= timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            failed();
+        }
+    });
+    timer->start(5);
+}
+
+// A host window whose handle the library receives, the answerer, and the
+// user's hands on the calculator's window.
+class CalcHost : public Answerer {
+public:
+    using Entry = void (*)(uintptr_t);
+    // Called with a description of what went wrong (a test reports it as a failure).
+    std::function<void(const QString&)> fail = [](const QString& what) { qWarning("%s", qPrintable(what)); };
+    // Pressed to leave the window when the user has not closed it.
+    QString closeButton = QStringLiteral("BtnMain");
+    // How long `run` waits for the window to show.
+    int appearTimeoutMs = 20000;
+    QWidget* window = nullptr;  // the calculator's window while `user` runs
+
+    CalcHost() {
+        host_ = std::make_unique<QWidget>();
+        host_->resize(300, 200);
+        handle_ = static_cast<uintptr_t>(host_->winId());
+        host_->setProperty("vrxHandle", QVariant::fromValue<qulonglong>(handle_));
+        host_->setWindowTitle(QString::number(handle_));
+        host_->show();
+    }
+    QWidget& host() { return *host_; }
+    uintptr_t handle() const { return handle_; }
+
+    // Enters the library through `entry`, waits for the window named
+    // `windowName`, runs `user` in it, and leaves it with the close button
+    // when it is still open. Returns when the entry returns.
+    void run(Entry entry, const QString& windowName, const std::function<void()>& user) {
+        bool seen = false;
+        WhenWindowShows([windowName](QWidget* w) { return w->objectName() == windowName; },
+                        [&, user](QWidget* w) {
+                            seen = true;
+                            window = w;
+                            QApplication::processEvents();
+                            user();
+                            if (QWidget* still = FindAnywhere<QWidget>(windowName); still && still == w)
+                                leave(w);
+                        },
+                        [&, windowName] {
+                            fail(QStringLiteral("the window %1 never appeared").arg(windowName));
+                            closeModals();
+                        },
+                        appearTimeoutMs);
+        entry(handle_);
+        window = nullptr;
+        if (!seen)
+            fail(QStringLiteral("the entry returned without showing %1").arg(windowName));
+    }
+
+    template <class T = QObject>
+    T* find(const QString& name) const {
+        if (window)
+            if (QObject* o = window->objectName() == name ? window : FindByName(window, name))
+                return qobject_cast<T*>(o);
+        return FindAnywhere<T>(name);
+    }
+    QWidget* widget(const QString& name) const {
+        QWidget* w = find<QWidget>(name);
+        if (!w)
+            fail(QStringLiteral("no control named %1").arg(name));
+        return w;
+    }
+    // A click as the user's: a dialog it opens runs its own loop inside.
+    void click(const QString& name) {
+        QWidget* w = widget(name);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->click();
+        else if (w)
+            QMetaObject::invokeMethod(w, "click");
+        QApplication::processEvents();
+    }
+    void type(const QString& name, const QString& text) {
+        QWidget* w = widget(name);
+        if (auto* e = qobject_cast<QTextEdit*>(w))
+            e->setPlainText(text);
+        else if (auto* l = qobject_cast<QLineEdit*>(w))
+            l->setText(text);
+    }
+    QString text(const QString& name) const {
+        QWidget* w = widget(name);
+        if (auto* e = qobject_cast<QTextEdit*>(w))
+            return e->toPlainText();
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            return l->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentText();
+        return {};
+    }
+    bool enabled(const QString& name) const {
+        QWidget* w = widget(name);
+        return w && w->isEnabled();
+    }
+    // Chooses a list entry as the user does.
+    void choose(const QString& name, int index) {
+        auto* c = qobject_cast<QComboBox*>(widget(name));
+        if (!c)
+            return;
+        c->setCurrentIndex(index);
+        QMetaObject::invokeMethod(c, "activated", Qt::DirectConnection, Q_ARG(int, index));
+        QApplication::processEvents();
+    }
+    // The name of the window's focus child (the window itself may not be
+    // active on the offscreen platform).
+    QString focusName() const {
+        QApplication::processEvents();
+        QWidget* f = window ? window->focusWidget() : nullptr;
+        return f ? f->objectName() : QString();
+    }
+
+private:
+    std::unique_ptr<QWidget> host_;
+    uintptr_t handle_ = 0;
+
+    void leave(QWidget* w) {
+        if (FindByName(w, closeButton))
+            click(closeButton);
+        else
+            w->close();
+    }
+    static void closeModals() {
+        for (int i = 0; i < 20; ++i) {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            m->close();
+            QApplication::processEvents();
+        }
+    }
+};
+
+}  // namespace vrx::testing
