@@ -95,6 +95,7 @@ bool CalculatorCore::restoreHandedOverCase() {
 
 void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
     units_->ConvertLimits();
+    units_->RedisplayInputs();
     hooks_.calcInputsRestored(from, part);
 }
 

@@ -206,7 +206,7 @@ TEST_F(UnitControlTest, ABadValueShowsItsMessageAndKeepsTheFocus) {
     QCoreApplication::processEvents();
     ASSERT_EQ(messages().size(), 1u);
     const MessageRequest m = messages()[0];
-    EXPECT_EQ(m.text, "'1.5x' is not a valid number.");
+    EXPECT_EQ(m.text, "Tube length: '1.5x' is not a valid number.");  // the field is named
     EXPECT_EQ(m.caption, "Message");
     EXPECT_EQ(m.type, TMsgDlgType::mtWarning);
     EXPECT_EQ(m.buttons, static_cast<TMsgDlgButtons>(mbOK));
@@ -278,6 +278,50 @@ TEST_F(UnitControlTest, OutOfRangeShowsTheRangeInTheCurrentUnit) {
     EXPECT_EQ(text(w, 3), "68");
 }
 
+TEST_F(UnitControlTest, AConvertedValueLeftAsShownStaysExact) {
+    Window w;
+    auto ctl = open(w);
+    type(w, 2, "40");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    choose(*ctl, w, 2, 4);  // in: 40 m = 1574.8031... in
+    EXPECT_EQ(text(w, 2), "1574.8");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->InputsToBase();
+    EXPECT_EQ(item(2).BaseValue, 40);  // not 1574.8 in = 39.99992 m
+    // Typed anew, the typed number counts and shows with the item's decimals.
+    type(w, 2, "1574.9");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->InputsToBase();
+    ExpectRelative(item(2).BaseValue, 1574.9 * 0.0254, 1e-15, "typed in inches");
+    // A range message shows its limits as values are shown: 0.1..100 m in inches.
+    type(w, 2, "5000");
+    ASSERT_EQ(ctl->CheckInputs(QString()), 2);
+    EXPECT_EQ(messages().back().text, "Tube length(3.937 ~ 3937.01)");
+}
+
+// Records the field's text while the message is up.
+class WatchingProvider : public FakeDialogProvider {
+public:
+    std::function<QString()> field;
+    QStringList textsWhileShown;
+    int messageBox(const MessageRequest& r) override {
+        textsWhileShown << field();
+        return FakeDialogProvider::messageBox(r);
+    }
+};
+
+TEST_F(UnitControlTest, AnOutOfRangeEntryStaysWhileItsMessageIsRead) {
+    Window w;
+    auto ctl = open(w);
+    WatchingProvider watch;
+    DialogProviderScope during(watch);
+    watch.field = [&] { return text(w, 1) + (w.input[1]->textCursor().hasSelection() ? "[selected]" : ""); };
+    type(w, 1, "7.5");
+    EXPECT_EQ(ctl->CheckInputs(QString()), 1);
+    EXPECT_EQ(watch.textsWhileShown, QStringList{"7.5[selected]"});
+    EXPECT_EQ(text(w, 1), "0.5");  // the default once the message is closed
+}
+
 TEST_F(UnitControlTest, OptionalDisabledAndResultItemsInValidation) {
     Window w;
     auto ctl = open(w);
@@ -313,7 +357,7 @@ TEST_F(UnitControlTest, CheckingAListChecksExactlyThoseItemsInItsOrder) {
     type(w, 3, "x");
     EXPECT_EQ(ctl->CheckItems({3, 2}), 3);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, "'x' is not a valid number.");
+    EXPECT_EQ(messages()[0].text, "Ambient temperature: 'x' is not a valid number.");
     type(w, 3, "20");
     EXPECT_EQ(ctl->CheckItems({3, 2}), 2);
     EXPECT_EQ(messages().back().text, "Tube length(0.1 ~ 100)");
@@ -382,9 +426,10 @@ TEST_F(UnitControlTest, SwitchingThereAndBackWithoutTypingReturnsTheSameText) {
     const double base = item(2).BaseValue;
     EXPECT_EQ(base, 1.23);
 
-    // 1.23 m = 4.035433... ft, shown with 2 decimals.
+    // 1.23 m = 4.035433... ft: shown with at least 4 significant digits
+    // (the item's 2 decimals would show 4.04 = 1.2314 m).
     choose(*ctl, w, 2, 5);
-    EXPECT_EQ(text(w, 2), "4.04");
+    EXPECT_EQ(text(w, 2), "4.035");
     EXPECT_EQ(w.unit[2]->caption(), "ft");
     // mm, in, mile, km, yd, cm and back to m without typing.
     for (int u : {2, 4, 7, 3, 6, 1, 0})
@@ -399,10 +444,10 @@ TEST_F(UnitControlTest, TypingThenSwitchingConvertsTheTypedValue) {
     Window w;
     auto ctl = open(w);
     type(w, 2, "1.23");
-    choose(*ctl, w, 2, 5);  // ft: "4.04"
+    choose(*ctl, w, 2, 5);  // ft: "4.035"
     type(w, 2, "10");
     choose(*ctl, w, 2, 0);  // 10 ft = 3.048 m
-    EXPECT_EQ(text(w, 2), "3.05");
+    EXPECT_EQ(text(w, 2), "3.048");
     ExpectRelative(item(2).BaseValue, 3.048, 1e-15, "base of 10 ft");
     // The limits follow the unit: 0.1..100 m in ft.
     choose(*ctl, w, 2, 5);
@@ -523,7 +568,7 @@ TEST_F(UnitControlTest, UnitsConvertToTheirBaseAndBack) {
         ASSERT_TRUE(ctl->ChangeUnit(1, u, QString::number(u), true)) << u;
     ASSERT_TRUE(ctl->ChangeUnit(1, 0, "MPa(G)", true));
     ExpectRelative(item(1).BaseValue, 0.6543, 1e-12, "through every pressure unit");
-    EXPECT_EQ(text(w, 1), "0.654");
+    EXPECT_EQ(text(w, 1), "0.6543");  // its 4 significant digits kept
 }
 
 // Worked by hand: 1 dm3(ANR) = 1e-3 m3(ANR); 1 $/m3 = 0.001 $/dm3; 1 ft3 =
@@ -626,7 +671,7 @@ TEST_F(UnitControlTest, UnitMenuEntriesAndTheAnnouncement) {
     EXPECT_FALSE(w.menu->isVisible());
     EXPECT_EQ(w.menu->itemCount(), 0);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, "'x' is not a valid number.");
+    EXPECT_EQ(messages()[0].text, "Supply pressure: 'x' is not a valid number.");
 }
 
 TEST_F(UnitControlTest, HoverHighlightsOneLabelAtATime) {

@@ -73,6 +73,34 @@ void ConvertCopyingEqual(int category, int fromUnit, int toUnit, double value, d
 
 // Value rounded half away from zero to `decimals` places, as the display
 // writes it and reads it back.
+// Decimals that show at least `significant` significant digits of the value.
+int DecimalsFor(double value, int decimals, int significant) {
+    if (significant <= 0 || value == 0 || !std::isfinite(value))
+        return decimals;
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return std::clamp(std::max(decimals, significant - 1 - magnitude), 0, 15);
+}
+
+// Significant digits written in a number text ("0.0500" has 3, "40" has 2).
+int SignificantDigits(const QString& text) {
+    int digits = 0;
+    bool leading = true;
+    for (QChar c : text) {
+        if (c == u'e' || c == u'E')
+            break;
+        if (!c.isDigit())
+            continue;
+        if (leading && c == u'0')
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+// Limits and values in messages: the item's decimals, at least 4 significant digits.
+constexpr int kMessageSignificant = 4;
+
 double RoundForDisplay(double value, int decimals) {
     const int d = std::clamp(decimals, 0, 15);
     const QString format = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, u'0');
@@ -228,6 +256,8 @@ void TUnitControl::LoadItems(int calculator, db::Query& query, const TCurrencyIn
         e->SnapshotText.clear();
         e->LastTypedText.clear();
         e->SnapshotBase = 0;
+        e->ShownText.clear();
+        e->ShowSignificant = 0;
     }
     query.close();
 }
@@ -262,7 +292,8 @@ void TUnitControl::BindControls(ui::TForm& window) {
             if (!control || !widget || (!AsRichEdit(widget) && !AsCombo(widget)))
                 continue;
             e->Input = widget;
-            SetInputText(widget, os::FloatToStr(e->CurValue));
+            e->ShownText = os::FloatToStr(e->CurValue);
+            SetInputText(widget, e->ShownText);
             control->OnKeyPress = [self](ui::Component* s, QChar& key) {
                 if (self)
                     self->InputKeyPress(s, key);
@@ -303,17 +334,21 @@ bool TUnitControl::validateItem(int item, int& reason) {
         return true;
     const QString text = InputText(e->Input);
     e->LastTypedText = text;
-    double x = 0;
-    if (!os::TryStrToFloat(text, x)) {
+    // A text the controller wrote stands for the exact value behind it.
+    const bool untouched = !e->ShownText.isEmpty() && text == e->ShownText;
+    double x = e->CurValue;
+    if (!untouched && !os::TryStrToFloat(text, x)) {
         reason = 1;
         return false;
     }
     if (e->CurMin <= x && x <= e->CurMax) {
-        e->CurValue = x;
+        if (!untouched) {
+            e->CurValue = x;
+            e->ShowSignificant = 0;  // typed: shown as the item shows values
+        }
         DisplayItem(item);
         return true;
     }
-    SetInputText(e->Input, os::FloatToStr(e->CurDef));
     reason = 2;
     return false;
 }
@@ -372,13 +407,24 @@ int TUnitControl::checkList(const std::vector<int>& items) {
         gLastValidationPassed = passed;
         if (passed)
             continue;
+        // Every message names its field; limits are shown as values are.
         const QString message =
-            reason == 1 ? QStringLiteral("'") + e.LastTypedText + QStringLiteral("'") + InvalidNumberText
-                        : e.ItemName + QStringLiteral("(") + os::FloatToStr(e.CurMin) + QStringLiteral(" ~ ") +
-                              os::FloatToStr(e.CurMax) + QStringLiteral(")");
+            reason == 1 ? e.ItemName + QStringLiteral(": '") + e.LastTypedText + QStringLiteral("'") + InvalidNumberText
+                        : e.ItemName + QStringLiteral("(") + DisplayText(e.CurMin, e.Decimals, kMessageSignificant) +
+                              QStringLiteral(" ~ ") + DisplayText(e.CurMax, e.Decimals, kMessageSignificant) +
+                              QStringLiteral(")");
+        // The field keeps what was typed, selected, while the message is read.
+        if (e.Input) {
+            ValidateOnEnter = false;
+            ui::RevealAndFocus(e.Input);
+            ValidateOnEnter = true;
+            SelectAllOf(e.Input);
+        }
         ShowLocalizedMessageDlg(message, ui::TMsgDlgType::mtWarning, ui::mbOK);
         // The box runs its own event loop: look the item up again after it.
         if (TMyItem* again = Item(i); again && again->Input) {
+            if (reason == 2)
+                SetInputText(again->Input, DisplayText(again->CurDef, again->Decimals, kMessageSignificant));
             ValidateOnEnter = false;
             ui::RevealAndFocus(again->Input);
             ValidateOnEnter = true;
@@ -437,10 +483,25 @@ void TUnitControl::AcceptTypedTexts() {
             continue;
         const QString text = InputText(e.Input);
         double typed = 0;
-        // The text the value shows as stands for the exact value.
-        const double r = RoundForDisplay(e.CurValue, e.Decimals);
-        if (os::TryStrToFloat(text, typed) && text != os::FloatToStr(r != 0 ? r : e.CurValue))
+        if (text != e.ShownText && os::TryStrToFloat(text, typed))
             e.CurValue = typed;
+    }
+}
+
+void TUnitControl::RedisplayInputs() {
+    for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
+        TMyItem& e = gItems[static_cast<size_t>(i)];
+        double value = 0;
+        if (!e.Input || e.IsResult || !os::TryStrToFloat(InputText(e.Input), value))
+            continue;
+        // A value saved with more digits than the item shows came from a
+        // unit change: it keeps showing them.
+        e.CurValue = value;
+        e.ShowSignificant =
+            RoundForDisplay(value, e.Decimals) != value ? kMessageSignificant : 0;
+        DisplayItem(i);
+        ItemDisplayToBase(i);
+        TakeSnapshot(i);
     }
 }
 
@@ -468,7 +529,7 @@ void TUnitControl::DisplayItem(int item) {
     if (!e)
         return;
     const double v = e->CurValue;
-    const double r = RoundForDisplay(v, e->Decimals);
+    const double r = RoundForDisplay(v, DecimalsFor(v, e->Decimals, e->ShowSignificant));
     double shown;
     if (e->IsResult) {
         // A result that rounds to 0 keeps and shows its unrounded value.
@@ -480,8 +541,10 @@ void TUnitControl::DisplayItem(int item) {
         shown = r != 0 ? r : v;
         e->LastShown = shown;
     }
-    if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input)))
-        SetInputText(e->Input, os::FloatToStr(shown));
+    if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input))) {
+        e->ShownText = os::FloatToStr(shown);
+        SetInputText(e->Input, e->ShownText);
+    }
 }
 
 void TUnitControl::ResetValues() {
@@ -537,6 +600,7 @@ void TUnitControl::ClearSnapshots() {
         e.SnapshotText.clear();
         e.LastTypedText.clear();
         e.SnapshotBase = 0;
+        e.ShowSignificant = 0;
     }
 }
 
@@ -584,6 +648,9 @@ bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, boo
     e->CurValue = out[1];
     e->CurMin = out[2];
     e->CurMax = out[3];
+    if (!e->IsResult)
+        e->ShowSignificant = std::max({kMessageSignificant, e->ShowSignificant,
+                                       SignificantDigits(InputText(e->Input))});
     DisplayItem(item);
     TakeSnapshot(item);
     return true;
@@ -908,6 +975,11 @@ void TUnitControl::ClearItems(int item) {
 
 int TUnitControl::ShowLocalizedMessageDlg(const QString& message, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
     return frame::ShowLocalizedMessageDlg(message, MsgTitle, type, buttons, ButtonCaptions);
+}
+
+QString DisplayText(double value, int decimals, int significant) {
+    const double r = RoundForDisplay(value, DecimalsFor(value, decimals, significant));
+    return os::FloatToStr(r != 0 ? r : value);
 }
 
 }  // namespace vrx::frame

@@ -62,6 +62,13 @@ struct TMyItem {
     QString SnapshotText;             // the input's text just after the last unit change
     QString LastTypedText;            // the input's text at the last validation
     double SnapshotBase = 0;          // the base value at the last unit change
+    // The text the controller last wrote into the input for CurValue: while
+    // the input still shows it, CurValue is the exact value behind it.
+    QString ShownText;
+    // After a unit change the value is shown with at least this many
+    // significant digits (0: with the item's decimals only), so that the
+    // text identifies the value.
+    int32_t ShowSignificant = 0;
 };
 
 // A unit label not bound to an input (unit of a result column or total).
@@ -86,6 +93,11 @@ struct TOtherMyItem {
 std::vector<TMyItem>& MyItems();
 std::vector<TOtherMyItem>& OtherMyItems();
 bool& LastValidationPassed();
+
+// Text of a value shown with `decimals` decimals, or more where needed for
+// `significant` significant digits (rounded half away from zero, no
+// trailing zeros; a value that rounds to 0 shows unrounded).
+QString DisplayText(double value, int decimals, int significant = 0);
 
 // The conversion through libMurvell (bound at load time). Equal units are
 // converted too; the caller decides where a copy is enough.
@@ -125,6 +137,9 @@ public:
     // takes that number as its value, whatever its limits, without a
     // message (closing keeps what the user typed).
     void AcceptTypedTexts();
+    // Inputs restored from a file: each number text becomes the item's
+    // value and is shown as the controller shows values.
+    void RedisplayInputs();
     void BaseToDisplay(bool all);
     void ItemBaseToDisplay(int item);
     void ItemDisplayToBase(int item);

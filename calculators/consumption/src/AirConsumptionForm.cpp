@@ -354,7 +354,9 @@ void TAirConsumptionForm::BtnCalculationClick() {
     }
     const RecordResult rec = BuildRecord(kind, type, base);
     if (!rec.ok()) {
-        calc().messageText(rec.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        const frame::TMyItem* bad = TUnitControl::Item(rec.badItem);
+        calc().messageText((bad ? bad->ItemName + QStringLiteral(": ") : QString()) + rec.message,
+                           ui::TMsgDlgType::mtWarning, ui::mbOK);
         ui::RevealAndFocus(FieldOf(rec.badItem));
         return;
     }

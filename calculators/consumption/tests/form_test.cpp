@@ -183,13 +183,13 @@ TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
         host->click("BtnCalculation");
     });
     ASSERT_EQ(host->boxes.size(), 6u);
-    EXPECT_EQ(host->boxes[0].text, "'4a' is not a valid number.");
+    EXPECT_EQ(host->boxes[0].text, "Cylinder bore: '4a' is not a valid number.");
     EXPECT_EQ(host->boxes[0].title, "Message");
     EXPECT_EQ(host->boxes[1].text, "Stroke(0.1 ~ 5000)");
-    EXPECT_TRUE(host->boxes[2].text.startsWith("''")) << host->boxes[2].text.toStdString();
+    EXPECT_EQ(host->boxes[2].text, "Tube length (left): '' is not a valid number.");
     EXPECT_EQ(host->boxes[3].text, "The rod diameter must be smaller than the cylinder bore.");
     EXPECT_EQ(host->boxes[4].text, "The rod diameter must be smaller than the cylinder bore.");
-    EXPECT_EQ(host->boxes[5].text, "'2.5' is not a valid integer value");
+    EXPECT_EQ(host->boxes[5].text, "Number of systems: '2.5' is not a valid integer value");
     EXPECT_EQ(focus, (QStringList{"EdtNt0_Cylinder", "EdtNt0_Stroke", "EdtLeft_Length", "EdtNt0_Rod", "EdtNt0_Rod"}));
     EXPECT_EQ(rowsAfter, 0);
 }
@@ -685,6 +685,38 @@ TEST_F(SystemsList, EditTakesTheTypeByItsIndexWhateverTheLanguageOfTheText) {
     });
     EXPECT_EQ(type, "Single acting, normally closed");
     EXPECT_TRUE(leftOff);
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+// D40/d16/s100 at 0.5 MPa with 4 mm x 1 m tubes, one system, one cycle:
+// 9.077946 / 6 = 1.512991 dm3(ANR), whatever unit the bore is shown in.
+TEST_F(Remembering, ABoreShownInInchesIsCalculatedSavedAndRestoredExactly) {
+    QString shown, again;
+    double first = 0, reopened = 0;
+    Run([&] {
+        Cylinder(0);
+        host->type("EdtNumber", "1");
+        host->type("EdtActuationg", "1");
+        ChooseUnit("BtnNt0_Cylinder", "n_4");  // in
+        shown = host->text("EdtNt0_Cylinder");
+        host->click("BtnCalculation");
+        first = host->text("EdtAirconsumption").toDouble();
+    });
+    Run([&] {
+        again = host->text("EdtNt0_Cylinder");
+        host->click("BtnCalculation");
+        reopened = host->text("EdtAirconsumption").toDouble();
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(shown, "1.575");  // 40 / 25.4 = 1.5748..., at least 4 significant digits
+    EXPECT_EQ(again, "1.575");
+    EXPECT_NEAR(first, 1.512991, 0.0005);
+    EXPECT_NEAR(reopened, 1.512991, 0.0005);
 }
 
 }  // namespace
