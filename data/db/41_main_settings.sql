@@ -397,7 +397,7 @@ INSERT INTO item_text (uid, lang, name) VALUES
 ('50000004', 'Korean', '통화 기호'),
 ('50000004', 'Spanish', 'Símbolo'),
 ('50000004', 'French', 'Symbole'),
-('50000004', 'German', 'Zeichen'),
+('50000004', 'German', 'Währungszeichen'),
 ('50000004', 'Italian', 'Simbolo'),
 ('50000004', 'Portuguese', 'Símbolo'),
 ('50000004', 'Russian', 'Знак валюты'),

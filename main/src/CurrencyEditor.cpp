@@ -1,5 +1,6 @@
 #include "CurrencyEditor.h"
 
+#include "DialogSupport.h"
 #include "DisplayFnc.h"
 #include "LanguageSettings.h"
 #include "ProgramState.h"
@@ -22,27 +23,22 @@ bool Ask(const char* id) {
                                           State().dialogButtons) == ui::mrYes;
 }
 
-ui::TLabel* Caption(QWidget* parent, const char* name, int32_t tag, const QString& text, int left, int top) {
-    auto* l = new ui::TLabel(parent, QString::fromLatin1(name));
-    l->setTag(tag);
-    l->setCaption(text);
-    l->setBounds(left, top, 150, 16);
+ui::TLabel* Caption(QWidget* parent, const char* name, int32_t tag, const QString& text, int left, int top,
+                    int width) {
+    ui::TLabel* l = CaptionLabel(parent, QString::fromLatin1(name), tag, text, QRect(left, top, width, 18));
+    l->setAutoSize(false);
+    l->setBounds(left, top, width, 18);
     return l;
 }
 
 frame::TSkinButton* Button(QWidget* parent, const char* name, int32_t tag, const QString& text, int left, int top) {
-    auto* b = new frame::TSkinButton(parent, QString::fromLatin1(name));
-    b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
-    b->setTag(tag);
-    b->setCaption(text);
-    b->setBounds(left, top, 120, 34);
-    return b;
+    return TextButton(parent, QString::fromLatin1(name), tag, text, QRect(left, top, 120, 34));
 }
 
 }  // namespace
 
 CurrencyEditor::CurrencyEditor(QWidget* parent, CurrencyEditorOptions options) : options_(std::move(options)) {
-    lblNo = Caption(parent, "lblNo", 850000002, QStringLiteral("No."), 0, 0);
+    lblNo = Caption(parent, "lblNo", 850000002, QStringLiteral("No."), 0, 0, 40);
     lblNo->setVisible(false);
     sgCurrency = new ui::TStringGrid(parent, QStringLiteral("sgCurrency"));
     sgCurrency->setColCount(6);
@@ -51,30 +47,28 @@ CurrencyEditor::CurrencyEditor(QWidget* parent, CurrencyEditorOptions options) :
     sgCurrency->setRowCount(2);
     sgCurrency->setDefaultRowHeight(20);
     sgCurrency->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The columns fit the grid of their layout; "Factor" may lose a few pixels.
+    sgCurrency->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgCurrency->setBounds(8, 6, 584, 164);
 
-    lblCountry = Caption(parent, "lblCountry", 850000003, QStringLiteral("Country"), 8, 178);
-    lblSign1 = Caption(parent, "lblSign1", 850000004, QStringLiteral("Currency sign"), 276, 178);
-    lblSign2 = Caption(parent, "lblSign2", 850000005, QStringLiteral("Large-unit sign"), 376, 178);
-    lblFactor = Caption(parent, "lblFactor", 850000009, QStringLiteral("Factor"), 476, 178);
-    for (ui::TLabel* l : {lblSign1, lblSign2, lblFactor})
-        l->setWidth(98);
+    // Each caption as wide as the field below it.
+    lblCountry = Caption(parent, "lblCountry", 850000003, QStringLiteral("Country"), 8, 176, 222);
+    lblSign1 = Caption(parent, "lblSign1", 850000004, QStringLiteral("Currency sign"), 238, 176, 112);
+    lblSign2 = Caption(parent, "lblSign2", 850000005, QStringLiteral("Large-unit sign"), 358, 176, 112);
+    lblFactor = Caption(parent, "lblFactor", 850000009, QStringLiteral("Factor"), 478, 176, 114);
     edtCountry = new ui::TEdit(parent, QStringLiteral("edtCountry"));
     edtCountry->setMaxLength(100);
-    edtCountry->setBounds(8, 196, 260, 22);
+    edtCountry->setBounds(8, 196, 222, 22);
     edtSign1 = new ui::TEdit(parent, QStringLiteral("edtSign1"));
     edtSign1->setMaxLength(10);
-    edtSign1->setBounds(276, 196, 92, 22);
+    edtSign1->setBounds(238, 196, 112, 22);
     edtSign2 = new ui::TEdit(parent, QStringLiteral("edtSign2"));
     edtSign2->setMaxLength(10);
-    edtSign2->setBounds(376, 196, 92, 22);
-    cboxFactor = new ui::TComboBox(parent, QStringLiteral("cboxFactor"));
-    cboxFactor->setStyle(ui::TComboBoxStyle::csDropDownList);
+    edtSign2->setBounds(358, 196, 112, 22);
+    cboxFactor = DropDownList(parent, QStringLiteral("cboxFactor"), QRect(478, 196, 114, 22));
     cboxFactor->setItems(kFactors);
     cboxFactor->setItemIndex(-1);
-    cboxFactor->setBounds(476, 196, 116, 22);
-    cboxLanguage = new ui::TComboBox(parent, QStringLiteral("cboxLanguage"));
-    cboxLanguage->setStyle(ui::TComboBoxStyle::csDropDownList);
+    cboxLanguage = DropDownList(parent, QStringLiteral("cboxLanguage"), QRect(0, 0, 120, 22));
     cboxLanguage->setVisible(false);
     cbDefault = new ui::TCheckBox(parent, options_.defaultBoxName);
     cbDefault->setTag(850000006);

@@ -20,4 +20,35 @@ void ApplyDialogLayout(frame::TFrmShell& dialog) {
     }
 }
 
+frame::TSkinButton* TextButton(QWidget* parent, const QString& name, int32_t tag, const QString& caption,
+                               QRect bounds) {
+    auto* b = new frame::TSkinButton(parent, name);
+    b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
+    b->setTag(tag);
+    b->setCaption(caption);
+    b->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return b;
+}
+
+ui::TLabel* CaptionLabel(QWidget* parent, const QString& name, int32_t tag, const QString& caption, QRect bounds) {
+    auto* l = new ui::TLabel(parent, name);
+    l->setTag(tag);
+    l->setCaption(caption);
+    l->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return l;
+}
+
+ui::TLabel* HiddenLabel(QWidget* parent, const QString& name, int32_t tag, const QString& caption) {
+    ui::TLabel* l = CaptionLabel(parent, name, tag, caption, QRect(0, 0, 40, 16));
+    l->setVisible(false);
+    return l;
+}
+
+ui::TComboBox* DropDownList(QWidget* parent, const QString& name, QRect bounds) {
+    auto* c = new ui::TComboBox(parent, name);
+    c->setStyle(ui::TComboBoxStyle::csDropDownList);
+    c->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return c;
+}
+
 }  // namespace vrx::mainprog

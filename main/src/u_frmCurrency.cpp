@@ -1,7 +1,7 @@
 #include "u_frmCurrency.h"
 
-#include "DisplayFnc.h"
 #include "DialogSupport.h"
+#include "DisplayFnc.h"
 #include "Version.h"
 #include "u_dm.h"
 
@@ -23,16 +23,9 @@ TfrmCurrency::TfrmCurrency(QWidget* parent) : frame::TFrmShell(parent) {
     options.bigWidths = {65, 170, 155, 155, 90};
     options.smallWidths = {35, 140, 115, 115, 50};
     editor = std::make_unique<CurrencyEditor>(pnlEditor->qwidget(), options);
-    btnOk = new frame::TSkinButton(c, QStringLiteral("btnOk"));
-    btnOk->setTag(850000007);
-    btnOk->setCaption(QStringLiteral("OK"));
-    btnCancel = new frame::TSkinButton(c, QStringLiteral("btnCancel"));
-    btnCancel->setTag(850000008);
-    btnCancel->setCaption(QStringLiteral("Cancel"));
-    for (frame::TSkinButton* b : {btnOk, btnCancel})
-        b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
-    btnOk->setBounds(352, 312, 120, 34);
-    btnCancel->setBounds(482, 312, 120, 34);
+    btnOk = TextButton(c, QStringLiteral("btnOk"), 850000007, QStringLiteral("OK"), QRect(352, 312, 120, 34));
+    btnCancel =
+        TextButton(c, QStringLiteral("btnCancel"), 850000008, QStringLiteral("Cancel"), QRect(482, 312, 120, 34));
     btnOk->OnClick = [this](ui::Component*) { btnOkClick(); };
     btnCancel->OnClick = [this](ui::Component*) { btnCancelClick(); };
     OnShow = [this](ui::Component*) { FormShow(); };

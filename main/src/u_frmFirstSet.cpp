@@ -1,8 +1,8 @@
 #include "u_frmFirstSet.h"
 
 #include "CurrencyStore.h"
-#include "DisplayFnc.h"
 #include "DialogSupport.h"
+#include "DisplayFnc.h"
 #include "LanguageSettings.h"
 #include "Version.h"
 #include "u_dm.h"
@@ -15,33 +15,15 @@ TfrmFirstSet::TfrmFirstSet(QWidget* parent) : frame::TFrmShell(parent) {
     lblTitle->setCaption(QStringLiteral("Default parameter setting"));
     resize(261, 186);
     QWidget* c = panClient->qwidget();
-    lblArea = new ui::TLabel(c, QStringLiteral("lblArea"));
-    lblArea->setTag(840000015);
-    lblArea->setCaption(QStringLiteral("Area"));
-    lblArea->setBounds(14, 16, 100, 16);
-    cbArea = new ui::TComboBox(c, QStringLiteral("cbArea"));
-    cbArea->setStyle(ui::TComboBoxStyle::csDropDownList);
-    cbArea->setBounds(116, 12, 121, 22);
-    lblCurrency = new ui::TLabel(c, QStringLiteral("lblCurrency"));
-    lblCurrency->setTag(850000004);
-    lblCurrency->setCaption(QStringLiteral("Currency"));
-    lblCurrency->setBounds(14, 50, 100, 16);
-    cbCurrency = new ui::TComboBox(c, QStringLiteral("cbCurrency"));
-    cbCurrency->setStyle(ui::TComboBoxStyle::csDropDownList);
-    cbCurrency->setBounds(116, 46, 121, 22);
-    btnOk = new frame::TSkinButton(c, QStringLiteral("btnOk"));
-    btnOk->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
-    btnOk->setTag(840000013);
-    btnOk->setCaption(QStringLiteral("OK"));
-    btnOk->setBounds(66, 86, 120, 34);
+    lblArea = CaptionLabel(c, QStringLiteral("lblArea"), 840000015, QStringLiteral("Area"), QRect(14, 16, 100, 16));
+    cbArea = DropDownList(c, QStringLiteral("cbArea"), QRect(116, 12, 121, 22));
+    lblCurrency =
+        CaptionLabel(c, QStringLiteral("lblCurrency"), 850000004, QStringLiteral("Currency"), QRect(14, 50, 100, 16));
+    cbCurrency = DropDownList(c, QStringLiteral("cbCurrency"), QRect(116, 46, 121, 22));
+    btnOk = TextButton(c, QStringLiteral("btnOk"), 840000013, QStringLiteral("OK"), QRect(66, 86, 120, 34));
     btnOk->OnClick = [this](ui::Component*) { btnOkClick(); };
-    for (int i = 0; i < 5; ++i) {
-        auto* l = new ui::TLabel(c, QStringLiteral("Label%1").arg(12 + i));
-        l->setTag(AreaTags()[i]);
-        l->setCaption(AreaCaption(i));
-        l->setVisible(false);
-        areaLabels[i] = l;
-    }
+    for (int i = 0; i < 5; ++i)
+        areaLabels[i] = HiddenLabel(c, QStringLiteral("Label%1").arg(12 + i), AreaTags()[i], AreaCaption(i));
     OnShow = [this](ui::Component*) { FormShow(); };
     doCreate();
 }

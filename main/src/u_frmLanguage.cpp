@@ -1,7 +1,7 @@
 #include "u_frmLanguage.h"
 
-#include "DisplayFnc.h"
 #include "DialogSupport.h"
+#include "DisplayFnc.h"
 #include "LocaleTable.h"
 #include "Pictures.h"
 #include "SettingsPictures.h"
@@ -20,14 +20,6 @@ const char* const kLanguageCaptions[] = {"Japanese", "Chinese", "Korean",     "E
                                          "French",   "German",  "Italian",    "Portuguese", "Russian",
                                          "Traditional Chinese"};
 const char* const kAreaLabelNames[] = {"Label12", "Label14", "Label13", "lbl1", "Label15"};
-
-ui::TLabel* HiddenLabel(QWidget* parent, const QString& name, int32_t tag, const QString& caption) {
-    auto* l = new ui::TLabel(parent, name);
-    l->setTag(tag);
-    l->setCaption(caption);
-    l->setVisible(false);
-    return l;
-}
 
 ui::TSpeedButton* PageButton(QWidget* parent, const char* name, int32_t tag, const QString& caption, int left) {
     auto* b = new ui::TSpeedButton(parent, QString::fromLatin1(name));
@@ -89,13 +81,9 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     cbBIgFont->setTag(840000023);
     cbBIgFont->setCaption(QStringLiteral("BigFont"));
     cbBIgFont->setBounds(356, 48, 236, 20);
-    lblArea = new ui::TLabel(pageLanguage, QStringLiteral("lblArea"));
-    lblArea->setTag(840000015);
-    lblArea->setCaption(QStringLiteral("Area"));
-    lblArea->setBounds(356, 92, 200, 16);
-    cbArea = new ui::TComboBox(pageLanguage, QStringLiteral("cbArea"));
-    cbArea->setStyle(ui::TComboBoxStyle::csDropDownList);
-    cbArea->setBounds(356, 112, 200, 22);
+    lblArea = CaptionLabel(pageLanguage, QStringLiteral("lblArea"), 840000015, QStringLiteral("Area"),
+                           QRect(356, 92, 200, 16));
+    cbArea = DropDownList(pageLanguage, QStringLiteral("cbArea"), QRect(356, 112, 200, 22));
     for (int i = 0; i < 5; ++i)
         areaLabels.push_back(HiddenLabel(pageLanguage, QString::fromLatin1(kAreaLabelNames[i]), AreaTags()[i],
                                          AreaCaption(i)));
@@ -121,16 +109,9 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     labVersion->setFontSize(11);
     labVersion->setBounds(20, 280, 300, 20);
 
-    btnOk = new frame::TSkinButton(c, QStringLiteral("btnOk"));
-    btnOk->setTag(840000013);
-    btnOk->setCaption(QStringLiteral("OK"));
-    btnCancel = new frame::TSkinButton(c, QStringLiteral("btnCancel"));
-    btnCancel->setCaption(QStringLiteral("Cancel"));
+    btnOk = TextButton(c, QStringLiteral("btnOk"), 840000013, QStringLiteral("OK"), QRect(489, 398, 120, 34));
+    btnCancel = TextButton(c, QStringLiteral("btnCancel"), 0, QStringLiteral("Cancel"), QRect(361, 398, 120, 34));
     btnCancel->setVisible(false);
-    for (frame::TSkinButton* b : {btnOk, btnCancel})
-        b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
-    btnOk->setBounds(489, 398, 120, 34);
-    btnCancel->setBounds(361, 398, 120, 34);
 
     BitBtnLanguage->OnClick = [this](ui::Component*) { BitBtnLanguageClick(); };
     BitBtnCurrency->OnClick = [this](ui::Component*) { BitBtnCurrencyClick(); };
