@@ -1,6 +1,8 @@
 #include "LanguageSettings.h"
 
+#include "LocaleTable.h"
 #include "Version.h"
+#include "os/IniFile.h"
 
 namespace vrx::mainprog {
 
@@ -39,8 +41,10 @@ std::span<const int32_t> AreaTags() { return kAreaTags; }
 QString AreaCaption(int position) { return QString::fromLatin1(kAreaCaptions[position]); }
 
 void ApplyLanguageChoice(const LanguageChoice& choice, LanguageState& state) {
-    const bool rowChosen = choice.row >= 0 && choice.row < static_cast<int>(std::size(kRows));
-    const QString language = rowChosen ? QString::fromLatin1(kRows[choice.row].language) : QString();
+    const bool inList = choice.row >= 0 && choice.row < static_cast<int>(std::size(kRows));
+    const QString language = inList ? QString::fromLatin1(kRows[choice.row].language) : QString();
+    // A language switched off is never written, however it was selected.
+    const bool rowChosen = inList && LanguageOffered(os::IniFile(frame::SystemIniPath()), language);
     state.languageChanged = false;
     if (rowChosen && language != state.current) {
         state.languageChanged = true;

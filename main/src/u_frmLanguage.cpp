@@ -184,7 +184,11 @@ void TfrmLanguage::prepareLanguagePage() {
     state_.current = currentLanguage;
     state_.byDefault = defaultLanguage;
     lvLanguage->setItemIndex(-1);
-    lvLanguage->setItemIndex(LanguageRowOf(currentLanguage));
+    // Selecting the current language applies the rules of a selection.
+    if (const int current = LanguageRowOf(currentLanguage); current >= 0) {
+        lvLanguage->setItemIndex(current);
+        lvLanguageSelectItem(current, true);
+    }
     if (const int d = LanguageRowOf(defaultLanguage); d >= 0)
         defaultIndex_ = d;
     lvLanguage->setFocus();

@@ -112,6 +112,10 @@ TEST_F(SettingsDialogTest, ALanguageSwitchedOffIsGreyAndCannotBeChosen) {
         selected = d.lvLanguage->itemIndex();
         defaultEnabled = d.cbDefault->isEnabled();
         areaEnabled = d.cbArea->isEnabled();
+        // Nor by the keys: down from German is Italian.
+        clickRow(d.lvLanguage, row("German"));
+        QTest::keyClick(d.lvLanguage, Qt::Key_Down);
+        EXPECT_EQ(d.lvLanguage->itemIndex(), -1);
         d.btnOk->click();
     });
     EXPECT_EQ(italian, 13160660);
@@ -120,6 +124,12 @@ TEST_F(SettingsDialogTest, ALanguageSwitchedOffIsGreyAndCannotBeChosen) {
     EXPECT_FALSE(defaultEnabled);
     EXPECT_FALSE(areaEnabled);
     EXPECT_EQ(iniValue("Version", "LanguageName"), "English");
+    // However the row came to be chosen, a language switched off is not written.
+    LanguageState state{"English", "English", 1};
+    ApplyLanguageChoice({row("Italian"), true, -1, false, false}, state);
+    EXPECT_FALSE(state.languageChanged);
+    EXPECT_EQ(iniValue("Version", "LanguageName"), "English");
+    EXPECT_EQ(iniValue("Version", "DefaultLanguageName"), "English");
 }
 
 TEST_F(SettingsDialogTest, TheBigFontBoxShowsTheStoredSettingAndTheMenuTakesItsLayout) {

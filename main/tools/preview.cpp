@@ -10,7 +10,6 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "u_dm.h"
-#include "u_frmCurrency.h"
 #include "u_frmFirstSet.h"
 #include "u_frmLanguage.h"
 #include "u_frmNewVrxMain.h"
@@ -110,10 +109,10 @@ int main(int argc, char** argv) {
             d.BitBtnVision->click();
             Shot(f, prefix + "settings_version.png");
         };
-        ShowSettingsDialog(&main, frame::Settings().languageName, frame::Settings().defaultLanguageName);
+        main.SkinButton3Click(nullptr);
 
         dialogs.step = [&](ui::TForm& f) { Shot(f, prefix + "currency.png"); };
-        ShowCurrencyEditor(&main);
+        main.SkinButton5Click(nullptr);
 
         // The large fonts.
         ini.writeInteger("Version", "BigFont", 1);
@@ -121,7 +120,7 @@ int main(int argc, char** argv) {
             static_cast<TfrmLanguage&>(f).BitBtnCurrency->click();
             Shot(f, prefix + "settings_currency_big.png");
         };
-        ShowSettingsDialog(&main, frame::Settings().languageName, frame::Settings().defaultLanguageName);
+        main.SkinButton3Click(nullptr);
         ini.writeInteger("Version", "BigFont", 0);
         main.hide();
     }

@@ -46,6 +46,12 @@ TEST(ListView, AUserClickSelectsAndReportsWhileCodeSelectsQuietly) {
     EXPECT_EQ(events, QStringList({"change 1", "select 1 1"}));
     EXPECT_EQ(list->itemIndex(), 1);
 
+    // The keys move the selection as a click does.
+    events.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(events, QStringList({"change 2", "select 2 1"}));
+
     // A handler that refuses the row leaves none selected.
     list->OnSelectItem = [&](Component*, int, bool) { list->setItemIndex(-1); };
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());

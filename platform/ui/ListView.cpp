@@ -50,13 +50,13 @@ TListView::TListView(QWidget* parent, const QString& name) : QTreeWidget(parent)
     header()->setSectionsMovable(false);
     setItemDelegate(new ListCellPainter(this));
     setColumnCount(1);
-    // A user's click on a row: the selection changes, then the events.
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        if (quiet_ || !it)
+    // The user moved the selection (mouse or keys); changes by code are quiet.
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (quiet_)
             return;
-        const int i = indexOfTopLevelItem(it);
+        const int i = itemIndex();
         Fire(OnChange, this);
-        Fire(OnSelectItem, this, i, it->isSelected());
+        Fire(OnSelectItem, this, i, i >= 0);
     });
 }
 

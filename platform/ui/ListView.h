@@ -2,8 +2,9 @@
 // A list view in report style: columns with captions, one row per item
 // (caption in column 0, sub-items after it), an optional small image in
 // column 0 from the view's image list, whole-row selection of at most one
-// item, and grid lines. Events follow the rule of Controls.h: a user's
-// click fires OnChange then OnSelectItem; selecting by code fires nothing.
+// item, and grid lines. Events follow the rule of Controls.h: the user
+// moving the selection (mouse or keys) fires OnChange then OnSelectItem;
+// selecting by code fires nothing.
 #include "Component.h"
 
 #include <QPixmap>
