@@ -11,16 +11,6 @@ bool ReadDisplayAgree() {
 
 bool ShowAgreement() { return true; }
 
-bool ApplyFirstRunLanguage() { return false; }
-
-void ShowFirstSettings() {}
-
-void RefreshCurrencyInfo() { frame::ReadCurrencyInfo(frame::Settings().currency); }
-
-void ShowCurrencyEditor() {}
-
-SettingsDialogResult ShowSettingsDialog(const QString&, const QString&) { return {}; }
-
 int ShowHistoryList() { return 0; }
 
 void DeleteUpdateLeftovers() {}

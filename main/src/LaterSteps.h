@@ -10,23 +10,6 @@ namespace vrx::mainprog {
 bool ReadDisplayAgree();
 bool ShowAgreement();
 
-// The first-run language from the installer's file; true when this run is
-// the first and the first-settings dialog is to be shown.
-bool ApplyFirstRunLanguage();
-void ShowFirstSettings();
-
-// The current currency: reads [Currency] of "System.ini"; refreshing it
-// from the database comes with the currency editor.
-void RefreshCurrencyInfo();
-void ShowCurrencyEditor();
-
-// What the settings dialog reports when it closes.
-struct SettingsDialogResult {
-    bool languageChanged = false;
-    bool bigFontClicked = false;
-};
-SettingsDialogResult ShowSettingsDialog(const QString& currentLanguage, const QString& defaultLanguage);
-
 // The history browser: the number of the calculator whose case it
 // restored to "History.ini", or 0.
 int ShowHistoryList();

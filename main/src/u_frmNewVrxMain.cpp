@@ -3,6 +3,7 @@
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
 #include "FontSet.h"
+#include "CurrencyStore.h"
 #include "HistoryFiles.h"
 #include "LaterSteps.h"
 #include "LaunchTable.h"
@@ -14,6 +15,9 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "u_dm.h"
+#include "u_frmCurrency.h"
+#include "u_frmFirstSet.h"
+#include "u_frmLanguage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -374,7 +378,7 @@ void TfrmNewVrxMain::FormActivate() {
     RepaintCover();
     if (State().firstRun) {
         State().firstRun = false;
-        ShowFirstSettings();
+        ShowFirstSettings(this);
     }
 }
 
@@ -400,10 +404,12 @@ void TfrmNewVrxMain::SkinButton3Click(ui::Component*) {
     frame::VersionSettings& s = frame::Settings();
     const QString current = frame::ReadLanguageSetting(false) ? s.languageName : QString();
     const QString byDefault = frame::ReadLanguageSetting(true) ? s.defaultLanguageName : QString();
-    const SettingsDialogResult result = ShowSettingsDialog(current, byDefault);
+    const SettingsDialogResult result = ShowSettingsDialog(this, current, byDefault);
     if (result.languageChanged) {
         frame::ReadLanguageSetting(false);
         Localize();
+        // The new language's font may change heights; its layout puts them back.
+        frame::ApplyFontSet(*this);
     }
     if (result.bigFontClicked) {
         frame::SetFontSetForce(true);
@@ -433,7 +439,7 @@ void TfrmNewVrxMain::SkinButton4Click(ui::Component*) {
     frame::RemoveHistoryHandOver();
 }
 
-void TfrmNewVrxMain::SkinButton5Click(ui::Component*) { ShowCurrencyEditor(); }
+void TfrmNewVrxMain::SkinButton5Click(ui::Component*) { ShowCurrencyEditor(this); }
 
 void TfrmNewVrxMain::SkinButton6Click(ui::Component*) { ShowHelp(); }
 

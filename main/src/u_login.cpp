@@ -1,6 +1,6 @@
 #include "u_login.h"
 
-#include "LaterSteps.h"
+#include "FirstRun.h"
 #include "Pictures.h"
 #include "ProgramState.h"
 #include "SingleInstance.h"

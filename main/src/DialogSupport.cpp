@@ -1,0 +1,54 @@
+#include "DialogSupport.h"
+
+#include "DisplayFnc.h"
+#include "FontSet.h"
+#include "Version.h"
+#include "os/NumberText.h"
+#include "u_dm.h"
+
+namespace vrx::mainprog {
+
+void LocalizeDialog(frame::TFrmShell& dialog) {
+    if (TDM* dm = DM())
+        frame::LocalizeForm(dialog, 0, dm->ADOQTemp, frame::Settings().languageName, dialog.hintLineHandler());
+}
+
+void ApplyDialogLayout(frame::TFrmShell& dialog) {
+    try {
+        frame::ApplyFontSet(dialog);
+    } catch (const os::ConvertError&) {
+    }
+}
+
+frame::TSkinButton* TextButton(QWidget* parent, const QString& name, int32_t tag, const QString& caption,
+                               QRect bounds) {
+    auto* b = new frame::TSkinButton(parent, name);
+    b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
+    b->setTag(tag);
+    b->setCaption(caption);
+    b->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return b;
+}
+
+ui::TLabel* CaptionLabel(QWidget* parent, const QString& name, int32_t tag, const QString& caption, QRect bounds) {
+    auto* l = new ui::TLabel(parent, name);
+    l->setTag(tag);
+    l->setCaption(caption);
+    l->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return l;
+}
+
+ui::TLabel* HiddenLabel(QWidget* parent, const QString& name, int32_t tag, const QString& caption) {
+    ui::TLabel* l = CaptionLabel(parent, name, tag, caption, QRect(0, 0, 40, 16));
+    l->setVisible(false);
+    return l;
+}
+
+ui::TComboBox* DropDownList(QWidget* parent, const QString& name, QRect bounds) {
+    auto* c = new ui::TComboBox(parent, name);
+    c->setStyle(ui::TComboBoxStyle::csDropDownList);
+    c->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return c;
+}
+
+}  // namespace vrx::mainprog

@@ -1,0 +1,28 @@
+#include "FirstRun.h"
+
+#include "LocaleTable.h"
+#include "Version.h"
+#include "os/IniFile.h"
+
+#include <QFile>
+
+namespace vrx::mainprog {
+
+bool ApplyFirstRunLanguage() {
+    const std::optional<QString> line = ReadFirstRunLine();
+    if (!line)
+        return false;
+    os::IniFile ini(frame::SystemIniPath());
+    const QString language = FirstRunLanguage(*line, ini);
+    if (language.isEmpty())
+        return false;
+    if (ini.readInteger(QStringLiteral("Version"), QStringLiteral("FirstRun"), 0) != 0)
+        return false;
+    frame::WriteLanguageName(language, true);
+    frame::WriteLanguageName(language, false);
+    ini.writeInteger(QStringLiteral("Version"), QStringLiteral("FirstRun"), 1);
+    QFile::remove(FirstRunFilePath());
+    return true;
+}
+
+}  // namespace vrx::mainprog

@@ -1,0 +1,325 @@
+// The currency editor in both its hosts (the stand-alone dialog and the
+// settings dialog's currency page): choosing, updating, adding and
+// deleting currencies in the database, and the section [Currency] of
+// "System.ini" kept in line with the table.
+#include "CurrencyStore.h"
+#include "SettingsTestSupport.h"
+#include "u_frmCurrency.h"
+#include "u_frmLanguage.h"
+
+namespace vrx::mainprog::testing {
+namespace {
+
+class CurrencyEditorTest : public SettingsTest {
+protected:
+    // The stand-alone editor with `act` done in it.
+    void openEditor(std::function<void(CurrencyEditor&, TfrmCurrency&)> act) {
+        inDialog([act](ui::TForm& d) {
+            auto& dialog = static_cast<TfrmCurrency&>(d);
+            act(*dialog.editor, dialog);
+        });
+        w->SkinButton5Click(nullptr);
+    }
+    void setLanguage(const char* language) {
+        ini().writeString("Version", "LanguageName", language);
+        frame::ReadLanguageSetting(false);
+    }
+    static void typeValues(CurrencyEditor& e, const QString& country, const QString& s1, const QString& s2, int factor) {
+        e.edtCountry->setText(country);
+        e.edtSign1->setText(s1);
+        e.edtSign2->setText(s2);
+        choose(e.cboxFactor, factor);
+    }
+    static QStringList gridRow(CurrencyEditor& e, int row) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << e.sgCurrency->cells(c, row);
+        return cells;
+    }
+    int rowCount() { return value("SELECT count(*) FROM VrxCurrency").toInt(); }
+};
+
+TEST_F(CurrencyEditorTest, OpensOnTheCurrentCurrencyWithItsFactor) {
+    ini().writeInteger("Currency", "Currency", 3);
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+        EXPECT_EQ(d.lblTitle->caption(), "Currency");
+        EXPECT_EQ(e.sgCurrency->rowCount(), 10);
+        EXPECT_EQ(gridRow(e, 0).mid(0, 5),
+                  QStringList({"No.", "Country / currency", "Currency sign", "Large-unit sign", "Factor"}));
+        EXPECT_EQ(gridRow(e, 3), QStringList({"3", "Japan (yen)", "¥", "k¥", "1000", "3"}));
+        EXPECT_EQ(e.sgCurrency->row(), 3);
+        EXPECT_EQ(e.sgCurrency->colWidths(5), 0);
+        EXPECT_EQ(e.edtCountry->getText(), "Japan (yen)");
+        EXPECT_EQ(e.edtSign1->getText(), "¥");
+        EXPECT_EQ(e.edtSign2->getText(), "k¥");
+        EXPECT_EQ(e.cboxFactor->text(), "1000");
+        EXPECT_FALSE(e.cbDefault->checked());  // the default is ID 1
+        EXPECT_FALSE(e.cboxLanguage->visible());
+        EXPECT_EQ(e.cboxLanguage->text(), "English");
+        // Another row: its values, the default box of ID 1.
+        clickRow(e.sgCurrency, 1);
+        EXPECT_EQ(e.edtCountry->getText(), "United States (US dollar)");
+        EXPECT_TRUE(e.cbDefault->checked());
+        EXPECT_EQ(frame::Settings().currency.CurrencySign2, "k$");
+    });
+}
+
+TEST_F(CurrencyEditorTest, AddingToATableWithIds125GivesId6AndItsSignsInEveryLanguage) {
+    sql("DELETE FROM VrxCurrency WHERE ID NOT IN (1, 2, 5)");
+    showMain();
+    QStringList newRow;
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+        typeValues(e, "Switzerland (franc)", "CHF", "kCHF", 2);
+        e.btnAdd->click();
+        newRow = gridRow(e, 4);
+        EXPECT_EQ(e.sgCurrency->row(), 4);
+        EXPECT_EQ(e.sgCurrency->rowCount(), 5);
+        d.btnOk->click();
+    });
+    EXPECT_EQ(newRow, QStringList({"4", "Switzerland (franc)", "CHF", "kCHF", "100", "6"}));
+    EXPECT_EQ(messageTexts(), QStringList{"Add a new currency with these values?"});
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 6"), "Switzerland (franc)");
+    EXPECT_TRUE(value("SELECT CountryName_German FROM VrxCurrency WHERE ID = 6").isNull());
+    for (const char* language : {"English", "Japanese", "German", "Portuguese", "ChineseTraditional"}) {
+        const QString l = QString::fromLatin1(language);
+        EXPECT_EQ(value("SELECT Sign_1_" + l + " FROM VrxCurrency WHERE ID = 6"), "CHF") << language;
+        EXPECT_EQ(value("SELECT Sign_2_" + l + " FROM VrxCurrency WHERE ID = 6"), "kCHF") << language;
+        EXPECT_EQ(value("SELECT factor_" + l + " FROM VrxCurrency WHERE ID = 6").toInt(), 100) << language;
+    }
+    // OK: the new currency is the current one; the default stays.
+    EXPECT_EQ(iniValue("Currency", "Currency"), "6");
+    EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "1");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "CHF");
+    EXPECT_EQ(iniValue("Currency", "Factor"), "100");
+}
+
+TEST_F(CurrencyEditorTest, UpdateInKoreanChangesOnlyTheKoreanColumns) {
+    showMain();
+    setLanguage("Korean");
+    QStringList updated;
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        EXPECT_EQ(gridRow(e, 1)[1], "미국(미국 달러)");
+        clickRow(e.sgCurrency, 1);
+        typeValues(e, "미합중국(달러)", "US$", "천US$", 4);
+        e.btnUpdate->click();
+        updated = gridRow(e, 1);
+        EXPECT_EQ(frame::Settings().currency.Factor, 10000);
+    });
+    EXPECT_EQ(updated, QStringList({"1", "미합중국(달러)", "US$", "천US$", "10000", "1"}));
+    EXPECT_EQ(messageTexts(), QStringList{"이 통화의 변경 내용을 저장하시겠습니까?"});
+    EXPECT_EQ(value("SELECT CountryName_Korean FROM VrxCurrency WHERE ID = 1"), "미합중국(달러)");
+    EXPECT_EQ(value("SELECT Sign_2_Korean FROM VrxCurrency WHERE ID = 1"), "천US$");
+    EXPECT_EQ(value("SELECT factor_Korean FROM VrxCurrency WHERE ID = 1").toInt(), 10000);
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 1"), "United States (US dollar)");
+    EXPECT_EQ(value("SELECT Sign_1_English FROM VrxCurrency WHERE ID = 1"), "$");
+    EXPECT_EQ(value("SELECT factor_English FROM VrxCurrency WHERE ID = 1").toInt(), 1000);
+    // Cancelled: the update stays in the table, [Currency] is not written.
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "$");
+}
+
+TEST_F(CurrencyEditorTest, ANameThatAnotherLanguageHoldsIsAddedOnlyAfterConfirming) {
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        // The French name of ID 2, typed while the language is English.
+        typeValues(e, "  Zone euro (euro) ", "€", "k€", 3);
+        fake.messageAnswers = {ui::mrYes, ui::mrNo};
+        e.btnAdd->click();
+        EXPECT_EQ(rowCount(), 9);
+        fake.messageAnswers = {ui::mrYes, ui::mrYes};
+        e.btnAdd->click();
+        EXPECT_EQ(rowCount(), 10);
+    });
+    EXPECT_EQ(messageTexts(), QStringList({"Add a new currency with these values?",
+                                           "A currency with this name already exists. Add it anyway?",
+                                           "Add a new currency with these values?",
+                                           "A currency with this name already exists. Add it anyway?"}));
+    // The name as typed.
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 10"), "  Zone euro (euro) ");
+}
+
+TEST_F(CurrencyEditorTest, QuestionsAnsweredNoChangeNothing) {
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        clickRow(e.sgCurrency, 2);
+        typeValues(e, "Changed", "X", "kX", 0);
+        fake.messageAnswers = {ui::mrNo, ui::mrNo, ui::mrNo};
+        e.btnUpdate->click();
+        e.btnAdd->click();
+        e.btnDelete->click();
+    });
+    EXPECT_EQ(messageTexts().size(), 3);
+    EXPECT_EQ(rowCount(), 9);
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 2"), "Euro area (euro)");
+    EXPECT_EQ(value("SELECT factor_English FROM VrxCurrency WHERE ID = 2").toInt(), 1000);
+}
+
+TEST_F(CurrencyEditorTest, DeletingTheDefaultMakesTheNewFirstRowDefaultAndCurrent) {
+    showMain();
+    QStringList first;
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        clickRow(e.sgCurrency, 1);
+        e.btnDelete->click();
+        first = gridRow(e, 1);
+        EXPECT_EQ(e.sgCurrency->row(), 1);
+        EXPECT_EQ(e.edtCountry->getText(), "Euro area (euro)");
+        EXPECT_TRUE(e.cbDefault->checked());
+    });
+    EXPECT_EQ(messageTexts(), QStringList{"Delete the selected currency?"});
+    EXPECT_TRUE(value("SELECT ID FROM VrxCurrency WHERE ID = 1").isNull());
+    EXPECT_EQ(first, QStringList({"1", "Euro area (euro)", "€", "k€", "1000", "2"}));
+    EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "2");
+    EXPECT_EQ(iniValue("Currency", "Currency"), "2");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "€");
+}
+
+TEST_F(CurrencyEditorTest, TheLastCurrencyIsNotDeleted) {
+    sql("DELETE FROM VrxCurrency WHERE ID <> 5");
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        EXPECT_EQ(e.sgCurrency->row(), 1);  // no row of [Currency] Currency: the first
+        e.btnDelete->click();
+    });
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].text,
+              "The last currency cannot be deleted: the calculations need at least one currency.");
+    EXPECT_EQ(fake.messages()[0].type, ui::TMsgDlgType::mtWarning);
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(CurrencyEditorTest, UpdateAndAddWaitForAFactor) {
+    sql("UPDATE VrxCurrency SET factor_English = 7 WHERE ID = 2");
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        clickRow(e.sgCurrency, 1);
+        EXPECT_TRUE(e.btnUpdate->isEnabled());
+        clickRow(e.sgCurrency, 2);
+        EXPECT_EQ(e.cboxFactor->itemIndex(), -1);
+        EXPECT_FALSE(e.btnUpdate->isEnabled());
+        EXPECT_FALSE(e.btnAdd->isEnabled());
+        EXPECT_TRUE(e.btnDelete->isEnabled());
+        e.btnUpdate->click();  // disabled: nothing happens
+        EXPECT_TRUE(fake.messages().empty());
+        choose(e.cboxFactor, 3);
+        EXPECT_TRUE(e.btnUpdate->isEnabled());
+        EXPECT_TRUE(e.btnAdd->isEnabled());
+        e.btnUpdate->click();
+    });
+    EXPECT_EQ(value("SELECT factor_English FROM VrxCurrency WHERE ID = 2").toInt(), 1000);
+}
+
+TEST_F(CurrencyEditorTest, OkWritesTheChoiceAndCancelWritesNothing) {
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+        clickRow(e.sgCurrency, 7);
+        e.cbDefault->click();
+        d.btnCancel->click();
+    });
+    EXPECT_EQ(iniValue("Currency", "Currency"), "1");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "$");
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+        EXPECT_EQ(e.sgCurrency->row(), 1);  // prepared afresh
+        clickRow(e.sgCurrency, 7);
+        e.cbDefault->click();
+        d.btnOk->click();
+    });
+    EXPECT_EQ(iniValue("Currency", "Currency"), "7");
+    EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "7");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "£");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign2"), "k£");
+    EXPECT_EQ(modalNames, QStringList({"frmCurrency", "frmCurrency"}));
+}
+
+TEST_F(CurrencyEditorTest, TheStandAloneEditorEditsALanguageOutsideItsEight) {
+    showMain();
+    setLanguage("Portuguese");
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        EXPECT_EQ(e.edtCountry->getText(), "Estados Unidos (dólar americano)");
+        EXPECT_EQ(e.lblNo->caption(), "N.º");
+        typeValues(e, "EUA (dólar)", "US$", "kUS$", 3);
+        e.btnUpdate->click();
+    });
+    EXPECT_EQ(value("SELECT CountryName_Portuguese FROM VrxCurrency WHERE ID = 1"), "EUA (dólar)");
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 1"), "United States (US dollar)");
+}
+
+TEST_F(CurrencyEditorTest, TheSettingsDialogsCurrencyPageWritesOnItsOk) {
+    showMain();
+    inDialog([&](ui::TForm& d) {
+        auto& dialog = static_cast<TfrmLanguage&>(d);
+        CurrencyEditor& e = *dialog.currency;
+        dialog.BitBtnCurrency->click();
+        EXPECT_EQ(e.cbDefault->name(), "cbDefault1");
+        EXPECT_EQ(e.model()->languages().size(), 11);
+        clickRow(e.sgCurrency, 2);
+        typeValues(e, "Euro area (EUR)", "EUR", "kEUR", 3);
+        e.btnUpdate->click();
+        e.cbDefault->click();
+        dialog.btnOk->click();
+    });
+    find<frame::TSkinButton>("SkinButton3")->click();
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 2"), "Euro area (EUR)");
+    EXPECT_EQ(iniValue("Currency", "Currency"), "2");
+    EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "2");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "EUR");
+}
+
+TEST_F(CurrencyEditorTest, TheGridColumnsFollowTheFontSize) {
+    const struct {
+        int bigFont;
+        bool settingsHost;
+        std::array<int, 5> widths;
+    } cases[] = {
+        {1, false, {65, 170, 155, 155, 90}},
+        {0, false, {35, 140, 115, 115, 50}},
+        {1, true, {65, 170, 155, 155, 90}},
+        {0, true, {55, 140, 135, 135, 122}},
+    };
+    showMain();
+    for (const auto& c : cases) {
+        ini().writeInteger("Version", "BigFont", c.bigFont);
+        std::array<int, 5> widths{};
+        auto read = [&](CurrencyEditor& e) {
+            for (int i = 0; i < 5; ++i)
+                widths[i] = e.sgCurrency->colWidths(i);
+        };
+        if (c.settingsHost) {
+            inDialog([&](ui::TForm& d) { read(*static_cast<TfrmLanguage&>(d).currency); });
+            find<frame::TSkinButton>("SkinButton3")->click();
+        } else {
+            openEditor([&](CurrencyEditor& e, TfrmCurrency&) { read(e); });
+        }
+        EXPECT_EQ(widths, c.widths) << c.bigFont << " " << c.settingsHost;
+    }
+}
+
+TEST_F(CurrencyEditorTest, TextsReachTheTableAsTheyWereTyped) {
+    showMain();
+    const QString name = "O'Hara'); DELETE FROM VrxCurrency; --";
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        typeValues(e, name, "'", "k'", 3);
+        e.btnAdd->click();
+    });
+    EXPECT_EQ(rowCount(), 10);
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 10"), name);
+    EXPECT_EQ(value("SELECT Sign_1_Russian FROM VrxCurrency WHERE ID = 10"), "'");
+}
+
+TEST_F(CurrencyEditorTest, EveryStartTakesTheCurrentCurrencyFromTheTable) {
+    // [Currency] names ID 2 but still holds the signs of ID 1.
+    ini().writeInteger("Currency", "Currency", 2);
+    showMain();
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "€");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign2"), "k€");
+    EXPECT_EQ(iniValue("Currency", "Currency"), "2");
+    EXPECT_EQ(frame::Settings().currency.CurrencySign1, "€");
+
+    // A number without a row changes nothing.
+    ini().writeInteger("Currency", "Currency", 99);
+    RefreshCurrencyInfo();
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "€");
+    EXPECT_EQ(iniValue("Currency", "Currency"), "99");
+}
+
+}  // namespace
+}  // namespace vrx::mainprog::testing
