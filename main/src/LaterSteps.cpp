@@ -23,6 +23,4 @@ SettingsDialogResult ShowSettingsDialog(const QString&, const QString&) { return
 
 int ShowHistoryList() { return 0; }
 
-void DeleteUpdateLeftovers() {}
-
 }  // namespace vrx::mainprog

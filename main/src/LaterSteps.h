@@ -31,7 +31,4 @@ SettingsDialogResult ShowSettingsDialog(const QString& currentLanguage, const QS
 // restored to "History.ini", or 0.
 int ShowHistoryList();
 
-// Files an update left behind in the program folder.
-void DeleteUpdateLeftovers();
-
 }  // namespace vrx::mainprog
