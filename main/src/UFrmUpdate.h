@@ -69,8 +69,6 @@ public:
     void btnChangeFolderClick();
     void btnCancelClick();
     void Tm8InstallTimer();
-
-protected:
     // Escape: as Cancel while the update runs.
     void reject() override;
 

@@ -66,18 +66,18 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// A program database encrypted with the installation's key, holding its
-// version and one message.
+// The built program database as a newer version: the same content under
+// another VersionID, encrypted with the installation's key.
 inline QByteArray MakeDatabase(const QString& keyFile, const QString& version) {
     QTemporaryDir dir;
     const QString file = dir.filePath("Vrx.mdb");
-    db::Connection::CreateDatabase(
-        file, keyFile,
-        QStringLiteral("CREATE TABLE DBVersion (VersionID TEXT NOT NULL);"
-                       "INSERT INTO DBVersion VALUES ('%1');"
-                       "CREATE TABLE VenderMsgMaster (MSG_ID TEXT PRIMARY KEY, MSG_STR_English TEXT);"
-                       "INSERT INTO VenderMsgMaster VALUES ('MSG0072', 'Files updated:');")
-            .arg(version));
+    QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/data/Vrx.mdb"), file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Connection c(db::Connection::MakeConnectionString(file, keyFile));
+        c.open();
+        c.execute(QStringLiteral("UPDATE DBVersion SET VersionID = '%1'").arg(version));
+    }
     return ReadAll(file);
 }
 
