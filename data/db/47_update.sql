@@ -246,7 +246,7 @@ INSERT INTO item_text (uid, lang, name, hint) VALUES
 ('60000004', 'Korean', '이 마법사는 업데이트 서버에서 최신 파일을 확인하고', ''),
 ('60000004', 'Spanish', 'Este asistente consulta al servidor de actualizaciones los archivos más recientes', ''),
 ('60000004', 'French', 'Cet assistant demande au serveur de mise à jour les fichiers les plus récents', ''),
-('60000004', 'German', 'Dieser Assistent fragt beim Aktualisierungsserver die neuesten Dateien ab', ''),
+('60000004', 'German', 'Der Assistent holt die neuesten Dateien vom Server', ''),
 ('60000004', 'Italian', 'Questa procedura chiede al server di aggiornamento i file più recenti', ''),
 ('60000004', 'Portuguese', 'Este assistente consulta o servidor de atualização sobre os arquivos mais recentes', ''),
 ('60000004', 'Russian', 'Мастер запросит у сервера обновлений новейшие файлы', ''),

@@ -10,6 +10,7 @@ struct ProgramState {
     QString dialogCaption;     // "R_MSG0020": title of every message box
     QString dialogButtons;     // "R_MSG0021": Yes;No;OK;Cancel
     bool programFileDownloaded = false;  // an update stored a new program this run
+    bool restartAfterUpdate = false;     // the user asked to restart with it
 };
 
 ProgramState& State();

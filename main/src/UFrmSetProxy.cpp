@@ -51,6 +51,8 @@ TFrmSetProxy::TFrmSetProxy(QWidget* parent) : frame::TFrmShell(parent) {
     labUsePassword->setCaption(QStringLiteral("Password:"));
     edtUsePassword = frame::PlaceInput<ui::TEdit>(box, "edtUsePassword", 136, 130, 212, 21);
     edtUsePassword->setPasswordChar(u'*');
+    edtUsePassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // shown as "*"
+
     btnOk = frame::PlaceSkinButton(area, "btnOk", 870000009, 76, 162, 100, "OK");
     btnCancel = frame::PlaceSkinButton(area, "btnCancel", 870000010, 200, 162, 100, "Cancel");
 

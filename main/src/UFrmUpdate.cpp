@@ -87,6 +87,9 @@ ui::TMemo* PlaceMemo(QWidget* parent, const char* name, int left, int top, int w
     auto* m = frame::PlaceControl<ui::TMemo>(parent, name, 0, left, top, width, height);
     m->setReadOnly(true);
     m->setFrameShape(QFrame::NoFrame);
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setColor(14737632);
     return m;
 }
@@ -140,19 +143,19 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
 
     memBeforeCopy = PlaceMemo(before, "memBeforeCopy", 24, 16, 478, 270);
 
-    memCopy = PlaceMemo(copy, "memCopy", 24, 8, 478, 76);
-    labStatus = PlaceControl<ui::TLabel>(copy, "labStatus", 0, 24, 90, 478, 17);
+    memCopy = PlaceMemo(copy, "memCopy", 24, 6, 478, 86);
+    labStatus = PlaceControl<ui::TLabel>(copy, "labStatus", 0, 24, 96, 478, 17);
     labStatus->setAutoSize(false);
-    pbFile = PlaceControl<ui::TProgressBar>(copy, "pbFile", 0, 24, 112, 478, 16);
-    pbOverall = PlaceControl<ui::TProgressBar>(copy, "pbOverall", 0, 24, 134, 478, 16);
-    btnDetails = PlaceSkinButton(copy, "btnDetails", 860000046, 24, 158, 130, "Details >>");
-    btnHideDetails = PlaceSkinButton(copy, "btnHideDetails", 860000047, 24, 158, 130, "<< Details");
+    pbFile = PlaceControl<ui::TProgressBar>(copy, "pbFile", 0, 24, 118, 478, 16);
+    pbOverall = PlaceControl<ui::TProgressBar>(copy, "pbOverall", 0, 24, 140, 478, 16);
+    btnDetails = PlaceSkinButton(copy, "btnDetails", 860000046, 24, 164, 130, "Details >>");
+    btnHideDetails = PlaceSkinButton(copy, "btnHideDetails", 860000047, 24, 164, 130, "<< Details");
     btnHideDetails->setVisible(false);
-    sgCopyLog = PlaceLog(copy, "sgCopyLog", 24, 194, 478, 100);
+    sgCopyLog = PlaceLog(copy, "sgCopyLog", 24, 200, 478, 96);
     sgCopyLog->setVisible(false);
 
-    memFinish = PlaceMemo(finish, "memFinish", 24, 8, 478, 50);
-    sgFinishLog = PlaceLog(finish, "sgFinishLog", 24, 62, 478, 206);
+    memFinish = PlaceMemo(finish, "memFinish", 24, 6, 478, 58);
+    sgFinishLog = PlaceLog(finish, "sgFinishLog", 24, 68, 478, 200);
     labFinishCount = PlaceControl<ui::TLabel>(finish, "labFinishCount", 0, 24, 276, 478, 17);
 
     imgCancel = PlaceControl<ui::TImage>(cancel, "imgCancel", 0, 0, 0, kBannerWidth, kPageHeight);
@@ -160,9 +163,9 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
 
     auto* rule = PlaceControl<ui::TPanel>(area, "pnlRule", 0, 8, kPageHeight + 3, kPageWidth - 16, 2);
     rule->setBevelOuter(ui::TBevelCut::bvLowered);
-    btnBack = PlaceSkinButton(area, "btnBack", 860000028, 236, 312, 90, "< Back");
-    btnNext = PlaceSkinButton(area, "btnNext", 0, 330, 312, 90, "Next >");
-    btnCancel = PlaceSkinButton(area, "btnCancel", 860000032, 428, 312, 90, "Cancel");
+    btnBack = PlaceSkinButton(area, "btnBack", 860000028, 206, 312, 100, "< Back");
+    btnNext = PlaceSkinButton(area, "btnNext", 0, 310, 312, 100, "Next >");
+    btnCancel = PlaceSkinButton(area, "btnCancel", 860000032, 418, 312, 100, "Cancel");
     for (const TextRow& t : kTexts)
         addText(area, t.tag, t.design);
 

@@ -47,7 +47,8 @@ QStringList MissingFolders(const QString& path) {
 }  // namespace
 
 std::optional<QString> UpdateSession::safeTarget(const QString& relative) const {
-    if (!IsSafeRelativePath(relative))
+    // Nor into the update's own work folder.
+    if (!IsSafeRelativePath(relative) || relative.section(u'/', 0, 0) == QLatin1String(".vrx-update"))
         return std::nullopt;
     const QString root = QFileInfo(installFolder_).canonicalFilePath();
     const QString path = installFolder_ + u'/' + relative;

@@ -228,7 +228,7 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
 TfrmNewVrxMain::~TfrmNewVrxMain() {
     // A new program from the update takes the place of this one.
     if (State().programFileDownloaded)
-        SwapProgramAtExit(os::ProgramDir(), restart_);
+        SwapProgramAtExit(os::ProgramDir(), State().restartAfterUpdate);
 }
 
 frame::TSkinButton* TfrmNewVrxMain::addButton(QWidget* parent, const char* name, int32_t tag,
@@ -464,6 +464,8 @@ void TfrmNewVrxMain::skbUpdateClick(ui::Component*) {
         frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("MSG0075")), State().dialogCaption,
                                        ui::TMsgDlgType::mtInformation, ui::mbYes | ui::mbNo, State().dialogButtons);
     restart_ = answer == ui::mrYes;
+    // Only this answer restarts the program, not the later close question.
+    State().restartAfterUpdate = restart_;
     if (restart_)
         close();
 }

@@ -4,8 +4,14 @@
 // an update server on loopback whose version lists are signed with the
 // test key, and a snapshot of every file of the installation to show that
 // a failed update changed nothing.
+#include "ProgramState.h"
+#include "UFunc.h"
 #include "UpdateSession.h"
+#include "Version.h"
 #include "db/Database.h"
+#include "testing/VrxTestApp.h"
+#include "u_dm.h"
+#include "ui/Dialogs.h"
 #include "net/Digest.h"
 #include "testing/LocalServers.h"
 
@@ -186,5 +192,34 @@ inline UpdateOptions TestOptions() {
     o.http.lowSpeedTimeSec = 1;
     return o;
 }
+
+// The windows of the update: an installation, the data module open on its
+// database, the dialogs answered by the scripted fake.
+class UpdateWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Installation> inst;
+    ui::FakeDialogProvider fake;
+    std::unique_ptr<ui::DialogProviderScope> scope;
+    std::unique_ptr<TDM> dm;
+
+    void SetUp() override {
+        vrx::testing::EnsureApplication();
+        inst = std::make_unique<Installation>();
+        scope = std::make_unique<ui::DialogProviderScope>(fake);
+        frame::ResetSettings();
+        State() = ProgramState();
+        State().appFolder = inst->folder();
+        dm = std::make_unique<TDM>();
+        ASSERT_TRUE(frame::ReopenConnection(dm->ADOC, GetConnectionString(inst->folder(), "Vrx.mdb")));
+        frame::ReadLanguageSetting(false);
+    }
+    void TearDown() override {
+        dm.reset();
+        scope.reset();
+        inst.reset();
+        frame::ResetSettings();
+        State() = ProgramState();
+    }
+};
 
 }  // namespace vrx::mainprog::testing

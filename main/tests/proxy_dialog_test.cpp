@@ -1,6 +1,5 @@
 // The proxy settings dialog: which inputs its two boxes enable, what OK
 // stores (the password only protected), and that Cancel stores nothing.
-#include "MainTestSupport.h"
 #include "UFrmSetProxy.h"
 #include "UFunc.h"
 #include "UpdateTestSupport.h"
@@ -9,31 +8,17 @@
 namespace vrx::mainprog::testing {
 namespace {
 
-class ProxyDialogTest : public ::testing::Test {
+class ProxyDialogTest : public UpdateWindowTest {
 protected:
-    std::unique_ptr<Installation> inst;
-    ui::FakeDialogProvider fake;
-    std::unique_ptr<ui::DialogProviderScope> scope;
-    std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrmSetProxy> d;
 
     void SetUp() override {
-        vrx::testing::EnsureApplication();
-        inst = std::make_unique<Installation>();
-        scope = std::make_unique<ui::DialogProviderScope>(fake);
-        frame::ResetSettings();
-        State() = ProgramState();
-        dm = std::make_unique<TDM>();
-        ASSERT_TRUE(frame::ReopenConnection(dm->ADOC, GetConnectionString(inst->folder(), "Vrx.mdb")));
-        frame::ReadLanguageSetting(false);
+        UpdateWindowTest::SetUp();
         d = std::make_unique<TFrmSetProxy>();
     }
     void TearDown() override {
         d.reset();
-        dm.reset();
-        scope.reset();
-        inst.reset();
-        frame::ResetSettings();
+        UpdateWindowTest::TearDown();
     }
     void showWith(const TUrlInfo& info) {
         d->setUrlInfo(info);

@@ -57,14 +57,15 @@ TEST_F(UpdateSessionTest, InstallsTheNewDatabaseHelpAndSettingsKeepingTheListedK
     const QByteArray settings = newSettings("1.1");
     const QByteArray list = server.publish({{"data/Vrx.mdb", database, {}, {}, false},
                                             {"System.ini", settings, {}, {}, false},
-                                            {"help/english.html", help, "2024-05-06 07:08", "2024-05-06 07:08"}},
+                                            {"help/english.html", help, "2024-05-06 07:08", "2024-05-06 07:08"},
+                                            {"Help/de.chm", "chm"}},
                                            "2.0.00", "1.1", {"Version;LanguageName"});
     auto s = session();
     ASSERT_EQ(s->fetchList(), Outcome::Ok) << s->detail().toStdString();
     const CompareResult c = s->compare();
-    EXPECT_EQ(c.listed, 3);
-    EXPECT_EQ(c.examined, 3);
-    EXPECT_EQ(c.outOfDate, 3);
+    EXPECT_EQ(c.listed, 4);
+    EXPECT_EQ(c.examined, 4);
+    EXPECT_EQ(c.outOfDate, 4);
     int closed = 0, opened = 0;
     UpdateSession::InstallHooks hooks{[&] { ++closed; }, [&] { ++opened; }};
     for (int i : s->outOfDate())
@@ -81,6 +82,9 @@ TEST_F(UpdateSessionTest, InstallsTheNewDatabaseHelpAndSettingsKeepingTheListedK
     const os::IniFile ini(inst.path("System.ini"));
     EXPECT_EQ(ini.readString("Version", "IniFileVersion", ""), "1.1");
     EXPECT_EQ(ini.readString("Version", "LanguageName", ""), "German");  // kept
+    // A file in a folder the installation does not have yet.
+    EXPECT_EQ(ReadAll(inst.path("Help/de.chm")), "chm");
+    EXPECT_EQ(server.http.countRequests("GET /upd/Help/de.chm bytes=0-2"), 1);
     EXPECT_EQ(ReadAll(inst.path("TmpVersion.ini")), list);
     EXPECT_FALSE(QFileInfo::exists(inst.path(".vrx-update")));
     EXPECT_FALSE(s->programStored());
@@ -149,6 +153,8 @@ TEST_F(UpdateSessionTest, EveryFailureLeavesTheInstallationAsItWas) {
          }},
         {"a path with ..", true, [&](UpdateServer& u) { u.publish({{"help/../../evil.txt", "x"}}, "1.0.00", "1.0.00"); }},
         {"an absolute path", true, [&](UpdateServer& u) { u.publish({{"/tmp/evil.txt", "x"}}, "1.0.00", "1.0.00"); }},
+        {"the update's own work folder", false,
+         [&](UpdateServer& u) { u.publish({{".vrx-update/old/0", "x"}}, "1.0.00", "1.0.00"); }},
         {"a backslash", true, [&](UpdateServer& u) { u.publish({{"help\\evil.txt", "x"}}, "1.0.00", "1.0.00"); }},
         {"a file the list gives no digest for", true,
          [&](UpdateServer& u) {

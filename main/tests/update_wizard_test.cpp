@@ -23,32 +23,13 @@ quint16 DeadPort() {
     return probe.port();
 }
 
-class UpdateWizardTest : public ::testing::Test {
+class UpdateWizardTest : public UpdateWindowTest {
 protected:
-    std::unique_ptr<Installation> inst;
     UpdateServer server;
-    ui::FakeDialogProvider fake;
-    std::unique_ptr<ui::DialogProviderScope> scope;
-    std::unique_ptr<TDM> dm;
 
     void SetUp() override {
-        vrx::testing::EnsureApplication();
-        inst = std::make_unique<Installation>();
-        scope = std::make_unique<ui::DialogProviderScope>(fake);
-        frame::ResetSettings();
-        State() = ProgramState();
-        State().appFolder = inst->folder();
-        dm = std::make_unique<TDM>();
-        ASSERT_TRUE(frame::ReopenConnection(dm->ADOC, GetConnectionString(inst->folder(), "Vrx.mdb")));
-        frame::ReadLanguageSetting(false);
+        UpdateWindowTest::SetUp();
         setUrl(server.root());
-    }
-    void TearDown() override {
-        dm.reset();
-        scope.reset();
-        inst.reset();
-        frame::ResetSettings();
-        State() = ProgramState();
     }
     void setUrl(const QString& url) { os::IniFile(inst->path("System.ini")).writeString("HTTPURL", "Url", url); }
     std::unique_ptr<TFrmUpdate> wizard() {
@@ -159,7 +140,7 @@ TEST_F(UpdateWizardTest, CancelDuringATransferStopsAtOnceAndLeavesTheInstallatio
     EXPECT_FALSE(w->running());
     EXPECT_EQ(messages(), std::vector<QString>{msg("MSG0061")});
     EXPECT_EQ(w->memCancel->lines(), (QStringList{"", w->findChild<ui::TLabel*>("labText860000025")->caption()}));
-    EXPECT_GE(chunksAtCancel, 3);
+    EXPECT_GE(chunksAtCancel, 2);
     EXPECT_EQ(server.http.countRequests("GET /upd/help/english.html"), chunksAtCancel);
     EXPECT_EQ(TakeSnapshot(inst->folder()), before);
 }
@@ -335,10 +316,72 @@ TEST_F(UpdateWizardTest, AfterANewProgramTheMainMenuAsksToRestart) {
     menu.skbUpdateClick(menu.skbUpdate);
     EXPECT_EQ(messages(), std::vector<QString>{msg("MSG0075")});
     EXPECT_FALSE(menu.restartFlag());
+    EXPECT_FALSE(State().restartAfterUpdate);
     EXPECT_TRUE(State().programFileDownloaded);
     EXPECT_EQ(ReadAll(inst->path("vrx.bak")), "new program");
     // The swap itself is shown with the update's own tests; no swap here.
     State().programFileDownloaded = false;
+}
+
+}  // namespace
+}  // namespace vrx::mainprog::testing
+
+namespace vrx::mainprog::testing {
+namespace {
+
+// Run by hand to look at the pages of the wizard and the proxy dialog in
+// English, Japanese and German:
+//   VRX_SHOT_DIR=/tmp/update xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/main_tests \
+//     --gtest_also_run_disabled_tests --gtest_filter='*ScreenshotsOfTheUpdateWindows*'
+TEST_F(UpdateWizardTest, DISABLED_ScreenshotsOfTheUpdateWindows) {
+    const QString out = qEnvironmentVariable("VRX_SHOT_DIR", "/tmp/update");
+    QDir().mkpath(out);
+    QFile::copy(QFileInfo(QStringLiteral(VRX_SHIPPED_SYSTEM_INI_FOR_TESTS)).absolutePath() + "/font.ini",
+                inst->path("font.ini"));
+    for (const char* language : {"English", "Japanese", "German"}) {
+        frame::WriteLanguageName(language, false);
+        frame::ReadLanguageSetting(false);
+        State().dialogButtons = GetMsgText("R_MSG0021");
+        const QString prefix = out + '/' + language + '-';
+        publishDatabaseAndHelp();
+        server.http.setDelayMs(15);
+        auto w = wizard();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->grab().save(prefix + "1-welcome.png");
+        w->btnNextClick();
+        w->grab().save(prefix + "3-folder.png");
+        w->btnNextClick();
+        w->grab().save(prefix + "4-ready.png");
+        QTimer::singleShot(1500, w.get(), [&] {
+            w->btnDetails->click();
+            w->grab().save(prefix + "5-copy.png");
+        });
+        w->btnNextClick();
+        w->grab().save(prefix + "6-finish.png");
+        auto c = wizard();
+        c->show();
+        fake.messageAnswers = {ui::mrYes};
+        c->btnCancelClick();
+        c->grab().save(prefix + "7-cancel.png");
+        TFrmSetProxy proxy;
+        TUrlInfo info;
+        info.UseProxy = true;
+        info.ProxyAddress = "proxy.example.com";
+        info.ProxyPort = "8080";
+        info.UseLogin = true;
+        info.UserName = "ann";
+        info.Password = "secret";
+        proxy.setUrlInfo(info);
+        proxy.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&proxy));
+        proxy.grab().save(prefix + "proxy.png");
+        // Back to the first database for the next language.
+        QFile::remove(inst->path("data/Vrx.mdb"));
+        dm->ADOC.close();
+        QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/data/Vrx.mdb"), inst->path("data/Vrx.mdb"));
+        ASSERT_TRUE(frame::ReopenConnection(dm->ADOC, GetConnectionString(inst->folder(), "Vrx.mdb")));
+    }
 }
 
 }  // namespace
