@@ -13,6 +13,4 @@ bool ShowAgreement() { return true; }
 
 int ShowHistoryList() { return 0; }
 
-void DeleteUpdateLeftovers() {}
-
 }  // namespace vrx::mainprog

@@ -14,7 +14,4 @@ bool ShowAgreement();
 // restored to "History.ini", or 0.
 int ShowHistoryList();
 
-// Files an update left behind in the program folder.
-void DeleteUpdateLeftovers();
-
 }  // namespace vrx::mainprog

@@ -9,6 +9,8 @@ struct ProgramState {
     bool firstRun = false;     // the first-settings dialog is still to be shown this run
     QString dialogCaption;     // "R_MSG0020": title of every message box
     QString dialogButtons;     // "R_MSG0021": Yes;No;OK;Cancel
+    bool programFileDownloaded = false;  // an update stored a new program this run
+    bool restartAfterUpdate = false;     // the user asked to restart with it
 };
 
 ProgramState& State();

@@ -10,7 +10,9 @@
 #include "Pictures.h"
 #include "ProgramState.h"
 #include "RunFiles.h"
+#include "UFrmUpdate.h"
 #include "UFunc.h"
+#include "UpdateSwap.h"
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
@@ -203,6 +205,7 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     SkinButton4->OnClick = [this](ui::Component* s) { SkinButton4Click(s); };
     SkinButton5->OnClick = [this](ui::Component* s) { SkinButton5Click(s); };
     SkinButton6->OnClick = [this](ui::Component* s) { SkinButton6Click(s); };
+    skbUpdate->OnClick = [this](ui::Component* s) { skbUpdateClick(s); };
 
     // In the bottom border, at its right end.
     labVersion = new ui::TLabel(pnlShellBottom, QStringLiteral("labVersion"));
@@ -219,7 +222,11 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     doCreate();
 }
 
-TfrmNewVrxMain::~TfrmNewVrxMain() = default;
+TfrmNewVrxMain::~TfrmNewVrxMain() {
+    // A new program from the update takes the place of this one.
+    if (State().programFileDownloaded)
+        SwapProgramAtExit(os::ProgramDir(), State().restartAfterUpdate);
+}
 
 frame::TSkinButton* TfrmNewVrxMain::addButton(QWidget* parent, const char* name, int32_t tag,
                                               const QString& caption, int left, int top, int width) {
@@ -442,6 +449,25 @@ void TfrmNewVrxMain::SkinButton4Click(ui::Component*) {
 void TfrmNewVrxMain::SkinButton5Click(ui::Component*) { ShowCurrencyEditor(this); }
 
 void TfrmNewVrxMain::SkinButton6Click(ui::Component*) { ShowHelp(); }
+
+void TfrmNewVrxMain::skbUpdateClick(ui::Component*) {
+    bool downloaded = false;
+    {
+        TFrmUpdate wizard(this);
+        wizard.showModal();
+        downloaded = wizard.programFileDownloaded();
+    }
+    if (!downloaded)
+        return;
+    const int answer =
+        frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("MSG0075")), State().dialogCaption,
+                                       ui::TMsgDlgType::mtInformation, ui::mbYes | ui::mbNo, State().dialogButtons);
+    restart_ = answer == ui::mrYes;
+    // Only this answer restarts the program, not the later close question.
+    State().restartAfterUpdate = restart_;
+    if (restart_)
+        close();
+}
 
 void TfrmNewVrxMain::FormCloseQuery(bool& canClose) {
     const int answer =

@@ -31,6 +31,7 @@ public:
     void SkinButton4Click(ui::Component* sender);
     void SkinButton5Click(ui::Component* sender);
     void SkinButton6Click(ui::Component* sender);
+    void skbUpdateClick(ui::Component* sender);
     // Another start of the program asked for this window.
     void RaiseFromOtherInstance();
 

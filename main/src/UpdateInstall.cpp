@@ -1,0 +1,155 @@
+// Replacing the installed files with the staged ones, all or nothing.
+#include "UpdateFiles.h"
+#include "UpdateSession.h"
+#include "os/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <unistd.h>
+
+namespace vrx::mainprog {
+
+namespace {
+
+struct Step {
+    QString staged, target, backup;
+    bool existed = false;
+    bool done = false;
+};
+
+bool Inside(const QString& canonical, const QString& root) {
+    return canonical == root || canonical.startsWith(root + u'/');
+}
+
+// The installed values of the kept keys, written into the new "System.ini".
+bool CarryKeptKeys(const std::vector<TVersionInfo>& kept, const QString& installed, const QString& staged) {
+    const os::IniFile from(installed);
+    os::IniFile to(staged);
+    for (const TVersionInfo& k : kept)
+        if (from.valueExists(k.Section, k.Key) &&
+            !to.writeString(k.Section, k.Key, from.readString(k.Section, k.Key, QString())))
+            return false;
+    return true;
+}
+
+// The missing folders above `path`, outermost first.
+QStringList MissingFolders(const QString& path) {
+    QStringList missing;
+    for (QString dir = QFileInfo(path).absolutePath(); !QFileInfo::exists(dir); dir = QFileInfo(dir).absolutePath())
+        missing.prepend(dir);
+    return missing;
+}
+
+}  // namespace
+
+std::optional<QString> UpdateSession::safeTarget(const QString& relative) const {
+    // Nor into the update's own work folder.
+    if (!IsSafeRelativePath(relative) || relative.section(u'/', 0, 0) == QLatin1String(".vrx-update"))
+        return std::nullopt;
+    const QString root = QFileInfo(installFolder_).canonicalFilePath();
+    const QString path = installFolder_ + u'/' + relative;
+    const QFileInfo target(path);
+    // A link in the file's place, or a folder on the way that leads out.
+    if (root.isEmpty() || target.isSymLink() || target.isDir())
+        return std::nullopt;
+    QString existing = target.absolutePath();
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
+        existing = QFileInfo(existing).absolutePath();
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty() || !Inside(canonical, root))
+        return std::nullopt;
+    return path;
+}
+
+UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
+    std::vector<Staged> order = staged_;
+    std::stable_sort(order.begin(), order.end(), [](const Staged& a, const Staged& b) { return a.order < b.order; });
+
+    std::vector<Step> steps;
+    bool database = false;
+    for (const Staged& s : order) {
+        const std::optional<QString> target = safeTarget(s.target);
+        if (!target)
+            return fail(QStringLiteral("the update would write outside the program folder: ") + s.target);
+        Step step;
+        step.staged = s.file;
+        step.target = *target;
+        step.existed = QFileInfo::exists(*target);
+        step.backup = stagingDir() + QStringLiteral("/old/") + QString::number(steps.size());
+        database = database || s.entry == 0;
+        // The new file takes the old one's permissions; a new program or library is executable.
+        const std::optional<unsigned> oldMode = FileMode(*target);
+        const unsigned mode = oldMode ? *oldMode : s.order > 0 ? 0755u : 0644u;
+        if (s.entry == 1 && !CarryKeptKeys(list_.kept, *target, s.file))
+            return fail(QStringLiteral("the kept settings cannot be written into the new System.ini"));
+        const QDateTime time = ParseFileTime(s.fileTime);
+        if (!SetFileMode(s.file, mode) || (time.isValid() && !SetFileTimes(s.file, time)) || !SyncPath(s.file))
+            return fail(QStringLiteral("cannot prepare ") + s.file);
+        steps.push_back(step);
+    }
+
+    // Folders and the hard links that keep the old files, before any change.
+    QStringList created;
+    const auto undoFolders = [&] {
+        for (auto it = created.crbegin(); it != created.crend(); ++it)
+            QDir().rmdir(*it);
+    };
+    for (const Step& st : steps) {
+        for (const QString& dir : MissingFolders(st.target)) {
+            if (!QDir().mkdir(dir)) {
+                undoFolders();
+                return fail(QStringLiteral("cannot make the folder ") + dir);
+            }
+            created << dir;
+        }
+        if (st.existed && ::link(QFile::encodeName(st.target).constData(), QFile::encodeName(st.backup).constData()) != 0) {
+            undoFolders();
+            return fail(QStringLiteral("cannot keep the installed ") + st.target);
+        }
+    }
+
+    if (database && hooks.beforeDatabase)
+        hooks.beforeDatabase();
+    bool failed = false;
+    QString why;
+    for (Step& st : steps) {
+        if (std::rename(QFile::encodeName(st.staged).constData(), QFile::encodeName(st.target).constData()) != 0) {
+            failed = true;
+            why = QStringLiteral("cannot replace ") + st.target;
+            break;
+        }
+        st.done = true;
+    }
+    if (failed) {
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+            if (!it->done)
+                continue;
+            if (it->existed)
+                std::rename(QFile::encodeName(it->backup).constData(), QFile::encodeName(it->target).constData());
+            else
+                QFile::remove(it->target);
+        }
+        undoFolders();
+    }
+    std::set<QString> folders;
+    for (const Step& st : steps)
+        folders.insert(QFileInfo(st.target).absolutePath());
+    for (const QString& f : folders)
+        SyncPath(f);
+    if (database && hooks.afterDatabase)
+        hooks.afterDatabase();
+    if (failed)
+        return fail(why);
+
+    for (const Staged& s : staged_)
+        programStored_ = programStored_ || s.order == 2;
+    staged_.clear();
+    discardStaging();
+    return Outcome::Ok;
+}
+
+}  // namespace vrx::mainprog

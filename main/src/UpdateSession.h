@@ -1,0 +1,114 @@
+#pragma once
+// One run of the update, without windows: fetching and checking the
+// version list, comparing it with the installation, downloading what is out
+// of date into a staging folder and checking every file, then replacing
+// the installed files in one step that is undone when any part fails.
+//
+// Nothing in the install folder changes before install(): downloads go to
+// the staging folder ".vrx-update" inside it (same file system, so every
+// replacement is a rename), and the staging folder is removed when the
+// session ends. The program itself is stored as "vrx.bak" beside the
+// running one and swapped in when the program ends (UpdateSwap.h).
+#include "UpdateList.h"
+#include "net/HttpClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vrx::mainprog {
+
+struct UpdateOptions {
+    // The key the version list must be signed with (the release key
+    // compiled into the program unless a test gives its own).
+    QByteArray trustedKey;
+    net::HttpOptions http;
+};
+UpdateOptions DefaultUpdateOptions();
+
+class UpdateSession {
+public:
+    enum class Outcome { Ok, Failed, Cancelled };
+
+    // `root`: base address + file path, the folder of the list on the server.
+    UpdateSession(const QString& installFolder, const QString& root, const UpdateOptions& options);
+    ~UpdateSession();
+    UpdateSession(const UpdateSession&) = delete;
+    UpdateSession& operator=(const UpdateSession&) = delete;
+
+    net::HttpClient& http() { return http_; }
+    void cancel() { http_.cancel(); }
+    bool cancelled() const { return http_.cancelled(); }
+    // Why the last step failed (for the log; never holds a secret), and
+    // whether it was a check of the list or a file that failed (rather
+    // than the transfer).
+    const QString& detail() const { return detail_; }
+    bool checkFailed() const { return checkFailed_; }
+
+    // The address can be reached: a network interface other than loopback
+    // is up, or the address is on this machine.
+    static bool IsOnline(const QString& url);
+
+    // Base address (ends with "/") + file path + "/", as the server's folder.
+    static QString RootAddress(const QString& baseAddress, const QString& filePath);
+    QString urlOf(const QString& relativePath) const;
+
+    // Fetches the list and its signature; Failed when either cannot be
+    // fetched (fetchFailed() tells), when the signature does not match or
+    // when the list names an unsafe path.
+    Outcome fetchList();
+    bool fetchFailed() const { return fetchFailed_; }
+    VersionList& list() { return list_; }
+
+    // Compares with the installed files (versions read from the install folder).
+    CompareResult compare();
+    void markAllOutOfDate();
+    std::vector<int> outOfDate() const;
+
+    // Downloads entry i into the staging folder in 2048-byte ranges and
+    // checks its size and digest. `progress` gets (bytes so far, size).
+    Outcome download(int i, const std::function<void(qint64, qint64)>& progress);
+
+    struct InstallHooks {
+        // Around the replacements when the program database is among them
+        // (close the connection before, open it again after).
+        std::function<void()> beforeDatabase, afterDatabase;
+    };
+    // Replaces the installed files with every downloaded one: the kept
+    // keys of "System.ini" carried over, the file times set, data first,
+    // libraries and the program last. On failure everything is put back.
+    Outcome install(const InstallHooks& hooks);
+    // A new program was stored as "vrx.bak".
+    bool programStored() const { return programStored_; }
+
+    static constexpr qint64 kChunk = 2048;
+
+private:
+    struct Staged {
+        int entry;       // index in the list, -1 for the list itself
+        QString file;    // in the staging folder
+        QString target;  // relative to the install folder
+        QString fileTime;
+        int order;       // 0 data, 1 libraries, 2 the program
+    };
+    Outcome fail(const QString& why, bool check = false);
+    bool prepareStaging();
+    void discardStaging();
+    QString stagingDir() const;
+    std::optional<QString> safeTarget(const QString& relative) const;
+
+    QString installFolder_, root_;
+    UpdateOptions options_;
+    net::HttpClient http_;
+    VersionList list_;
+    std::vector<Staged> staged_;
+    QString detail_;
+    bool fetchFailed_ = false;
+    bool checkFailed_ = false;
+    bool stagingReady_ = false;
+    bool programStored_ = false;
+};
+
+}  // namespace vrx::mainprog

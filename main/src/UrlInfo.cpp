@@ -1,0 +1,64 @@
+#include "UrlInfo.h"
+
+#include "os/IniFile.h"
+#include "os/SecretStore.h"
+
+namespace vrx::mainprog {
+
+namespace {
+const QString kSection = QStringLiteral("HTTPURL");
+}
+
+HttpUrlSettings ReadHttpUrl(const QString& systemIni) {
+    const os::IniFile ini(systemIni);
+    HttpUrlSettings s;
+    const auto text = [&](const char* key) { return ini.readString(kSection, QLatin1String(key), QString()); };
+    s.info.URL = text("Url");
+    s.info.UseProxy = ini.readInteger(kSection, QStringLiteral("UseProxy"), 0) == 1;
+    s.info.ProxyAddress = text("ProxyAddress");
+    s.info.ProxyPort = text("ProxyPort");
+    s.info.UseLogin = ini.readInteger(kSection, QStringLiteral("UserLogin"), 0) == 1;
+    s.info.UserName = text("UserName");
+    s.info.Password = os::UnprotectSecret(text("UserPassword"));
+    s.filePath = text("FilePath");
+    return s;
+}
+
+bool WriteProxySettings(const QString& systemIni, const TUrlInfo& info) {
+    os::IniFile ini(systemIni);
+    const std::optional<QString> password = os::ProtectSecret(info.Password);
+    return ini.writeInteger(kSection, QStringLiteral("UseProxy"), info.UseProxy ? 1 : 0) &&
+           ini.writeString(kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress) &&
+           ini.writeString(kSection, QStringLiteral("ProxyPort"), info.ProxyPort) &&
+           ini.writeInteger(kSection, QStringLiteral("UserLogin"), info.UseLogin ? 1 : 0) &&
+           ini.writeString(kSection, QStringLiteral("UserName"), info.UserName) &&
+           ini.writeString(kSection, QStringLiteral("UserPassword"), password.value_or(QString())) &&
+           password.has_value();
+}
+
+std::optional<int> ProxyPortNumber(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    const int port = t.toInt(&ok);
+    if (!ok || t.startsWith(u'+') || port < 1 || port > 65535)
+        return std::nullopt;
+    return port;
+}
+
+std::optional<net::ProxySettings> ProxyOf(const TUrlInfo& info) {
+    net::ProxySettings p;
+    if (!info.UseProxy)
+        return p;
+    const std::optional<int> port = ProxyPortNumber(info.ProxyPort);
+    if (!port || info.ProxyAddress.trimmed().isEmpty())
+        return std::nullopt;
+    p.use = true;
+    p.host = info.ProxyAddress.trimmed();
+    p.port = *port;
+    p.login = info.UseLogin;
+    p.user = info.UserName;
+    p.password = info.Password;
+    return p;
+}
+
+}  // namespace vrx::mainprog

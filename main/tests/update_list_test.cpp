@@ -1,0 +1,184 @@
+// The version list: the paths it may name, what it gives for each file,
+// its signature, and the comparison with the installed files.
+#include "UpdateFiles.h"
+#include "UpdateTestSupport.h"
+#include "UrlInfo.h"
+#include "os/IniFile.h"
+
+namespace vrx::mainprog::testing {
+namespace {
+
+TEST(UpdateList, PathsMustStayInsideTheProgramFolder) {
+    const struct {
+        const char* path;
+        bool safe;
+    } cases[] = {
+        {"System.ini", true},         {"help/english.html", true}, {"data/Vrx.mdb", true},
+        {"a b/c d.txt", true},        {"..", false},               {"help/../../x", false},
+        {"../x", false},              {"/etc/passwd", false},      {"help\\x", false},
+        {"C:\\x", false},             {"help//x", false},          {"./x", false},
+        {"help/", false},             {"", false},                 {"x\ny", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSafeRelativePath(QString::fromUtf8(c.path)), c.safe) << c.path;
+}
+
+TEST(UpdateList, FileTimesAreReadByPosition) {
+    EXPECT_EQ(ParseFileTime("2024-05-06 07:08"), QDateTime(QDate(2024, 5, 6), QTime(7, 8), Qt::LocalTime));
+    EXPECT_EQ(ParseFileTime("2024/05/06T07:08:59"), QDateTime(QDate(2024, 5, 6), QTime(7, 8), Qt::LocalTime));
+    for (const char* bad : {"", "2024-05-06", "2024-13-06 07:08", "abcd-05-06 07:08", "2024-05-06 25:00"})
+        EXPECT_FALSE(ParseFileTime(bad).isValid()) << bad;
+}
+
+TEST(UpdateList, TheSignatureCoversEveryByteOfTheList) {
+    const QByteArray list = "[FileVersion]\r\nDataBaseVersion=2\r\n";
+    const QByteArray signature = SignWithTestKey(list).toBase64();
+    EXPECT_TRUE(VerifyVersionList(list, signature, TestPublicKey()));
+    EXPECT_TRUE(VerifyVersionList(list, signature + "\n", TestPublicKey()));
+    EXPECT_FALSE(VerifyVersionList(list + " ", signature, TestPublicKey()));
+    EXPECT_FALSE(VerifyVersionList(list, signature, QByteArray(32, '\1')));
+    EXPECT_FALSE(VerifyVersionList(list, "not base64 !", TestPublicKey()));
+    EXPECT_FALSE(VerifyVersionList(list, QByteArray(), TestPublicKey()));
+}
+
+class UpdateListFile : public ::testing::Test {
+protected:
+    Installation inst;
+    std::optional<VersionList> read(const QByteArray& text, QString* error = nullptr) {
+        WriteAll(inst.path("TmpVersion.ini"), text);
+        return ReadVersionList(inst.path("TmpVersion.ini"), error);
+    }
+};
+
+TEST_F(UpdateListFile, TheListStartsWithTheDatabaseAndTheSettingsFile) {
+    const auto list = read(
+        "[FileVersion]\r\nDataBaseVersion=2.0\r\n"
+        "[FileInfo]\r\nFileCount=3\r\n"
+        "FileName[1]= help/de.html;2024-01-02 03:04;2024-01-02 03:05 \r\n"
+        "FileName[3]=vrx;2024-02-02 00:00;\r\n"
+        "[VersionInfo]\r\nInfoCount=3\r\nInfoString[1]=Version;LanguageName\r\nInfoString[2]=NoKey\r\n"
+        "InfoString[3]=HTTPURL;UseProxy\r\n"
+        "[help/de.html]\r\nSize=12\r\nSHA256=" +
+        QByteArray(64, 'a') + "\r\n[vrx]\r\nSize=-3\r\nSHA256=abc\r\n");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->dataBaseVersion, "2.0");
+    EXPECT_EQ(list->iniFileVersion, "1.0");  // the default
+    ASSERT_EQ(list->files.size(), 5u);
+    const TFileInfo& db = list->files[0];
+    EXPECT_EQ(db.relativePath(), "data/Vrx.mdb");
+    EXPECT_EQ(db.EntryVersion, "2.0");
+    EXPECT_EQ(list->files[1].relativePath(), "System.ini");
+    EXPECT_EQ(list->files[1].Path, "");
+    EXPECT_EQ(list->files[1].EntryVersion, "1.0");
+    const TFileInfo& help = list->files[2];
+    EXPECT_EQ(help.Path, "help");
+    EXPECT_EQ(help.Name, "de.html");
+    EXPECT_EQ(help.Stamp, "2024-01-02 03:04");
+    EXPECT_EQ(help.FileTime, "2024-01-02 03:05");
+    EXPECT_EQ(help.Size, 12);
+    EXPECT_EQ(help.Sha256, QByteArray(32, '\xaa'));
+    EXPECT_TRUE(list->files[3].Name.isEmpty());  // FileName[2] is missing
+    EXPECT_EQ(list->files[4].Name, "vrx");
+    EXPECT_EQ(list->files[4].Size, -1);
+    EXPECT_TRUE(list->files[4].Sha256.isEmpty());
+    ASSERT_EQ(list->kept.size(), 2u);
+    EXPECT_EQ(list->kept[0].Section, "Version");
+    EXPECT_EQ(list->kept[0].Key, "LanguageName");
+    EXPECT_EQ(list->kept[1].Section, "HTTPURL");
+}
+
+TEST_F(UpdateListFile, AnUnsafePathRefusesTheWholeList) {
+    QString error;
+    EXPECT_FALSE(read("[FileInfo]\r\nFileCount=2\r\nFileName[1]=ok.txt\r\nFileName[2]=../x;a;b\r\n", &error));
+    EXPECT_TRUE(error.contains("../x"));
+}
+
+TEST_F(UpdateListFile, ComparisonByVersionsAndByLastWriteTime) {
+    WriteAll(inst.path("help/de.html"), "x");
+    const QDateTime written(QDate(2023, 11, 12), QTime(13, 14, 40), Qt::LocalTime);
+    ASSERT_TRUE(SetFileTimes(inst.path("help/de.html"), written));
+    const auto entry = [](const QString& path, const QString& version, const QString& stamp) {
+        TFileInfo e;
+        e.Path = path.section(u'/', 0, -2);
+        e.Name = path.section(u'/', -1);
+        e.EntryVersion = version;
+        e.Stamp = stamp;
+        return e;
+    };
+    const struct {
+        const char* what;
+        QString dbVersion, iniVersion, stamp;
+        bool db, ini, help;
+    } cases[] = {
+        {"all equal (seconds do not count)", "1.0.00", "1.0.00", "2023-11-12 13:14", true, true, true},
+        {"newer database", "1.1", "1.0.00", "2023-11-12 13:14", false, true, true},
+        {"newer settings", "1.0.00", "1.1", "2023-11-12 13:14", true, false, true},
+        {"other stamp", "1.0.00", "1.0.00", "2023-11-12 13:15", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TFileInfo> files = {entry("data/Vrx.mdb", c.dbVersion, {}), entry("System.ini", c.iniVersion, {}),
+                                        entry("help/de.html", {}, c.stamp), entry("help/missing.html", {}, c.stamp)};
+        const CompareResult r = CompareWithInstalled(files, inst.folder(), LocalIniVersion(inst.folder()),
+                                                     LocalDatabaseVersion(inst.folder()));
+        EXPECT_EQ(files[0].UpToDate, c.db);
+        EXPECT_EQ(files[1].UpToDate, c.ini);
+        EXPECT_EQ(files[2].UpToDate, c.help);
+        EXPECT_FALSE(files[3].UpToDate);  // missing
+        EXPECT_EQ(r.examined, 4);
+        EXPECT_EQ(r.outOfDate, 1 + !c.db + !c.ini + !c.help);
+    }
+    // An entry without a name cannot be examined.
+    std::vector<TFileInfo> withHole = {entry("System.ini", "1.0.00", {}), TFileInfo()};
+    const CompareResult r = CompareWithInstalled(withHole, inst.folder(), "1.0.00", "");
+    EXPECT_EQ(r.listed, 2);
+    EXPECT_EQ(r.examined, 1);
+}
+
+TEST(UpdateList, TheServersFolderAndFileAddresses) {
+    EXPECT_EQ(UpdateSession::RootAddress("https://h/a", "vrx/update"), "https://h/a/vrx/update/");
+    EXPECT_EQ(UpdateSession::RootAddress("https://h/", ""), "https://h/");
+    UpdateSession s("/nonexistent", "https://h/u/", UpdateOptions());
+    EXPECT_EQ(s.urlOf("help/a b#.html"), "https://h/u/help/a%20b%23.html");
+}
+
+TEST(ProxySettings, PortsAreWholeNumbersFrom1To65535) {
+    const struct {
+        const char* text;
+        std::optional<int> port;
+    } cases[] = {{"8080", 8080}, {" 1 ", 1},       {"65535", 65535}, {"0", std::nullopt},
+                 {"65536", std::nullopt}, {"-1", std::nullopt}, {"+80", std::nullopt}, {"80a", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProxyPortNumber(c.text), c.port) << c.text;
+    TUrlInfo info;
+    info.UseProxy = true;
+    info.ProxyAddress = "proxy";
+    info.ProxyPort = "x";
+    EXPECT_FALSE(ProxyOf(info));
+    info.UseProxy = false;
+    ASSERT_TRUE(ProxyOf(info));
+    EXPECT_FALSE(ProxyOf(info)->use);
+}
+
+TEST(ProxySettings, ThePasswordIsStoredProtectedAndAPlainOneIsStillRead) {
+    Installation inst;
+    const QString ini = inst.path("System.ini");
+    os::IniFile(ini).writeString("HTTPURL", "UserPassword", "plain-old");
+    os::IniFile(ini).writeString("HTTPURL", "UseProxy", "2");  // only 1 counts
+    HttpUrlSettings read = ReadHttpUrl(ini);
+    EXPECT_EQ(read.info.Password, "plain-old");
+    EXPECT_FALSE(read.info.UseProxy);
+
+    read.info.UseProxy = true;
+    read.info.Password = "Geheim#42";
+    ASSERT_TRUE(WriteProxySettings(ini, read.info));
+    EXPECT_FALSE(ReadAll(ini).contains("Geheim#42"));
+    EXPECT_FALSE(ReadAll(ini).contains("plain-old"));
+    const HttpUrlSettings again = ReadHttpUrl(ini);
+    EXPECT_EQ(again.info.Password, "Geheim#42");
+    EXPECT_TRUE(again.info.UseProxy);
+}
+
+}  // namespace
+}  // namespace vrx::mainprog::testing
