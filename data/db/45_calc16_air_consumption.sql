@@ -782,4 +782,16 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_ERR16_1', 'German', 'Der Kolbenstangendurchmesser muss kleiner als der Kolbendurchmesser sein.'),
 ('R_ERR16_1', 'Italian', 'Il diametro dello stelo deve essere inferiore all''alesaggio del cilindro.'),
 ('R_ERR16_1', 'Portuguese', 'O diâmetro da haste deve ser menor que o diâmetro do cilindro.'),
-('R_ERR16_1', 'Russian', 'Диаметр штока должен быть меньше диаметра цилиндра.');
+('R_ERR16_1', 'Russian', 'Диаметр штока должен быть меньше диаметра цилиндра.'),
+-- Delete with no system checked.
+('R_ERR16_2', 'English', 'No system is checked. Check the systems to delete in the first column.'),
+('R_ERR16_2', 'Japanese', 'チェックされたシステムがありません。削除するシステムを左端の列でチェックしてください。'),
+('R_ERR16_2', 'Chinese', '没有勾选任何系统。请在第一列勾选要删除的系统。'),
+('R_ERR16_2', 'ChineseTraditional', '沒有勾選任何系統。請在第一欄勾選要刪除的系統。'),
+('R_ERR16_2', 'Korean', '선택한 시스템이 없습니다. 삭제할 시스템을 첫 번째 열에서 선택하십시오.'),
+('R_ERR16_2', 'Spanish', 'No hay ningún sistema marcado. Marque en la primera columna los sistemas que desea eliminar.'),
+('R_ERR16_2', 'French', 'Aucun système n''est coché. Cochez dans la première colonne les systèmes à supprimer.'),
+('R_ERR16_2', 'German', 'Kein System ist markiert. Markieren Sie die zu löschenden Systeme in der ersten Spalte.'),
+('R_ERR16_2', 'Italian', 'Nessun sistema è selezionato. Selezionare nella prima colonna i sistemi da eliminare.'),
+('R_ERR16_2', 'Portuguese', 'Nenhum sistema está marcado. Marque na primeira coluna os sistemas a excluir.'),
+('R_ERR16_2', 'Russian', 'Ни одна система не отмечена. Отметьте в первом столбце системы для удаления.');

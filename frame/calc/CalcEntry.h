@@ -16,8 +16,7 @@
 namespace vrx::frame {
 
 // Hides the main program's window: the top-level window of the host handle
-// the entry received (its "vrxHandle" property, or its title = the handle
-// in decimal). The handle stays stored, so every activation hides it again.
+// the entry received (its "vrxHandle" property, or the window system's id). The handle stays stored, so every activation hides it again.
 void HideHostWindow();
 
 // The core of RunCalculatorForm: `create` makes the window (stored in the

@@ -30,6 +30,11 @@ TfrmVrxCalcformFrame::TfrmVrxCalcformFrame(QWidget* parent) : TfrmVrxMainformFra
     layoutShell();
 }
 
+QString TfrmVrxCalcformFrame::windowTitleText() const {
+    const QString name = lblSubTitle->caption().trimmed();
+    return name.isEmpty() ? TfrmVrxMainformFrame::windowTitleText() : name;
+}
+
 void TfrmVrxCalcformFrame::layoutWorkArea() {
     const int w = pnlShellMain1->width();
     pnlShellMain2->setBounds(0, 0, w, 26);

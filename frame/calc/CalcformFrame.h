@@ -14,6 +14,8 @@ public:
     // Sub-title bar (26 pixels) above the scroll box.
     ui::TPanel* pnlShellMain2;
     ui::TLabel* lblSubTitle;
+    // The calculator's localised name.
+    QString windowTitleText() const override;
 
 protected:
     void layoutWorkArea() override;

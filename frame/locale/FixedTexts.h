@@ -10,6 +10,12 @@ namespace vrx::frame::fixed {
 inline QString DatabaseOpenFailedText() { return QStringLiteral("The program database could not be opened."); }
 inline QString DatabaseOpenFailedTitle() { return QStringLiteral("Database connection failed"); }
 
+// Help that no program could open ("R_MSG0091" without a row); the page's
+// path follows on the next line.
+inline QString HelpNotOpenedText() {
+    return QStringLiteral("No program could open the help page. Open it with a web browser:");
+}
+
 // The unit controller's message-box texts while messages "R_MSG0020"
 // (title), "R_MSG0019" (appended to an input that is not a number) and
 // "R_MSG0021" (Yes;No;OK;Cancel) have no rows.

@@ -267,7 +267,7 @@ bool TSaveHistoryDlg::run() {
         ShowLocalizedMessageDlg(msg16_, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
         return false;
     }
-    ShowLocalizedMessageDlg(msg15_, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
+    ShowLocalizedMessageDlg(msg15_, title_, ui::TMsgDlgType::mtInformation, ui::mbOK, buttons_);
     return true;
 }
 

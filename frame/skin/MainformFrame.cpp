@@ -1,11 +1,15 @@
 #include "MainformFrame.h"
 
 #include "DisplayFnc.h"
+#include "FixedTexts.h"
+#include "MainDB.h"
+#include "UFunc.h"
 #include "SkinParts.h"
 #include "Version.h"
 #include "os/IniFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -85,6 +89,7 @@ TfrmVrxMainformFrame::TfrmVrxMainformFrame(QWidget* parent) : TForm(parent) {
             return;
         showStepsDone_ = true;
         FormShow();
+        updateWindowTitle();
     };
     OnActivate = [this](ui::Component*) { FormActivate(); };
     OnClose = [this](ui::Component*, ui::TCloseAction& action) { FormClose(action); };
@@ -288,7 +293,26 @@ ui::TMouseMoveEvent TfrmVrxMainformFrame::hintLineHandler() {
 
 void TfrmVrxMainformFrame::miExitClick(ui::Component*) { close(); }
 
-void TfrmVrxMainformFrame::ShowHelp() { frame::ShowHelp(Settings().languageName); }
+void TfrmVrxMainformFrame::ShowHelp() {
+    const QString language = Settings().languageName;
+    if (frame::ShowHelp(language))
+        return;
+    QString text = frameMessage(QStringLiteral("R_MSG0091"));
+    if (text.isEmpty())
+        text = fixed::HelpNotOpenedText();
+    ShowLocalizedMessageDlg(text + QStringLiteral("\n") + QDir::toNativeSeparators(HelpFilePath(language)),
+                            frameMessage(QStringLiteral("R_MSG0020")), ui::TMsgDlgType::mtInformation, ui::mbOK,
+                            frameMessage(QStringLiteral("R_MSG0021")));
+}
+
+QString TfrmVrxMainformFrame::windowTitleText() const { return labMainTitle->caption(); }
+
+void TfrmVrxMainformFrame::updateWindowTitle() { setWindowTitle(windowTitleText()); }
+
+QString TfrmVrxMainformFrame::frameMessage(const QString& id) const {
+    TVrxDataModule* dm = DataModule();
+    return dm ? GetMessageText(id, dm->QryMessage) : QString();
+}
 
 // -------------------------------------------------------------- dragging
 

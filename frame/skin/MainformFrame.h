@@ -82,8 +82,16 @@ public:
     // The same as a handler for LocalizeForm.
     ui::TMouseMoveEvent hintLineHandler();
     void miExitClick(ui::Component* sender);
-    // Opens the help of the current language.
+    // Opens the help of the current language; says so, naming the page,
+    // when no program can open it.
     void ShowHelp();
+    // The title the window manager shows: the suite's localised title.
+    virtual QString windowTitleText() const;
+    // Sets it; called after every localisation of the window.
+    void updateWindowTitle();
+    // A message of the program database in the current language (empty
+    // when there is none): the calculators' data module by default.
+    virtual QString frameMessage(const QString& id) const;
 
     // The window's own mouse (form coordinates): a press in the top bar
     // starts a drag, except in the caption-button corner.

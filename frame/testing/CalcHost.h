@@ -196,8 +196,7 @@ public:
         host_ = std::make_unique<QWidget>();
         host_->resize(300, 200);
         handle_ = static_cast<uintptr_t>(host_->winId());
-        host_->setProperty("vrxHandle", QVariant::fromValue<qulonglong>(handle_));
-        host_->setWindowTitle(QString::number(handle_));
+        host_->setWindowTitle(QStringLiteral("host"));  // found by its id, not its title
         host_->show();
     }
     QWidget& host() { return *host_; }

@@ -141,6 +141,7 @@ TEST_F(HistoryTest, SavedCaseReopensToTheSameInputs) {
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(lastMessage(), kSaved);
     EXPECT_EQ(lastTitle(), "Message");
+    EXPECT_EQ(fake.messages().back().type, vrx::ui::TMsgDlgType::mtInformation);  // news, not a warning
     const auto& request = fake.shown.front().file;
     EXPECT_EQ(request.defaultExt, "*.H15");
     EXPECT_EQ(request.filter, "H15[*.H15]|*.H15");

@@ -10,6 +10,7 @@
 #include "os/IniFile.h"
 #include "ui/Application.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -207,6 +208,18 @@ TEST_F(SkinTest, MaximisedStateOpensTheNextWindowMaximised) {
     EXPECT_FALSE(f.imgBottomRight->visible());
 }
 
+TEST_F(SkinTest, HelpThatNoProgramOpensIsNamedInAMessage) {
+    write("help/english.html", "<html></html>");
+    fake.documentOpens = false;
+    TfrmVrxMainformFrame window;
+    window.ShowHelp();
+    ASSERT_EQ(fake.messages().size(), 1u);
+    const MessageRequest m = fake.messages()[0];
+    EXPECT_TRUE(m.text.startsWith("No program could open the help page.")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith(QDir::toNativeSeparators(path("help/english.html"))));
+    EXPECT_EQ(m.type, TMsgDlgType::mtInformation);
+}
+
 TEST_F(SkinTest, MissingFormStateGivesTheDefaults) {
     int l = -1, t = -1, w = -1, h = -1;
     bool max = true;
@@ -254,13 +267,17 @@ TEST_F(SkinTest, CaptionButtonsMinimiseCloseAndHelp) {
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(SkinTest, HideHostWindowHidesTheTitledMainWindowOnEveryCall) {
+TEST_F(SkinTest, HideHostWindowHidesTheMainWindowByItsIdOnEveryCall) {
     QWidget host;
-    host.setWindowTitle("4242");
+    host.setWindowTitle("Main menu");
     host.show();
-    Application::SetHostHandle(4242);
+    QWidget titledWithTheNumber;  // a title is never taken for the handle
+    titledWithTheNumber.show();
+    titledWithTheNumber.setWindowTitle(QString::number(host.winId()));
+    Application::SetHostHandle(static_cast<uintptr_t>(host.winId()));
     HideHostWindow();
     EXPECT_FALSE(host.isVisible());
+    EXPECT_TRUE(titledWithTheNumber.isVisible());
     host.show();  // a message box activated it again, say
     HideHostWindow();
     EXPECT_FALSE(host.isVisible());
@@ -422,21 +439,21 @@ CountingForm* gCalcForm = nullptr;
 
 TEST_F(SkinTest, EntryRunsModallyAndFreesTheWindowAlsoOnAnException) {
     QWidget host;
-    host.setWindowTitle("777");
     host.show();
+    const uintptr_t handle = static_cast<uintptr_t>(host.winId());
     QPointer<QWidget> seen;
     bool setupRan = false;
     fake.onModal = [&](TForm& f) -> int {
         seen = &f;
         EXPECT_EQ(&f, gCalcForm);
         EXPECT_TRUE(setupRan);
-        EXPECT_EQ(Application::HostHandle(), 777u);
+        EXPECT_EQ(Application::HostHandle(), handle);
         HideHostWindow();
         throw std::runtime_error("modal loop failed");
     };
     QString reported;
     Application::SetExceptionHandler([&](const QString& m) { reported = m; });
-    RunCalculatorForm<CountingForm>(777, gCalcForm, [&](CountingForm& f) {
+    RunCalculatorForm<CountingForm>(handle, gCalcForm, [&](CountingForm& f) {
         setupRan = true;
         EXPECT_TRUE(f.created());
     });

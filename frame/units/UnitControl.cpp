@@ -243,6 +243,10 @@ void TUnitControl::LoadItems(int calculator, db::Query& query, const TCurrencyIn
         e->Max = query.field(QStringLiteral("InputMax")).asFloat();
         e->Min = query.field(QStringLiteral("InputMin")).asFloat();
         e->Def = query.field(QStringLiteral("DefNum")).asFloat();
+        // A stored default outside the limits (an older database) would
+        // stop every check: the nearest limit stands in for it.
+        if (e->Min <= e->Max)
+            e->Def = std::clamp(e->Def, e->Min, e->Max);
         e->BaseValue = 0;
         e->CurUnit = unit;
         e->CurDef = e->Def;
@@ -386,6 +390,27 @@ int TUnitControl::CheckInputs(const QString& itemList) {
     return checkList(active);
 }
 
+// Every message names its field; limits are shown as values are.
+QString TUnitControl::notANumberText(const TMyItem& e, const QString& text) const {
+    return e.ItemName + QStringLiteral(": '") + text + QStringLiteral("'") + InvalidNumberText;
+}
+
+QString TUnitControl::rangeText(const TMyItem& e, double min, double max) const {
+    return e.ItemName + QStringLiteral("(") + DisplayText(min, e.Decimals, kMessageSignificant) +
+           QStringLiteral(" ~ ") + DisplayText(max, e.Decimals, kMessageSignificant) + QStringLiteral(")");
+}
+
+QString TUnitControl::CheckText(int item, const QString& text, bool inCalculationUnit, double& value) const {
+    const TMyItem* e = Item(item);
+    if (!e)
+        return {};
+    if (!os::TryStrToFloat(text.trimmed(), value))
+        return notANumberText(*e, text);
+    const double min = inCalculationUnit ? e->Min : e->CurMin;
+    const double max = inCalculationUnit ? e->Max : e->CurMax;
+    return min <= value && value <= max ? QString() : rangeText(*e, min, max);
+}
+
 int TUnitControl::CheckItems(const std::vector<int>& items) {
     checking_ = true;
     struct Done {
@@ -407,12 +432,7 @@ int TUnitControl::checkList(const std::vector<int>& items) {
         gLastValidationPassed = passed;
         if (passed)
             continue;
-        // Every message names its field; limits are shown as values are.
-        const QString message =
-            reason == 1 ? e.ItemName + QStringLiteral(": '") + e.LastTypedText + QStringLiteral("'") + InvalidNumberText
-                        : e.ItemName + QStringLiteral("(") + DisplayText(e.CurMin, e.Decimals, kMessageSignificant) +
-                              QStringLiteral(" ~ ") + DisplayText(e.CurMax, e.Decimals, kMessageSignificant) +
-                              QStringLiteral(")");
+        const QString message = reason == 1 ? notANumberText(e, e.LastTypedText) : rangeText(e, e.CurMin, e.CurMax);
         // The field keeps what was typed, selected, while the message is read.
         if (e.Input) {
             ValidateOnEnter = false;
@@ -496,10 +516,7 @@ void TUnitControl::RedisplayInputs() {
             continue;
         // A value saved with more digits than the item shows came from a
         // unit change: it keeps showing them.
-        e.CurValue = value;
-        e.ShowSignificant =
-            RoundForDisplay(value, e.Decimals) != value ? kMessageSignificant : 0;
-        DisplayItem(i);
+        SetValue(i, value);
         ItemDisplayToBase(i);
         TakeSnapshot(i);
     }
@@ -564,6 +581,15 @@ void TUnitControl::ResetValues() {
             SetInputText(e.Input, QStringLiteral("0"));
     }
     ClearSnapshots();
+}
+
+void TUnitControl::SetValue(int item, double value) {
+    TMyItem* e = Item(item);
+    if (!e)
+        return;
+    e->CurValue = value;
+    e->ShowSignificant = RoundForDisplay(value, e->Decimals) != value ? kMessageSignificant : 0;
+    DisplayItem(item);
 }
 
 void TUnitControl::WriteDefault(int item) {
@@ -747,6 +773,14 @@ bool TUnitControl::unitNameOf(int category, int unit, bool currency, QString& na
         return false;
     name = names.at(unit);
     return true;
+}
+
+QString TUnitControl::UnitNameOf(int item, int unit) {
+    const TMyItem* e = Item(item);
+    QString name;
+    if (!e || !unitNameOf(e->Category, unit, e->IsCurrency, name))
+        return {};
+    return name;
 }
 
 void TUnitControl::RefreshCurrencyLabels() {

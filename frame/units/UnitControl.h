@@ -132,6 +132,10 @@ public:
     // The same for exactly these items, in this order (results and items
     // without an input are passed over).
     int CheckItems(const std::vector<int>& items);
+    // A text checked as a value of the item, against its limits in the
+    // calculation unit or in the unit shown: the message a check would show
+    // (empty when it passes) and the value read.
+    QString CheckText(int item, const QString& text, bool inCalculationUnit, double& value) const;
     void InputsToBase();
     // Every input whose number text was edited since it was last shown
     // takes that number as its value, whatever its limits, without a
@@ -145,6 +149,9 @@ public:
     void ItemDisplayToBase(int item);
     void DisplayItem(int item);
     void ResetValues();
+    // Gives the item a value in the unit shown and shows it (with more
+    // digits than the item's decimals where the value has them).
+    void SetValue(int item, double value);
     // The item's default (calculation unit) in the unit shown, as its
     // current value and default, written into its input.
     void WriteDefault(int item);
@@ -161,6 +168,9 @@ public:
     void LoadUnitChoices(int calculator);
     bool BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency);
     bool GetUnitNames(QStringList& list, int item, int category, db::Query& query, bool currency);
+    // The name of a unit of the item's quantity (currency signs substituted
+    // where the item has them); empty when there is none.
+    QString UnitNameOf(int item, int unit);
     void RefreshCurrencyLabels();
     static QString SubstituteCurrency(const QString& name, const TCurrencyInfo& currency);
     bool ConvertValue(int category, int fromUnit, int toUnit, double value, double& result);
@@ -194,6 +204,8 @@ protected:
 private:
     bool validateItem(int item, int& reason);
     int checkList(const std::vector<int>& items);
+    QString notANumberText(const TMyItem& e, const QString& text) const;
+    QString rangeText(const TMyItem& e, double min, double max) const;
     // Names (currency signs substituted when asked) and ITEM_IDs of the
     // category's unit rows in table order; false when there is none.
     bool readUnitRows(int category, db::Query& query, bool currency, QStringList& names, QStringList& ids);

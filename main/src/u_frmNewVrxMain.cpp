@@ -260,7 +260,6 @@ void TfrmNewVrxMain::FormCreate() {
 
     // A calculator finds this window by the handle it receives.
     host_ = static_cast<uintptr_t>(winId());
-    setWindowTitle(QString::number(host_));
     setProperty("vrxHandle", QVariant::fromValue<qulonglong>(host_));
     firstActivationDone_ = false;
 }
@@ -339,7 +338,10 @@ void TfrmNewVrxMain::Localize() {
         titles[i]->setCaption(titleLabels[i]->caption());
     State().dialogCaption = GetMsgText(QStringLiteral("R_MSG0020"));
     State().dialogButtons = GetMsgText(QStringLiteral("R_MSG0021"));
+    updateWindowTitle();
 }
+
+QString TfrmNewVrxMain::frameMessage(const QString& id) const { return GetMsgText(id); }
 
 void TfrmNewVrxMain::RepaintCover() {
     imgCover->setPicture(CoverPicture(imgCover->qwidget()->size()));

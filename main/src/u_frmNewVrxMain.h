@@ -18,8 +18,11 @@ public:
     explicit TfrmNewVrxMain(QWidget* parent = nullptr);
     ~TfrmNewVrxMain() override;
 
-    // The handle a calculator receives; the window's title is its decimal text.
+    // The handle a calculator receives: the window system's id of this
+    // window, by which the calculator finds it.
     uintptr_t hostHandle() const { return host_; }
+    // Messages from the program's own data module.
+    QString frameMessage(const QString& id) const override;
     int openCategory() const { return openCategory_; }
     bool restartFlag() const { return restart_; }
 

@@ -75,7 +75,8 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
     showMain();
     const uintptr_t handle = static_cast<uintptr_t>(w->winId());
     ASSERT_EQ(w->hostHandle(), handle);
-    EXPECT_EQ(w->windowTitle(), QString::number(handle));
+    // The window manager shows the suite's title, never the handle.
+    EXPECT_EQ(w->windowTitle(), "Compressed-Air Engineering Calculators");
 
     std::set<int32_t> tags;
     int i = 0, standIns = 0;

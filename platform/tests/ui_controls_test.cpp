@@ -221,23 +221,26 @@ TEST_F(UiTest, ModalFormsAndDialogsGoThroughTheProvider) {
     EXPECT_EQ(Dialogs().openFile(r), QString("/tmp/case.H16"));
     EXPECT_EQ(Dialogs().saveFile(r), std::nullopt);
 
-    EXPECT_EQ(ToQtFilter("H16[*.H16]|*.H16"), "H16[*.H16] (*.H16)");
+    EXPECT_EQ(ToQtFilter("H16[*.H16]|*.H16"), "H16 (*.H16)");  // the pattern shown once
     EXPECT_EQ(ToQtFilter("Pictures|*.jpg;*.bmp|All|*"), "Pictures (*.jpg *.bmp);;All (*)");
     EXPECT_EQ(EffectiveInitialDir("C:\\"), QDir::homePath());
     EXPECT_EQ(EffectiveInitialDir("/"), QDir::homePath());
     EXPECT_EQ(EffectiveInitialDir("/tmp"), "/tmp");
 }
 
-TEST_F(UiTest, HostWindowIsFoundByHandlePropertyOrTitle) {
-    QWidget byTitle;
-    byTitle.setWindowTitle("4242");
+TEST_F(UiTest, HostWindowIsFoundByHandlePropertyOrItsIdNeverByTitle) {
+    QWidget byId;
     QWidget byProperty;
     byProperty.setProperty("vrxHandle", QVariant::fromValue<qulonglong>(77));
-    byTitle.show();
+    QWidget titled;
+    titled.setWindowTitle("4242");
+    byId.show();
     byProperty.show();
-    EXPECT_EQ(Application::FindTopLevelByHandle(4242), &byTitle);
+    titled.show();
+    const uintptr_t id = static_cast<uintptr_t>(byId.winId());
+    EXPECT_EQ(Application::FindTopLevelByHandle(id), &byId);
     EXPECT_EQ(Application::FindTopLevelByHandle(77), &byProperty);
-    EXPECT_EQ(Application::FindTopLevelByHandle(5), nullptr);
+    EXPECT_EQ(Application::FindTopLevelByHandle(4242), nullptr);
 }
 
 }  // namespace

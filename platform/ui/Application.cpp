@@ -48,9 +48,9 @@ QWidget* FindTopLevelByHandle(uintptr_t handle) {
         if (v.isValid() && v.toULongLong() == handle)
             return w;
     }
-    const QString title = QString::number(handle);
+    // The window system's id of the window (never its visible title).
     for (QWidget* w : widgets)
-        if (w->windowTitle() == title)
+        if (w->internalWinId() && static_cast<uintptr_t>(w->internalWinId()) == handle)
             return w;
     return nullptr;
 }

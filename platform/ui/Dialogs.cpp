@@ -99,9 +99,15 @@ QString ToQtFilter(const QString& platformFilter) {
     const QStringList parts = platformFilter.split(u'|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        // A description that already names its patterns in brackets names
+        // them once, the way the dialog shows patterns.
+        const QString bracketed = u'[' + parts[i + 1] + u']';
+        if (description.endsWith(bracketed))
+            description = description.left(description.size() - bracketed.size()).trimmed();
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        out << parts[i] + QStringLiteral(" (") + patterns + u')';
+        out << description + QStringLiteral(" (") + patterns + u')';
     }
     return out.join(QStringLiteral(";;"));
 }

@@ -89,7 +89,8 @@ void SetDialogProvider(DialogProvider* provider);
 
 // A folder that would be a drive or file-system root becomes the user's home.
 QString EffectiveInitialDir(const QString& folder);
-// "H16[*.H16]|*.H16" -> "H16[*.H16] (*.H16)" for Qt's dialogs.
+// "Text|*.txt;*.ini" -> "Text (*.txt *.ini)" and "H16[*.H16]|*.H16" ->
+// "H16 (*.H16)" for Qt's dialogs.
 QString ToQtFilter(const QString& platformFilter);
 
 // The real dialogs, over Qt.

@@ -15,15 +15,6 @@ namespace {
 const QString kUpdateDefault = QStringLiteral(
     "UPDATE FactorDefVrx SET DefNum = :DefNum WHERE StandardID = 1 AND UseUnitItemID = '10240000'");
 
-// The platform's own error text (a conversion or the database).
-void ShowError(const QString& text) {
-    ui::MessageRequest r;
-    r.text = text;
-    r.type = ui::TMsgDlgType::mtError;
-    r.buttons = ui::mbOK;
-    ui::Dialogs().messageBox(r);
-}
-
 }  // namespace
 
 TfrmAirCompressed::TfrmAirCompressed(QWidget* parent) : frame::TFrmShell(parent) {
@@ -76,11 +67,10 @@ void TfrmAirCompressed::FormShow() {
 
 void TfrmAirCompressed::btnOkClick() {
     double x = 0;
-    try {
-        x = os::StrToFloat(edt1->text());
-    } catch (const os::ConvertError& e) {
-        ShowError(e.message());
-        return;  // the dialog stays open
+    if (!Validate || !Validate(edt1->text(), x)) {
+        edt1->setFocus();
+        edt1->selectAll();
+        return;  // the dialog stays open, nothing stored
     }
     if (x != OldValue) {
         frame::TVrxDataModule* dm = frame::DataModule();
@@ -89,7 +79,8 @@ void TfrmAirCompressed::btnOkClick() {
                 throw db::DbError(QStringLiteral("The program database is not open."));
             frame::ExecuteSql(kUpdateDefault, dm->QryTemp, {{QStringLiteral("DefNum"), x}});
         } catch (const db::DbError& e) {
-            ShowError(e.message());
+            if (ShowMessage)
+                ShowMessage(e.message());
             return;
         }
     }

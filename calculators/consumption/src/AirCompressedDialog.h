@@ -4,6 +4,8 @@
 #include "ComponentUnit.h"
 #include "FrmShell.h"
 
+#include <functional>
+
 namespace vrx::consumption {
 
 class TfrmAirCompressed : public frame::TFrmShell {
@@ -18,6 +20,10 @@ public:
     frame::TSkinButton* btnOk;
     frame::TSkinButton* btnCancel;
 
+    // Checks a typed value, showing its own message; false keeps the dialog open.
+    std::function<bool(const QString& text, double& value)> Validate;
+    // Shows an error of the database in the window's message box.
+    std::function<void(const QString& text)> ShowMessage;
     // The default before (calculation unit), the one confirmed, and whether it was.
     double OldValue = 0;
     double NewValue = 0;

@@ -6,6 +6,7 @@
 #include "CalculatorWindow.h"
 #include "ConsumptionRules.h"
 #include "ConsumptionState.h"
+#include "SystemSummary.h"
 
 #include <QPixmap>
 
@@ -129,6 +130,8 @@ private:
     void clearSummary();
     void drawListCell(int col, int row, const QRect& rect, QPainter& p, bool selected);
     void loadList(const QByteArray& xml);
+    // A stored value as the summary shows it, in the unit it was entered in.
+    ValueView storedValue(const SystemRecord& s, int field);
     void replayHistory(const QByteArray& list);
     bool convertAir(double dm3, double& shown);
 

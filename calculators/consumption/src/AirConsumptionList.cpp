@@ -20,6 +20,7 @@ namespace {
 using frame::TUnitControl;
 
 constexpr int kNameColumn = 3;
+constexpr int kListColumns = 6;
 
 }  // namespace
 
@@ -72,8 +73,14 @@ SystemRecord TAirConsumptionForm::currentRecord() const {
     };
     for (const auto& [field, picker] : pickers)
         r.set(field, picker->text());
-    for (const FieldControl& f : fieldControls())
-        r.set(f.field, f.edit->text());
+    // Values as calculated, exactly, with the unit they were entered in.
+    for (const FieldControl& f : fieldControls()) {
+        const frame::TMyItem* e = TUnitControl::Item(f.edit->tag());
+        const bool exact = e && !e->ShownText.isEmpty() && f.edit->text() == e->ShownText;
+        r.set(f.field, exact ? os::FloatToStr(e->CurValue) : f.edit->text());
+        if (e)
+            r.setUnit(f.field, e->CurUnit);
+    }
     return r;
 }
 
@@ -91,6 +98,7 @@ void TAirConsumptionForm::showListRow(int no) {
 
 void TAirConsumptionForm::showList() {
     const int count = state_.list().count();
+    StringGridList->setColCount(kListColumns);  // a restored case may carry another count
     StringGridList->setRowCount(std::max(2, count + 1));
     if (count == 0)
         for (int c = 0; c < StringGridList->colCount(); ++c)
@@ -147,7 +155,9 @@ void TAirConsumptionForm::showSummary() {
     if (!sys)
         return;
     auto caption = [this](const QString& name) { return captionOf(name); };
-    const std::vector<SummaryRow> rows = SummaryRows(*sys, caption);
+    const std::vector<SummaryRow> rows = SummaryRows(*sys, caption, [this](const SystemRecord& s, int field) {
+        return storedValue(s, field);
+    });
     StringGridInput2->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 3; ++c)
@@ -165,6 +175,20 @@ void TAirConsumptionForm::showSummary() {
     EdtAirconsumption->setText((*sys)[fld::RESULT_AIR]);
     lblNew1->setCaption(frame::OtherMyItems()[0].UnitName);
     lblNew2->setCaption(sign);
+}
+
+ValueView TAirConsumptionForm::storedValue(const SystemRecord& s, int field) {
+    ValueView view{s[field], {}};
+    for (const FieldControl& f : fieldControls()) {
+        const frame::TMyItem* e = f.field == field ? TUnitControl::Item(f.edit->tag()) : nullptr;
+        double value = 0;
+        if (!e || !os::TryStrToFloat(s[field], value))
+            continue;
+        view.text = frame::DisplayText(value, e->Decimals, 4);
+        if (s.unit(field) >= 0 && e->Category != frame::kNoUnitChoiceCategory)
+            view.unit = units()->UnitNameOf(f.edit->tag(), s.unit(field));
+    }
+    return view;
 }
 
 void TAirConsumptionForm::loadList(const QByteArray& xml) {
@@ -202,10 +226,19 @@ void TAirConsumptionForm::BtnEditClick() {
     for (const FieldControl& f : fieldControls()) {
         if (f.kind != k && (f.kind != -1 || (f.tube && kind == Kind::AirBlow)))
             continue;
-        if (f.edit->isEnabled())
+        frame::TMyItem* e = TUnitControl::Item(f.edit->tag());
+        double value = 0, shown = 0;
+        if (e && os::TryStrToFloat(sys[f.field], value)) {
+            // Into the unit the field shows now.
+            const int unit = sys.unit(f.field) >= 0 ? sys.unit(f.field) : e->CurUnit;
+            if (unit == e->CurUnit || !units()->ConvertValue(e->Category, unit, e->CurUnit, value, shown))
+                shown = value;
+            e->CurValue = shown;
+            if (f.edit->isEnabled())
+                units()->SetValue(f.edit->tag(), shown);
+        } else if (f.edit->isEnabled()) {
             f.edit->setText(sys[f.field]);
-        if (frame::TMyItem* e = TUnitControl::Item(f.edit->tag()))
-            e->CurValue = RememberedValue(sys[f.field], e->CurValue);
+        }
     }
     auto pick = [](ui::TComboBox* c, const QString& text) { c->setItemIndex(c->items().indexOf(text)); };
     pick(CmbLeft_Series, sys[fld::Left_Series]);
@@ -216,6 +249,10 @@ void TAirConsumptionForm::BtnEditClick() {
 }
 
 void TAirConsumptionForm::BtnDeleteClick() {
+    if (!state_.anyMarked()) {
+        calc().message(QStringLiteral("R_ERR16_2"), ui::TMsgDlgType::mtInformation, ui::mbOK);
+        return;
+    }
     if (calc().message(QStringLiteral("R_MSG0018"), ui::TMsgDlgType::mtInformation, ui::mbYes | ui::mbNo) !=
         ui::mrYes)
         return;
@@ -348,6 +385,15 @@ void TAirConsumptionForm::btn1Click() {
     dialog.edt1->setText(os::FloatToStr(e->Def));
     dialog.lbl1->setCaption(LblCompressedcost->caption());
     dialog.lbl2->setCaption(e->BaseUnitName);
+    dialog.Validate = [this](const QString& text, double& value) {
+        const QString problem = units()->CheckText(item::Cost, text, true, value);
+        if (!problem.isEmpty())
+            calc().messageText(problem, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return problem.isEmpty();
+    };
+    dialog.ShowMessage = [this](const QString& text) {
+        calc().messageText(text, ui::TMsgDlgType::mtError, ui::mbOK);
+    };
     dialog.showModal();
     if (!dialog.Ok)
         return;

@@ -64,6 +64,7 @@ const QString kRoot = QStringLiteral("AirConsumptionSystems");
 const QString kSystem = QStringLiteral("System");
 const QString kSeparatorAttr = QStringLiteral("DecimalSeparator");
 const QString kVersionAttr = QStringLiteral("Version");
+const QString kUnitAttr = QStringLiteral("Unit");
 
 // Texts are single-line and must be representable in XML: control
 // characters and unpaired surrogates are dropped.
@@ -100,7 +101,10 @@ int FieldIndex(const QString& name) {
     return -1;
 }
 
-SystemRecord::SystemRecord() { fields_[fld::Check] = NoCheckStr(); }
+SystemRecord::SystemRecord() {
+    fields_[fld::Check] = NoCheckStr();
+    units_.fill(-1);
+}
 
 void SystemRecord::set(int field, const QString& text) {
     fields_.at(field) = Sanitized(text).left(kFields[field].size);
@@ -184,8 +188,13 @@ QByteArray SystemList::toXml() const {
     w.writeAttribute(kSeparatorAttr, QString(os::DecimalSeparator()));
     for (const SystemRecord& r : records_) {
         w.writeStartElement(kSystem);
-        for (int f = 0; f < fld::Count; ++f)
-            w.writeTextElement(QLatin1String(kFields[f].name), r[f]);
+        for (int f = 0; f < fld::Count; ++f) {
+            w.writeStartElement(QLatin1String(kFields[f].name));
+            if (r.unit(f) >= 0)
+                w.writeAttribute(kUnitAttr, QString::number(r.unit(f)));
+            w.writeCharacters(r[f]);
+            w.writeEndElement();
+        }
         w.writeEndElement();
     }
     w.writeEndElement();
@@ -224,12 +233,16 @@ bool SystemList::fromXml(const QByteArray& xml) {
         SystemRecord rec;
         while (r.readNextStartElement()) {
             const int f = FieldIndex(r.name().toString());
+            bool hasUnit = false;
+            const int unit = r.attributes().value(kUnitAttr).toInt(&hasUnit);
             QString text = r.readElementText();
             if (f < 0)
                 continue;
             if (convert && kFields[f].numeric)
                 text.replace(recorded.at(0), current);
             rec.set(f, text);
+            if (hasUnit && unit >= 0 && unit < 1000)
+                rec.setUnit(f, unit);
         }
         loaded.push_back(std::move(rec));
     }

@@ -50,9 +50,14 @@ public:
     // Cut to the field's size.
     void set(int field, const QString& text);
     int no() const { return fields_[fld::No].toInt(); }
+    // The unit number a value was entered in (of its item's quantity), or
+    // -1 when the record does not say (lists written without units).
+    int unit(int field) const { return units_.at(field); }
+    void setUnit(int field, int unit) { units_.at(field) = unit; }
 
 private:
     std::array<QString, fld::Count> fields_;
+    std::array<int, fld::Count> units_;
 };
 
 // Result text: fixed point, 3 decimals; cost text: fixed point, 4 decimals

@@ -80,7 +80,7 @@ std::vector<RowDef> Layout(Kind kind) {
 
 }  // namespace
 
-std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf& caption) {
+std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf& caption, const ShowValue& show) {
     const int k = system[fld::Type_Index].toInt();
     const Kind kind = k >= 0 && k < kKindCount ? static_cast<Kind>(k) : Kind::Cylinder;
     bool leftUsed = true, rightUsed = true;
@@ -98,9 +98,10 @@ std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf&
         } else {
             row[0] = caption(QLatin1String(d.caption));
             const bool unused = (d.side == 1 && !leftUsed) || (d.side == 2 && !rightUsed);
-            row[1] = unused ? QStringLiteral("-") : system[d.field];
+            const ValueView view = show ? show(system, d.field) : ValueView{system[d.field], {}};
+            row[1] = unused ? QStringLiteral("-") : view.text;
             if (*d.unit)
-                row[2] = caption(QLatin1String(d.unit));
+                row[2] = view.unit.isEmpty() ? caption(QLatin1String(d.unit)) : view.unit;
         }
         out.push_back(row);
     }

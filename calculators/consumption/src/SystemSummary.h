@@ -13,11 +13,18 @@ namespace vrx::consumption {
 
 using SummaryRow = std::array<QString, 3>;
 using CaptionOf = std::function<QString(const QString& controlName)>;
+// How a stored value shows: its text and the name of the unit it was
+// entered in (empty: the unit label's caption, for records without units).
+struct ValueView {
+    QString text, unit;
+};
+using ShowValue = std::function<ValueView(const SystemRecord& system, int field)>;
 
 // The summary rows of the system (23 for a cylinder, 22 for a rotary
 // actuator or gripper, 10 for an air blow). A tube side the type does not
-// use shows "-" as its values.
-std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf& caption);
+// use shows "-" as its values. Without `show` values show as stored.
+std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf& caption,
+                                    const ShowValue& show = {});
 
 // The two rows of the result grid: air consumption and cost.
 std::vector<SummaryRow> ResultRows(const SystemRecord& system, const CaptionOf& caption,

@@ -25,6 +25,24 @@ protected:
         return g ? g->rowCount() : 0;
     }
     double Number(const QString& text) { return text.toDouble(); }
+    QStringList Column(int col) {
+        QStringList out;
+        for (int r = 1; r < Rows("StringGridList"); ++r)
+            out << Cell("StringGridList", col, r);
+        return out;
+    }
+    void Select(int row) {
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        g->setCurrentCell(row, 3);
+        QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
+    }
+    void Mark(int row) {
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        const QRect r = g->visualRect(g->model()->index(row, 0));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
     // The tubes and the common fields of every actuator case.
     void CommonInputs() {
         host->type("EdtAmbient", "20");
@@ -239,23 +257,6 @@ protected:
         host->type("EdtNt3_BlowTime", "1");
         host->type("EdtNt3_NumberofNozzle", "2");
         host->click("BtnCalculation");
-    }
-    QStringList Column(int col) {
-        QStringList out;
-        for (int r = 1; r < Rows("StringGridList"); ++r)
-            out << Cell("StringGridList", col, r);
-        return out;
-    }
-    void Select(int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
-        g->setCurrentCell(row, 3);
-        QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
-    }
-    void Mark(int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
-        const QRect r = g->visualRect(g->model()->index(row, 0));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
     }
 };
 
@@ -717,6 +718,117 @@ TEST_F(Remembering, ABoreShownInInchesIsCalculatedSavedAndRestoredExactly) {
     EXPECT_EQ(again, "1.575");
     EXPECT_NEAR(first, 1.512991, 0.0005);
     EXPECT_NEAR(reopened, 1.512991, 0.0005);
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+// Each system keeps its values in the units they were entered in: the
+// summary says so, a history brings them back, Edit converts them into the
+// units the fields show now.
+TEST_F(Remembering, SystemsKeepTheUnitsTheirValuesWereEnteredIn) {
+    const QString file = path("units.H16");
+    QStringList firstRow, afterHistory;
+    QString editedBore;
+    double air1 = 0, air2 = 0, airEdited = 0;
+    Run([&] {
+        Cylinder(0);
+        host->type("EdtNumber", "1");
+        host->type("EdtActuationg", "1");
+        host->click("BtnCalculation");  // bore 40 mm
+        air1 = host->text("EdtAirconsumption").toDouble();
+        host->click("BtnReturn");
+        ChooseUnit("BtnNt0_Cylinder", "n_4");  // in
+        host->type("EdtNt0_Cylinder", "2");
+        host->click("BtnCalculation");  // bore 2 in
+        air2 = host->text("EdtAirconsumption").toDouble();
+        Select(1);
+        firstRow = {Cell("StringGridInput2", 0, 8), Cell("StringGridInput2", 1, 8), Cell("StringGridInput2", 2, 8)};
+        host->fileAnswers = {file};
+        host->click("BtnSave");
+        host->fileAnswers = {file};
+        host->click("SkinButton1");
+        Select(2);
+        afterHistory = {Cell("StringGridInput2", 1, 8), Cell("StringGridInput2", 2, 8),
+                        Cell("StringGridInput2", 1, 16), Cell("StringGridInput2", 2, 16)};
+        EXPECT_EQ(host->find<QTableWidget>("StringGridList")->columnCount(), 6);
+        // Edit the 40 mm system while the bore shows inches: 40 mm = 1.575 in.
+        Select(1);
+        host->click("BtnEdit");
+        editedBore = host->text("EdtNt0_Cylinder");
+        host->click("BtnCalculation");
+        airEdited = host->text("EdtAirconsumption").toDouble();
+    });
+    EXPECT_EQ(firstRow, (QStringList{"Cylinder bore", "40", "mm"}));
+    EXPECT_EQ(afterHistory, (QStringList{"2", "in", "0.5", "MPa(G)"}));
+    EXPECT_EQ(editedBore, "1.575");
+    EXPECT_NEAR(air1, 1.512991, 0.0005);
+    EXPECT_GT(air2, air1);
+    EXPECT_NEAR(airEdited, air1, 0.0005);  // the edited system is the same 40 mm bore
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+TEST_F(SystemsList, DeleteWithNothingCheckedSaysSoAndAsksNothing) {
+    QString title;
+    Run([&] {
+        ThreeSystems();
+        host->click("BtnDelete");
+        EXPECT_EQ(Column(1), (QStringList{"1", "2", "3"}));
+        title = host->window->windowTitle();
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "No system is checked. Check the systems to delete in the first column.");
+    EXPECT_EQ(title, "Air Consumption");  // the calculator's name, for the window manager
+}
+
+TEST_F(SystemsList, TheSuiteWideCostIsCheckedAgainstTheItemsLimits) {
+    QString shown;
+    Run([&] {
+        ThreeSystems();
+        QStringList typed = {"abc", "-5", "0.04"};
+        host->dialogs["frmAirCompressed"] = [&](QWidget* d) {
+            auto* e = qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edt1"));
+            for (const QString& t : typed) {
+                e->setText(t);
+                QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnOk"), "click");
+                QApplication::processEvents();
+            }
+        };
+        host->click("btn1");
+        shown = host->text("EdtCompressedcost");
+        host->click("BtnReturn");
+        host->click("BtnCalculation");  // the new default passes every check
+    });
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[0].text, "Compressed-air cost: 'abc' is not a valid number.");
+    EXPECT_EQ(host->boxes[1].text, "Compressed-air cost(0 ~ 1000)");
+    EXPECT_EQ(host->boxes[0].title, "Message");
+    EXPECT_EQ(shown, "0.04");
+}
+
+// A default stored outside the limits (an older database) does not stop the checks.
+TEST_F(SystemsList, AStoredCostOutsideItsLimitsDoesNotStopTheCalculations) {
+    {
+        db::Connection c(db::Connection::MakeConnectionString(path("data/Vrx.mdb"), path("data/Database.ini")));
+        c.open();
+        c.execute("UPDATE FactorDefVrx SET DefNum = -5 WHERE UseUnitItemID = '10240000'");
+    }
+    QString cost;
+    Run([&] {
+        cost = host->text("EdtCompressedcost");
+        ThreeSystems();
+        EXPECT_EQ(Column(1), (QStringList{"1", "2", "3"}));
+    });
+    EXPECT_EQ(cost, "0");
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
 }  // namespace
