@@ -3,6 +3,7 @@
 #include "SkinArt.h"
 
 #include <QBitmap>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -199,6 +200,34 @@ void TSkinButton::paintTo(QPainter& p) {
         }
     }
     paintCaption(p);
+    if (hasFocus()) {
+        // The keyboard's place, as every focused button shows it.
+        QPen pen(QColor(40, 60, 110));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(4, 4, w - 9, h - 9));
+    }
+}
+
+void TSkinButton::focusInEvent(QFocusEvent* e) {
+    TCustomControl::focusInEvent(e);
+    box_->update();
+}
+
+void TSkinButton::focusOutEvent(QFocusEvent* e) {
+    TCustomControl::focusOutEvent(e);
+    box_->update();
+}
+
+void TSkinButton::keyPressEvent(QKeyEvent* e) {
+    // Space and Enter press the focused button.
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        click();
+        return;
+    }
+    TCustomControl::keyPressEvent(e);
 }
 
 void TSkinButton::paintCaption(QPainter& p) {

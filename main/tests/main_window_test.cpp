@@ -135,6 +135,34 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheLanguageOrTheEnglishOne) {
     EXPECT_EQ(opened[1], path("help/english.html"));
 }
 
+TEST_F(MainWindowTest, TheMenuButtonsTakeTheFocusWithTabAndArePressedWithSpaceOrEnter) {
+    showMain();
+    auto* exit = find<frame::TSkinButton>("SkinButton2");
+    exit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(exit->hasFocus());
+    // Tab moves on to another button, Shift+Tab comes back.
+    QTest::keyClick(exit, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, exit);
+    EXPECT_TRUE(vrx::testing::ClassNameOf(next) == "TSkinButton") << qPrintable(next->objectName());
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), exit);
+    // The focused button shows a frame.
+    const QImage unfocused = [&] {
+        next->setFocus();
+        return exit->grab().toImage();
+    }();
+    exit->setFocus();
+    EXPECT_NE(exit->grab().toImage(), unfocused);
+    // Space and Enter press it: the exit question, answered No each time.
+    fake.messageAnswers = {ui::mrNo, ui::mrNo};
+    QTest::keyClick(exit, Qt::Key_Space);
+    QTest::keyClick(exit, Qt::Key_Return);
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[0].text, "Do you want to exit the program?");
+}
+
 TEST_F(MainWindowTest, ExitAsksFirstAndDeletesTheWorkFilesOfTheRunOnlyWhenConfirmed) {
     showMain();
     w->setGeometry(60, 70, 900, 640);

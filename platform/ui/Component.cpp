@@ -156,6 +156,11 @@ public:
                 text = QString(QChar(8));
             if (text.size() != 1)
                 break;
+            // Tab, Enter, Escape and the Ctrl shortcuts (select all, copy,
+            // paste, cut, undo) are the control's and the window's, not
+            // typed characters: they never reach a key filter.
+            if (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)
+                break;
             QChar key = text.at(0);
             const QChar original = key;
             Fire(c_->OnKeyPress, c_, key);

@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
+
 #include "Form.h"
 
 #include <QHeaderView>
@@ -87,6 +90,7 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QTextEdit(parent), 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
+    setTabChangesFocus(true);  // Tab and Shift+Tab move through the window
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (applyingAlignment_)
             return;
@@ -100,6 +104,23 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QTextEdit(parent), 
         }
         Fire(OnChange, this);
     });
+}
+
+void TRichEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void TRichEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\n', u' ').replace(u'\r', u' ');
+    textCursor().insertText(text.trimmed());
 }
 
 void TRichEdit::setText(const QString& t) {

@@ -89,6 +89,12 @@ public:
     void selectAll() { QTextEdit::selectAll(); }
     TNotifyEvent OnChange;
 
+protected:
+    // One line: Enter goes to the window (its default button), a pasted
+    // text loses its line breaks.
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     int maxLength_ = 0;
     TAlignment alignment_ = TAlignment::taLeftJustify;

@@ -833,3 +833,52 @@ TEST_F(SystemsList, AStoredCostOutsideItsLimitsDoesNotStopTheCalculations) {
 
 }  // namespace
 }  // namespace vrx::consumption::testing
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace vrx::consumption::testing {
+namespace {
+
+TEST_F(ConsumptionCases, TabEnterAndTheEditingKeysWorkInTheNumberFields) {
+    QString bore, rod, focusAfterTab, pasted;
+    QStringList costs;
+    Run([&] {
+        Cylinder(0);
+        auto* field = host->widget("EdtNt0_Cylinder");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "50");
+        QTest::keyClick(field, Qt::Key_Tab);
+        focusAfterTab = host->focusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "20");
+        bore = host->text("EdtNt0_Cylinder");
+        rod = host->text("EdtNt0_Rod");
+        // Copy and paste between fields.
+        QGuiApplication::clipboard()->setText("125\n");
+        auto* stroke = host->widget("EdtNt0_Stroke");
+        stroke->setFocus();
+        QTest::keyClick(stroke, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(stroke, Qt::Key_V, Qt::ControlModifier);
+        pasted = host->text("EdtNt0_Stroke");
+        host->click("BtnCalculation");
+        // Enter in the cost field applies it (its default button).
+        auto* cost = host->widget("EdtCompressedcost");
+        cost->setFocus();
+        QTest::keyClick(cost, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cost, "2");
+        QTest::keyClick(cost, Qt::Key_Return);
+        costs = Column(5);
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(bore, "50");
+    EXPECT_EQ(focusAfterTab, "EdtNt0_Rod");
+    EXPECT_EQ(rod, "20");
+    EXPECT_EQ(pasted, "125");  // one line
+    ASSERT_EQ(costs.size(), 1);
+    EXPECT_NE(costs[0], "0.0000");
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing
