@@ -911,3 +911,8 @@ int TUnitControl::ShowLocalizedMessageDlg(const QString& message, ui::TMsgDlgTyp
 }
 
 }  // namespace vrx::frame
+
+// The controller's meta-object code goes into this object file rather than
+// the frame's shared one, so that a library without a unit controller (the
+// unit converter) does not bind libMurvell.so.
+#include "moc_UnitControl.cpp"
