@@ -1,0 +1,37 @@
+// Looks at the unit converter as a user sees it: opens it through the
+// library's export on the shared calculator host, converts a few values
+// and writes screenshots into the folder given as the only argument. Run by
+// hand under a real X server (Xvfb); VRX_PROGRAM_DIR names the program
+// folder, whose System.ini chooses the language.
+#include "testing/CalcHost.h"
+
+#include <QApplication>
+#include <QScreen>
+
+extern "C" void ShowUnitConversionForm(uintptr_t host) noexcept;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 30; ++i)
+            QTest::qWait(10);
+        QApplication::primaryScreen()->grabWindow(0).save(out + u'/' + QLatin1String(name));
+    };
+    vrx::testing::CalcHost host;
+    host.closeButton = QStringLiteral("sbtnBack");
+    host.run(ShowUnitConversionForm, QStringLiteral("frmNewUnitConversion"), [&] {
+        shot("pressure.png");
+        host.click("skBtnUnit8");
+        host.choose("cbUnitName", 7);
+        QWidget* input = host.widget("edtInputValue");
+        QTest::keyClick(input, Qt::Key_Escape);
+        QTest::keyClicks(input, "2.5");
+        QTest::keyClick(input, Qt::Key_Return);
+        shot("area.png");
+        host.click("skBtnUnit17");
+        shot("kinematic.png");
+    });
+    return 0;
+}
