@@ -1,6 +1,8 @@
 // Build step: writes the encrypted program database from the SQL text
 // files, then checks that every language column of every row is filled.
-//   vrx_mkdb <database> <key file> <sql file>...
+// With --language, the database holds the texts of that language only (the
+// columns of the other languages stay, empty).
+//   vrx_mkdb [--language <name>] <database> <key file> <sql file>...
 #include "db/Database.h"
 
 #include <QFile>
@@ -16,9 +18,12 @@ namespace {
 const QStringList kLanguages = {"English", "Japanese", "Chinese", "ChineseTraditional", "Korean",
                                 "Spanish", "French", "German", "Italian", "Portuguese", "Russian"};
 
-// Rows whose language columns are empty, as "table.column: n" lines.
-QStringList missingTexts(Connection& c) {
-    QStringList problems;
+// The language columns of every table, as (table, column, language).
+struct LanguageColumn {
+    QString table, column, language;
+};
+std::vector<LanguageColumn> languageColumns(Connection& c) {
+    std::vector<LanguageColumn> columns;
     Query tables(&c);
     tables.setSql("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
     tables.open();
@@ -30,17 +35,40 @@ QStringList missingTexts(Connection& c) {
         info.open();
         for (; !info.eof(); info.next()) {
             const QString column = info.field("name").asString();
-            const bool languageColumn = std::any_of(kLanguages.begin(), kLanguages.end(), [&](const QString& l) {
-                return column.endsWith(u'_' + l, Qt::CaseInsensitive);
-            });
-            if (!languageColumn)
-                continue;
-            Query count(&c);
-            count.setSql(QStringLiteral("SELECT count(*) AS n FROM \"%1\" WHERE \"%2\" IS NULL").arg(table, column));
-            count.open();
-            if (const int n = count.field("n").asInteger(); n > 0)
-                problems << QStringLiteral("%1.%2: %3 row(s) without text").arg(table, column).arg(n);
+            for (const QString& l : kLanguages)
+                if (column.endsWith(u'_' + l, Qt::CaseInsensitive))
+                    columns.push_back({table, column, l});
         }
+    }
+    return columns;
+}
+
+// Empties the columns of every language but `keep`.
+void keepOneLanguage(Connection& c, const QString& keep) {
+    for (const LanguageColumn& lc : languageColumns(c)) {
+        if (lc.language == keep)
+            continue;
+        try {
+            c.execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = NULL").arg(lc.table, lc.column));
+        } catch (const DbError&) {  // a column that must not be null
+            c.execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ''").arg(lc.table, lc.column));
+        }
+    }
+    c.execute(QStringLiteral("VACUUM"));
+}
+
+// Rows whose language columns (of `languages`) are empty, as
+// "table.column: n" lines.
+QStringList missingTexts(Connection& c, const QStringList& languages) {
+    QStringList problems;
+    for (const LanguageColumn& lc : languageColumns(c)) {
+        if (!languages.contains(lc.language))
+            continue;
+        Query count(&c);
+        count.setSql(QStringLiteral("SELECT count(*) AS n FROM \"%1\" WHERE \"%2\" IS NULL").arg(lc.table, lc.column));
+        count.open();
+        if (const int n = count.field("n").asInteger(); n > 0)
+            problems << QStringLiteral("%1.%2: %3 row(s) without text").arg(lc.table, lc.column).arg(n);
     }
     return problems;
 }
@@ -48,14 +76,20 @@ QStringList missingTexts(Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: vrx_mkdb <database> <key file> <sql file>...\n");
+    int first = 1;
+    QString onlyLanguage;
+    if (argc > 2 && QByteArray(argv[1]) == "--language") {
+        onlyLanguage = QString::fromLocal8Bit(argv[2]);
+        first = 3;
+    }
+    if (argc - first < 3 || (!onlyLanguage.isEmpty() && !kLanguages.contains(onlyLanguage))) {
+        std::fprintf(stderr, "usage: vrx_mkdb [--language <name>] <database> <key file> <sql file>...\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString keyFile = QString::fromLocal8Bit(argv[2]);
+    const QString out = QString::fromLocal8Bit(argv[first]);
+    const QString keyFile = QString::fromLocal8Bit(argv[first + 1]);
     QString sql;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first + 2; i < argc; ++i) {
         QFile f(QString::fromLocal8Bit(argv[i]));
         if (!f.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "vrx_mkdb: cannot read %s\n", argv[i]);
@@ -69,7 +103,9 @@ int main(int argc, char** argv) {
         Connection::CreateDatabase(tmp, keyFile, sql);
         Connection c(Connection::MakeConnectionString(tmp, keyFile));
         c.open();
-        const QStringList problems = missingTexts(c);
+        if (!onlyLanguage.isEmpty())
+            keepOneLanguage(c, onlyLanguage);
+        const QStringList problems = missingTexts(c, onlyLanguage.isEmpty() ? kLanguages : QStringList{onlyLanguage});
         c.close();
         if (!problems.isEmpty()) {
             for (const QString& p : problems)

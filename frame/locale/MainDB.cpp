@@ -23,8 +23,13 @@ std::unique_ptr<TVrxDataModule>& moduleSlot() {
 
 }  // namespace
 
-TVrxDataModule::TVrxDataModule()
-    : QryTemp(&VrxConnection), QryTemp2(&VrxConnection), QryMessage(&VrxConnection) {
+QString GetConnectionString(const QString& dir, const QString& file) {
+    return db::Connection::MakeConnectionString(dir + QStringLiteral("/data/") + file,
+                                                dir + QStringLiteral("/data/Database.ini"));
+}
+
+TVrxDataModule::TVrxDataModule(const QString& databaseFile)
+    : QryTemp(&VrxConnection), QryTemp2(&VrxConnection), QryMessage(&VrxConnection), databaseFile_(databaseFile) {
     for (db::Query* q : {&QryTemp, &QryTemp2, &QryMessage})
         q->setSql(kDefaultStatement);
     DataModuleCreate();
@@ -32,15 +37,14 @@ TVrxDataModule::TVrxDataModule()
 
 TVrxDataModule::~TVrxDataModule() = default;
 
-QString TVrxDataModule::ConnectionString() {
-    return db::Connection::MakeConnectionString(os::ProgramFile(QStringLiteral("data/Vrx.mdb")),
-                                                os::ProgramFile(QStringLiteral("data/Database.ini")));
+QString TVrxDataModule::ConnectionString(const QString& databaseFile) {
+    return GetConnectionString(os::ProgramDir(), databaseFile);
 }
 
 void TVrxDataModule::DataModuleCreate() {
     try {
         VrxConnection.close();
-        VrxConnection.setConnectionString(ConnectionString());
+        VrxConnection.setConnectionString(ConnectionString(databaseFile_));
         VrxConnection.open();
     } catch (const db::DbError&) {
         // The texts of this box live in the database that failed to open.

@@ -12,13 +12,20 @@ class TImage;
 
 namespace vrx::frame {
 
+// The connection string of the program database <dir>/data/<file> with the
+// key file of the installation beside it.
+QString GetConnectionString(const QString& dir, const QString& file);
+
 class TVrxDataModule {
 public:
-    // Opens the database (DataModuleCreate). A database that cannot be
-    // opened is reported once with an information box; the module then
-    // goes on without a connection and its queries return no rows.
-    TVrxDataModule();
-    ~TVrxDataModule();
+    static constexpr const char* kDatabaseFile = "Vrx.mdb";
+
+    // Opens data/<databaseFile> of the program folder (DataModuleCreate). A
+    // database that cannot be opened is reported once with an information
+    // box; the module then goes on without a connection and its queries
+    // return no rows.
+    explicit TVrxDataModule(const QString& databaseFile = QString::fromLatin1(kDatabaseFile));
+    virtual ~TVrxDataModule();
 
     db::Connection VrxConnection;
     db::Query QryTemp, QryTemp2, QryMessage;
@@ -28,11 +35,17 @@ public:
     double GetDefaultValue(int category, int item);
     // "PICT_DATA_[<language>_]<id>.jpg" from Img/UsePictLib/ into the image,
     // or an empty image when the file is missing. Nothing when !show.
-    void LoadPicture(const QString& id, ui::TImage* image, bool show, bool perLanguage);
+    static void LoadPicture(const QString& id, ui::TImage* image, bool show, bool perLanguage);
 
-    // Program folder + data/Vrx.mdb with the key file beside it.
-    static QString ConnectionString();
+    // Program folder + data/<databaseFile> with the key file beside it.
+    static QString ConnectionString(const QString& databaseFile = QString::fromLatin1(kDatabaseFile));
     static QString PicturePath(const QString& id, bool perLanguage);
+
+    // The file this module opens, in folder data of the program folder.
+    const QString& databaseFile() const { return databaseFile_; }
+
+private:
+    QString databaseFile_;
 };
 
 // The library-wide data module: created by a window when there is none,

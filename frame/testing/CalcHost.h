@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -154,6 +155,20 @@ private:
             QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
     }
 };
+
+// Preview tools (run by hand under Xvfb): the folder named by their only
+// argument (created), else the current one; and the whole screen, once the
+// windows have settled, saved into it.
+inline QString PreviewFolder(int argc, char** argv) {
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    return out;
+}
+inline void SaveScreen(const QString& folder, const QString& name) {
+    for (int i = 0; i < 30; ++i)
+        QTest::qWait(10);
+    QApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name);
+}
 
 // Calls `action` with the first visible top-level window that `match`
 // accepts, once it shows; `failed` when none shows within `timeoutMs`.

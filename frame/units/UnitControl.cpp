@@ -1017,3 +1017,8 @@ QString DisplayText(double value, int decimals, int significant) {
 }
 
 }  // namespace vrx::frame
+
+// The controller's meta-object code goes into this object file rather than
+// the frame's shared one, so that a library without a unit controller (the
+// unit converter) does not bind libMurvell.so.
+#include "moc_UnitControl.cpp"

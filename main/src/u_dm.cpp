@@ -17,11 +17,6 @@ TDM::~TDM() {
 
 TDM* DM() { return gModule; }
 
-QString GetConnectionString(const QString& folder, const QString& fileName) {
-    return db::Connection::MakeConnectionString(folder + QStringLiteral("/data/") + fileName,
-                                                folder + QStringLiteral("/data/Database.ini"));
-}
-
 QString GetMsgText(const QString& id) {
     if (!gModule)
         return {};

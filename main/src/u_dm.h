@@ -2,6 +2,7 @@
 // The main program's data module: one connection to the program database
 // and the scratch query that every statement of the main program uses.
 // Created once at start-up and kept for the whole run.
+#include "MainDB.h"
 #include "db/Database.h"
 
 #include <QString>
@@ -22,8 +23,9 @@ public:
 // The program's data module (null before start-up created it).
 TDM* DM();
 
-// The program database <folder>/data/<file> with the key file beside it.
-QString GetConnectionString(const QString& folder, const QString& fileName);
+// The program database <folder>/data/<file> with the key file beside it:
+// the frame's routine, which the calculator libraries use too.
+using frame::GetConnectionString;
 
 // The text of a message in the current language, from the data module's
 // scratch query; empty when there is no data module or no such row.

@@ -110,8 +110,10 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
             EXPECT_TRUE(v.transientForMain);
         }
         // The calculators built so far open their own window.
-        if (QLatin1String(e.library) == QLatin1String("Ambrel"))
+        const QLatin1String library(e.library);
+        if (library == QLatin1String("Ambrel") || library == QLatin1String("Umbrisk")) {
             EXPECT_FALSE(v.standIn);
+        }
 
         // The notice first, only where the table asks for it.
         const auto messages = fake.messages();
@@ -124,14 +126,15 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         }
 
         // [FormState] held the main window's geometry when the call was made,
-        // the calculator took it and hid the main window.
+        // the calculator took it and hid the main window (the unit converter
+        // leaves it visible).
         EXPECT_EQ(v.maxAtCall, maxBefore);
         if (!maxBefore) {
             EXPECT_EQ(v.rectAtCall, before);
             EXPECT_EQ(v.geometry, before);
         }
         EXPECT_EQ(v.maximised, maxBefore);
-        EXPECT_TRUE(v.mainHidden);
+        EXPECT_EQ(v.mainHidden, library != QLatin1String("Umbrisk"));
         // A stand-in is titled with the button's caption and says what it is.
         if (v.standIn) {
             EXPECT_EQ(v.title, button->caption());

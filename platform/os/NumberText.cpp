@@ -78,32 +78,45 @@ QChar DecimalSeparator() {
 
 void SetDecimalSeparator(QChar separator) { separatorSlot() = separator; }
 
-QString FloatToStr(double value) {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0.0)
-        return QStringLiteral("0");
+namespace {
+
+// The general text of a finite non-zero value with `precision` significant
+// digits (rounded half away from zero on the 15-digit form): fixed notation
+// while the value has at most `precision` integer digits and its decimal
+// exponent (value = 0.d1d2... * 10^exp10) is at least `minFixedExp10`,
+// otherwise scientific with at least `expDigits` exponent digits.
+QString generalText(double value, int precision, int minFixedExp10, int expDigits) {
     const Decimal15 d = toDecimal15(value);
-    const QString sig = stripTrailingZeros(d.digits);
+    QString digits = d.digits.left(precision);
+    int exp10 = d.exp10;
+    if (precision < d.digits.size() && d.digits.at(precision) >= u'5') {
+        int i = precision - 1;
+        for (; i >= 0 && digits.at(i) == u'9'; --i)
+            digits[i] = u'0';
+        if (i >= 0) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+        } else {  // 9.99.. carried into a new digit
+            digits.prepend(u'1');
+            digits.chop(1);
+            ++exp10;
+        }
+    }
+    const QString sig = stripTrailingZeros(digits);
     QString out = d.negative ? QStringLiteral("-") : QString();
     const QChar sep = DecimalSeparator();
-    // Fixed notation: at most 15 integer digits and magnitude >= 1E-5
-    // (0.00001 = 0.1E-4, i.e. exp10 >= -4).
-    if (d.exp10 <= 15 && d.exp10 >= -4) {
-        if (d.exp10 <= 0) {
+    if (exp10 <= precision && exp10 >= minFixedExp10) {
+        if (exp10 <= 0) {
             out += u'0';
             out += sep;
-            out += QString(-d.exp10, u'0');
+            out += QString(-exp10, u'0');
             out += sig;
-        } else if (sig.size() <= d.exp10) {
+        } else if (sig.size() <= exp10) {
             out += sig;
-            out += QString(d.exp10 - sig.size(), u'0');
+            out += QString(exp10 - sig.size(), u'0');
         } else {
-            out += sig.left(d.exp10);
+            out += sig.left(exp10);
             out += sep;
-            out += sig.mid(d.exp10);
+            out += sig.mid(exp10);
         }
         return out;
     }
@@ -113,8 +126,38 @@ QString FloatToStr(double value) {
         out += sig.mid(1);
     }
     out += u'E';
-    out += QString::number(d.exp10 - 1);
+    const int e = exp10 - 1;
+    if (e < 0)
+        out += u'-';
+    out += QString::number(std::abs(e)).rightJustified(expDigits, u'0');
     return out;
+}
+
+QString nonFiniteText(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+}
+
+}  // namespace
+
+QString FloatToStr(double value) {
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Fixed notation: at most 15 integer digits and magnitude >= 1E-5
+    // (0.00001 = 0.1E-4, i.e. exp10 >= -4).
+    return generalText(value, 15, -4, 0);
+}
+
+QString FloatToStrGeneral(double value, int precision, int expDigits) {
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Fixed notation down to 0.0001 = 0.1E-3.
+    return generalText(value, std::clamp(precision, 1, 15), -3, std::clamp(expDigits, 0, 4));
 }
 
 namespace {

@@ -17,6 +17,13 @@ void SetDecimalSeparator(QChar separator);
 // "INF" and "-INF".
 QString FloatToStr(double value);
 
+// General text with `precision` significant digits (1 to 15), rounded half
+// away from zero: fixed notation while the value has at most `precision`
+// integer digits and is at least 0.0001 in magnitude, otherwise scientific
+// with no plus sign and at least `expDigits` exponent digits (0 to 4):
+// precision 6 gives "1.23457E10", "1E-5", "123457"; expDigits 2 "1E-05".
+QString FloatToStrGeneral(double value, int precision, int expDigits = 0);
+
 // Formats with a picture of '0' and '#' digit places, one '.' for the decimal
 // point, ',' for thousands grouping, "E+"/"E-" exponents, quoted literals and
 // up to three ';'-separated sections (positive;negative;zero). Rounding is

@@ -6,19 +6,13 @@
 #include "testing/CalcHost.h"
 
 #include <QApplication>
-#include <QScreen>
 
 extern "C" void ShowAirConsumptionCaclForm(uintptr_t host) noexcept;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
-    auto shot = [&](const char* name) {
-        for (int i = 0; i < 30; ++i)
-            QTest::qWait(10);
-        QApplication::primaryScreen()->grabWindow(0).save(out + u'/' + QLatin1String(name));
-    };
+    const QString out = vrx::testing::PreviewFolder(argc, argv);
+    auto shot = [&](const char* name) { vrx::testing::SaveScreen(out, QLatin1String(name)); };
     vrx::testing::CalcHost host;
     host.run(ShowAirConsumptionCaclForm, QStringLiteral("AirConsumptionForm"), [&] {
         host.type("EdtNumber", "4");

@@ -1,0 +1,10 @@
+// The library's one export: the unit converter window beside the main
+// program's window.
+#include "CalcEntry.h"
+#include "NewUnitConversion.h"
+
+extern "C" __attribute__((visibility("default"))) void ShowUnitConversionForm(uintptr_t host) noexcept {
+    using vrx::converter::frmNewUnitConversion;
+    using vrx::converter::TfrmNewUnitConversion;
+    vrx::frame::RunCalculatorForm<TfrmNewUnitConversion>(host, frmNewUnitConversion);
+}
