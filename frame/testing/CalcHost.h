@@ -226,6 +226,9 @@ public:
                         [&, user](QWidget* w) {
                             seen = true;
                             window = w;
+                            // The user's keys go to the active window.
+                            w->activateWindow();
+                            QTest::qWaitForWindowActive(w, 1000);
                             QApplication::processEvents();
                             user();
                             if (QWidget* still = FindAnywhere<QWidget>(windowName); still && still == w)

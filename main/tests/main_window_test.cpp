@@ -142,12 +142,12 @@ TEST_F(MainWindowTest, TheMenuButtonsTakeTheFocusWithTabAndArePressedWithSpaceOr
     ASSERT_TRUE(exit->hasFocus());
     // Tab moves on to another button, Shift+Tab comes back.
     QTest::keyClick(exit, Qt::Key_Tab);
-    QWidget* next = QApplication::focusWidget();
+    QWidget* next = w->focusWidget();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, exit);
     EXPECT_TRUE(vrx::testing::ClassNameOf(next) == "TSkinButton") << qPrintable(next->objectName());
     QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), exit);
+    EXPECT_EQ(w->focusWidget(), exit);
     // The focused button shows a frame.
     const QImage unfocused = [&] {
         next->setFocus();

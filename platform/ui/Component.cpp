@@ -159,7 +159,8 @@ public:
             // Tab, Enter, Escape and the Ctrl shortcuts (select all, copy,
             // paste, cut, undo) are the control's and the window's, not
             // typed characters: they never reach a key filter.
-            if (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)
+            if ((text.at(0).unicode() < 32 && text.at(0).unicode() != 8) ||
+                (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
                 break;
             QChar key = text.at(0);
             const QChar original = key;

@@ -849,10 +849,12 @@ TEST_F(ConsumptionCases, TabEnterAndTheEditingKeysWorkInTheNumberFields) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, "50");
+
         QTest::keyClick(field, Qt::Key_Tab);
+
         focusAfterTab = host->focusName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), "20");
+        QTest::keyClick(host->window->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(host->window->focusWidget(), "20");
         bore = host->text("EdtNt0_Cylinder");
         rod = host->text("EdtNt0_Rod");
         // Copy and paste between fields.
