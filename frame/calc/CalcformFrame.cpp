@@ -27,6 +27,8 @@ TfrmVrxCalcformFrame::TfrmVrxCalcformFrame(QWidget* parent) : TfrmVrxMainformFra
     lblSubTitle->setFontStyle(true, false, false);
     lblSubTitle->setFontSize(12);  // 16 pixels
     lblSubTitle->setFontColor(ui::clGray);
+    // Its work area is laid out at fixed places; the bases below anchor theirs.
+    setCentredDesign(true);
     layoutShell();
 }
 
@@ -45,6 +47,7 @@ void TfrmVrxCalcformFrame::layoutWorkArea() {
 
 TfrmVrxCalcformFrame2::TfrmVrxCalcformFrame2(QWidget* parent) : TfrmVrxCalcformFrame(parent) {
     setObjectName(QStringLiteral("frmVrxCalcformFrame2"));
+    setCentredDesign(false);
     QWidget* main = pnlShellMain->qwidget();
     // Margins of 10 pixels at the sides and 5 at top and bottom; the panels
     // follow the work area when the window is resized.

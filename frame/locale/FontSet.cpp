@@ -148,7 +148,64 @@ void applyControl(const Layout& l, ui::Component* comp, ui::Control* c) {
 
 }  // namespace
 
+namespace {
+
+// The height a one-line input needs for its font: the text's line with the
+// frame and margins around it, descenders included.
+int NeededHeight(ui::Component* c, const QWidget& w) {
+    const QFontMetrics fm(w.font());
+    if (c->isA("TRichEdit"))
+        return fm.lineSpacing() + 8;
+    if (c->isA("TComboBox"))
+        return fm.height() + 8;
+    return fm.height() + 6;  // TEdit
+}
+
+bool IsOneLineInput(ui::Component* c) { return c->isA("TRichEdit") || c->isA("TEdit") || c->isA("TComboBox"); }
+
+void applyLayoutFile(ui::TForm& form);
+
+}  // namespace
+
+void FitControlsToFonts(ui::TForm& form) {
+    const std::vector<ui::Component*> components = form.components();
+    std::vector<QWidget*> inputs;
+    for (ui::Component* c : components) {
+        auto* w = qobject_cast<QWidget*>(c->object());
+        ui::Control* ctl = ui::AsControl(c->object());
+        if (!w || !ctl || !IsOneLineInput(c))
+            continue;
+        const int needed = NeededHeight(c, *w);
+        if (w->height() < needed)
+            ctl->setHeight(needed);
+        inputs.push_back(w);
+    }
+    // A label on a field's row sits on the field's middle, whatever the
+    // language's font does to its height.
+    for (ui::Component* c : components) {
+        auto* label = qobject_cast<QWidget*>(c->object());
+        ui::Control* ctl = ui::AsControl(c->object());
+        if (!label || !ctl || !c->isA("TLabel"))
+            continue;
+        const int middle = label->y() + label->height() / 2;
+        for (QWidget* field : inputs) {
+            if (field->isHidden() || field->parentWidget() != label->parentWidget() || middle < field->y() ||
+                middle > field->y() + field->height())
+                continue;
+            ctl->setTop(field->y() + (field->height() - label->height()) / 2);
+            break;
+        }
+    }
+}
+
 void ApplyFontSet(ui::TForm& form) {
+    applyLayoutFile(form);
+    FitControlsToFonts(form);
+}
+
+namespace {
+
+void applyLayoutFile(ui::TForm& form) {
     const os::IniFile system(SystemIniPath());
     const int big = system.readInteger(QStringLiteral("Version"), QStringLiteral("BigFont"), 1);
     FontSetState& s = state();
@@ -179,6 +236,8 @@ void ApplyFontSet(ui::TForm& form) {
         if (ui::Control* c = ui::AsControl(comp->object()))
             applyControl(l, comp, c);
 }
+
+}  // namespace
 
 void SetFontSetForce(bool force) { state().force = force; }
 bool FontSetForce() { return state().force; }

@@ -12,11 +12,16 @@ class TForm;
 
 namespace vrx::frame {
 
-// Section = the window's name. BigFont (section Version of "System.ini",
-// default 1): 1 applies "FontSetL.ini", any other value "FontSetS.ini";
-// 0 changes nothing unless the force flag is set. Throws os::ConvertError
-// on a value that is not an integer (the settings before it stay).
+// Applies the window's layout from the file of the current font size, then
+// fits the controls to their fonts (FitControlsToFonts). Section = the
+// window's name. BigFont (section Version of "System.ini", default 1): 1
+// applies "FontSetL.ini", any other value "FontSetS.ini"; 0 changes nothing
+// unless the force flag is set. Throws os::ConvertError on a value that is
+// not an integer (the settings before it stay).
 void ApplyFontSet(ui::TForm& form);
+// One-line inputs at least as high as their fonts need (so no language's
+// descenders are cut) and the labels on their rows centred on them.
+void FitControlsToFonts(ui::TForm& form);
 
 // Set only by the main program after its settings dialog changed the font
 // size, so that its window takes the small layout too.

@@ -3,6 +3,7 @@
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
 #include "MainDB.h"
+#include "MessageDlg.h"
 #include "UFunc.h"
 #include "SkinParts.h"
 #include "Version.h"
@@ -83,6 +84,7 @@ TfrmVrxMainformFrame::TfrmVrxMainformFrame(QWidget* parent) : TForm(parent) {
     // events (images and labels pass them on), which drag the window.
     imgTopRight->OnMouseMove = hintLineHandler();
 
+    UseFrameMessageBoxes();
     OnCreate = [this](ui::Component*) { FormCreate(); };
     OnShow = [this](ui::Component*) {
         if (showStepsDone_)
@@ -150,10 +152,19 @@ void TfrmVrxMainformFrame::layoutWorkArea() {
 
 void TfrmVrxMainformFrame::fitWorkPanel(int designHeight) {
     // The work panel fills the scroll box; below the design size the
-    // scroll box scrolls instead of squeezing the controls.
+    // scroll box scrolls instead of squeezing the controls. A design laid
+    // out at fixed places keeps its size in the middle of a larger window.
     const int w = std::max(1012, sbShellMain->width()), h = std::max(designHeight, sbShellMain->height());
     sbShellMain->setClientSize(w, h);
-    pnlShellMain->setBounds(0, 0, w, h);
+    if (centredDesign_)
+        pnlShellMain->setBounds((w - 1012) / 2, (h - designHeight) / 2, 1012, designHeight);
+    else
+        pnlShellMain->setBounds(0, 0, w, h);
+}
+
+void TfrmVrxMainformFrame::setCentredDesign(bool centred) {
+    centredDesign_ = centred;
+    layoutWorkArea();
 }
 
 void TfrmVrxMainformFrame::applyRegion() { ApplyRoundedRegion(*this); }

@@ -109,8 +109,11 @@ public:
 protected:
     // Places the controls of the work area inside pnlShellMain1.
     virtual void layoutWorkArea();
-    // pnlShellMain: the scroll box's size, at least 1012 by designHeight.
+    // pnlShellMain: the scroll box's size, at least 1012 by designHeight;
+    // with a centred design, 1012 by designHeight in the middle of it.
     void fitWorkPanel(int designHeight);
+    // For windows whose controls sit at fixed places (no anchors).
+    void setCentredDesign(bool centred);
     void layoutShell();
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -120,6 +123,7 @@ private:
     bool created_ = false;
     bool showStepsDone_ = false;
     bool maximised_ = false;
+    bool centredDesign_ = false;
     bool dragging_ = false;
     bool resizing_ = false;
     QPoint dragStart_, dragOrigin_;

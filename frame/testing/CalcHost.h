@@ -113,6 +113,9 @@ private:
             } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 box->setProperty("vrxAnswered", true);
                 answerBox(box);
+            } else if (w->objectName() == QLatin1String("frmMessageDlg")) {
+                w->setProperty("vrxAnswered", true);
+                answerFrameBox(w);
             }
         }
     }
@@ -141,6 +144,25 @@ private:
                 d->selectFile(answer);
             QMetaObject::invokeMethod(d, "accept");
         });
+    }
+    // The frame's own message box: its texts in properties, its buttons by name.
+    void answerFrameBox(QWidget* box) {
+        boxes.push_back({box->property("vrxTitle").toString(), box->property("vrxText").toString()});
+        static const std::map<QMessageBox::StandardButton, const char*> names = {
+            {QMessageBox::Yes, "btnYes"}, {QMessageBox::No, "btnNo"}, {QMessageBox::Ok, "btnOK"},
+            {QMessageBox::Cancel, "btnCancel"}};
+        QObject* b = nullptr;
+        if (!answers.empty()) {
+            if (auto it = names.find(answers.front()); it != names.end())
+                b = FindByName(box, QLatin1String(it->second));
+            answers.pop_front();
+        }
+        if (!b)
+            for (const char* first : {"btnYes", "btnOK", "btnNo", "btnCancel"})
+                if ((b = FindByName(box, QLatin1String(first))))
+                    break;
+        if (b)
+            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
     }
     void answerBox(QMessageBox* box) {
         boxes.push_back({box->windowTitle(), box->text()});

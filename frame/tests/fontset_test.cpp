@@ -68,7 +68,9 @@ TEST_F(FontSetTest, MissingBigFontTakesTheLargeLayout) {
     EXPECT_NE(w.lblAuto->width(), 5);
     EXPECT_GT(w.lblAuto->width(), autoBefore.width());  // the larger font made it wider
     EXPECT_EQ(w.edtA->tfont().size, 12);
-    EXPECT_EQ(QRect(w.edtA->left(), w.edtA->top(), w.edtA->width(), w.edtA->height()), QRect(110, 100, 90, 24));
+    EXPECT_EQ(QRect(w.edtA->left(), w.edtA->top(), w.edtA->width(), 24), QRect(110, 100, 90, 24));
+    // The layout's height, or more where the field's font needs it.
+    EXPECT_EQ(w.edtA->height(), std::max(24, QFontMetrics(w.edtA->font()).height() + 6));
     EXPECT_EQ(w.grd->defaultRowHeight(), 18);
     EXPECT_EQ(w.grd->colWidths(0), 40);
     EXPECT_EQ(w.grd->colWidths(2), 77);
@@ -123,6 +125,39 @@ TEST_F(FontSetTest, ShippedLayoutsAreIntegersOnly) {
                     << name << " " << kv.toStdString();
             }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FontSetTest, InputsFitTheirFontAndLabelsSitOnTheirRows) {
+    using namespace vrx::ui;
+    TForm form;
+    form.setObjectName("frmFit");
+    auto* label = new TLabel(&form, "lblBore");
+    label->setCaption("シリンダ内径 gjpq");
+    label->setBounds(10, 13, label->width(), label->height());
+    auto* hidden = new TComboBox(&form, "cmbHidden");  // a picker never shown, on the same row
+    hidden->setBounds(120, 0, 120, 22);
+    hidden->setVisible(false);
+    auto* edit = new TEdit(&form, "edtName");
+    edit->setBounds(120, 10, 120, 16);  // a height that cuts descenders
+    auto* rich = new TRichEdit(&form, "reBore");
+    rich->setBounds(120, 40, 120, 16);
+    auto* far = new TLabel(&form, "lblFar");
+    far->setCaption("elsewhere");
+    far->setBounds(10, 100, far->width(), far->height());
+    TFont big = label->tfont();
+    big.size = 14;  // a language's font with more height
+    for (Control* c : std::initializer_list<Control*>{label, edit, rich})
+        c->setTFont(big);
+    FitControlsToFonts(form);
+    const QFontMetrics fm(edit->font());
+    EXPECT_EQ(edit->height(), fm.height() + 6);
+    EXPECT_EQ(rich->height(), QFontMetrics(rich->font()).lineSpacing() + 8);
+    EXPECT_NEAR(label->top() + label->height() / 2.0, edit->top() + edit->height() / 2.0, 1.0);
+    EXPECT_EQ(far->top(), 100);  // no field on its row
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ComponentUnit.h"
 #include "FrameTestSupport.h"
 #include "FrmShell.h"
+#include "MessageDlg.h"
 #include "SkinArt.h"
 #include "os/IniFile.h"
 #include "ui/Application.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace vrx::frame;
 using namespace vrx::ui;
@@ -463,6 +465,101 @@ TEST_F(SkinTest, EntryRunsModallyAndFreesTheWindowAlsoOnAnException) {
     EXPECT_TRUE(seen.isNull());  // freed
     EXPECT_FALSE(host.isVisible());
     Application::SetHostHandle(0);
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ message boxes
+
+// Presses (by name) or closes the next message box of the frame once it shows.
+void AnswerNextBox(const QString& button, QStringList* seen = nullptr) {
+    QTimer::singleShot(0, [button, seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "frmMessageDlg") {
+                if (seen)
+                    for (auto* b : w->findChildren<TSkinButton*>())
+                        if (b->objectName().startsWith("btn"))
+                            *seen << b->objectName() + "=" + b->caption();
+                if (button.isEmpty())
+                    QTest::keyClick(w, Qt::Key_Escape);
+                else
+                    w->findChild<TSkinButton*>(button)->click();
+                return;
+            }
+        ADD_FAILURE() << "no message box";
+    });
+}
+
+TEST_F(SkinTest, MessageBoxesAreTheFramesOwnWithSkinButtons) {
+    MessageRequest r;
+    r.caption = "Message";
+    r.text = "Delete the checked systems?";
+    r.type = TMsgDlgType::mtInformation;
+    r.buttons = mbYes | mbNo;
+    r.buttonCaptions = {{mbYes, "Ja"}, {mbNo, "Nein"}};
+    QStringList buttons;
+    AnswerNextBox("btnNo", &buttons);
+    EXPECT_EQ(RunFrameMessageBox(r), mrNo);
+    EXPECT_EQ(buttons, (QStringList{"btnYes=Ja", "btnNo=Nein"}));
+    AnswerNextBox("btnYes");
+    EXPECT_EQ(RunFrameMessageBox(r), mrYes);
+    // Closed without a button: the answer that changes nothing.
+    AnswerNextBox({});
+    EXPECT_EQ(RunFrameMessageBox(r), mrNo);
+    r.buttons = mbOK;
+    r.buttonCaptions.clear();
+    AnswerNextBox({}, &buttons);
+    EXPECT_EQ(RunFrameMessageBox(r), mrOk);
+    EXPECT_EQ(buttons.last(), "btnOK=OK");
+    r.buttons = mbYes | mbNo | mbCancel;
+    AnswerNextBox({});
+    EXPECT_EQ(RunFrameMessageBox(r), mrCancel);
+}
+
+TEST_F(SkinTest, AMessageBoxFitsItsTextAndItsButtons) {
+    MessageRequest r;
+    r.caption = "Message";
+    r.text = QString("A long line of text that wraps. ").repeated(12);
+    r.buttons = mbYes | mbNo;
+    r.wideYesNo = true;
+    TFrmMessageDlg box(r);
+    EXPECT_LE(box.width(), 640);  // the text wraps rather than widening the box
+    EXPECT_TRUE(box.lblText->wordWrap());
+    const QRect text = box.lblText->geometry();
+    const QFontMetrics fm(box.lblText->font());
+    EXPECT_GE(text.height(), fm.boundingRect(QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, r.text).height());
+    ASSERT_EQ(box.buttons.size(), 2u);
+    EXPECT_EQ(box.buttons[0]->width(), 120);
+    EXPECT_GE(box.buttons[0]->y(), text.bottom());
+    EXPECT_LE(box.buttons[1]->geometry().right(), box.panClient->width());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkinTest, AFixedPlaceDesignStaysInTheMiddleOfALargerWindow) {
+    TfrmVrxCalcformFrame fixed;
+    fixed.show();
+    fixed.resize(1600, 1000);
+    for (int i = 0; i < 100 && fixed.sbShellMain->width() < 1200; ++i)
+        QTest::qWait(10);
+    ASSERT_GT(fixed.sbShellMain->width(), 1200);
+    const QRect area = fixed.sbShellMain->qwidget()->rect();
+    const QRect design = fixed.pnlShellMain->qwidget()->geometry();
+    EXPECT_EQ(design.size(), QSize(1012, 644));
+    EXPECT_NEAR(design.center().x(), area.center().x(), 2);
+    EXPECT_NEAR(design.center().y(), area.center().y(), 2);
+    // A design with anchored panels fills the window instead.
+    CountingForm anchored;
+    anchored.show();
+    anchored.resize(1600, 1000);
+    for (int i = 0; i < 100 && anchored.sbShellMain->width() < 1200; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(anchored.pnlShellMain->qwidget()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_GT(anchored.pnlShellMain->width(), 1012);
 }
 
 }  // namespace

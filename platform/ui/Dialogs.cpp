@@ -114,7 +114,18 @@ QString ToQtFilter(const QString& platformFilter) {
 
 // ---------------------------------------------------------------- real one
 
+namespace {
+MessageBoxRenderer& renderer() {
+    static MessageBoxRenderer r;
+    return r;
+}
+}  // namespace
+
+void SetMessageBoxRenderer(MessageBoxRenderer r) { renderer() = std::move(r); }
+
 int QtDialogProvider::messageBox(const MessageRequest& r) {
+    if (renderer())
+        return renderer()(r);
     QMessageBox box(QApplication::activeWindow());
     box.setText(r.text);
     box.setWindowTitle(r.caption);

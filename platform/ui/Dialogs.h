@@ -93,6 +93,11 @@ QString EffectiveInitialDir(const QString& folder);
 // "H16 (*.H16)" for Qt's dialogs.
 QString ToQtFilter(const QString& platformFilter);
 
+// The window that draws message boxes in the program's own look; the
+// toolkit's stock box when none is installed (each library installs its own).
+using MessageBoxRenderer = std::function<int(const MessageRequest& request)>;
+void SetMessageBoxRenderer(MessageBoxRenderer renderer);
+
 // The real dialogs, over Qt.
 class QtDialogProvider : public DialogProvider {
 public:

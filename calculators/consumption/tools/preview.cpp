@@ -28,9 +28,19 @@ int main(int argc, char** argv) {
         host.type("EdtNt3_BlowTime", "0.5");
         host.click("BtnCalculation");
         shot("result.png");
+        // A message box of the frame over the window.
+        host.dialogs["frmMessageDlg"] = [&](QWidget* box) {
+            shot("message.png");
+            QMetaObject::invokeMethod(box->findChild<QWidget*>(QStringLiteral("btnOK")), "click");
+        };
+        host.click("BtnDelete");
+        host.dialogs.clear();
         host.click("BtnReturn");
         host.click("BtnAirgripper");
         shot("gripper.png");
+        host.click("skbMax");
+        shot("maximised.png");
+        host.click("skbMax");
     });
     return 0;
 }
