@@ -1,6 +1,7 @@
 #include "ShellControls.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -56,6 +57,59 @@ void TShellTreeView::mousePressEvent(QMouseEvent* e) {
             setCurrentIndex(i);
     }
     QTreeView::mousePressEvent(e);
+}
+
+TFileListBox::TFileListBox(QWidget* parent, const QString& name) : QListWidget(parent), Control(this) {
+    if (!name.isEmpty())
+        setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The selection, not the current row: it has changed when this is sent.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (quiet_ == 0)
+            Fire(OnChange, this);
+    });
+}
+
+void TFileListBox::setDirectory(const QString& folder) {
+    directory_ = folder;
+    readFileNames();
+}
+
+void TFileListBox::setMask(const QString& mask) {
+    mask_ = mask;
+    readFileNames();
+}
+
+void TFileListBox::readFileNames() {
+    ++quiet_;
+    clear();
+    if (!directory_.isEmpty()) {
+        const QDir dir(directory_);
+        const QStringList patterns = mask_.split(u';', Qt::SkipEmptyParts);
+        static const QFileIconProvider icons;
+        for (const QFileInfo& f : dir.entryInfoList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name))
+            addItem(new QListWidgetItem(icons.icon(f), f.fileName()));
+    }
+    setCurrentRow(-1);
+    --quiet_;
+}
+
+QStringList TFileListBox::items() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << item(i)->text();
+    return out;
+}
+
+void TFileListBox::setItemIndex(int i) {
+    ++quiet_;
+    setCurrentRow(i);
+    --quiet_;
+}
+
+QString TFileListBox::fileName() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : QDir(directory_).filePath(selected.first()->text());
 }
 
 TDateTimePicker::TDateTimePicker(QWidget* parent, const QString& name) : QDateEdit(parent), Control(this) {
