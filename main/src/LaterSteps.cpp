@@ -5,14 +5,6 @@
 
 namespace vrx::mainprog {
 
-bool ReadDisplayAgree() {
-    return os::IniFile(frame::SystemIniPath()).readBool(QStringLiteral("Version"), QStringLiteral("DisplayAgree"), true);
-}
-
-bool ShowAgreement() { return true; }
-
-int ShowHistoryList() { return 0; }
-
 void DeleteUpdateLeftovers() {}
 
 }  // namespace vrx::mainprog

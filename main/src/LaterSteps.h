@@ -5,15 +5,6 @@
 
 namespace vrx::mainprog {
 
-// The agreement window at start-up: whether "System.ini" asks for it, and
-// whether the user agreed. Until it exists, nobody is asked.
-bool ReadDisplayAgree();
-bool ShowAgreement();
-
-// The history browser: the number of the calculator whose case it
-// restored to "History.ini", or 0.
-int ShowHistoryList();
-
 // Files an update left behind in the program folder.
 void DeleteUpdateLeftovers();
 
