@@ -17,8 +17,9 @@ TFrmAgreement::TFrmAgreement(QWidget* parent)
     Confirme = HiddenLabel(c, QStringLiteral("Confirme"), 0, QStringLiteral("Confirmation"));
     skbAgree = button(QStringLiteral("skbAgree"), QStringLiteral("I agree"), QRect(6, 460, 250, 34));
     skbUnAgree = button(QStringLiteral("skbUnAgree"), QStringLiteral("I do not agree"), QRect(264, 460, 250, 34));
-    skbPrint = button(QStringLiteral("skbPrint"), QStringLiteral("Print"), QRect(135, 498, 122, 34));
-    skbJapen = button(QStringLiteral("skbJapen"), QStringLiteral("Japanese version"), QRect(263, 498, 122, 34));
+    // Wide enough for "Japanese version" in the longer languages.
+    skbPrint = button(QStringLiteral("skbPrint"), QStringLiteral("Print"), QRect(107, 498, 150, 34));
+    skbJapen = button(QStringLiteral("skbJapen"), QStringLiteral("Japanese version"), QRect(263, 498, 150, 34));
     skbAgree->OnClick = [this](ui::Component*) { skbAgreeClick(); };
     skbUnAgree->OnClick = [this](ui::Component*) { skbUnAgreeClick(); };
     skbPrint->OnClick = [this](ui::Component*) { PrintClick(); };
@@ -31,6 +32,8 @@ void TFrmAgreement::FormCreate() {
     ApplyAgreementLanguage();
     language_ = AgreementLanguage();
     skbJapen->setVisible(language_ != QLatin1String("Japanese"));
+    if (!skbJapen->visible())
+        skbPrint->setLeft((width() - 8 - skbPrint->width()) / 2);  // centred in the work area
     // A language without its picture shows the English terms.
     const QString picture = AgreementPicturePath(language_);
     setPicture(picture.isEmpty() ? QImage() : QImage(picture));

@@ -107,4 +107,26 @@ TEST(ShellTree, OpensAtAFolderWithoutReportingAndKnowsItsPath) {
     EXPECT_EQ(changes, 0);
 }
 
+// A folder deep in a long folder comes into view when the tree opens there.
+TEST(ShellTree, AFolderSetByCodeIsInViewOnceItsParentsAreRead) {
+    vrx::testing::EnsureApplication();
+    QTemporaryDir dir;
+    for (int i = 0; i < 60; ++i)
+        QDir(dir.path()).mkpath(QString("folder%1").arg(i, 2, 10, QChar('0')));
+    QDir(dir.path()).mkpath("folder59/cases");
+    TForm form;
+    auto* tree = new TShellTreeView(&form, "tvPath");
+    tree->setBounds(0, 0, 200, 150);
+    form.show();
+    ASSERT_TRUE(tree->setPath(dir.filePath("folder59/cases")));
+    const auto inView = [&] {
+        const QRect r = tree->visualRect(tree->currentIndex());
+        return r.isValid() && tree->viewport()->rect().contains(r.center());
+    };
+    for (int waited = 0; waited < 3000 && !inView(); waited += 10)
+        QTest::qWait(10);
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(tree->path(), dir.filePath("folder59/cases"));
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace vrx::ui {
 
@@ -20,13 +22,30 @@ TShellTreeView::TShellTreeView(QWidget* parent, const QString& name)
     for (int c = 1; c < model_->columnCount(); ++c)
         hideColumn(c);
     header()->hide();
+    // Long names scroll sideways rather than being cut short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (quiet_ == 0)
-            Fire(OnChange, this);
+        if (quiet_ != 0)
+            return;
+        scrollPending_.clear();
+        Fire(OnChange, this);
     });
+    // Folders are read and sorted in the background, moving the rows: a
+    // folder set by code is brought into view again until the user acts.
+    const auto keepInView = [this] {
+        if (!scrollPending_.isEmpty())
+            QTimer::singleShot(0, this, [this] {
+                if (!scrollPending_.isEmpty() && currentIndex().isValid())
+                    scrollTo(currentIndex());
+            });
+    };
+    connect(model_, &QFileSystemModel::rowsInserted, this, keepInView);
+    connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { scrollPending_.clear(); });
 }
 
 QString TShellTreeView::path() const {
@@ -46,11 +65,23 @@ bool TShellTreeView::setPath(const QString& folder) {
         expand(p);
     setCurrentIndex(i);
     scrollTo(i);
+    scrollPending_ = model_->filePath(i);
     --quiet_;
     return true;
 }
 
+void TShellTreeView::keyPressEvent(QKeyEvent* e) {
+    scrollPending_.clear();
+    QTreeView::keyPressEvent(e);
+}
+
+void TShellTreeView::wheelEvent(QWheelEvent* e) {
+    scrollPending_.clear();
+    QTreeView::wheelEvent(e);
+}
+
 void TShellTreeView::mousePressEvent(QMouseEvent* e) {
+    scrollPending_.clear();
     if (e->button() == Qt::RightButton) {
         const QModelIndex i = indexAt(e->position().toPoint());
         if (i.isValid())

@@ -30,10 +30,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     QFileSystemModel* model_;
     int quiet_ = 0;
+    QString scrollPending_;  // the folder set by code, kept in view until the user acts
 };
 
 // The files of one folder whose names match the mask (patterns separated
