@@ -2,7 +2,7 @@
 // they come in, Agree, Disagree and the question about the next start, the
 // Japanese version, and the print split into two pages at a white row.
 #include "Agreement.h"
-#include "MainTestSupport.h"
+#include "SettingsTestSupport.h"
 #include "UFrmAgreement.h"
 #include "UFrmAgreement_Japen.h"
 #include "os/IniFile.h"
@@ -14,27 +14,14 @@
 namespace vrx::mainprog::testing {
 namespace {
 
-class AgreementTest : public ::testing::Test {
+// Over a program folder of its own (the shipped settings file, the built
+// pictures of the terms) with the dialogs answered by the scripted fake.
+class AgreementTest : public SettingsTest {
 protected:
-    std::unique_ptr<ProgramFolder> folder;
-    ui::FakeDialogProvider fake;
-    std::unique_ptr<ui::DialogProviderScope> scope;
-    QStringList modals;
-
     void SetUp() override {
-        vrx::testing::EnsureApplication();
-        folder = std::make_unique<ProgramFolder>();
+        SettingsTest::SetUp();
         QFile::link(AppDir() + "/Language", path("Language"));
-        scope = std::make_unique<ui::DialogProviderScope>(fake);
-        frame::ResetSettings();
     }
-    void TearDown() override {
-        scope.reset();
-        folder.reset();
-        frame::ResetSettings();
-    }
-    QString path(const QString& relative) const { return folder->path(relative); }
-    os::IniFile ini() const { return os::IniFile(path("System.ini")); }
     // The agreement window's pictures are these instead of the shipped ones.
     void ownPictures(const std::map<QString, QImage>& pictures) {
         // The link to the built pictures goes, never what it points to.
@@ -45,19 +32,6 @@ protected:
         QDir().mkpath(path("Language"));
         for (const auto& [language, picture] : pictures)
             ASSERT_TRUE(picture.save(path("Language/" + language + ".bmp"), "BMP"));
-    }
-    // Runs `act` in each modal window (the agreement, the Japanese version)
-    // instead of a modal loop.
-    void inModal(std::function<void(ui::TForm&)> act) {
-        fake.onModal = [this, act](ui::TForm& form) {
-            form.show();
-            QApplication::processEvents();
-            modals << form.objectName();
-            act(form);
-            const int result = form.modalResult();
-            form.hide();
-            return result;
-        };
     }
     void writeFirstRunFile(const QByteArray& line) {
         QFile f(path("VrxLanguage.txt"));
@@ -104,7 +78,6 @@ TEST_F(AgreementTest, TheFirstStartTakesTheDefaultLanguageFromTheInstallersFile)
         if (c.line)
             writeFirstRunFile(c.line);
 
-        inModal([](ui::TForm& f) { static_cast<TFrmAgreement&>(f).skbUnAgree->click(); });
         TFrmAgreement agreement;
         EXPECT_EQ(agreement.language(), QString::fromLatin1(c.language));
         EXPECT_EQ(ini().readString("Version", "DefaultLanguageName", ""), QString::fromLatin1(c.language));
@@ -154,7 +127,7 @@ TEST_F(AgreementTest, TextsAndFontsComeFromTheLanguagesSection) {
 
 TEST_F(AgreementTest, AgreeAsksAboutTheNextStartAndDisagreeEndsTheStart) {
     int shown = 0;
-    inModal([&](ui::TForm& f) {
+    inDialog([&](ui::TForm& f) {
         ++shown;
         auto& a = static_cast<TFrmAgreement&>(f);
         (shown == 1 ? a.skbUnAgree : a.skbAgree)->click();
@@ -317,7 +290,7 @@ TEST_F(AgreementPrintTest, TheJapaneseVersionTakesTheWindowsCaptionsAndPrintsAtR
     QSize picture;
     bool closeAtBottom = false;
     QString pdf;
-    inModal([&](ui::TForm& f) {
+    inDialog([&](ui::TForm& f) {
         if (f.objectName() == "FrmAgreement") {
             static_cast<TFrmAgreement&>(f).skbJapen->click();
             return;
@@ -333,7 +306,7 @@ TEST_F(AgreementPrintTest, TheJapaneseVersionTakesTheWindowsCaptionsAndPrintsAtR
     });
     ini().writeString("Version", "DefaultLanguageName", "German");
     ShowAgreement();
-    EXPECT_EQ(modals, (QStringList{"FrmAgreement", "FrmAgreement_Japen"}));
+    EXPECT_EQ(modalNames, (QStringList{"FrmAgreement", "FrmAgreement_Japen"}));
     EXPECT_EQ(title, "Nutzungsbedingungen");
     EXPECT_EQ(print1, "Drucken");
     EXPECT_EQ(close, "Schließen");

@@ -365,6 +365,7 @@ TEST_F(HistoryBrowserTest, FlowAndTankCasesAreHandedToTheirCalculatorsEntries) {
         const char* entry;
     } cases[] = {{"nozzle.H13", 0, 3, "ShowFlowCaclForm"}, {"Tank.H15", 0, 5, "ShowChargeCaclForm"}};
     showMain();
+    vrx::testing::Answerer answerer;  // boxes of a calculator that replays the case
     int standIns = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
