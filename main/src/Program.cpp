@@ -1,7 +1,8 @@
 #include "Program.h"
 
-#include "LaterSteps.h"
+#include "DispHistory.h"
 #include "SingleInstance.h"
+#include "UFrmAgreement.h"
 #include "u_dm.h"
 #include "u_frmNewVrxMain.h"
 #include "u_login.h"
@@ -16,7 +17,7 @@ int RunProgram(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("vrx"));
 
     // 1. The agreement, when "System.ini" asks for it; refusing ends the run.
-    if (ReadDisplayAgree() && !ShowAgreement())
+    if (!AgreementAllowsStart())
         return 0;
 
     // 2. The main window alone ends the run: calculator windows close while
@@ -35,10 +36,10 @@ int RunProgram(int argc, char** argv) {
     splash->repaint();
     QApplication::processEvents();
 
-    // 4. The main window, then the data module (the history browser comes
-    //    with its own window).
+    // 4. The main window, the data module and the history browser.
     TfrmNewVrxMain mainWindow;
     TDM dm;
+    CreateHistoryBrowser(&mainWindow);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
                      [&mainWindow] { mainWindow.RaiseFromOtherInstance(); });
     QObject::connect(&mainWindow, &QDialog::finished, &app, &QCoreApplication::quit);

@@ -4,8 +4,8 @@
 #include "FixedTexts.h"
 #include "FontSet.h"
 #include "CurrencyStore.h"
+#include "DispHistory.h"
 #include "HistoryFiles.h"
-#include "LaterSteps.h"
 #include "LaunchTable.h"
 #include "Pictures.h"
 #include "ProgramState.h"
@@ -432,7 +432,7 @@ void TfrmNewVrxMain::SkinButton3Click(ui::Component*) {
 }
 
 void TfrmNewVrxMain::SkinButton4Click(ui::Component*) {
-    const int number = ShowHistoryList();
+    const int number = ShowHistoryList(this);
     if (number == 0)
         return;
     // The button's handler runs also when the button is hidden or disabled.

@@ -3,6 +3,7 @@
 // raise its window and ends.
 #include "MainTestSupport.h"
 #include "SingleInstance.h"
+#include "os/IniFile.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -56,6 +57,11 @@ TEST(SingleInstanceGuard, RaiseReachesTheRunningInstance) {
 class SecondStartTest : public MainWindowTest {
 protected:
     RuntimeFolder runtime;
+    // The programs started here go straight on: no terms of use wait for an answer.
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        os::IniFile(path("System.ini")).writeBool("Version", "DisplayAgree", false);
+    }
 };
 
 TEST_F(SecondStartTest, ASecondProgramRaisesTheFirstWindowAndEnds) {

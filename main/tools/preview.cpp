@@ -1,10 +1,16 @@
-// Looks at the main program's settings windows as a user sees them: the
-// main menu, the first-settings dialog, the three pages of the settings
-// dialog and the currency editor, in English, Japanese and German (or the
-// languages given after the folder), written as PNG files into the folder
-// given as the first argument. Works on a copy of the built program
-// folder. Run under a real X server (Xvfb): build/main/vrx_main_preview.
+// Looks at the main program's windows as a user sees them: the main menu,
+// the first-settings dialog, the three pages of the settings dialog, the
+// currency editor, the history browser and the terms of use (with their
+// Japanese version and their print as a PDF), in English, Japanese and
+// German (or the languages given after the folder), written as PNG (and
+// PDF) files into the folder given as the first argument. Works on a copy
+// of the built program folder. Run under a real X server (Xvfb):
+// build/main/vrx_main_preview.
 #include "CurrencyEditor.h"
+#include "DispHistory.h"
+#include "HistoryFiles.h"
+#include "UFrmAgreement.h"
+#include "UFrmAgreement_Japen.h"
 #include "ProgramState.h"
 #include "Version.h"
 #include "os/AppPaths.h"
@@ -17,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -55,6 +62,13 @@ public:
         return form.modalResult();
     }
     int messageBox(const ui::MessageRequest&) override { return ui::mrYes; }
+    // A print preview is written to this PDF file instead.
+    QString pdf;
+    void preview(ui::PrintRequest& request) override {
+        request.printer->setOutputFormat(QPrinter::PdfFormat);
+        request.printer->setOutputFileName(pdf);
+        request.paint(*request.printer);
+    }
 };
 
 }  // namespace
@@ -77,6 +91,17 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir.filePath("data"));
     QFile::copy(built + "/data/Vrx.mdb", dir.filePath("data/Vrx.mdb"));
     QFile::link(built + "/data/Database.ini", dir.filePath("data/Database.ini"));
+    QFile::link(built + "/Language", dir.filePath("Language"));
+    // A few saved cases for the history browser.
+    QDir().mkpath(dir.filePath("cases"));
+    for (const char* name : {"Line 1.H10", "Line 2.H10", "Workshop.H10", "Tank.H15"}) {
+        QFile f(dir.filePath("cases/") + name);
+        if (f.open(QIODevice::WriteOnly)) {
+            QByteArray bytes = "[History]\r\nDecimalSeparator=.\r\n";
+            frame::ScrambleBytes(bytes);
+            f.write(bytes);
+        }
+    }
     for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
         QFile::setPermissions(dir.filePath(f), QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(dir.filePath("data/Vrx.mdb"), QFile::ReadOwner | QFile::WriteOwner);
@@ -113,6 +138,36 @@ int main(int argc, char** argv) {
 
         dialogs.step = [&](ui::TForm& f) { Shot(f, prefix + "currency.png"); };
         main.SkinButton5Click(nullptr);
+
+        dialogs.step = [&](ui::TForm& f) {
+            auto& d = static_cast<TDispHistoryForm&>(f);
+            d.tvPath->setPath(dir.filePath("cases"));
+            d.tvPathChange();
+            d.FlbFileName->setItemIndex(1);
+            d.FlbFileNameChange();
+            for (int i = 0; i < 5; ++i)  // the folders are read in the background
+                Settle();
+            Shot(f, prefix + "history.png");
+            d.btnCancelClick();
+        };
+        main.SkinButton4Click(nullptr);
+
+        // The terms of use in the default language, the Japanese version, the print.
+        main.hide();
+        dialogs.pdf = prefix + "agreement.pdf";
+        dialogs.step = [&](ui::TForm& f) {
+            if (f.objectName() == QLatin1String("FrmAgreement_Japen")) {
+                Shot(f, prefix + "agreement_japanese.png");
+                return;
+            }
+            auto& a = static_cast<TFrmAgreement&>(f);
+            Shot(f, prefix + "agreement.png");
+            a.PrintClick();
+            if (a.skbJapen->visible())
+                a.skbJapenClick();
+        };
+        ShowAgreement();
+        main.show();
 
         // The large fonts.
         ini.writeInteger("Version", "BigFont", 1);

@@ -276,6 +276,9 @@ TQRBand::TQRBand(TQuickRep* report, TQRBandType type, const QString& name)
 
 std::vector<TQRPrintable*> TQRBand::elements() const { return directChildren<TQRPrintable>(this); }
 
+TQRChildBand::TQRChildBand(TQuickRep* report, TQRBand* parentBand, const QString& name)
+    : TQRBand(report, TQRBandType::rbChild, name), parentBand_(parentBand) {}
+
 // ----------------------------------------------------------------- report
 
 TQuickRep::TQuickRep(QWidget* parent, const QString& name)
@@ -406,16 +409,26 @@ int TQuickRep::prepare() {
         ctx.record = saved;
         fresh = true;
     };
+    auto childrenOf = [&](const TQRBand* parent) {
+        std::vector<TQRBand*> out;
+        for (TQRBand* b : all)
+            if (auto* child = qobject_cast<TQRChildBand*>(b); child && child->parentBand() == parent)
+                out.push_back(child);
+        return out;
+    };
     // A band that does not fit goes to a new page (unless the page is
-    // still empty: a band taller than a page is cut rather than looping).
-    auto flow = [&](TQRBand* band) {
+    // still empty: a band taller than a page is cut rather than looping);
+    // its child bands follow it.
+    std::function<void(TQRBand*)> flow = [&](TQRBand* band) {
         if (!wants(band))
             return;
-        if (!fresh && y + band->height() > bottom - footerHeight)
+        if (!fresh && (band->forceNewPage() || y + band->height() > bottom - footerHeight))
             startPage();
         put(band, y);
         y += band->height();
         fresh = false;
+        for (TQRBand* child : childrenOf(band))
+            flow(child);
     };
 
     startPage();

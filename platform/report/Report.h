@@ -268,7 +268,7 @@ private:
 };
 
 // ------------------------------------------------------------------ bands
-enum class TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter };
+enum class TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter, rbChild };
 
 // A band spans the page's width between the margins; its height is the
 // control's height. Its elements print in creation order.
@@ -281,12 +281,30 @@ public:
     void setBandType(TQRBandType t) { type_ = t; }
     bool printed() const { return isEnabled(); }
     void setEnabled(bool e) { QWidget::setEnabled(e); }
+    // The band begins a new page unless the current page holds nothing but
+    // the bands at the top of every page (detail, summary and child bands).
+    bool forceNewPage() const { return forceNewPage_; }
+    void setForceNewPage(bool f) { forceNewPage_ = f; }
     // Fires before each printing of the band; print false leaves it out there.
     std::function<void(ui::Component* sender, bool& print)> OnBeforePrint;
     std::vector<TQRPrintable*> elements() const;
 
 private:
     TQRBandType type_;
+    bool forceNewPage_ = false;
+};
+
+// A band printed right after each printing of its parent detail, summary
+// or child band (and never without it), in creation order with the
+// parent's other children.
+class TQRChildBand : public TQRBand {
+    Q_OBJECT
+public:
+    TQRChildBand(TQuickRep* report, TQRBand* parentBand, const QString& name = {});
+    TQRBand* parentBand() const { return parentBand_; }
+
+private:
+    QPointer<TQRBand> parentBand_;
 };
 
 // ----------------------------------------------------------------- report

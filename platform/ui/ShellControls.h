@@ -1,10 +1,12 @@
 #pragma once
-// Shell controls: a folder tree over the file system (rooted at "/") and a
-// date picker.
+// Shell controls: a folder tree over the file system (rooted at "/"), the
+// list of a folder's files matching a mask, and a date picker.
 #include "Component.h"
 
 #include <QDate>
 #include <QDateEdit>
+#include <QListWidget>
+#include <QStringList>
 #include <QTreeView>
 
 class QFileSystemModel;
@@ -28,10 +30,43 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     QFileSystemModel* model_;
     int quiet_ = 0;
+    QString scrollPending_;  // the folder set by code, kept in view until the user acts
+};
+
+// The files of one folder whose names match the mask (patterns separated
+// by ';', matched as the file system spells names), sorted by name, with
+// the desktop's icons; folders are not listed. The list is read when the
+// folder or the mask is set (also when set to the same value, so a later
+// setting shows files added since). OnChange fires when the user selects
+// another file; setting the folder, the mask or the item index fires nothing.
+class TFileListBox : public QListWidget, public Control {
+    Q_OBJECT
+public:
+    VRX_CONTROL_MEMBERS
+    explicit TFileListBox(QWidget* parent, const QString& name = {});
+    QString directory() const { return directory_; }
+    void setDirectory(const QString& folder);
+    QString mask() const { return mask_; }
+    void setMask(const QString& mask);
+    // The listed names, in list order.
+    QStringList items() const;
+    int itemIndex() const { return currentRow(); }
+    void setItemIndex(int i);
+    // Full path of the selected file, empty when none is selected.
+    QString fileName() const;
+    TNotifyEvent OnChange;
+
+private:
+    QString directory_;
+    QString mask_ = QStringLiteral("*");
+    int quiet_ = 0;
+    void readFileNames();
 };
 
 // A date chosen from a calendar; the time of day is not kept.

@@ -284,3 +284,35 @@ TEST_F(ReportTest, AFailedExportLeavesNoFile) {
     EXPECT_FALSE(r.rep.exportToPdf(pdf));
     EXPECT_FALSE(QFile::exists(pdf));
 }
+
+// A child band follows each printing of its parent; forcing a new page puts
+// it on the next page although it would fit; a parent left out takes its
+// child with it.
+TEST_F(ReportTest, ChildBandsFollowTheirParentAndMayStartANewPage) {
+    ListReport r(2, 40);
+    auto* child = new TQRChildBand(&r.rep, r.detail, QStringLiteral("ChildBand1"));
+    child->setHeight(30);
+    auto* note = new TQRDBText(child, QStringLiteral("QRDBText9"));
+    note->setDataField(QStringLiteral("No"));
+    note->setBounds(10, 5, 100, 20);
+    const QString pdf = path(QStringLiteral("child.pdf"));
+
+    ASSERT_TRUE(r.rep.exportToPdf(pdf));
+    EXPECT_EQ(r.rep.pageCount(), 1);
+    // Each record's line, then its child's line with the record's number.
+    QStringList lines;
+    for (const QString& line : pdfText(pdf).split(u'\n'))
+        if (line.contains(QStringLiteral("System")) || line.trimmed() == QLatin1String("1") ||
+            line.trimmed() == QLatin1String("2"))
+            lines << line.simplified();
+    EXPECT_EQ(lines, (QStringList{"1 System1", "1", "2 System2", "2"}));
+
+    child->setForceNewPage(true);
+    ASSERT_TRUE(r.rep.exportToPdf(pdf));
+    EXPECT_EQ(r.rep.pageCount(), 3);  // detail 1 | child 1, detail 2 | child 2, summary
+
+    r.detail->OnBeforePrint = [](vrx::ui::Component*, bool& print) { print = false; };
+    ASSERT_TRUE(r.rep.exportToPdf(pdf));
+    EXPECT_EQ(r.rep.pageCount(), 1);
+    EXPECT_FALSE(pdfText(pdf).contains(QStringLiteral("System")));
+}

@@ -1,0 +1,161 @@
+#include "DispHistory.h"
+
+#include "DialogSupport.h"
+#include "DisplayFnc.h"
+#include "HistoryCatalog.h"
+#include "ProgramState.h"
+#include "UFunc.h"
+#include "Version.h"
+#include "u_dm.h"
+
+#include <QDir>
+
+namespace vrx::mainprog {
+
+TDispHistoryForm::TDispHistoryForm(QWidget* parent) : frame::TFrmShell(parent) {
+    setObjectName(QStringLiteral("DispHistoryForm"));
+    resize(366, 412);
+    lblTitle->setName(QStringLiteral("LblTitle"));
+    lblTitle->setTag(830030001);
+    lblTitle->setCaption(QStringLiteral("History List"));
+    // Work area: 358 by 355 inside the bars and borders.
+    QWidget* c = panClient->qwidget();
+    LblBigModalName = CaptionLabel(c, QStringLiteral("LblBigModalName"), 830030002, QStringLiteral("Category"),
+                                   QRect(8, 12, 104, 16));
+    CmbBigModalName = DropDownList(c, QStringLiteral("CmbBigModalName"), QRect(114, 8, 236, 22));
+    LblSmallModalName = CaptionLabel(c, QStringLiteral("LblSmallModalName"), 830030003,
+                                     QStringLiteral("Calculation"), QRect(8, 42, 104, 16));
+    CmbSmallModalName = DropDownList(c, QStringLiteral("CmbSmallModalName"), QRect(114, 38, 236, 22));
+    CmbSmallModalName->setMaxVisibleItems(11);
+    LblDir = CaptionLabel(c, QStringLiteral("LblDir"), 830030004, QStringLiteral("Folders"), QRect(8, 70, 166, 16));
+    tvPath = new ui::TShellTreeView(c, QStringLiteral("tvPath"));
+    tvPath->setBounds(8, 88, 168, 176);
+    LblFileList =
+        CaptionLabel(c, QStringLiteral("LblFileList"), 830030005, QStringLiteral("History files"), QRect(182, 70, 168, 16));
+    FlbFileName = new ui::TFileListBox(c, QStringLiteral("FlbFileName"));
+    FlbFileName->setBounds(182, 88, 168, 176);
+    LblFileName = CaptionLabel(c, QStringLiteral("LblFileName"), 830030006, QStringLiteral("File name"),
+                               QRect(8, 274, 342, 16));
+    edtFileName = new ui::TEdit(c, QStringLiteral("edtFileName"));
+    edtFileName->setBounds(8, 292, 342, 21);
+    edtFileName->setReadOnly(true);
+    btnOk = TextButton(c, QStringLiteral("btnOk"), 830030007, QStringLiteral("OK"), QRect(56, 318, 120, 34));
+    btnCancel =
+        TextButton(c, QStringLiteral("btnCancel"), 830030008, QStringLiteral("Cancel"), QRect(182, 318, 120, 34));
+
+    // The folders open at the user's home folder.
+    tvPath->setPath(QDir::homePath());
+    FlbFileName->setDirectory(tvPath->path());
+
+    CmbBigModalName->OnChange = [this](ui::Component*) { CmbBigModalNameChange(); };
+    CmbSmallModalName->OnChange = [this](ui::Component*) { CmbSmallModalNameChange(); };
+    tvPath->OnChange = [this](ui::Component*) { tvPathChange(); };
+    FlbFileName->OnChange = [this](ui::Component*) { FlbFileNameChange(); };
+    FlbFileName->OnDblClick = [this](ui::Component*) {
+        if (!FlbFileName->fileName().isEmpty())
+            btnOkClick();
+    };
+    btnOk->OnClick = [this](ui::Component*) { btnOkClick(); };
+    btnCancel->OnClick = [this](ui::Component*) { btnCancelClick(); };
+    OnShow = [this](ui::Component*) { FormShow(); };
+    doCreate();
+}
+
+void TDispHistoryForm::FormCreate() {
+    frame::TFrmShell::FormCreate();
+    // The browser is left with OK or Cancel only.
+    skbClose->setVisible(false);
+}
+
+void TDispHistoryForm::fillNames() {
+    names_.clear();
+    std::optional<frame::ItemTexts> texts;
+    if (TDM* dm = DM())
+        texts = frame::ItemTexts::Load(dm->ADOQTemp, frame::Settings().languageName);
+    for (const QString& key : HistoryNameKeys()) {
+        const std::optional<int> row = texts ? texts->find(key) : std::nullopt;
+        names_ << (row ? texts->name(*row) : QString());
+    }
+}
+
+void TDispHistoryForm::FormShow() {
+    result_ = 0;
+    LocalizeDialog(*this);
+    fillNames();
+    const int category = CmbBigModalName->itemIndex();
+    CmbBigModalName->setItems(names_.mid(0, kHistoryCategories));
+    CmbBigModalName->setItemIndex(category >= 0 ? category : 0);
+    CmbBigModalNameChange();
+    // Over the main menu when it is shown.
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        const QRect o = owner->frameGeometry();
+        move(o.x() + (o.width() - width()) / 2, o.y() + (o.height() - height()) / 2);
+    } else {
+        centerOnScreen();
+    }
+}
+
+void TDispHistoryForm::CmbBigModalNameChange() {
+    QStringList calculators;
+    for (int position : HistoryPositionsOf(CmbBigModalName->itemIndex()))
+        calculators << names_.value(position);
+    CmbSmallModalName->setItems(calculators);
+    CmbSmallModalName->setItemIndex(calculators.isEmpty() ? -1 : 0);
+    CmbSmallModalNameChange();
+}
+
+void TDispHistoryForm::CmbSmallModalNameChange() {
+    const QString mask = HistoryMask(CmbBigModalName->itemIndex(), CmbSmallModalName->itemIndex());
+    if (mask.isEmpty())
+        return;
+    // The list is read again: no file of it is chosen then.
+    FlbFileName->setMask(mask);
+    edtFileName->setText(QString());
+}
+
+void TDispHistoryForm::tvPathChange() {
+    const QString folder = tvPath->path();
+    if (folder.isEmpty())
+        return;
+    FlbFileName->setDirectory(folder);
+    edtFileName->setText(QString());
+}
+
+void TDispHistoryForm::FlbFileNameChange() { edtFileName->setText(FlbFileName->fileName()); }
+
+void TDispHistoryForm::refuse() {
+    frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("R_MSG0013")), GetMsgText(QStringLiteral("R_MSG0009")),
+                                   ui::TMsgDlgType::mtInformation, ui::mbOK, State().dialogButtons);
+}
+
+void TDispHistoryForm::btnOkClick() {
+    const QString chosen = edtFileName->getText();
+    if (chosen.trimmed().isEmpty()) {
+        refuse();
+        return;
+    }
+    fileName_ = chosen;
+    const int number = RestoreHistoryFile(fileName_);
+    if (number == 0) {
+        // Unreadable, empty or damaged: said so, and the browser stays.
+        refuse();
+        return;
+    }
+    result_ = number;
+    setModalResult(ui::mrOk);
+}
+
+void TDispHistoryForm::btnCancelClick() {
+    result_ = 0;
+    setModalResult(ui::mrCancel);
+}
+
+void CreateHistoryBrowser(QWidget* owner) { KeptDialog<TDispHistoryForm>(owner); }
+
+int ShowHistoryList(QWidget* owner) {
+    TDispHistoryForm& browser = KeptDialog<TDispHistoryForm>(owner);
+    browser.showModal();
+    return browser.result();
+}
+
+}  // namespace vrx::mainprog
