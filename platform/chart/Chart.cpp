@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
+#include <cmath>
 
 namespace vrx::ui {
 
@@ -69,7 +70,24 @@ void TChart::setBottomLabels(const QStringList& labels) {
     bottom_->setRange(-0.5, labels.isEmpty() ? 0.5 : labels.size() - 0.5);
 }
 
-void TChart::setLeftRange(double min, double max) { left_->setRange(min, max); }
+void TChart::setLeftRange(double min, double max) {
+    left_->setRange(min, max);
+    // Ticks at a round step from 0 (1, 2 or 5 times a power of ten), about
+    // five to ten of them, whatever the range's ends are.
+    const double span = max - min;
+    if (!(span > 0) || !std::isfinite(span))
+        return;
+    const double raw = span / 5.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power <= raw * 1.0000001)
+            step = m * power;
+    left_->setTickType(QValueAxis::TicksDynamic);
+    left_->setTickAnchor(0.0);
+    left_->setTickInterval(step);
+    left_->setLabelFormat(QStringLiteral("%g"));
+}
 double TChart::leftMin() const { return left_->min(); }
 double TChart::leftMax() const { return left_->max(); }
 void TChart::setLeftLabelsVisible(bool visible) { left_->setLabelsVisible(visible); }

@@ -49,6 +49,7 @@ public:
     // Label i of the list stands at x = i; the axis spans the labels with
     // half a step to spare on either side.
     void setBottomLabels(const QStringList& labels);
+    // The range, with ticks at a round step from 0.
     void setLeftRange(double min, double max);
     double leftMin() const;
     double leftMax() const;

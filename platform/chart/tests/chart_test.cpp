@@ -4,6 +4,7 @@
 #include "testing/VrxTestApp.h"
 
 #include <QLineSeries>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace vrx::ui {
@@ -64,6 +65,22 @@ TEST_F(ChartTest, MarksStandAboveTheirPointsOnTheirBackground) {
     EXPECT_GT(countNear(img, marks - QPointF(0, 14), 8, Qt::yellow), 10);
     EXPECT_EQ(countNear(img, plainPoint - QPointF(0, 14), 8, Qt::yellow), 0);
     EXPECT_DOUBLE_EQ(chart.leftMax(), 1.0);
+}
+
+TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
+    TChart chart(nullptr);
+    auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+    ASSERT_NE(axis, nullptr);
+    struct Case {
+        double max, step;
+    };
+    for (const Case& c : {Case{0.395, 0.05}, Case{1.0, 0.2}, Case{0.8, 0.1}, Case{750, 100}}) {
+        chart.setLeftRange(0, c.max);
+        EXPECT_DOUBLE_EQ(axis->max(), c.max);
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_NEAR(axis->tickInterval(), c.step, 1e-12) << c.max;
+        EXPECT_DOUBLE_EQ(axis->tickAnchor(), 0.0);
+    }
 }
 
 }  // namespace
