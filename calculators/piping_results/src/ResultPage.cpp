@@ -56,8 +56,9 @@ PressureResultPage::PressureResultPage(QWidget* page, const Bounds& b, const Cha
     Chart1->setBottomLabels({QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4"),
                              QStringLiteral("P5")});
     Chart1->setLeftLabelsVisible(style.leftLabels);
-    Chart1->addLineSeries({2, QColor(220, 40, 40), true, style.markBackground, {}});
+    // The Min. line first, so that the Max. line and its marks lie on top.
     Chart1->addLineSeries({2, QColor(30, 90, 200), false, {}, {}});
+    Chart1->addLineSeries({2, QColor(220, 40, 40), true, style.markBackground, {}});
 
     StringGridResult = MakeGrid(page, "StringGridResult", b.result, ResultTable::kCols1, ResultTable::kRows1, 1);
     StringGridResult2 = MakeGrid(page, "StringGridResult2", b.result2, ResultTable::kCols2, ResultTable::kRows2, 0);
@@ -136,9 +137,9 @@ void PressureResultPage::drawChart(const PressureValues& values) {
     const ChartLines lines = BuildChartLines(values, style_.roundToThree);
     Chart1->clearAllSeries();
     for (int i = 0; i < 5; ++i)
-        Chart1->addPoint(0, i, lines.max[static_cast<size_t>(i)]);
+        Chart1->addPoint(kMaxLine, i, lines.max[static_cast<size_t>(i)]);
     for (int i = 0; i < 4; ++i)
-        Chart1->addPoint(1, i + 1, lines.min[static_cast<size_t>(i)]);
+        Chart1->addPoint(kMinLine, i + 1, lines.min[static_cast<size_t>(i)]);
     Chart1->setLeftRange(0, lines.axisTop);
 }
 

@@ -37,6 +37,8 @@ public:
     PressureResultPage(QWidget* page, const Bounds& bounds, const ChartStyle& style, QObject* parent = nullptr);
 
     ui::TChart* Chart1;
+    // The chart's series.
+    static constexpr int kMinLine = 0, kMaxLine = 1;
     ui::TStringGrid* StringGridResult;
     ui::TStringGrid* StringGridResult2;
 

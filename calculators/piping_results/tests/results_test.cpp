@@ -175,9 +175,10 @@ TEST_F(PipingResults, ThePageShowsTheTableAndTheChartAndClearsValuesOnly) {
     p.drawChart(FromEngine(Out()));
     EXPECT_EQ(p.StringGridResult->cells(2, 2), "0.457");
     EXPECT_EQ(p.StringGridResult2->cells(1, 1), "5.85");
-    ASSERT_EQ(p.Chart1->series(0)->count(), 5);
-    ASSERT_EQ(p.Chart1->series(1)->count(), 4);
-    EXPECT_EQ(p.Chart1->series(1)->at(0), QPointF(1, 0.457));
+    ASSERT_EQ(p.Chart1->series(PressureResultPage::kMaxLine)->count(), 5);
+    ASSERT_EQ(p.Chart1->series(PressureResultPage::kMinLine)->count(), 4);
+    EXPECT_EQ(p.Chart1->series(PressureResultPage::kMinLine)->at(0), QPointF(1, 0.457));
+    EXPECT_EQ(p.Chart1->series(PressureResultPage::kMaxLine)->at(4), QPointF(4, 0.1));
     EXPECT_DOUBLE_EQ(p.Chart1->leftMax(), 0.393);
     p.clear();
     EXPECT_EQ(p.StringGridResult->cells(2, 2), "");
@@ -185,7 +186,7 @@ TEST_F(PipingResults, ThePageShowsTheTableAndTheChartAndClearsValuesOnly) {
     EXPECT_EQ(p.StringGridResult->cells(1, 0), "Min.");
     EXPECT_EQ(p.StringGridResult2->cells(0, 2), "row 7");
     EXPECT_EQ(p.StringGridResult2->cells(2, 2), "");
-    EXPECT_EQ(p.Chart1->series(0)->count(), 0);
+    EXPECT_EQ(p.Chart1->series(PressureResultPage::kMaxLine)->count(), 0);
 }
 
 }  // namespace
