@@ -496,7 +496,7 @@ INSERT INTO item_text (uid, lang, name, hint) VALUES
 ('00400045', 'Korean', '노즐 입구 압력(P4)', ''),
 ('00400045', 'Spanish', 'Presión entrada boquilla (P4)', ''),
 ('00400045', 'French', 'Pression entrée buse (P4)', ''),
-('00400045', 'German', 'Düseneingangsdruck (P4)', ''),
+('00400045', 'German', 'Düsendruck (P4)', ''),
 ('00400045', 'Italian', 'Pressione ingresso ugello (P4)', ''),
 ('00400045', 'Portuguese', 'Pressão entrada bocal (P4)', ''),
 ('00400045', 'Russian', 'Давление перед соплом (P4)', ''),
