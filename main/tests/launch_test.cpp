@@ -109,8 +109,9 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
             EXPECT_TRUE(v.transientForMain);
         }
         // The calculators built so far open their own window.
-        if (QLatin1String(e.library) == QLatin1String("Ambrel"))
-            EXPECT_FALSE(v.standIn);
+        for (const char* built : {"Ambrel", "Pelmora"})
+            if (QLatin1String(e.library) == QLatin1String(built))
+                EXPECT_FALSE(v.standIn);
 
         // The notice first, only where the table asks for it.
         const auto messages = fake.messages();
