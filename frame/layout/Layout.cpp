@@ -116,6 +116,18 @@ ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, in
     return g;
 }
 
+InputPageButtons AddInputPageButtons(QWidget* page) {
+    InputPageButtons b;
+    b.version = Label(page, "labVersion", 0, QString(), 14, 590);
+    b.version->setFontColor(ui::clGray);
+    b.reset = SkinButton(page, "BtnReset", 820010002, QStringLiteral("Reset"), 696, 488, 150);
+    b.calculation = SkinButton(page, "BtnCalculation", 820010003, QStringLiteral("Calculation Start"), 852, 488, 150);
+    b.calculation->setFontStyle(true, false, false);
+    b.history = SkinButton(page, "BtnDispay", 820010007, QStringLiteral("Display History"), 696, 538, 150);
+    b.mainMenu = SkinButton(page, "BtnMain", 820010008, QStringLiteral("Main Menu"), 852, 538, 150);
+    return b;
+}
+
 NumberRow AddNumberRow(QWidget* parent, const RowColumns& columns, int y, const NumberRowSpec& spec) {
     NumberRow row;
     row.label = Label(parent, spec.label, spec.labelTag, QString::fromUtf8(spec.caption), columns.label, y + 3);

@@ -48,6 +48,15 @@ ui::TTabSheet* Page(ui::TPageControl* pages, const char* name, ui::TColor color,
 ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows, int fixedRows,
                       std::initializer_list<int> colWidths);
 
+// The buttons of an input page, bottom right (Reset and Calculation Start
+// above Display History and Main Menu), and the version label bottom left,
+// at the design's places; the window wires them.
+struct InputPageButtons {
+    ui::TLabel* version = nullptr;
+    TSkinButton *reset = nullptr, *calculation = nullptr, *history = nullptr, *mainMenu = nullptr;
+};
+InputPageButtons AddInputPageButtons(QWidget* page);
+
 // A row of a form: caption label, number field and, when `unit` is given,
 // the unit label (which takes the item's tag, so the unit controller binds
 // it to the field's item).
