@@ -1,6 +1,7 @@
 #include "PipeRules.h"
 
 #include "FormInfo.h"
+#include "UFunc.h"
 #include "os/NumberText.h"
 
 #include <cmath>
@@ -8,17 +9,6 @@
 namespace vrx::pipesel {
 
 namespace {
-
-// A count typed as a number: whole, else the platform's message.
-bool WholeNumber(double value, int32_t& out, QString& message) {
-    try {
-        out = os::StrToInt(os::FloatToStr(value));
-        return true;
-    } catch (const os::ConvertError& e) {
-        message = e.message();
-        return false;
-    }
-}
 
 struct HistoryKey {
     const char* key;
@@ -63,7 +53,7 @@ InputRecord BuildInputRecord(const Circuit& c, const std::function<double(int)>&
     in.Symmetric = c.symmetric ? 1 : 0;
     for (const auto& [itemNo, field] : {std::pair{item::EndCount, &TUpperPipeInRec::EndCount},
                                         std::pair{item::NozzlesPerEnd, &TUpperPipeInRec::NozzlesPerEnd}}) {
-        if (!WholeNumber(value(itemNo), in.*field, r.message)) {
+        if (!frame::ReadWholeNumber(value(itemNo), in.*field, r.message)) {
             r.badItem = itemNo;
             return r;
         }
