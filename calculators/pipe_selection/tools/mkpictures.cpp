@@ -5,13 +5,12 @@
 // nozzles in every variant) and the flow characteristic of every regulator
 // of the catalogue. Our own schematic drawings, without words, so that one
 // picture serves every language.
-#include <QDir>
-#include <QGuiApplication>
+#include "PictureTool.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -244,14 +243,9 @@ QImage Characteristic(double flow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: pipe_selection_pictures <folder>\n", stderr);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
+    vrx::tools::PictureFolder out(argc, argv, "pipe_selection_pictures");
+    if (!out.ready())
+        return out.exitCode();
     std::vector<std::pair<int, QImage>> pictures;
     pictures.emplace_back(401001, SupplyPicture(false));
     pictures.emplace_back(401002, SupplyPicture(true));
@@ -277,12 +271,7 @@ int main(int argc, char** argv) {
                                                  {202, 11500}, {203, 18000}, {301, 300},  {302, 800},  {303, 1500}};
     for (const auto& [id, flow] : regulators)
         pictures.emplace_back(490000 + id, Characteristic(flow));
-    for (const auto& [id, img] : pictures) {
-        const QString file = folder.filePath(QStringLiteral("PICT_DATA_%1.jpg").arg(id));
-        if (!img.save(file, "JPG", 92)) {
-            std::fprintf(stderr, "pipe_selection_pictures: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-    }
-    return 0;
+    for (const auto& [id, img] : pictures)
+        out.save(QStringLiteral("PICT_DATA_%1.jpg").arg(id), img, "JPG", 92);
+    return out.exitCode();
 }

@@ -2,13 +2,12 @@
 // files "<series id>.jpg" into the folder given as the only argument
 // (build/app/Img/SeriesMstVrx): valves, tubes and pipes, regulators. Our
 // own drawings of generic products.
-#include <QDir>
-#include <QGuiApplication>
+#include "PictureTool.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -25,6 +24,13 @@ QLinearGradient Shade(QRectF r, QColor c, bool vertical = true) {
     return g;
 }
 
+// A white picture of the series' size.
+QImage Canvas() {
+    QImage img(kW, kH, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
 void Block(QPainter& p, QRectF r, QColor c, qreal radius = 4) {
     p.setPen(QPen(kDark, 1.5));
     p.setBrush(Shade(r, c));
@@ -34,8 +40,7 @@ void Block(QPainter& p, QRectF r, QColor c, qreal radius = 4) {
 // A 2-port valve body with its two ports and, on top, a solenoid coil or
 // (pneumatic) an actuator cylinder.
 QImage Valve(QColor body, bool pneumatic, double size) {
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = Canvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double cx = kW / 2.0, base = 120;
@@ -55,8 +60,7 @@ QImage Valve(QColor body, bool pneumatic, double size) {
 
 // A coil of tube seen from the side, or a few lengths of pipe.
 QImage Tube(QColor c, bool coil) {
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = Canvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (coil) {
@@ -86,8 +90,7 @@ QImage Tube(QColor c, bool coil) {
 
 // A regulator: body with ports, bonnet and knob, and a gauge.
 QImage Regulator(double size, bool precision) {
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = Canvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double cx = kW / 2.0, base = 128;
@@ -106,14 +109,9 @@ QImage Regulator(double size, bool precision) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: pipe_selection_series <folder>\n", stderr);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
+    vrx::tools::PictureFolder out(argc, argv, "pipe_selection_series");
+    if (!out.ready())
+        return out.exitCode();
     const std::vector<std::pair<const char*, std::function<QImage()>>> series = {
         {"V01", [] { return Valve(QColor(200, 165, 80), false, 0.8); }},
         {"V02", [] { return Valve(QColor(175, 180, 190), false, 1.0); }},
@@ -128,12 +126,7 @@ int main(int argc, char** argv) {
         {"R02", [] { return Regulator(1.1, false); }},
         {"R03", [] { return Regulator(0.7, true); }},
     };
-    for (const auto& [id, draw] : series) {
-        const QString file = folder.filePath(QString::fromLatin1(id) + QStringLiteral(".jpg"));
-        if (!draw().save(file, "JPG", 92)) {
-            std::fprintf(stderr, "pipe_selection_series: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-    }
-    return 0;
+    for (const auto& [id, draw] : series)
+        out.save(QString::fromLatin1(id) + QStringLiteral(".jpg"), draw(), "JPG", 92);
+    return out.exitCode();
 }
