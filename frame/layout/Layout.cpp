@@ -128,6 +128,17 @@ InputPageButtons AddInputPageButtons(QWidget* page) {
     return b;
 }
 
+ResultPageButtons AddResultPageButtons(QWidget* page, const ResultPageButtonNames& n) {
+    ResultPageButtons b;
+    const int y = 590;
+    b.back = SkinButton(page, n.back, 820010009, QStringLiteral("Return"), 312, y);
+    b.print = SkinButton(page, n.print, 820010005, QStringLiteral("Print"), 452, y);
+    b.save = SkinButton(page, n.save, 820010006, QStringLiteral("Save"), 592, y);
+    b.history = SkinButton(page, n.history, 820010007, QStringLiteral("Display History"), 732, y);
+    b.mainMenu = SkinButton(page, n.mainMenu, 820010008, QStringLiteral("Main Menu"), 872, y);
+    return b;
+}
+
 NumberRow AddNumberRow(QWidget* parent, const RowColumns& columns, int y, const NumberRowSpec& spec) {
     NumberRow row;
     row.label = Label(parent, spec.label, spec.labelTag, QString::fromUtf8(spec.caption), columns.label, y + 3);

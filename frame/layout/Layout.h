@@ -57,6 +57,20 @@ struct InputPageButtons {
 };
 InputPageButtons AddInputPageButtons(QWidget* page);
 
+// The button row of a result page, bottom right: Return, Print, Save,
+// Display History, Main Menu; the names are the window's design names.
+struct ResultPageButtonNames {
+    const char* back = "BtnReturn";
+    const char* print = "BtnPrint";
+    const char* save = "BtnSave";
+    const char* history = "BtnDispay2";
+    const char* mainMenu = "BtnMain2";
+};
+struct ResultPageButtons {
+    TSkinButton *back = nullptr, *print = nullptr, *save = nullptr, *history = nullptr, *mainMenu = nullptr;
+};
+ResultPageButtons AddResultPageButtons(QWidget* page, const ResultPageButtonNames& names = {});
+
 // A row of a form: caption label, number field and, when `unit` is given,
 // the unit label (which takes the item's tag, so the unit controller binds
 // it to the field's item).

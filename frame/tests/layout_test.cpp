@@ -37,4 +37,20 @@ TEST(LayoutTest, AnInputPageGetsItsFourButtonsAndVersionLabelAtTheDesignsPlaces)
     EXPECT_EQ(b.version->top(), 590);
 }
 
+TEST(LayoutTest, AResultPageGetsItsButtonRowUnderTheWindowsNames) {
+    vrx::testing::EnsureApplication();
+    vrx::ui::TForm form;
+    layout::ResultPageButtonNames names;
+    names.history = "SkinButton1";
+    const layout::ResultPageButtons b = layout::AddResultPageButtons(&form, names);
+    const std::pair<TSkinButton*, const char*> row[] = {
+        {b.back, "BtnReturn"}, {b.print, "BtnPrint"}, {b.save, "BtnSave"}, {b.history, "SkinButton1"}, {b.mainMenu, "BtnMain2"}};
+    const int tags[] = {820010009, 820010005, 820010006, 820010007, 820010008};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(row[i].first->name(), row[i].second);
+        EXPECT_EQ(row[i].first->tag(), tags[i]);
+        EXPECT_EQ(row[i].first->qwidget()->geometry(), QRect(312 + 140 * i, 590, 128, 34));
+    }
+}
+
 }  // namespace
