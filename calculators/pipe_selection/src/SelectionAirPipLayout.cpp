@@ -261,11 +261,9 @@ void TSelectionAirPipForm::buildResultPage() {
     Image5 = Picture(pictures, "Image5", {104, 4, 100, 112});
     Image6 = Picture(pictures, "Image6", {204, 4, 202, 112});
 
-    BtnReturn = SkinButton(page, "BtnReturn", 820010009, Q("Return"), 306, 596);
-    BtnPrint = SkinButton(page, "BtnPrint", 820010005, Q("Print"), 444, 596);
-    BtnSave = SkinButton(page, "BtnSave", 820010006, Q("Save"), 582, 596);
-    BtnDispay2 = SkinButton(page, "BtnDispay2", 820010007, Q("Display History"), 720, 596);
-    BtnMain2 = SkinButton(page, "BtnMain2", 820010008, Q("Main Menu"), 858, 596);
+    const ResultPageButtons buttons = AddResultPageButtons(page);
+    BtnReturn = buttons.back, BtnPrint = buttons.print, BtnSave = buttons.save;
+    BtnDispay2 = buttons.history, BtnMain2 = buttons.mainMenu;
     // The report comes with a later version; until then there is nothing to print.
     BtnPrint->setEnabled(false);
     BtnReturn->OnClick = [this](ui::Component*) { BtnReturnClick(); };
