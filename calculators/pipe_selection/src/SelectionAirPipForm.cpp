@@ -91,6 +91,13 @@ void TSelectionAirPipForm::calcShown(bool fromHistory) {
     EdtNumberPipingChange();
 }
 
+void TSelectionAirPipForm::calcClosing() {
+    // The data module goes now: nothing may read through it afterwards.
+    Results->attach(nullptr, nullptr, nullptr);
+    catalogue_.reset();
+    productQuery_.reset();
+}
+
 frame::HistoryExtras TSelectionAirPipForm::calcHistoryExtras() {
     frame::HistoryExtras extras;
     extras.keyLines = HistoryKeyLines(CalcParm2);

@@ -77,6 +77,7 @@ protected:
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
+    void calcClosing() override;
     frame::HistoryExtras calcHistoryExtras() override;
 
 private:
