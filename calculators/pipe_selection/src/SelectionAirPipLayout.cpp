@@ -256,10 +256,10 @@ void TSelectionAirPipForm::buildResultPage() {
         };
     }
 
-    QWidget* pictures = Panel(page, "PnlResultPicture", {590, 466, 410, 120}, ui::clWhite)->qwidget();
-    Image4 = Picture(pictures, "Image4", {4, 4, 100, 112});
-    Image5 = Picture(pictures, "Image5", {104, 4, 100, 112});
-    Image6 = Picture(pictures, "Image6", {204, 4, 202, 112});
+    QWidget* pictures = Panel(page, "PnlResultPicture", {590, 462, 410, 116}, ui::clWhite)->qwidget();
+    Image4 = Picture(pictures, "Image4", {4, 4, 100, 108});
+    Image5 = Picture(pictures, "Image5", {104, 4, 100, 108});
+    Image6 = Picture(pictures, "Image6", {204, 4, 202, 108});
 
     const ResultPageButtons buttons = AddResultPageButtons(page);
     BtnReturn = buttons.back, BtnPrint = buttons.print, BtnSave = buttons.save;
