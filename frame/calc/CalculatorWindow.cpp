@@ -60,7 +60,8 @@ void CalculatorCore::show() {
     units_->LoadItems(decl_.number, dm->QryTemp, Settings().currency);
     hooks_.calcItemsLoaded();
     units_->BindControls(window_);
-    units_->LoadUnitChoices(decl_.number);
+    if (decl_.keepsUnitChoices)
+        units_->LoadUnitChoices(decl_.number);
     hooks_.calcInputsReset(true);
 
     bool fromHistory = false;
@@ -103,7 +104,8 @@ void CalculatorCore::activate() { HideHostWindow(); }
 
 void CalculatorCore::close() {
     if (units_) {
-        units_->SaveUnitChoices(decl_.number);
+        if (decl_.keepsUnitChoices)
+            units_->SaveUnitChoices(decl_.number);
         units_->AcceptTypedTexts();
     }
     if (usable_) {

@@ -4,8 +4,8 @@
 // message texts), showing (localisation, font layout, the unit items of
 // the calculator with their unit choices from "Index.ini", the last inputs
 // from "FormInfo.ini", a case handed over in "History.ini"), activation
-// (hiding the main window), closing (unit choices and inputs saved as they
-// stand), checking inputs with the first bad one focused, message boxes,
+// (hiding the main window), closing (unit choices, unless the calculator
+// keeps none, and inputs saved as they stand), checking inputs with the first bad one focused, message boxes,
 // reset, and history save and open. A calculator window derives from
 // TCalculatorWindow<one of the calculator frames>, declares itself with a
 // CalculatorDecl and overrides the hooks of CalculatorHooks that are its own;
@@ -29,6 +29,7 @@ struct CalculatorDecl {
     int number = 0;                  // unit-item category, history extension, "Index.ini" prefix
     const char* formName = "";       // the window's name: its section in "FormInfo.ini"
     bool historyHasPart = false;     // its history files end with a part of its own
+    bool keepsUnitChoices = true;    // its unit choices live on in "Index.ini"
 };
 
 // Where restored inputs came from.

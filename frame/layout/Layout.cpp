@@ -116,6 +116,29 @@ ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, in
     return g;
 }
 
+InputPageButtons AddInputPageButtons(QWidget* page) {
+    InputPageButtons b;
+    b.version = Label(page, "labVersion", 0, QString(), 14, 590);
+    b.version->setFontColor(ui::clGray);
+    b.reset = SkinButton(page, "BtnReset", 820010002, QStringLiteral("Reset"), 696, 488, 150);
+    b.calculation = SkinButton(page, "BtnCalculation", 820010003, QStringLiteral("Calculation Start"), 852, 488, 150);
+    b.calculation->setFontStyle(true, false, false);
+    b.history = SkinButton(page, "BtnDispay", 820010007, QStringLiteral("Display History"), 696, 538, 150);
+    b.mainMenu = SkinButton(page, "BtnMain", 820010008, QStringLiteral("Main Menu"), 852, 538, 150);
+    return b;
+}
+
+ResultPageButtons AddResultPageButtons(QWidget* page, const ResultPageButtonNames& n) {
+    ResultPageButtons b;
+    const int y = 590;
+    b.back = SkinButton(page, n.back, 820010009, QStringLiteral("Return"), 312, y);
+    b.print = SkinButton(page, n.print, 820010005, QStringLiteral("Print"), 452, y);
+    b.save = SkinButton(page, n.save, 820010006, QStringLiteral("Save"), 592, y);
+    b.history = SkinButton(page, n.history, 820010007, QStringLiteral("Display History"), 732, y);
+    b.mainMenu = SkinButton(page, n.mainMenu, 820010008, QStringLiteral("Main Menu"), 872, y);
+    return b;
+}
+
 NumberRow AddNumberRow(QWidget* parent, const RowColumns& columns, int y, const NumberRowSpec& spec) {
     NumberRow row;
     row.label = Label(parent, spec.label, spec.labelTag, QString::fromUtf8(spec.caption), columns.label, y + 3);

@@ -48,6 +48,29 @@ ui::TTabSheet* Page(ui::TPageControl* pages, const char* name, ui::TColor color,
 ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows, int fixedRows,
                       std::initializer_list<int> colWidths);
 
+// The buttons of an input page, bottom right (Reset and Calculation Start
+// above Display History and Main Menu), and the version label bottom left,
+// at the design's places; the window wires them.
+struct InputPageButtons {
+    ui::TLabel* version = nullptr;
+    TSkinButton *reset = nullptr, *calculation = nullptr, *history = nullptr, *mainMenu = nullptr;
+};
+InputPageButtons AddInputPageButtons(QWidget* page);
+
+// The button row of a result page, bottom right: Return, Print, Save,
+// Display History, Main Menu; the names are the window's design names.
+struct ResultPageButtonNames {
+    const char* back = "BtnReturn";
+    const char* print = "BtnPrint";
+    const char* save = "BtnSave";
+    const char* history = "BtnDispay2";
+    const char* mainMenu = "BtnMain2";
+};
+struct ResultPageButtons {
+    TSkinButton *back = nullptr, *print = nullptr, *save = nullptr, *history = nullptr, *mainMenu = nullptr;
+};
+ResultPageButtons AddResultPageButtons(QWidget* page, const ResultPageButtonNames& names = {});
+
 // A row of a form: caption label, number field and, when `unit` is given,
 // the unit label (which takes the item's tag, so the unit controller binds
 // it to the field's item).

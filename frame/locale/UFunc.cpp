@@ -87,6 +87,16 @@ QString FloatToStrSep(const QString& separator, double value) {
     return s;
 }
 
+bool ReadWholeNumber(double value, int32_t& out, QString& message) {
+    try {
+        out = os::StrToInt(os::FloatToStr(value));
+        return true;
+    } catch (const os::ConvertError& e) {
+        message = e.message();
+        return false;
+    }
+}
+
 namespace {
 
 int showLocalized(const QString& message, const QString& caption, ui::TMsgDlgType type,

@@ -29,6 +29,10 @@ QString GetToken(const QString& text, const QString& delimiter, int n);
 QString ReplaceString(const QString& text, const QString& from, const QString& to);
 // General text of the value with its decimal separator forced.
 QString FloatToStrSep(const QString& separator, double value);
+// A count typed as a number: the whole number its shortest text names, or
+// false with the platform's conversion message ("'2.5' is not a valid
+// integer value").
+bool ReadWholeNumber(double value, int32_t& out, QString& message);
 
 // A message dialog whose Yes, No, OK and Cancel buttons take tokens 1 to 4
 // of `buttonCaptions` (";"-separated, as message "R_MSG0021" holds them);

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 extern "C" void ShowTestCaclForm(uintptr_t host);
+extern "C" void ShowTestCaclForm2(uintptr_t host);
 
 namespace {
 
@@ -92,6 +93,16 @@ TEST_F(CalcEntryTest, ACaseHandedOverInHistoryIniIsShownAtOpening) {
         EXPECT_EQ(host->text("edtBore"), "80");
         EXPECT_TRUE(host->find<QCheckBox>("chkDry")->isChecked());
     });
+}
+
+TEST_F(CalcEntryTest, UnitChoicesGoToIndexIniOnlyForCalculatorsThatKeepThem) {
+    host->run(ShowTestCaclForm, "TestCaclForm", [] {});
+    host->closeButton = "skbClose";
+    host->run(ShowTestCaclForm2, "TestCaclForm2", [] {});
+    const vrx::os::IniFile ini(path("Index.ini"));
+    EXPECT_TRUE(ini.valueExists("UnitInfo", "15_UnitItem"));
+    EXPECT_FALSE(ini.valueExists("UnitInfo", "17_UnitItem"));
+    EXPECT_FALSE(ini.valueExists("UnitInfo", "17_ItemStr"));
 }
 
 TEST_F(CalcEntryTest, TheHostReportsAWindowThatNeverAppears) {

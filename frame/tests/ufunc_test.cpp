@@ -54,6 +54,18 @@ TEST(StringHelpers, NumbersWithAForcedSeparator) {
     vrx::os::SetDecimalSeparator(saved);
 }
 
+TEST(StringHelpers, WholeNumbersOfCounts) {
+    int32_t n = 0;
+    QString message;
+    EXPECT_TRUE(ReadWholeNumber(3.0, n, message));
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_FALSE(ReadWholeNumber(2.5, n, message));
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(message, "'2.5' is not a valid integer value");
+    EXPECT_FALSE(ReadWholeNumber(1e12, n, message));
+}
+
 class MessageDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { vrx::testing::EnsureApplication(); }

@@ -110,10 +110,9 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
             EXPECT_TRUE(v.transientForMain);
         }
         // The calculators built so far open their own window.
-        const QLatin1String library(e.library);
-        if (library == QLatin1String("Ambrel") || library == QLatin1String("Umbrisk")) {
-            EXPECT_FALSE(v.standIn);
-        }
+        for (const char* built : {"Ambrel", "Umbrisk", "Pelmora"})
+            if (QLatin1String(e.library) == QLatin1String(built))
+                EXPECT_FALSE(v.standIn);
 
         // The notice first, only where the table asks for it.
         const auto messages = fake.messages();

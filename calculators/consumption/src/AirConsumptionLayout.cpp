@@ -183,13 +183,10 @@ void TAirConsumptionForm::buildInputPage() {
     BtnCopy = Button(page, "BtnCopy", 800160034, Q("Copy >>"), 454, 400, 108, 30);
     BtnCopy->OnClick = [this](ui::Component*) { BtnCopyClick(); };
 
-    labVersion = Label(page, "labVersion", 0, QString(), 14, 590);
-    labVersion->setFontColor(ui::clGray);
-    BtnReset = SkinButton(page, "BtnReset", 820010002, Q("Reset"), 696, 488, 150);
-    BtnCalculation = SkinButton(page, "BtnCalculation", 820010003, Q("Calculation Start"), 852, 488, 150);
-    BtnCalculation->setFontStyle(true, false, false);
-    BtnDispay = SkinButton(page, "BtnDispay", 820010007, Q("Display History"), 696, 538, 150);
-    BtnMain = SkinButton(page, "BtnMain", 820010008, Q("Main Menu"), 852, 538, 150);
+    const InputPageButtons buttons = AddInputPageButtons(page);
+    labVersion = buttons.version;
+    BtnReset = buttons.reset, BtnCalculation = buttons.calculation;
+    BtnDispay = buttons.history, BtnMain = buttons.mainMenu;
     BtnReset->OnClick = [this](ui::Component*) { calc().askReset(); };
     BtnCalculation->OnClick = [this](ui::Component*) { BtnCalculationClick(); };
     BtnDispay->OnClick = [this](ui::Component*) { calc().openHistory(); };
@@ -282,11 +279,11 @@ void TAirConsumptionForm::buildResultPage() {
     BtnModifyCost->OnClick = [this](ui::Component*) { BtnModifyCostClick(); };
     btn1->OnClick = [this](ui::Component*) { btn1Click(); };
 
-    BtnReturn = SkinButton(page, "BtnReturn", 820010009, Q("Return"), 312, 590);
-    BtnPrint = SkinButton(page, "BtnPrint", 820010005, Q("Print"), 452, 590);
-    BtnSave = SkinButton(page, "BtnSave", 820010006, Q("Save"), 592, 590);
-    SkinButton1 = SkinButton(page, "SkinButton1", 820010007, Q("Display History"), 732, 590);
-    BtnMain2 = SkinButton(page, "BtnMain2", 820010008, Q("Main Menu"), 872, 590);
+    ResultPageButtonNames names;
+    names.history = "SkinButton1";
+    const ResultPageButtons buttons = AddResultPageButtons(page, names);
+    BtnReturn = buttons.back, BtnPrint = buttons.print, BtnSave = buttons.save;
+    SkinButton1 = buttons.history, BtnMain2 = buttons.mainMenu;
     // The report comes with a later version; until then there is nothing to print.
     BtnPrint->setEnabled(false);
     BtnReturn->OnClick = [this](ui::Component*) { BtnReturnClick(); };

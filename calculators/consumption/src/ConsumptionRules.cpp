@@ -1,5 +1,6 @@
 #include "ConsumptionRules.h"
 
+#include "UFunc.h"
 #include "os/NumberText.h"
 
 #include <algorithm>
@@ -89,22 +90,6 @@ bool RodTooLarge(Kind kind, int type, double bore, double rod) {
     return kind == Kind::Cylinder && type != 6 && rod >= bore;
 }
 
-namespace {
-
-// The whole number written by the value's shortest text, or the platform's
-// conversion error.
-bool ReadCount(double value, int32_t& out, QString& message) {
-    try {
-        out = os::StrToInt(os::FloatToStr(value));
-        return true;
-    } catch (const os::ConvertError& e) {
-        message = e.message();
-        return false;
-    }
-}
-
-}  // namespace
-
 RecordResult BuildRecord(Kind kind, int type, const std::function<double(int)>& base) {
     RecordResult r;
     TKuukiSyouhiInRec& rec = r.record;
@@ -113,7 +98,7 @@ RecordResult BuildRecord(Kind kind, int type, const std::function<double(int)>& 
         return std::find(used.begin(), used.end(), i) != used.end() ? base(i) : 0.0;
     };
     auto count = [&](int i, int32_t& out) {
-        if (r.badItem == 0 && !ReadCount(value(i), out, r.message))
+        if (r.badItem == 0 && !frame::ReadWholeNumber(value(i), out, r.message))
             r.badItem = i;
     };
 

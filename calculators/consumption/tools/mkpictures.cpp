@@ -4,8 +4,8 @@
 // only argument (build/app/Img/UsePictLib). Our own schematic drawings:
 // the rod-side (left) supply in blue, the head-side (right) supply in
 // orange, both from one valve.
-#include <QDir>
-#include <QGuiApplication>
+#include "PictureTool.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -293,14 +293,9 @@ QImage DrawBlow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: ambrel_pictures <folder>\n", stderr);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
+    vrx::tools::PictureFolder out(argc, argv, "ambrel_pictures");
+    if (!out.ready())
+        return out.exitCode();
     std::vector<std::pair<int, QImage>> pictures;
     for (int t = 0; t < 7; ++t)
         pictures.emplace_back(160001 + t, DrawCylinder(t));
@@ -308,12 +303,7 @@ int main(int argc, char** argv) {
     for (int t = 0; t < 3; ++t)
         pictures.emplace_back(160009 + t, DrawGripper(t));
     pictures.emplace_back(160012, DrawBlow());
-    for (const auto& [id, img] : pictures) {
-        const QString file = folder.filePath(QStringLiteral("PICT_DATA_%1.jpg").arg(id));
-        if (!img.save(file, "JPG", 92)) {
-            std::fprintf(stderr, "ambrel_pictures: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-    }
-    return 0;
+    for (const auto& [id, img] : pictures)
+        out.save(QStringLiteral("PICT_DATA_%1.jpg").arg(id), img, "JPG", 92);
+    return out.exitCode();
 }

@@ -19,7 +19,7 @@ public:
     TCheckBox* chkDry;
     TComboBox* cmbKind;
 
-    TTestCaclForm() : TCalculatorWindow({15, "TestCaclForm"}) {
+    explicit TTestCaclForm(const CalculatorDecl& decl = {15, "TestCaclForm"}) : TCalculatorWindow(decl) {
         QWidget* work = ShellPanel8->qwidget();
         lblBore = new TLabel(work, QStringLiteral("lblBore"));
         lblBore->setCaption(QStringLiteral("Bore"));
@@ -43,8 +43,19 @@ public:
 
 TTestCaclForm* TestCaclForm = nullptr;
 
+// The same window for a calculator that keeps no unit choices.
+class TTestCaclForm2 : public TTestCaclForm {
+public:
+    TTestCaclForm2() : TTestCaclForm({17, "TestCaclForm2", false, false}) {}
+};
+TTestCaclForm2* TestCaclForm2 = nullptr;
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm(uintptr_t host) {
     RunCalculatorForm<TTestCaclForm>(host, TestCaclForm);
+}
+
+extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm2(uintptr_t host) {
+    RunCalculatorForm<TTestCaclForm2>(host, TestCaclForm2);
 }

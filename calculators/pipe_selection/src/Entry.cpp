@@ -1,0 +1,10 @@
+// The library's one export: the pipe selection window over the main
+// program's window.
+#include "CalcEntry.h"
+#include "SelectionAirPipForm.h"
+
+extern "C" __attribute__((visibility("default"))) void ShowSelectionAirPipForm(uintptr_t host) noexcept {
+    using vrx::pipesel::SelectionAirPipForm;
+    using vrx::pipesel::TSelectionAirPipForm;
+    vrx::frame::RunCalculatorForm<TSelectionAirPipForm>(host, SelectionAirPipForm);
+}

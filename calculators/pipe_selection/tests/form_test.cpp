@@ -1,0 +1,428 @@
+// The pipe selection window as a user works it, entered through the
+// library's export: circuits walked through the wizard to their results,
+// compared with the engine for the same chosen parts.
+#include "FormHost.h"
+
+#include "HistoryFiles.h"
+#include "os/IniFile.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QTest>
+#include <cmath>
+#include <map>
+#include <tolvex/upper_pipe.h>
+
+namespace vrx::pipesel::testing {
+namespace {
+
+// The catalogue's data of the parts these tests choose.
+struct ValveData {
+    double c, b;
+};
+const std::map<QString, ValveData> kValves = {
+    {"PV24-20", {26, 0.30}}, {"PV25-25", {39, 0.30}}, {"AV23-25", {38, 0.5}},  // AV: S 190 / 5, b 0.5
+    {"PV22-10", {8.6, 0.33}}, {"PV23-15", {14.5, 0.32}}, {"SV23-15", {12.2, 0.33}}, {"SV22-10", {7.4, 0.34}},
+};
+struct TubeData {
+    double d, k1;
+};
+const std::map<QString, TubeData> kTubes = {
+    {"GP-8A", {9.2, 0.016}},  {"GP-10A", {12.7, 0.016}}, {"GP-15A", {16.1, 0.016}}, {"SP-20A", {23.0, 0.013}},
+    {"TN1612", {12.0, 0.011}}, {"TN1209", {9.0, 0.011}},  {"TN1075", {7.5, 0.011}},  {"TN0806", {6.0, 0.011}},
+    {"SP-15A", {17.5, 0.013}}, {"SP-10A", {14.0, 0.013}},
+};
+
+// The default inputs of the window, as the engine takes them.
+TUpperPipeInRec DefaultCircuit(int n, bool regulator) {
+    TUpperPipeInRec in{};
+    in.PressKind = 1;
+    in.WorkPress = 0.1;
+    in.Distance = 20;
+    in.NozzleDia = 2;
+    in.PressKind2 = 1;
+    in.RequiredKind = 0;
+    in.CondRatio = 4;
+    in.NozzleB = in.UpperB = 0.5;
+    in.Temp = 20;
+    in.UseRegulator = regulator ? 1 : 0;
+    in.ValveOnMain = 1;
+    in.Symmetric = 0;
+    in.EndCount = n;
+    in.NozzlesPerEnd = 2;
+    in.SupplyPress = 0.5;
+    in.LengthA = 5;
+    in.LengthB = 0.5;
+    in.LengthC = 1;
+    return in;
+}
+
+// The engine's pressures for the chosen parts.
+TUpperPipeOutRec Engine(TUpperPipeInRec in, const QString& valve, const QString& mainPipe, const QString& middle,
+                        const QString& end) {
+    TUpperPipeOutRec out{};
+    EXPECT_EQ(GET_UPPERPIPESENTEI_1(&in, &out), 0);
+    out.ValveC = kValves.at(valve).c;
+    out.ValveB = kValves.at(valve).b;
+    out.MainDia = kTubes.at(mainPipe).d, out.MainK1 = kTubes.at(mainPipe).k1;
+    if (in.EndCount >= 2)
+        out.MidDia = kTubes.at(middle).d, out.MidK1 = kTubes.at(middle).k1;
+    out.EndDia = kTubes.at(end).d, out.EndK1 = kTubes.at(end).k1;
+    out.MainB = out.MidB = out.EndB = 0.5;
+    EXPECT_EQ(GET_UPPERPIPESENTEI_2(&in, &out), 0);
+    EXPECT_EQ(GET_UPPERPIPESENTEI_3(nullptr, &out), 0);
+    return out;
+}
+
+class PipeWindow : public FormHost {
+protected:
+    double Number(const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? v : std::nan("");
+    }
+    // The pressures of the result grid (Min. as NaN when empty).
+    void ExpectPressures(const TUpperPipeOutRec& e, bool branches) {
+        const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
+        const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_NEAR(Number(Cell("StringGridResult", 2, r)), max[r - 1], 0.0005) << "P" << r;
+            if (r >= 3 && branches)
+                EXPECT_NEAR(Number(Cell("StringGridResult", 1, r)), min[r - 1], 0.0005) << "P" << r << " min";
+            else
+                EXPECT_EQ(Cell("StringGridResult", 1, r), "") << "P" << r;
+            EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
+        }
+        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 0)), e.PressLoss, 0.0005);
+        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 1)), e.ConductanceRatio, 0.005);
+        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 2)), e.Consumption, 0.05);
+    }
+    QString StepTitle() { return host->widget("PlTitle")->accessibleName(); }
+    QColor PanelColour(const char* name) { return host->widget(name)->palette().color(QPalette::Window); }
+    QStringList Models() { return Rows("DbModel"); }
+    QStringList Series() { return Rows("DbSeries"); }
+    QString ChosenModel() { return Models().value(CurrentRow("DbModel")); }
+    // The series row whose name starts with `prefix`.
+    void PickSeries(const QString& prefix) {
+        const QStringList s = Series();
+        for (int i = 0; i < s.size(); ++i)
+            if (s[i].startsWith(prefix)) {
+                Pick("DbSeries", i);
+                return;
+            }
+        ADD_FAILURE() << "no series " << prefix.toStdString();
+    }
+    void PickModel(const QString& name) {
+        const int i = static_cast<int>(Models().indexOf(name));
+        ASSERT_GE(i, 0) << name.toStdString();
+        Pick("DbModel", i);
+    }
+    // A press on a unit cell of a result grid, then the unit of the menu.
+    void ChooseUnit(const char* grid, int col, int row, const char* unit) {
+        QTableWidget* g = Table(grid);
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        auto* a = host->find<QAction>(unit);
+        ASSERT_TRUE(a) << unit;
+        a->trigger();
+        QApplication::processEvents();
+        if (auto* m = host->find<QWidget>("popShellMenu"))
+            m->hide();
+    }
+    QList<QPointF> ChartLine(int series) {
+        auto* view = host->find<QChartView>("Chart1");
+        auto* line = view ? qobject_cast<QLineSeries*>(view->chart()->series().value(series)) : nullptr;
+        return line ? line->points() : QList<QPointF>();
+    }
+};
+
+TEST_F(PipeWindow, ThreeEndPipesWalkTheWizardToTheEnginesPressuresForTheChosenParts) {
+    QStringList titles, chosen;
+    QColor middleColour;
+    Run([&] {
+        host->click("BtnCalculation");
+        ASSERT_EQ(Page(), "Step");
+        titles << StepTitle();
+        PickSeries("AV2");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        titles << StepTitle();
+        chosen << ChosenModel();  // the first main pipe
+        host->click("BtnStepNext");
+        titles << StepTitle();
+        middleColour = PanelColour("PlMiddlePiping");
+        PickSeries("SP");
+        PickModel("SP-20A");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        titles << StepTitle();
+        PickSeries("TN");
+        PickModel("TN1612");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        titles << StepTitle();
+        PickSeries("RL");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        ASSERT_EQ(Page(), "Result");
+        ExpectPressures(Engine(DefaultCircuit(3, true), chosen[0], chosen[1], chosen[2], chosen[3]), true);
+        // The chosen models in the summary, captions on even rows.
+        EXPECT_EQ(Cell("StringGridInput3", 0, 1), "AV23-25");
+        EXPECT_EQ(Cell("StringGridInput3", 0, 5), "SP-20A");
+        EXPECT_EQ(Cell("StringGridInput3", 0, 9), "RL50-06");
+        EXPECT_EQ(Cell("StringGridInput2", 0, 7), "3");
+        EXPECT_EQ(Cell("StringGridInput", 0, 0), "Supply pressure");
+        EXPECT_EQ(Cell("StringGridInput", 0, 2), "Middle piping (B) Length");
+        EXPECT_EQ(Cell("StringGridResult", 1, 0), "Min.");
+        EXPECT_EQ(host->focusName(), "FocusPark");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(chosen, (QStringList{"AV23-25", "GP-15A", "SP-20A", "TN1612", "RL50-06"}));
+    EXPECT_EQ(titles, (QStringList{"Valve model selection", "Main piping model selection",
+                                   "Middle piping model selection", "End piping model selection",
+                                   "Regulator model selection"}));
+    EXPECT_EQ(middleColour, QColor(0xFD, 0x79, 0x6A));  // the current step
+}
+
+TEST_F(PipeWindow, OneEndPipeSkipsTheMiddleStepBothWaysAndNoRegulatorGoesStraightToTheResult) {
+    QStringList titles, chosen;
+    QColor middle, regulator;
+    bool lengthBEnabled = true;
+    QString lengthB;
+    Run([&] {
+        host->type("EdtNumberPiping", "1");
+        lengthBEnabled = host->enabled("EdtB");
+        lengthB = host->text("EdtB");
+        host->click("RbNotUsed");
+        host->click("BtnCalculation");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        titles << StepTitle();
+        middle = PanelColour("PlMiddlePiping");
+        regulator = PanelColour("PlRegulator");
+        host->click("BtnStepReturn");
+        titles << StepTitle();
+        host->click("BtnStepNext");
+        chosen << ChosenModel();
+        host->click("BtnStepNext");
+        ASSERT_EQ(Page(), "Result");
+        ExpectPressures(Engine(DefaultCircuit(1, false), chosen[0], chosen[1], QString(), chosen[2]), false);
+        // No middle pipe and no regulator among the chosen models.
+        EXPECT_EQ(Table("StringGridInput3")->rowCount(), 6);
+        EXPECT_EQ(Cell("StringGridInput", 0, 2), "End piping (C) Length");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_FALSE(lengthBEnabled);
+    EXPECT_EQ(lengthB, "");
+    EXPECT_EQ(titles, (QStringList{"End piping model selection", "Main piping model selection"}));
+    EXPECT_EQ(middle, QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(regulator, QColor(0xF0, 0xF0, 0xF0));
+}
+
+// Required for the default circuit: valve 22.285 at 0.395 MPa, main pipe
+// 22.285 over 5 m, middle 22.285 over 2 x 0.5 m, end pipe 7.428 over 1 m.
+TEST_F(PipeWindow, TheListsOfferOnlyPartsThatReachWhatTheCircuitNeeds) {
+    QStringList pv2, sv2, valveSeries, mainSeries, gp, endSeries, tn, tu;
+    Run([&] {
+        host->click("BtnCalculation");
+        valveSeries = Series();
+        pv2 = Models();
+        PickSeries("SV2");
+        sv2 = Models();
+        host->click("BtnStepNext");
+        mainSeries = Series();
+        gp = Models();
+        host->click("BtnStepNext");
+        host->click("BtnStepNext");
+        endSeries = Series();
+        PickSeries("TN");
+        tn = Models();
+        PickSeries("TU");
+        tu = Models();
+    });
+    EXPECT_EQ(valveSeries, (QStringList{"PV2 pilot-operated 2-port solenoid valve",
+                                        "AV2 air-operated 2-port valve for large flow",
+                                        "SV2 stainless 2-port solenoid valve"}));
+    // PV23-15 reaches 14.5 only; PV25-N25 is not sold here; PV24-20W is for
+    // water; PV23-15X is no longer offered.
+    EXPECT_EQ(pv2, (QStringList{"PV24-20", "PV25-25"}));
+    EXPECT_EQ(sv2, (QStringList{"SV24-20", "SV25-25"}));
+    EXPECT_EQ(mainSeries, (QStringList{"GP galvanized steel pipe", "SP stainless steel pipe Sch10S"}));
+    // GP-10A reaches 12.9 over 5 m, GP-15A 23.1; GP-15AK is no longer offered.
+    EXPECT_EQ(gp, (QStringList{"GP-15A", "GP-20A", "GP-25A", "GP-32A", "GP-40A", "GP-50A"}));
+    EXPECT_EQ(endSeries.size(), 4);
+    // TN1075 reaches 6.6 over 1 m, TN1209 10.0; TU1208 7.52.
+    EXPECT_EQ(tn, (QStringList{"TN1209", "TN1612"}));
+    EXPECT_EQ(tu, (QStringList{"TU1208", "TU1611"}));
+}
+
+TEST_F(PipeWindow, TheChosenRowsAreHighlightedAndKeptWhenGoingBack) {
+    QString model, again;
+    QList<QColor> colours;
+    Run([&] {
+        host->click("BtnCalculation");
+        PickSeries("AV2");
+        PickModel("AV25-40");
+        model = ChosenModel();
+        QTableWidget* m = Table("DbModel");
+        for (int r = 0; r < m->rowCount(); ++r)
+            colours << m->item(r, 0)->background().color();
+        host->click("BtnStepNext");
+        host->click("BtnStepReturn");
+        again = ChosenModel();
+    });
+    EXPECT_EQ(model, "AV25-40");
+    EXPECT_EQ(again, "AV25-40");
+    ASSERT_EQ(colours.size(), 4);
+    EXPECT_EQ(colours[2], QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_NE(colours[0], QColor(0xC0, 0xDC, 0xC0));
+}
+
+TEST_F(PipeWindow, CircuitsTheCatalogueOrTheEngineCannotServeStopWithTheirMessage) {
+    QString pageAfterRegulators, titleAfterRegulators, pageAfterValves, pageAfterEngine;
+    Run([&] {
+        // Above every regulator's inlet band.
+        host->type("EdtSupply", "1.2");
+        host->click("BtnCalculation");
+        for (int i = 0; i < 3; ++i)
+            host->click("BtnStepNext");
+        host->click("BtnStepNext");
+        pageAfterRegulators = Page();
+        titleAfterRegulators = StepTitle();
+        // 0.9 MPa at the nozzles needs valves for more than 1.0 MPa.
+        host->click("BtnCancle");
+        host->type("EdtSupply", "1.5");
+        host->click("RbNozzle");
+        host->type("EdtNozzle", "0.9");
+        host->click("BtnCalculation");
+        pageAfterValves = Page();
+        // A ratio of 1 is below what the supply reaches.
+        host->type("EdtNozzle", "0.3");
+        host->type("EdtSupply", "0.5");
+        host->type("EdtCond", "1");
+        host->click("BtnCalculation");
+        pageAfterEngine = Page();
+    });
+    ASSERT_EQ(host->boxes.size(), 3u);
+    EXPECT_EQ(host->boxes[0].text,
+              "No regulator in the product list can feed this circuit at this supply pressure and flow. Choose "
+              "other piping or change the supply pressure.");
+    EXPECT_EQ(pageAfterRegulators, "Step");
+    EXPECT_EQ(titleAfterRegulators, "End piping model selection");
+    EXPECT_TRUE(host->boxes[1].text.startsWith("No valve in the product list"));
+    EXPECT_EQ(pageAfterValves, "Input");
+    EXPECT_EQ(host->boxes[2].text, "ErrorCode=-101");
+    EXPECT_EQ(pageAfterEngine, "Input");
+}
+
+TEST_F(PipeWindow, ResultUnitsConvertEveryCellKeepEmptyOnesAndHoldForTheNextResult) {
+    QStringList one, three;
+    QString p4Max, pressure;
+    Run([&] {
+        host->type("EdtNumberPiping", "1");
+        host->click("RbNotUsed");
+        host->click("BtnCalculation");
+        for (int i = 0; i < 3; ++i)
+            host->click("BtnStepNext");
+        p4Max = Cell("StringGridResult", 2, 4);
+        pressure = Cell("StringGridResult", 2, 3);
+        ChooseUnit("StringGridResult", 3, 4, "n_1");   // P4 in kPa(G)
+        ChooseUnit("StringGridResult", 3, 3, "n_9");   // P3 in MPa absolute
+        ChooseUnit("StringGridResult2", 2, 2, "n_0");  // consumption in m3/min
+        one << Cell("StringGridResult", 1, 4) << Cell("StringGridResult", 2, 4) << Cell("StringGridResult", 3, 4)
+            << Cell("StringGridResult", 1, 3) << Cell("StringGridResult", 2, 3) << Cell("StringGridResult2", 2, 2);
+        // A press on a label or on the ratio row opens no menu.
+        QTableWidget* g = Table("StringGridResult2");
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
+        one << QString::number(host->find<QWidget>("popShellMenu")->isVisible());
+        host->click("BtnReturn");
+        host->type("EdtNumberPiping", "3");
+        host->click("RbUsed");
+        host->click("BtnCalculation");
+        for (int i = 0; i < 5; ++i)
+            host->click("BtnStepNext");
+        three << Cell("StringGridResult", 1, 4) << Cell("StringGridResult", 2, 4) << Cell("StringGridResult", 3, 4)
+              << Cell("StringGridResult", 3, 1) << Cell("StringGridResult", 3, 3);
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    ASSERT_EQ(one.size(), 7);
+    EXPECT_EQ(one[0], "");
+    EXPECT_DOUBLE_EQ(Number(one[1]), Number(p4Max) * 1000);
+    EXPECT_EQ(one[2], "kPa(G)");
+    EXPECT_EQ(one[3], "");
+    EXPECT_NEAR(Number(one[4]), Number(pressure) + 0.101325, 0.00001);  // to five places
+    EXPECT_EQ(one[5], "m³/min");
+    EXPECT_EQ(one[6], "0");
+    ASSERT_EQ(three.size(), 5);
+    EXPECT_GT(Number(three[0]), 100);  // both P4 cells in kPa
+    EXPECT_GT(Number(three[1]), 100);
+    EXPECT_EQ(three[2], "kPa(G)");
+    EXPECT_EQ(three[3], "MPa(G)");  // P1 stays
+    EXPECT_EQ(three[4], "MPa(abs)");
+}
+
+TEST_F(PipeWindow, RadioPairsKeepTheValueTypedBeforeAndResetRestoresTheDefaults) {
+    QStringList seen;
+    Run([&] {
+        host->click("RbNozzle");
+        seen << host->text("EdtNozzle") << QString::number(host->enabled("EdtImping")) << host->text("EdtImping");
+        host->type("EdtNozzle", "0.25");
+        host->click("RbImping");
+        host->type("EdtImping", "0.08");
+        host->click("RbNozzle");
+        seen << host->text("EdtNozzle");
+        host->click("RbImping");
+        seen << host->text("EdtImping") << QString::number(host->enabled("BtnNozzle"));
+        host->click("RbPressure");
+        seen << host->text("EdtCond") << host->text("EdtPressure");
+        // One end pipe: no middle pipe; back to three: its length again.
+        host->type("EdtB", "0.75");
+        host->type("EdtNumberPiping", "1");
+        seen << QString::number(host->enabled("EdtB")) << host->text("EdtB");
+        host->type("EdtNumberPiping", "3");
+        seen << host->text("EdtB");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnReset");
+        seen << host->text("EdtImping") << host->text("EdtCond") << QString::number(host->enabled("EdtPressure"))
+             << host->text("EdtB");
+    });
+    EXPECT_EQ(seen, (QStringList{"0.3", "0", "", "0.25", "0.08", "0", "", "0.05", "0", "", "0.75", "0.1", "4", "0",
+                                 "0.5"}));
+}
+
+// The chart of a case whose branches differ much: the Min. line leaves the
+// Max. line after P2.
+TEST_F(PipeWindow, ThePressureChartRendersBothLines) {
+    folder->write("History.ini",
+                  "[History]\r\nEdtNumberPiping.Text=4\r\nCalcParm2.RES_PRESS=0.45\r\nCalcParm2.RES_MAIN_P=0.4\r\n"
+                  "CalcParm2.RES_EDA_MAX=0.38\r\nCalcParm2.RES_NOZZLE_MAX=0.35\r\nCalcParm2.RES_WORKP_MAX=0.12\r\n"
+                  "CalcParm2.RES_EDA_MIN=0.3\r\nCalcParm2.RES_NOZZLE_MIN=0.25\r\nCalcParm2.RES_WORKP_MIN=0.08\r\n"
+                  "DecimalSeparator=.\r\n");
+    QImage chart;
+    QList<QPointF> min;
+    Run([&] {
+        chart = host->widget("Chart1")->grab().toImage();
+        min = ChartLine(0);
+    });
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_TRUE(chart.save(path("chart.png")));
+    EXPECT_EQ(min, (QList<QPointF>{{1, 0.4}, {2, 0.3}, {3, 0.25}, {4, 0.08}}));
+    int red = 0, blue = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QColor c = chart.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            blue += c.blue() > 180 && c.red() < 60;
+        }
+    EXPECT_GT(red, 100);  // the Max. line
+    EXPECT_GT(blue, 100);  // the Min. line
+}
+
+}  // namespace
+}  // namespace vrx::pipesel::testing

@@ -1,0 +1,203 @@
+// History files of the pipe selection window: saved with the pressures of
+// the chart as extra keys, reopened onto the result page from the file's
+// cells without calculating again, at opening as from the window.
+#include "FormHost.h"
+
+#include "HistoryFiles.h"
+#include "os/IniFile.h"
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QMessageBox>
+
+namespace vrx::pipesel::testing {
+namespace {
+
+class PipeHistory : public FormHost {
+protected:
+    // The default circuit walked to its result.
+    void Walk() {
+        host->click("BtnCalculation");
+        for (int i = 0; i < 5; ++i)
+            host->click("BtnStepNext");
+    }
+    QStringList ResultCells() {
+        QStringList out;
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 0; c < 4; ++c)
+                out << Cell("StringGridResult", c, r);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                out << Cell("StringGridResult2", c, r);
+        return out;
+    }
+    QList<QPointF> MaxLine() {
+        auto* view = host->find<QChartView>("Chart1");
+        const auto all = view ? view->chart()->series() : QList<QAbstractSeries*>();
+        auto* line = all.size() > 1 ? qobject_cast<QLineSeries*>(all[1]) : nullptr;
+        return line ? line->points() : QList<QPointF>();
+    }
+    QByteArray Unscrambled(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = f.readAll();
+        frame::UnscrambleBytes(bytes);
+        return bytes;
+    }
+    void Rewrite(const QString& file, const QByteArray& from, const QByteArray& to) {
+        QByteArray bytes = Unscrambled(file);
+        ASSERT_TRUE(bytes.contains(from)) << from.toStdString();
+        bytes.replace(from, to);
+        frame::ScrambleBytes(bytes);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(PipeHistory, ASavedCaseReopensOnItsResultPageFromTheFileWithoutCalculating) {
+    const QString file = path("blow.H40");
+    QStringList saved, reopened;
+    QList<QPointF> savedChart, reopenedChart;
+    QString supply, page;
+    Run([&] {
+        Walk();
+        saved = ResultCells();
+        savedChart = MaxLine();
+        host->fileAnswers = {file};
+        host->click("BtnSave");
+        // Another case on the input page.
+        host->click("BtnReturn");
+        host->type("EdtSupply", "0.7");
+        host->fileAnswers = {file};
+        host->click("BtnDispay");
+        page = Page();
+        reopened = ResultCells();
+        reopenedChart = MaxLine();
+        supply = host->text("EdtSupply");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(page, "Result");
+    EXPECT_EQ(reopened, saved);
+    EXPECT_EQ(supply, "0.5");
+    ASSERT_EQ(savedChart.size(), 5);
+    EXPECT_EQ(reopenedChart, savedChart);
+    EXPECT_FALSE(QFile::exists(path("History.ini")));
+
+    // The eight pressures close the [History] section, before its separator.
+    const QStringList lines = QString::fromUtf8(Unscrambled(file)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines.first(), "[History]");
+    EXPECT_TRUE(lines.last().startsWith("DecimalSeparator="));
+    const QStringList keys = {"RES_PRESS", "RES_MAIN_P", "RES_EDA_MAX", "RES_NOZZLE_MAX",
+                              "RES_WORKP_MAX", "RES_EDA_MIN", "RES_NOZZLE_MIN", "RES_WORKP_MIN"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(lines[lines.size() - 9 + i].startsWith("CalcParm2." + keys[i] + "=")) << i;
+    EXPECT_EQ(lines[lines.size() - 9], "CalcParm2.RES_PRESS=" + saved[2]);
+
+    // What is shown comes from the file: changed there, it shows changed.
+    Rewrite(file, "CalcParm2.RES_PRESS=" + saved[2].toUtf8(), "CalcParm2.RES_PRESS=0.444");
+    Rewrite(file, "StringGridResult.Cells[2,1]=" + saved[2].toUtf8(), "StringGridResult.Cells[2,1]=0.444");
+    QString p1;
+    Run([&] {
+        host->fileAnswers = {file};
+        host->click("BtnDispay");
+        p1 = Cell("StringGridResult", 2, 1);
+        reopenedChart = MaxLine();
+    });
+    EXPECT_EQ(p1, "0.444");
+    ASSERT_EQ(reopenedChart.size(), 5);
+    EXPECT_DOUBLE_EQ(reopenedChart[0].y(), 0.444);
+}
+
+TEST_F(PipeHistory, ADeclinedOverwriteLeavesTheFileAsItWas) {
+    const QString file = path("keep.H40");
+    QByteArray before;
+    Run([&] {
+        Walk();
+        host->fileAnswers = {file};
+        host->click("BtnSave");
+        before = Unscrambled(file);
+        host->click("BtnReturn");
+        host->type("EdtSupply", "0.6");
+        Walk();
+        host->fileAnswers = {file};
+        host->answers = {QMessageBox::No};
+        host->click("BtnSave");
+    });
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(Unscrambled(file), before);
+}
+
+// The history browser hands a case over as "History.ini": the window
+// opens on its result page, its chart from the keys the file has.
+TEST_F(PipeHistory, ACaseHandedOverAtOpeningShowsItsResultPage) {
+    folder->write("History.ini",
+                  "[History]\r\nRbNotUsed.Checked=True\r\nRbUsed.Checked=False\r\nEdtNumberPiping.Text=1\r\n"
+                  "StringGridResult.RowCount=6\r\nStringGridResult.ColCount=4\r\n"
+                  "StringGridResult.Cells[0,1]=Pressure (P1)\r\nStringGridResult.Cells[2,1]=0,31\r\n"
+                  "StringGridResult.Cells[3,1]=MPa(G)\r\n"
+                  "CalcParm2.RES_PRESS=0,31\r\nCalcParm2.RES_MAIN_P=0,3\r\nDecimalSeparator=,\r\n");
+    QString page, p1, unit;
+    bool bEnabled = true;
+    QList<QPointF> chart;
+    Run([&] {
+        page = Page();
+        p1 = Cell("StringGridResult", 2, 1);
+        unit = Cell("StringGridResult", 3, 1);
+        chart = MaxLine();
+        bEnabled = host->enabled("EdtB");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(page, "Result");
+    EXPECT_EQ(p1, "0.31");
+    EXPECT_EQ(unit, "MPa(G)");
+    ASSERT_EQ(chart.size(), 5);
+    EXPECT_DOUBLE_EQ(chart[0].y(), 0.31);
+    EXPECT_DOUBLE_EQ(chart[1].y(), 0.3);
+    EXPECT_FALSE(bEnabled);
+    // The main program removes the handed-over file once the window has returned.
+    EXPECT_TRUE(QFile::exists(path("History.ini")));
+}
+
+// A case saved with P4 in kPa reopens in kPa, and the row's unit menu
+// starts from there.
+TEST_F(PipeHistory, RestoredRowsKeepTheUnitTheyWereSavedIn) {
+    const QString file = path("kpa.H40");
+    QString savedP4, backToMpa;
+    Run([&] {
+        Walk();
+        const QString mpa = Cell("StringGridResult", 2, 4);
+        QTableWidget* g = Table("StringGridResult");
+        auto choose = [&](const char* unit) {
+            const QRect r = g->visualRect(g->model()->index(4, 3));
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+            QApplication::processEvents();
+            host->find<QAction>(unit)->trigger();
+            QApplication::processEvents();
+            host->find<QWidget>("popShellMenu")->hide();
+        };
+        choose("n_1");
+        savedP4 = Cell("StringGridResult", 2, 4);
+        host->fileAnswers = {file};
+        host->click("BtnSave");
+        choose("n_0");  // back to MPa, then the kPa case again
+        host->fileAnswers = {file};
+        host->click("BtnDispay");
+        EXPECT_EQ(Cell("StringGridResult", 2, 4), savedP4);
+        choose("n_0");
+        backToMpa = Cell("StringGridResult", 2, 4);
+        EXPECT_EQ(backToMpa, mpa);
+    });
+    EXPECT_GT(savedP4.toDouble(), 100);
+}
+
+TEST_F(PipeHistory, UnitChoicesAreNotKeptInIndexIni) {
+    Run([&] { Walk(); });
+    EXPECT_FALSE(os::IniFile(path("Index.ini")).valueExists("UnitInfo", "40_UnitItem"));
+}
+
+}  // namespace
+}  // namespace vrx::pipesel::testing

@@ -1,0 +1,87 @@
+// The chart control: series in their styles, the axes as the design sets
+// them, and the picture it paints.
+#include "chart/Chart.h"
+#include "testing/VrxTestApp.h"
+
+#include <QLineSeries>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+namespace vrx::ui {
+namespace {
+
+class ChartTest : public ::testing::Test {
+protected:
+    void SetUp() override { vrx::testing::EnsureApplication(); }
+    // Pixels of exactly this colour inside a square around a point.
+    static int countNear(const QImage& img, QPointF at, int radius, QColor colour) {
+        int n = 0;
+        for (int y = int(at.y()) - radius; y <= int(at.y()) + radius; ++y)
+            for (int x = int(at.x()) - radius; x <= int(at.x()) + radius; ++x)
+                if (img.rect().contains(x, y) && img.pixelColor(x, y) == colour)
+                    ++n;
+        return n;
+    }
+};
+
+TEST_F(ChartTest, SeriesTakeTheirPointsAndAreClearedWithoutLosingTheirStyle) {
+    TChart chart(nullptr, "Chart1");
+    EXPECT_EQ(chart.className(), "TChart");
+    const int max = chart.addLineSeries({2, Qt::red, true, {}, {}});
+    const int min = chart.addLineSeries({2, Qt::blue, false, {}, {}});
+    for (int i = 0; i < 5; ++i)
+        chart.addPoint(max, i, 0.5 - i * 0.1);
+    chart.addPoint(min, 1, 0.3);
+    ASSERT_EQ(chart.seriesCount(), 2);
+    EXPECT_EQ(chart.series(max)->count(), 5);
+    EXPECT_EQ(chart.series(max)->at(2), QPointF(2, 0.3));
+    EXPECT_EQ(chart.series(max)->pen().width(), 2);
+    chart.clearAllSeries();
+    EXPECT_EQ(chart.series(max)->count(), 0);
+    EXPECT_EQ(chart.series(min)->count(), 0);
+    EXPECT_EQ(chart.series(max)->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(chart.series(7), nullptr);
+    chart.addPoint(7, 0, 0);  // no such series: nothing happens
+}
+
+TEST_F(ChartTest, MarksStandAboveTheirPointsOnTheirBackground) {
+    TChart chart(nullptr);
+    chart.resize(400, 300);
+    chart.setLegendVisible(false);
+    chart.setBottomLabels({"P1", "P2", "P3"});
+    chart.setLeftRange(0, 1);
+    const int marked = chart.addLineSeries({2, Qt::darkGreen, true, Qt::yellow, {}});
+    chart.addPoint(marked, 0, 0.5);
+    chart.addPoint(marked, 2, 0.5);
+    const int plain = chart.addLineSeries({2, Qt::darkGreen, false, Qt::yellow, {}});
+    chart.addPoint(plain, 1, 0.2);
+    chart.show();
+    const QImage img = chart.picture().toImage();
+    EXPECT_EQ(img.size(), QSize(400, 300));
+    const QPointF marks = chart.pointPosition(marked, 0, 0.5);
+    const QPointF plainPoint = chart.pointPosition(plain, 1, 0.2);
+    EXPECT_LT(chart.pointPosition(marked, 0, 0.5).x(), chart.pointPosition(marked, 2, 0.5).x());
+    EXPECT_GT(plainPoint.y(), marks.y());  // lower value, lower on the screen
+    EXPECT_GT(countNear(img, marks - QPointF(0, 14), 8, Qt::yellow), 10);
+    EXPECT_EQ(countNear(img, plainPoint - QPointF(0, 14), 8, Qt::yellow), 0);
+    EXPECT_DOUBLE_EQ(chart.leftMax(), 1.0);
+}
+
+TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
+    TChart chart(nullptr);
+    auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+    ASSERT_NE(axis, nullptr);
+    struct Case {
+        double max, step;
+    };
+    for (const Case& c : {Case{0.395, 0.05}, Case{1.0, 0.2}, Case{0.8, 0.1}, Case{750, 100}}) {
+        chart.setLeftRange(0, c.max);
+        EXPECT_DOUBLE_EQ(axis->max(), c.max);
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_NEAR(axis->tickInterval(), c.step, 1e-12) << c.max;
+        EXPECT_DOUBLE_EQ(axis->tickAnchor(), 0.0);
+    }
+}
+
+}  // namespace
+}  // namespace vrx::ui
