@@ -250,7 +250,7 @@ public:
                             window = w;
                             // The user's keys go to the active window.
                             w->activateWindow();
-                            QTest::qWaitForWindowActive(w, 1000);
+                            (void)QTest::qWaitForWindowActive(w, 1000);
                             QApplication::processEvents();
                             user();
                             if (QWidget* still = FindAnywhere<QWidget>(windowName); still && still == w)

@@ -26,15 +26,6 @@ struct Visit {
     bool transientForMain = false;
 };
 
-// The calculator's window: a visible skinned window other than the main one
-// (a stand-in or a calculator of this suite).
-QWidget* VisibleCalculator(QWidget* mainWindow) {
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t != mainWindow && t->isVisible() && vrx::testing::FindByName(t, "skbMax"))
-            return t;
-    return nullptr;
-}
-
 // Watches for the calculator's window, looks at it, leaves it at `target`
 // (maximised when empty) and closes it, which ends the entry point. A
 // window that never shows fails the test.
@@ -110,8 +101,9 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
             EXPECT_TRUE(v.transientForMain);
         }
         // The calculators built so far open their own window.
+        const QLatin1String library(e.library);
         for (const char* built : {"Ambrel", "Umbrisk", "Pelmora"})
-            if (QLatin1String(e.library) == QLatin1String(built))
+            if (library == QLatin1String(built))
                 EXPECT_FALSE(v.standIn);
 
         // The notice first, only where the table asks for it.
