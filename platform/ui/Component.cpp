@@ -146,30 +146,10 @@ public:
             if (watched == w)
                 Fire(c_->OnExit, c_);
             break;
-        case QEvent::KeyPress: {
-            if (!c_->OnKeyPress)
-                break;
-            auto* ke = static_cast<QKeyEvent*>(e);
-            QString text = ke->text();
-            // Backspace reaches the handler as #8, as on the platform.
-            if (ke->key() == Qt::Key_Backspace)
-                text = QString(QChar(8));
-            if (text.size() != 1)
-                break;
-            QChar key = text.at(0);
-            const QChar original = key;
-            Fire(c_->OnKeyPress, c_, key);
-            if (key.isNull())
-                return true;  // dropped
-            if (key != original && key.unicode() >= 32) {
-                QKeyEvent replacement(QEvent::KeyPress, 0, ke->modifiers(), QString(key));
-                c_->OnKeyPress.swap(held_);
-                QApplication::sendEvent(watched, &replacement);
-                c_->OnKeyPress.swap(held_);
+        case QEvent::KeyPress:
+            if (c_->filterKeyPress(watched, static_cast<QKeyEvent*>(e)))
                 return true;
-            }
             break;
-        }
         default:
             break;
         }
@@ -178,7 +158,6 @@ public:
 
 private:
     Control* c_;
-    TKeyPressEvent held_;
 };
 
 // Applies Align and Anchors of a parent's children when the parent resizes.
@@ -290,6 +269,32 @@ Control::Control(QWidget* self, TForm* owner) : Component(self, owner), widget_(
 Control::~Control() { delete filter_; }
 
 Control* AsControl(QObject* object) { return dynamic_cast<Control*>(object); }
+
+bool Control::filterKeyPress(QObject* target, QKeyEvent* ke) {
+    if (!OnKeyPress)
+        return false;
+    QString text = ke->text();
+    // Backspace reaches the handler as #8, as on the platform.
+    if (ke->key() == Qt::Key_Backspace)
+        text = QString(QChar(8));
+    if (text.size() != 1)
+        return false;
+    QChar key = text.at(0);
+    const QChar original = key;
+    Fire(OnKeyPress, this, key);
+    if (key.isNull())
+        return true;  // dropped
+    if (key != original && key.unicode() >= 32) {
+        // The replacement is typed without passing the handler again.
+        QKeyEvent replacement(QEvent::KeyPress, 0, ke->modifiers(), QString(key));
+        TKeyPressEvent held;
+        OnKeyPress.swap(held);
+        QApplication::sendEvent(target, &replacement);
+        OnKeyPress.swap(held);
+        return true;
+    }
+    return false;
+}
 
 void Control::setBounds(int l, int t, int w, int h) {
     widget_->setGeometry(l, t, std::max(0, w), std::max(0, h));
