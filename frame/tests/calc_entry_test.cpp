@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 extern "C" void ShowTestCaclForm(uintptr_t host);
+extern "C" void ShowTestCaclFormHandOver(uintptr_t host);
 
 namespace {
 
@@ -92,6 +93,18 @@ TEST_F(CalcEntryTest, ACaseHandedOverInHistoryIniIsShownAtOpening) {
         EXPECT_EQ(host->text("edtBore"), "80");
         EXPECT_TRUE(host->find<QCheckBox>("chkDry")->isChecked());
     });
+}
+
+TEST_F(CalcEntryTest, AWindowThatHandsAValueBackNeitherShowsNorKeepsTheLastInputs) {
+    const QByteArray remembered = "[TestCaclForm]\r\nedtBore.Text=63\r\nDecimalSeparator=.\r\n";
+    folder->write("FormInfo.ini", remembered);
+    host->run(ShowTestCaclFormHandOver, "TestCaclForm", [&] {
+        EXPECT_EQ(host->text("edtBore"), "");
+        host->type("edtBore", "12");
+    });
+    EXPECT_EQ(folder->read("FormInfo.ini"), remembered);
+    host->host().show();
+    host->run(ShowTestCaclForm, "TestCaclForm", [&] { EXPECT_EQ(host->text("edtBore"), "63"); });
 }
 
 TEST_F(CalcEntryTest, TheHostReportsAWindowThatNeverAppears) {

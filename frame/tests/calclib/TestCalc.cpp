@@ -39,6 +39,12 @@ public:
         skbtnMain->OnClick = [this](Component*) { close(); };
         doCreate();
     }
+    // Opened to hand a value back: the last inputs are neither shown nor kept.
+    bool handOver = false;
+
+protected:
+    bool calcRestoresInputs() override { return !handOver; }
+    bool calcSavesInputs() override { return !handOver; }
 };
 
 TTestCaclForm* TestCaclForm = nullptr;
@@ -47,4 +53,8 @@ TTestCaclForm* TestCaclForm = nullptr;
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm(uintptr_t host) {
     RunCalculatorForm<TTestCaclForm>(host, TestCaclForm);
+}
+
+extern "C" __attribute__((visibility("default"))) void ShowTestCaclFormHandOver(uintptr_t host) {
+    RunCalculatorForm<TTestCaclForm>(host, TestCaclForm, [](TTestCaclForm& f) { f.handOver = true; });
 }
