@@ -16,9 +16,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdint>
@@ -76,8 +79,9 @@ T* FindAnywhere(const QString& name) {
 
 // Answers what a library shows while it is active: message boxes (recorded;
 // answered from `answers`, else with their first button), file dialogs
-// (with `fileAnswers`; an empty answer cancels) and dialogs of the library
-// by name (worked by `dialogs`).
+// (with `fileAnswers`; an empty answer cancels), print dialogs (printing
+// into the PDF file of `printFiles`; none or an empty one cancels) and
+// dialogs of the library by name (worked by `dialogs`).
 class Answerer {
 public:
     struct Box {
@@ -88,6 +92,8 @@ public:
     std::deque<QString> fileAnswers;
     std::vector<QString> fileDialogs;
     std::map<QString, std::function<void(QWidget*)>> dialogs;
+    std::deque<QString> printFiles;
+    int printDialogs = 0;
 
     Answerer() {
         timer_.setInterval(5);
@@ -106,6 +112,9 @@ private:
             if (auto it = dialogs.find(w->objectName()); it != dialogs.end()) {
                 w->setProperty("vrxAnswered", true);
                 later(w, it->second);
+            } else if (auto* pd = qobject_cast<QPrintDialog*>(w)) {
+                pd->setProperty("vrxAnswered", true);
+                answerPrint(pd);
             } else if (auto* fd = qobject_cast<QFileDialog*>(w)) {
                 fd->setProperty("vrxAnswered", true);
                 answerFile(fd);
@@ -139,6 +148,23 @@ private:
             else
                 d->selectFile(answer);
             QMetaObject::invokeMethod(d, "accept");
+        });
+    }
+    void answerPrint(QPrintDialog* pd) {
+        ++printDialogs;
+        const QString file = printFiles.empty() ? QString() : printFiles.front();
+        if (!printFiles.empty())
+            printFiles.pop_front();
+        later(pd, [file](QWidget* w) {
+            auto* d = static_cast<QPrintDialog*>(w);
+            if (file.isEmpty()) {
+                d->reject();
+                return;
+            }
+            // The printer a user would choose: print to a PDF file.
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            d->printer()->setOutputFileName(file);
+            d->done(QDialog::Accepted);
         });
     }
     void answerBox(QMessageBox* box) {
@@ -270,6 +296,39 @@ public:
     bool enabled(const QString& name) const {
         QWidget* w = widget(name);
         return w && w->isEnabled();
+    }
+    // Types into a grid cell as the user does: selects the cell, opens its
+    // editor, replaces the text key by key (each key passes the grid's key
+    // filter) and leaves the cell with Enter.
+    void typeCell(const QString& grid, int col, int row, const QString& text) {
+        auto* g = qobject_cast<QTableWidget*>(widget(grid));
+        if (!g)
+            return;
+        g->setCurrentCell(row, col);
+        QApplication::processEvents();
+        if (g->currentRow() != row || g->currentColumn() != col) {
+            fail(QStringLiteral("the cell %1,%2 of %3 cannot be selected").arg(col).arg(row).arg(grid));
+            return;
+        }
+        g->edit(g->currentIndex());
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        if (!editor || !editor->isVisible()) {
+            fail(QStringLiteral("the cell %1,%2 of %3 cannot be edited").arg(col).arg(row).arg(grid));
+            return;
+        }
+        editor->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The text of a grid cell.
+    QString cell(const QString& grid, int col, int row) const {
+        auto* g = qobject_cast<QTableWidget*>(widget(grid));
+        const QTableWidgetItem* it = g ? g->item(row, col) : nullptr;
+        return it ? it->text() : QString();
     }
     // Chooses a list entry as the user does.
     void choose(const QString& name, int index) {
