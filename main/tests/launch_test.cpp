@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
             EXPECT_TRUE(v.transientForMain);
         }
         // The calculators built so far, and the conductance search, open their own window.
-        for (const char* own : {"Ambrel", "Mivane"}) {
+        for (const char* own : {"Ambrel", "Drovin", "Mivane"}) {
             if (QLatin1String(e.library) == QLatin1String(own)) {
                 EXPECT_FALSE(v.standIn);
             }
