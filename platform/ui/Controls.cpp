@@ -605,7 +605,11 @@ void TStringGrid::editorTextEdited(int col, int row, const QString& text) {
 }
 
 void TStringGrid::setEditing(bool e) {
-    setEditTriggers(e ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // As the platform's grid: typing, F2, a double click or a click on the
+    // selected cell edits it; moving to a cell does not.
+    setEditTriggers(e ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                      : QAbstractItemView::NoEditTriggers);
 }
 
 void TStringGrid::styleFixed() {
