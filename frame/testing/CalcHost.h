@@ -107,7 +107,13 @@ private:
 
     void answer() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->property("vrxAnswered").toBool())
+            if (!w->isVisible()) {
+                // A dialog kept between showings is answered again next time.
+                if (w->property("vrxAnswered").toBool())
+                    w->setProperty("vrxAnswered", false);
+                continue;
+            }
+            if (w->property("vrxAnswered").toBool())
                 continue;
             if (auto it = dialogs.find(w->objectName()); it != dialogs.end()) {
                 w->setProperty("vrxAnswered", true);
