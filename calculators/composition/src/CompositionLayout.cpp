@@ -83,27 +83,27 @@ void TCompositionCaclForm::buildLayout() {
     LblSonic = Label(row, "LblSonic", 0, QString(), 84, 10);
     for (ui::TLabel* l : {LblNo, LblCurNum, LblSonic})
         l->setFontStyle(true, false, false);
-    RbSonicCond = Radio(row, "RbSonicCond", 800140002, Q("Sonic cond."), 12, 38, 170);
-    EdtSonicCond = NumberField(row, "EdtSonicCond", item::C, 188, 38, 110);
-    BtnSonicCond = Label(row, "BtnSonicCond", item::C, Q("dm3/(s.bar)"), 304, 41);
-    RbEffeArea = Radio(row, "RbEffeArea", 800140001, Q("Effective area"), 12, 66, 170);
-    EdtEffeArea = NumberField(row, "EdtEffeArea", item::S, 188, 66, 110);
-    BtnEffeArea = Label(row, "BtnEffeArea", item::S, Q("mm2"), 304, 69);
+    RbSonicCond = Radio(row, "RbSonicCond", 800140002, Q("Sonic cond."), 12, 38, 194);
+    EdtSonicCond = NumberField(row, "EdtSonicCond", item::C, 210, 38, 110);
+    BtnSonicCond = Label(row, "BtnSonicCond", item::C, Q("dm3/(s.bar)"), 326, 41);
+    RbEffeArea = Radio(row, "RbEffeArea", 800140001, Q("Effective area"), 12, 66, 194);
+    EdtEffeArea = NumberField(row, "EdtEffeArea", item::S, 210, 66, 110);
+    BtnEffeArea = Label(row, "BtnEffeArea", item::S, Q("mm2"), 326, 69);
     LblCritPress = Label(row, "LblCritPress", 800140003, Q("Critical pressure ratio b"), 30, 97);
-    EdtCritPress = NumberField(row, "EdtCritPress", item::B, 188, 94, 110);
+    EdtCritPress = NumberField(row, "EdtCritPress", item::B, 210, 94, 110);
 
-    LblModel = Label(row, "LblModel", 800140023, Q("Model"), 400, 41);
+    LblModel = Label(row, "LblModel", 800140023, Q("Model"), 420, 41);
     EdtModel = new ui::TEdit(row, QStringLiteral("EdtModel"));
-    EdtModel->setBounds(470, 38, 160, kFieldHeight);
+    EdtModel->setBounds(494, 38, 140, kFieldHeight);
     EdtModel->setReadOnly(true);
-    LblLength = Label(row, "LblLength", 800140004, Q("Length"), 400, 69);
-    EdtLength = NumberField(row, "EdtLength", item::Length, 470, 66, 100);
+    LblLength = Label(row, "LblLength", 800140004, Q("Length"), 420, 69);
+    EdtLength = NumberField(row, "EdtLength", item::Length, 494, 66, 100);
     EdtLength->setReadOnly(true);
-    BtnLength = Label(row, "BtnLength", item::Length, Q("m"), 576, 69);
+    BtnLength = Label(row, "BtnLength", item::Length, Q("m"), 600, 69);
     BtnFind = GlyphButton(row, QStringLiteral("BtnFind"), findGlyph_);
-    BtnFind->setBounds(470, 94, 34, 22);
+    BtnFind->setBounds(494, 94, 34, 22);
     BtnClear = GlyphButton(row, QStringLiteral("BtnClear"), clearGlyph_);
-    BtnClear->setBounds(508, 94, 34, 22);
+    BtnClear->setBounds(532, 94, 34, 22);
     BtnFind->OnClick = [this](ui::Component*) { BtnFindClick(table_.current()); };
     BtnClear->OnClick = [this](ui::Component*) { BtnClearClick(table_.current()); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{LblModel, EdtModel, LblLength, EdtLength, BtnLength,

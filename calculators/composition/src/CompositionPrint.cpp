@@ -120,26 +120,29 @@ TCompositionReportForm::TCompositionReportForm() {
         int cx = kTableLeft;
         for (int c = 0; c < 6; ++c) {
             const int n = row == 0 ? 3 + c : 9 + 6 * (row - 1) + c;
-            TQRLabel* l = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 4, kTableTop + row * kRowHeight + 5,
-                               kColumnWidths[c] - 8);
-            if (row == 0)
+            TQRLabel* l = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
+                               kColumnWidths[c] - 6);
+            if (row == 0) {
+                // Captions longer than their column take two smaller lines.
+                l->setBounds(cx + 3, kTableTop + 1, kColumnWidths[c] - 6, kRowHeight - 2);
                 l->setAlignment(ui::TAlignment::taCenter);
-            else if (c != 4)
+                l->setWordWrap(true);
+                l->setFontSize(7);
+            } else if (c != 4)
                 l->setAlignment(ui::TAlignment::taRightJustify);
             QRLabel[static_cast<size_t>(n)] = l;
             cx += kColumnWidths[c];
         }
     }
-    // Results: three lines of caption, value and unit.
-    const int resultsTop = kTableTop + 11 * kRowHeight + 14;
-    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, resultsTop, 220, 20);
+    // Results: three lines of caption, value and unit, below the table (placed by fill).
+    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
     SectionStyle(LblResultTitle);
     for (int i = 0; i < 3; ++i) {
-        const int y = resultsTop + 30 + i * 26, n = 69 + 3 * i;
-        QRLabel[static_cast<size_t>(n)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, y, 240);
-        QRLabel[static_cast<size_t>(n + 1)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, y, 150);
+        const int n = 69 + 3 * i;
+        QRLabel[static_cast<size_t>(n)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
+        QRLabel[static_cast<size_t>(n + 1)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
         QRLabel[static_cast<size_t>(n + 1)]->setAlignment(ui::TAlignment::taRightJustify);
-        QRLabel[static_cast<size_t>(n + 2)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, y, 160);
+        QRLabel[static_cast<size_t>(n + 2)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
     }
 
     // Footer: the comment and the version.
@@ -159,6 +162,10 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
         c->setHeight(height);
     for (int r = 1; r <= 10; ++r)
         QRShapeR[static_cast<size_t>(r - 1)]->setEnabled(r <= rows - 1);
+    const int resultsTop = kTableTop + height + 24;
+    LblResultTitle->setTop(resultsTop);
+    for (int i = 0; i < 9; ++i)
+        QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
 
     LblPageTile->setCaption(d.pageTitle);
     LblTitle->setCaption(d.titleLine);

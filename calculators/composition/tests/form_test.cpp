@@ -239,3 +239,38 @@ TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {
 
 }  // namespace
 }  // namespace vrx::composition::testing
+
+namespace vrx::composition::testing {
+namespace {
+
+// A case handed over by the history browser: the parts and the values kept
+// for them come from "History.ini", and the case is calculated.
+TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
+    const QString file = path("case.H14");
+    Run([&] {
+        Type(2, 2, "10");
+        Type(3, 2, "0.5");
+        host->click("sbtnCalc");
+        host->fileAnswers = {file};
+        host->click("skbtnSave");
+    });
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray bytes = saved.readAll();
+    frame::UnscrambleBytes(bytes);
+    ASSERT_TRUE(frame::WriteHistoryHandOver(bytes));  // as the browser hands it over
+    QFile::remove(path("FormInfo.ini"));
+    host->host().show();
+    QStringList results;
+    QString c;
+    Run([&] {
+        results = Results();
+        Select(1, 2);
+        c = Cell(1, 2);
+    });
+    EXPECT_EQ(results, (QStringList{"0.965349", "4.826744", "0.231184"}));
+    EXPECT_EQ(c, "2");  // the C kept for the S part
+}
+
+}  // namespace
+}  // namespace vrx::composition::testing

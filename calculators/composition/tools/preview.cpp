@@ -43,10 +43,22 @@ int main(int argc, char** argv) {
         shot(QStringLiteral("drovin.png"));
     });
     host.host().show();
+    host.dialogs[QStringLiteral("frmConSearch")] = [&](QWidget* d) {
+        shot(QStringLiteral("search.png"));
+        if (auto* find = d->findChild<QLineEdit*>(QStringLiteral("EdtFind")))
+            find->setText(QStringLiteral("T0806-3"));
+        QMetaObject::invokeMethod(d->findChild<QWidget*>(QStringLiteral("BtnSelect")), "click");
+    };
+    host.dialogs[QStringLiteral("frmPrint1_5")] = [&](QWidget* d) {
+        shot(QStringLiteral("print.png"));
+        QMetaObject::invokeMethod(d->findChild<QWidget*>(QStringLiteral("btnClose")), "click");
+    };
     host.run(Drovin2Caller_Show, QStringLiteral("CompositionCaclForm"), [&] {
         host.typeCell(QStringLiteral("SgList"), 1, 2, QStringLiteral("2"));
         host.click(QStringLiteral("sbtnCalc"));
+        host.click(QStringLiteral("F2"));
         shot(QStringLiteral("drovin2.png"));
+        host.click(QStringLiteral("skbtnPrint"));
     });
     return 0;
 }
