@@ -8,6 +8,7 @@
 #include "testing/VrxTestApp.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -335,6 +336,22 @@ public:
         auto* g = qobject_cast<QTableWidget*>(widget(grid));
         const QTableWidgetItem* it = g ? g->item(row, col) : nullptr;
         return it ? it->text() : QString();
+    }
+    // Picks a unit in the menu of a unit label, as the user does: the
+    // label is pressed and the menu's entry `entry` ("n_" + unit number)
+    // chosen.
+    void chooseUnit(const QString& label, const QString& entry) {
+        QTest::mousePress(widget(label), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* a = find<QAction>(entry);
+        if (!a) {
+            fail(QStringLiteral("no unit menu entry %1 on %2").arg(entry, label));
+            return;
+        }
+        a->trigger();
+        QApplication::processEvents();
+        if (auto* m = find<QWidget>(QStringLiteral("popShellMenu")))
+            m->hide();
     }
     // Chooses a list entry as the user does.
     void choose(const QString& name, int index) {

@@ -51,16 +51,7 @@ protected:
     // The composed C, S and b as shown.
     QStringList Results() const { return {host->text("EdtC"), host->text("EdtS"), host->text("EdtB")}; }
     // A unit picked in the menu of a unit label ("n_" + unit number).
-    void ChooseUnit(const char* label, const char* entry) {
-        QTest::mousePress(host->widget(label), Qt::LeftButton);
-        QApplication::processEvents();
-        auto* a = host->find<QAction>(entry);
-        ASSERT_TRUE(a) << entry;
-        a->trigger();
-        QApplication::processEvents();
-        if (auto* m = host->find<QWidget>("popShellMenu"))
-            m->hide();
-    }
+    void ChooseUnit(const char* label, const char* entry) { host->chooseUnit(label, entry); }
     // Steps the number of parts with the spin edit's arrows.
     void Step(int steps) {
         QWidget* spin = host->widget("SpdNumber");
