@@ -89,14 +89,9 @@ bool CompositionTable::editCell(int r, Column col, const QString& text, const Gr
     PartRow& p = row(r);
     p.cells[col] = text;
     double v = 0;
-    if (!Number(text.trimmed(), v))
-        return true;  // shown as typed; the check reports it
-    if (col == ColC)
-        p.C = v, p.S = units.sOfC(v);
-    else if (col == ColS)
-        p.S = v, p.C = units.cOfS(v);
-    else
-        p.P = v;
+    if (Number(text.trimmed(), v))
+        take(p, col, v, units);
+    // Otherwise shown as typed; the check reports it.
     return true;
 }
 
@@ -106,6 +101,10 @@ void CompositionTable::editField(Column col, const QString& text, const GridUnit
         return;
     PartRow& p = row(current_);
     p.cells[col] = text.trimmed();
+    take(p, col, v, units);
+}
+
+void CompositionTable::take(PartRow& p, Column col, double v, const GridUnits& units) {
     if (col == ColC)
         p.C = v, p.S = units.sOfC(v);
     else if (col == ColS)

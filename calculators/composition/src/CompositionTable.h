@@ -145,6 +145,8 @@ private:
     Pattern pattern_ = Pattern::Series;
     PartDefaults defaults_;
     void defaultRow(int r);
+    // A number typed for C (S follows), S (C follows) or b.
+    static void take(PartRow& p, Column col, double v, const GridUnits& units);
 };
 
 }  // namespace vrx::composition
