@@ -274,3 +274,34 @@ TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
 
 }  // namespace
 }  // namespace vrx::composition::testing
+
+namespace vrx::composition::testing {
+namespace {
+
+// The current row's fields write into the row as they are typed, and the
+// radios switch the row between C and S given (S = 5 C).
+TEST_F(CompositionWindow, TheCurrentRowsFieldsAndRadiosChangeTheRow) {
+    QStringList typed, asS, asC;
+    QString banner;
+    Run([&] {
+        Select(3, 2);
+        host->type("EdtSonicCond", "3");
+        host->type("EdtCritPress", "0.4");
+        typed = Row(2);
+        host->click("RbEffeArea");
+        asS = Row(2);
+        banner = host->find<QLabel>("LblSonic")->text();
+        EXPECT_TRUE(host->enabled("EdtEffeArea"));
+        EXPECT_FALSE(host->enabled("EdtSonicCond"));
+        host->type("EdtEffeArea", "20");
+        host->click("RbSonicCond");
+        asC = Row(2);
+    });
+    EXPECT_EQ(typed, (QStringList{"2", "3", "", "0.4", "", ""}));
+    EXPECT_EQ(asS, (QStringList{"2", "", "15", "0.4", "", ""}));
+    EXPECT_EQ(banner, "Effective area S");
+    EXPECT_EQ(asC, (QStringList{"2", "4", "", "0.4", "", ""}));
+}
+
+}  // namespace
+}  // namespace vrx::composition::testing
