@@ -43,6 +43,7 @@ TConSearchForm::TConSearchForm(bool picking, bool avSearch) : picking_(picking),
     EdtFind = new ui::TEdit(p, QStringLiteral("EdtFind"));
     EdtFind->setBounds(560, 14, 200, kFieldHeight);
     EdtFind->setMaxLength(40);
+    EdtFind->setColor(ui::clWhite);
     for (int i = 0; i < 7; ++i)
         HiddenCaption(p, kHeaderNames[i], 801080021 + i, Q(kHeaderCaptions[i]));
 
