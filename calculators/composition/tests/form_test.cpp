@@ -225,6 +225,11 @@ TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {
         Type(3, 3, "0.5");
         host->click("RbParallel");
     });
+    // The values kept for the parts, beside the window's inputs.
+    const QString remembered = QString::fromUtf8(folder->read("FormInfo.ini"));
+    for (const char* key : {"CurParm.C[3]=2", "CurParm.S[3]=10", "CurParm.CDisp[3]=0", "CurParm.SDisp[3]=1",
+                            "CurParm.P[3]=0.5", "CurParm.C[10]=1"})
+        EXPECT_TRUE(remembered.contains(QLatin1String(key))) << key;
     Run([&] {
         for (int r = 1; r <= Parts(); ++r)
             rows.push_back(Row(r));
