@@ -242,12 +242,6 @@ TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {
     EXPECT_EQ(results.first(), "4");
 }
 
-}  // namespace
-}  // namespace vrx::composition::testing
-
-namespace vrx::composition::testing {
-namespace {
-
 // A case handed over by the history browser: the parts and the values kept
 // for them come from "History.ini", and the case is calculated.
 TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
@@ -276,12 +270,6 @@ TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
     EXPECT_EQ(results, (QStringList{"0.965349", "4.826744", "0.231184"}));
     EXPECT_EQ(c, "2");  // the C kept for the S part
 }
-
-}  // namespace
-}  // namespace vrx::composition::testing
-
-namespace vrx::composition::testing {
-namespace {
 
 // The current row's fields write into the row as they are typed, and the
 // radios switch the row between C and S given (S = 5 C).

@@ -78,12 +78,6 @@ TEST_F(Search, ACancelledSearchLeavesTheRowAsItWas) {
     EXPECT_EQ(after, before);
 }
 
-}  // namespace
-}  // namespace vrx::composition::testing
-
-namespace vrx::composition::testing {
-namespace {
-
 // The current row's find and clear buttons sit at the row's top, at x 847
 // and 880 of the window (34 by 22), or at 879 and 913 (34 by 25) with the
 // large fonts.
