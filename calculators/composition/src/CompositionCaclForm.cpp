@@ -183,6 +183,7 @@ void TCompositionCaclForm::calcInputsRestored(frame::RestoredFrom from, const QB
     table_.setArrays(a);
     rememberShownUnits();
     afterRestore();
+    restored_ = true;
     calculate();
 }
 
@@ -216,8 +217,8 @@ void TCompositionCaclForm::calcShown(bool) {
                 e->CurValue = value;
         }
         calculate();
-    } else if (handOver_ && handOver_->calcAtOnce && EdtC->text() == QLatin1String("0")) {
-        calculate();
+    } else if (handOver_ && handOver_->calcAtOnce && !restored_) {
+        calculate();  // a restored case has been calculated already
     }
     SpdNumber->setValue(table_.count());
     placeRowButtons();

@@ -104,6 +104,7 @@ private:
     std::array<int, kColumns> shownUnits_{};  // unit of the C, S and Length columns as shown
     int quiet_ = 1;                           // handlers do nothing while > 0 (until shown)
     bool gridTyping_ = false;
+    bool restored_ = false;                   // saved inputs were restored at the showing
     QPixmap findGlyph_, clearGlyph_;
     int rowButtonX_ = 179, rowClearX_ = 212, rowButtonH_ = 22;
 
