@@ -389,4 +389,15 @@ TEST_F(UiTest, ASpinEditFiresOnlyWhenTheUserStepsIt) {
     EXPECT_TRUE(spin->isA("TSpinEdit"));
 }
 
+TEST_F(UiTest, ADisabledFieldShowsItsTextInGreyOnSilver) {
+    TForm form;
+    auto* edit = new TRichEdit(&form, "edit");
+    edit->setText("1.5");
+    edit->setEnabled(false);
+    edit->setColor(clSilver);
+    const QPalette p = edit->palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
+}
+
 }  // namespace

@@ -336,6 +336,9 @@ void Control::applyColor() {
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Base, c);
     pal.setColor(QPalette::Button, c);
+    // A disabled input shows its text in the platform's grey, readable on
+    // the silver of disabled fields.
+    pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGray));
     widget_->setPalette(pal);
     widget_->setAutoFillBackground(true);
 }
