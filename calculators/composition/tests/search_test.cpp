@@ -37,6 +37,8 @@ TEST_F(Search, ARowTakesTheCataloguePartPickedForIt) {
         model = host->text("EdtModel");
         length = host->text("EdtLength");
         fieldsLocked = !host->enabled("EdtSonicCond") && !host->enabled("EdtCritPress") && !host->enabled("RbEffeArea");
+        EXPECT_EQ(host->text("EdtSonicCond"), "1.5");  // shown, not typed
+        EXPECT_EQ(host->text("EdtCritPress"), "0.35");
         Type(1, 2, "9");  // a catalogue part takes no typing
         afterTyping = Row(2);
         host->click("C2");
