@@ -32,14 +32,16 @@ function(vrx_export_map target mapfile)
   target_link_options(${target} PRIVATE "-Wl,--version-script=${mapfile}")
 endfunction()
 
-# vrx_export_names(target NAMES ...): a version script exporting exactly
-# these names, and (with tests) a ctest check of the library's dynamic
-# symbol table against them, under the given label.
+# vrx_export_names(target NAMES ... [VERSION node]): a version script
+# exporting exactly these names (under the symbol version `node` when
+# given, so that two libraries exporting the same names each keep the
+# callers linked with them), and (with tests) a ctest check of the
+# library's dynamic symbol table against them, under the given label.
 function(vrx_export_names target)
-  cmake_parse_arguments(E "" "LABEL" "NAMES" ${ARGN})
+  cmake_parse_arguments(E "" "LABEL;VERSION" "NAMES" ${ARGN})
   list(JOIN E_NAMES ";\n    " globals)
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
-  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global:\n    ${globals};\n  local:\n    *;\n};\n")
+  file(CONFIGURE OUTPUT ${map} CONTENT "${E_VERSION} {\n  global:\n    ${globals};\n  local:\n    *;\n};\n")
   vrx_export_map(${target} ${map})
   if(VRX_BUILD_TESTS)
     list(JOIN E_NAMES "\n" expected)
@@ -94,7 +96,21 @@ function(vrx_draw_pictures target)
   endif()
 endfunction()
 
-# vrx_add_calculator(NAME lib EXPORTS name... LABEL label [LIBS ...]):
+# The shared library of a calculator: src/Entry.cpp over the folder's core,
+# exporting exactly `exports` (under `version` when given).
+function(_vrx_calculator_library name label exports version definitions)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${name} SHARED ${dir}/src/Entry.cpp)
+  target_link_libraries(${name} PRIVATE ${label}_core tolvex)
+  if(definitions)
+    target_compile_definitions(${name} PRIVATE ${definitions})
+  endif()
+  vrx_warnings(${name})
+  vrx_export_names(${name} NAMES ${exports} LABEL ${label} VERSION "${version}")
+endfunction()
+
+# vrx_add_calculator(NAME lib EXPORTS name... LABEL label [LIBS ...]
+#                    [SYMBOL_VERSION node]):
 # a calculator library from the folder of the calling CMakeLists.txt:
 #   src/*.cpp but src/Entry.cpp  -> <label>_core, a static library that the
 #                                   shared library and the tests link
@@ -104,9 +120,10 @@ endfunction()
 #   tools/mkpictures.cpp         -> <label>_pictures, drawing the window's
 #                                   pictures into Img/UsePictLib at build time
 #   tools/preview.cpp            -> <label>_preview, screenshots by hand
-# LIBS are further libraries of the core (the engine and frame are given).
+# LIBS are further libraries of the core (the engine and frame are given);
+# SYMBOL_VERSION names the version node of the exports.
 function(vrx_add_calculator)
-  cmake_parse_arguments(C "" "NAME;LABEL" "EXPORTS;LIBS" ${ARGN})
+  cmake_parse_arguments(C "" "NAME;LABEL;SYMBOL_VERSION" "EXPORTS;LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(core ${C_LABEL}_core)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/src/*.cpp ${dir}/src/*.h)
@@ -118,10 +135,7 @@ function(vrx_add_calculator)
   vrx_warnings(${core})
   vrx_hidden(${core})
 
-  add_library(${C_NAME} SHARED ${dir}/src/Entry.cpp)
-  target_link_libraries(${C_NAME} PRIVATE ${core} tolvex)
-  vrx_warnings(${C_NAME})
-  vrx_export_names(${C_NAME} NAMES ${C_EXPORTS} LABEL ${C_LABEL})
+  _vrx_calculator_library(${C_NAME} ${C_LABEL} "${C_EXPORTS}" "${C_SYMBOL_VERSION}" "")
 
   set(tests ${C_LABEL}_tests)
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
@@ -149,4 +163,13 @@ function(vrx_add_calculator)
     target_link_libraries(${C_LABEL}_preview PRIVATE ${C_NAME} vrx_calc_test_host)
     vrx_warnings(${C_LABEL}_preview)
   endif()
+endfunction()
+
+# vrx_add_calculator_build(NAME lib LABEL label EXPORTS name...
+#                          [SYMBOL_VERSION node] [DEFINITIONS ...]):
+# a second library of a calculator added with vrx_add_calculator: the same
+# core, src/Entry.cpp compiled with DEFINITIONS.
+function(vrx_add_calculator_build)
+  cmake_parse_arguments(C "" "NAME;LABEL;SYMBOL_VERSION" "EXPORTS;DEFINITIONS" ${ARGN})
+  _vrx_calculator_library(${C_NAME} ${C_LABEL} "${C_EXPORTS}" "${C_SYMBOL_VERSION}" "${C_DEFINITIONS}")
 endfunction()

@@ -76,7 +76,7 @@ void CalculatorCore::show() {
 }
 
 bool CalculatorCore::restoreFormInfo() {
-    if (!LoadFormInfo(window_))
+    if (!hooks_.calcRestoresInputs() || !LoadFormInfo(window_))
         return false;
     afterRestore(RestoredFrom::FormInfo, {});
     return true;
@@ -111,7 +111,8 @@ void CalculatorCore::close() {
     if (usable_) {
         // The texts as they stand: closing neither checks nor changes them.
         try {
-            SaveFormInfo(window_, QString());
+            if (hooks_.calcSavesInputs())
+                SaveFormInfo(window_, QString());
         } catch (const std::exception&) {
             // The inputs are not remembered; closing goes on.
         }

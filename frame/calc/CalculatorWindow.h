@@ -63,6 +63,11 @@ public:
     virtual void calcClosing() {}
     // What a history file carries besides the window's controls.
     virtual HistoryExtras calcHistoryExtras() { return {}; }
+    // Whether the showing restores the last inputs from "FormInfo.ini" and
+    // the closing writes them there (a window opened to hand a value back
+    // to another calculator may do neither).
+    virtual bool calcRestoresInputs() { return true; }
+    virtual bool calcSavesInputs() { return true; }
 };
 
 // The lifecycle itself, widget-free but for the window it serves.

@@ -12,6 +12,7 @@
 
 extern "C" void ShowTestCaclForm(uintptr_t host);
 extern "C" void ShowTestCaclForm2(uintptr_t host);
+extern "C" void ShowTestCaclFormHandOver(uintptr_t host);
 
 namespace {
 
@@ -103,6 +104,18 @@ TEST_F(CalcEntryTest, UnitChoicesGoToIndexIniOnlyForCalculatorsThatKeepThem) {
     EXPECT_TRUE(ini.valueExists("UnitInfo", "15_UnitItem"));
     EXPECT_FALSE(ini.valueExists("UnitInfo", "17_UnitItem"));
     EXPECT_FALSE(ini.valueExists("UnitInfo", "17_ItemStr"));
+}
+
+TEST_F(CalcEntryTest, AWindowThatHandsAValueBackNeitherShowsNorKeepsTheLastInputs) {
+    const QByteArray remembered = "[TestCaclForm]\r\nedtBore.Text=63\r\nDecimalSeparator=.\r\n";
+    folder->write("FormInfo.ini", remembered);
+    host->run(ShowTestCaclFormHandOver, "TestCaclForm", [&] {
+        EXPECT_EQ(host->text("edtBore"), "");
+        host->type("edtBore", "12");
+    });
+    EXPECT_EQ(folder->read("FormInfo.ini"), remembered);
+    host->host().show();
+    host->run(ShowTestCaclForm, "TestCaclForm", [&] { EXPECT_EQ(host->text("edtBore"), "63"); });
 }
 
 TEST_F(CalcEntryTest, TheHostReportsAWindowThatNeverAppears) {

@@ -100,9 +100,9 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         } else {
             EXPECT_TRUE(v.transientForMain);
         }
-        // The calculators built so far open their own window.
+        // The calculators built so far, and the conductance search, open their own window.
         const QLatin1String library(e.library);
-        for (const char* built : {"Ambrel", "Umbrisk", "Pelmora"})
+        for (const char* built : {"Ambrel", "Umbrisk", "Pelmora", "Drovin", "Mivane"})
             if (library == QLatin1String(built))
                 EXPECT_FALSE(v.standIn);
 
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, StandInsSayWhetherTheCalculationIsOutsideOrStillBeingBuil
     EXPECT_TRUE(messageOf("skbtn201").startsWith("This calculation is being built"));               // Kostrel
 }
 
-TEST_F(MainWindowTest, TheConductanceSearchReportsNoPickAndLeavesTheCallersValues) {
+TEST_F(MainWindowTest, TheConductanceSearchClosedWithoutAPickLeavesTheCallersValues) {
     showMain();
     double s = 1.5, c = 0.3, b = 0.45, length = 2;
     int32_t unitS = 1, unitC = 2, unitOther = 3, unitLength = 4;
@@ -168,8 +168,8 @@ TEST_F(MainWindowTest, TheConductanceSearchReportsNoPickAndLeavesTheCallersValue
                                                        &unitOther, &unitLength, model, 0, 2);
     ASSERT_TRUE(v.seen);
     EXPECT_FALSE(picked);
-    EXPECT_TRUE(v.message.startsWith("This calculation is not part of this suite"));
-    EXPECT_EQ(folder->standInCalls(), QStringList{"ShowConSearchCaclForm_GetValue " + QString::number(w->hostHandle())});
+    EXPECT_FALSE(v.standIn);
+    EXPECT_TRUE(folder->standInCalls().isEmpty());
     EXPECT_EQ(std::make_tuple(s, c, b, length), std::make_tuple(1.5, 0.3, 0.45, 2.0));
     EXPECT_EQ(std::make_tuple(unitS, unitC, unitOther, unitLength), std::make_tuple(1, 2, 3, 4));
     EXPECT_EQ(model[0], '\0');

@@ -188,13 +188,17 @@ TEST(MurvellConversion, EveryUnitToEveryOtherAndBackAgrees) {
 }
 
 // The calculators' own quantities, worked from the definitions: 1 min =
-// 60 s, 1 ft3 = 0.028316846592 m3, costs per volume inversely.
+// 60 s, 1 ft3 = 0.028316846592 m3, costs per volume inversely, 1 psi =
+// 0.45359237 x 9.80665 / 0.0254^2 Pa.
 TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
     const OneUnit units[] = {
         {1021, 0, 0, 1},      {1021, 1, 0, 0.001},           {1021, 2, 0, 60},
         {1021, 3, 0, 3600},   {1023, 0, 0, 1},               {1023, 1, 0, 0.001},
         {1023, 2, 0, 0.001},  {1023, 3, 0, 0.000001},        {1023, 4, 0, 0.028316846592},
         {1024, 0, 0, 1},      {1024, 1, 0, 1000},            {1024, 2, 0, 35.314666721488590},
+        // 1 ft3/min per psi: 28.316846592 dm3 / 60 s per 0.06894757293168361 bar.
+        {1025, 0, 0, 1},      {1025, 1, 0, 1.0 / 60},        {1025, 2, 0, 1.0 / 3.6},
+        {1025, 3, 0, 0.1},    {1025, 4, 0, 6.845018948928443},
     };
     int counted = 0;
     for (const OneUnit& c : units) {

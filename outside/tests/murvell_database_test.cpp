@@ -110,8 +110,9 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
         const char* uid;
         const char* english;
     } names[] = {{"10210000", "s"}, {"10210002", "min"}, {"10230001", "dm³(ANR)"}, {"10230004", "ft³(ANR)"},
-                 {"10240000", "$/m³(ANR)"}, {"10240002", "$/ft³(ANR)"}, {"10200000", "pcs"}};
-    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1024");
+                 {"10240000", "$/m³(ANR)"}, {"10240002", "$/ft³(ANR)"}, {"10200000", "pcs"},
+                 {"10250000", "dm³/(s·bar)"}, {"10250001", "L/(min·bar)"}, {"10250004", "ft³/(min·psi)"}};
+    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1025");
     q.open();
     for (const auto& n : names) {
         ASSERT_TRUE(q.locate("ITEM_UID", n.uid)) << n.uid;

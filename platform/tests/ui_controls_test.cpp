@@ -5,8 +5,10 @@
 #include "ui/Form.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 #include <set>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -326,6 +328,79 @@ TEST_F(UiTest, OwnerDrawnGridCells) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(grid->row(), 1);
     EXPECT_EQ(grid->col(), 1);
+}
+
+TEST_F(UiTest, TypingInAGridCellPassesTheKeyFilterAndFillsTheCellAsItGoes) {
+    TForm form;
+    auto* grid = new TStringGrid(&form);
+    grid->setBounds(0, 0, 200, 100);
+    grid->setColCount(3);
+    grid->setRowCount(3);
+    grid->setEditing(true);
+    std::vector<QString> edits;
+    int keys = 0;
+    grid->OnKeyPress = [&](Component*, QChar& key) {
+        ++keys;
+        if (!(key.isDigit() || key == u'.' || key == QChar(8)))
+            key = QChar();
+    };
+    grid->OnSetEditText = [&](Component*, int col, int row, const QString& value) {
+        EXPECT_EQ(col, 1);
+        EXPECT_EQ(row, 2);
+        EXPECT_EQ(grid->cells(1, 2), value);  // the cell holds it already
+        edits.push_back(value);
+    };
+    form.show();
+    grid->setCells(1, 2, "7");  // by code: no event
+    EXPECT_TRUE(edits.empty());
+    grid->setCurrentCell(2, 1);
+    QTest::keyClicks(grid, "x");  // dropped on the grid
+    EXPECT_EQ(grid->cells(1, 2), "7");
+    grid->edit(grid->currentIndex());
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1a.5");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(keys, 6);
+    EXPECT_EQ(edits, (std::vector<QString>{"1", "1.", "1.5", "1."}));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->cells(1, 2), "1.");
+}
+
+TEST_F(UiTest, ASpinEditFiresOnlyWhenTheUserStepsIt) {
+    TForm form;
+    auto* spin = new TSpinEdit(&form, "spin");
+    spin->setMinValue(1);
+    spin->setMaxValue(10);
+    spin->setTypable(false);
+    int changes = 0;
+    spin->OnChange = [&](Component*) { ++changes; };
+    form.show();
+    spin->setValue(4);
+    spin->setProperty("value", 5);  // as a history file restores it
+    EXPECT_EQ(changes, 0);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 6);
+    EXPECT_EQ(changes, 1);
+    QTest::keyClicks(spin, "9");  // not typable
+    EXPECT_EQ(spin->value(), 6);
+    spin->setValue(10);
+    QTest::keyClick(spin, Qt::Key_Up);  // at the maximum: no change
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(spin->isA("TSpinEdit"));
+}
+
+TEST_F(UiTest, ADisabledFieldShowsItsTextInGreyOnSilver) {
+    TForm form;
+    auto* edit = new TRichEdit(&form, "edit");
+    edit->setText("1.5");
+    edit->setEnabled(false);
+    edit->setColor(clSilver);
+    const QPalette p = edit->palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
 }
 
 }  // namespace

@@ -146,36 +146,10 @@ public:
             if (watched == w)
                 Fire(c_->OnExit, c_);
             break;
-        case QEvent::KeyPress: {
-            if (!c_->OnKeyPress)
-                break;
-            auto* ke = static_cast<QKeyEvent*>(e);
-            QString text = ke->text();
-            // Backspace reaches the handler as #8, as on the platform.
-            if (ke->key() == Qt::Key_Backspace)
-                text = QString(QChar(8));
-            if (text.size() != 1)
-                break;
-            // Tab, Enter, Escape and the Ctrl shortcuts (select all, copy,
-            // paste, cut, undo) are the control's and the window's, not
-            // typed characters: they never reach a key filter.
-            if ((text.at(0).unicode() < 32 && text.at(0).unicode() != 8) ||
-                (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-                break;
-            QChar key = text.at(0);
-            const QChar original = key;
-            Fire(c_->OnKeyPress, c_, key);
-            if (key.isNull())
-                return true;  // dropped
-            if (key != original && key.unicode() >= 32) {
-                QKeyEvent replacement(QEvent::KeyPress, 0, ke->modifiers(), QString(key));
-                c_->OnKeyPress.swap(held_);
-                QApplication::sendEvent(watched, &replacement);
-                c_->OnKeyPress.swap(held_);
+        case QEvent::KeyPress:
+            if (c_->filterKeyPress(watched, static_cast<QKeyEvent*>(e)))
                 return true;
-            }
             break;
-        }
         default:
             break;
         }
@@ -184,7 +158,6 @@ public:
 
 private:
     Control* c_;
-    TKeyPressEvent held_;
 };
 
 // Applies Align and Anchors of a parent's children when the parent resizes.
@@ -297,6 +270,38 @@ Control::~Control() { delete filter_; }
 
 Control* AsControl(QObject* object) { return dynamic_cast<Control*>(object); }
 
+bool Control::filterKeyPress(QObject* target, QKeyEvent* ke) {
+    if (!OnKeyPress)
+        return false;
+    QString text = ke->text();
+    // Backspace reaches the handler as #8, as on the platform.
+    if (ke->key() == Qt::Key_Backspace)
+        text = QString(QChar(8));
+    if (text.size() != 1)
+        return false;
+    // Tab, Enter, Escape and the Ctrl shortcuts (select all, copy, paste,
+    // cut, undo) are the control's and the window's, not typed characters:
+    // they never reach a key filter.
+    if ((text.at(0).unicode() < 32 && text.at(0).unicode() != 8) ||
+        (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    QChar key = text.at(0);
+    const QChar original = key;
+    Fire(OnKeyPress, this, key);
+    if (key.isNull())
+        return true;  // dropped
+    if (key != original && key.unicode() >= 32) {
+        // The replacement is typed without passing the handler again.
+        QKeyEvent replacement(QEvent::KeyPress, 0, ke->modifiers(), QString(key));
+        TKeyPressEvent held;
+        OnKeyPress.swap(held);
+        QApplication::sendEvent(target, &replacement);
+        OnKeyPress.swap(held);
+        return true;
+    }
+    return false;
+}
+
 void Control::setBounds(int l, int t, int w, int h) {
     widget_->setGeometry(l, t, std::max(0, w), std::max(0, h));
     rememberAnchorGaps();
@@ -337,6 +342,9 @@ void Control::applyColor() {
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Base, c);
     pal.setColor(QPalette::Button, c);
+    // A disabled input shows its text in the platform's grey, readable on
+    // the silver of disabled fields.
+    pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGray));
     widget_->setPalette(pal);
     widget_->setAutoFillBackground(true);
 }

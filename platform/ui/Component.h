@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
+
 namespace vrx::ui {
 
 class TForm;
@@ -150,6 +152,11 @@ public:
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TKeyPressEvent OnKeyPress;
+
+    // OnKeyPress for a key event bound for `target` (the widget or a part
+    // of it, such as a grid's cell editor): true when the key was dropped
+    // or replaced by another, false when it goes on as it is.
+    bool filterKeyPress(QObject* target, QKeyEvent* event);
 
 protected:
     Control(QWidget* self, TForm* owner = nullptr);

@@ -6,6 +6,8 @@
 #include "Form.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
@@ -474,7 +476,43 @@ public:
         painter->restore();
     }
 
+    // Keys typed in the editor pass the grid's OnKeyPress; what the user
+    // types goes into the cell at once.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->installEventFilter(new EditorKeys(grid_, line));
+            const int col = index.column(), row = index.row();
+            QPointer<TStringGrid> grid(grid_);
+            connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
+                if (grid)
+                    grid->editorTextEdited(col, row, text);
+            });
+        }
+        return editor;
+    }
+    // The cell follows the editor as the user types: the editor keeps its
+    // cursor when the cell already holds its text.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() == index.data().toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
 private:
+    class EditorKeys : public QObject {
+    public:
+        EditorKeys(TStringGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() != QEvent::KeyPress || !grid_ || e == grid_->startingKey())
+                return false;
+            return grid_->filterKeyPress(watched, static_cast<QKeyEvent*>(e));
+        }
+
+    private:
+        QPointer<TStringGrid> grid_;
+    };
     TStringGrid* grid_;
 };
 
@@ -572,8 +610,27 @@ void TStringGrid::setDefaultColWidth(int w) {
 void TStringGrid::setRow(int r) { setCurrentCell(r, std::max(currentColumn(), fixedCols_)); }
 void TStringGrid::setCol(int c) { setCurrentCell(std::max(currentRow(), fixedRows_), c); }
 
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const QEvent* before = startingKey_;
+    startingKey_ = trigger == AnyKeyPressed ? event : nullptr;
+    const bool editing = QTableWidget::edit(index, trigger, event);
+    startingKey_ = before;
+    return editing;
+}
+
+void TStringGrid::editorTextEdited(int col, int row, const QString& text) {
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
+        return;
+    cellItem(col, row)->setText(text);
+    Fire(OnSetEditText, this, col, row, text);
+}
+
 void TStringGrid::setEditing(bool e) {
-    setEditTriggers(e ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // As the platform's grid: typing, F2, a double click or a click on the
+    // selected cell edits it; moving to a cell does not.
+    setEditTriggers(e ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                      : QAbstractItemView::NoEditTriggers);
 }
 
 void TStringGrid::styleFixed() {
@@ -597,6 +654,24 @@ void TStringGrid::styleFixed() {
                 it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
             }
         }
+}
+
+// --------------------------------------------------------------- TSpinEdit
+
+TSpinEdit::TSpinEdit(QWidget* parent, const QString& name) : QSpinBox(parent), Control(this) {
+    nameIt(this, name);
+    connect(this, &QSpinBox::valueChanged, this, [this] {
+        if (stepping_)
+            Fire(OnChange, this);
+    });
+}
+
+void TSpinEdit::setTypable(bool typable) { lineEdit()->setReadOnly(!typable); }
+
+void TSpinEdit::stepBy(int steps) {
+    stepping_ = true;
+    QSpinBox::stepBy(steps);
+    stepping_ = false;
 }
 
 // ------------------------------------------------------------------ menus

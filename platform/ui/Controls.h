@@ -8,11 +8,13 @@
 //     OnChange; choosing a list entry fires OnClick then OnChange; clicking
 //     a button, check box, radio button or speed button fires OnClick (a
 //     check box toggles first, a grouped speed button goes down first);
-//     choosing a tab fires the page control's OnChange.
+//     choosing a tab fires the page control's OnChange; stepping a spin
+//     edit fires its OnChange; typing in a grid cell fires OnSetEditText.
 //   * A change made by code fires nothing, except the text of an edit, rich
 //     edit, memo or editable combo box: setting it to a different text fires
-//     OnChange. Setting Checked, ItemIndex, Down or the active page fires no
-//     event, and setting a text equal to the current one fires none either.
+//     OnChange. Setting Checked, ItemIndex, Down, the active page, a spin
+//     edit's value or a grid cell fires no event, and setting a text equal
+//     to the current one fires none either.
 #include "Component.h"
 
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -383,15 +386,50 @@ public:
     };
     std::function<void(Component* sender, int col, int row, const QRect& rect, QPainter& canvas, DrawState state)>
         OnDrawCell;
+    // Fires as the user types in a cell (editing on): the cell already
+    // holds the new text. Keys typed in a cell pass OnKeyPress first.
+    std::function<void(Component* sender, int col, int row, const QString& value)> OnSetEditText;
+
+    // The cell editor's text was edited by the user (the editor calls it).
+    void editorTextEdited(int col, int row, const QString& text);
+    // The key event that opened the cell editor, while it is handed on to
+    // the editor (it has passed OnKeyPress on the grid already).
+    const QEvent* startingKey() const { return startingKey_; }
+    using QTableWidget::edit;  // opens the current cell's editor
 
 protected:
     bool nativeClick() const override { return true; }  // a click is on a cell
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    const QEvent* startingKey_ = nullptr;
     int fixedCols_ = 1, fixedRows_ = 1;
     int defaultRowHeight_ = 24, defaultColWidth_ = 64;
     void styleFixed();
     QTableWidgetItem* cellItem(int col, int row);
+};
+
+// --------------------------------------------------------------- TSpinEdit
+// A whole number stepped by its arrows (or the arrow keys and the wheel).
+// Stepping fires OnChange; setting the value by code fires nothing.
+class TSpinEdit : public QSpinBox, public Control {
+    Q_OBJECT
+public:
+    VRX_CONTROL_MEMBERS
+    explicit TSpinEdit(QWidget* parent, const QString& name = {});
+    int value() const { return QSpinBox::value(); }
+    void setValue(int v) { QSpinBox::setValue(v); }
+    void setMinValue(int v) { setMinimum(v); }
+    void setMaxValue(int v) { setMaximum(v); }
+    // Not typable: only the arrows change the number.
+    void setTypable(bool typable);
+    TNotifyEvent OnChange;
+
+protected:
+    void stepBy(int steps) override;
+
+private:
+    bool stepping_ = false;
 };
 
 // ------------------------------------------------------------------ menus

@@ -474,16 +474,7 @@ namespace {
 
 class Remembering : public ConsumptionWindow {
 protected:
-    void ChooseUnit(const char* label, const char* entry) {
-        QTest::mousePress(host->widget(label), Qt::LeftButton);
-        QApplication::processEvents();
-        auto* a = host->find<QAction>(entry);
-        ASSERT_TRUE(a) << entry;
-        a->trigger();
-        QApplication::processEvents();
-        if (auto* m = host->find<QWidget>("popShellMenu"))
-            m->hide();
-    }
+    void ChooseUnit(const char* label, const char* entry) { host->chooseUnit(label, entry); }
 };
 
 // The nozzle's default of 1 mm, written at a reset while the field shows

@@ -39,6 +39,12 @@ public:
         skbtnMain->OnClick = [this](Component*) { close(); };
         doCreate();
     }
+    // Opened to hand a value back: the last inputs are neither shown nor kept.
+    bool handOver = false;
+
+protected:
+    bool calcRestoresInputs() override { return !handOver; }
+    bool calcSavesInputs() override { return !handOver; }
 };
 
 TTestCaclForm* TestCaclForm = nullptr;
@@ -58,4 +64,8 @@ extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm(uintptr_
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm2(uintptr_t host) {
     RunCalculatorForm<TTestCaclForm2>(host, TestCaclForm2);
+}
+
+extern "C" __attribute__((visibility("default"))) void ShowTestCaclFormHandOver(uintptr_t host) {
+    RunCalculatorForm<TTestCaclForm>(host, TestCaclForm, [](TTestCaclForm& f) { f.handOver = true; });
 }

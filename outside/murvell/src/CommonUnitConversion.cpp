@@ -145,6 +145,14 @@ constexpr Unit kCostPerAnrVolume[] = {  // 1024
     {1.0L, 0.0L}, {1e3L, 0.0L}, {1.0L / (kFoot * kFoot * kFoot), 0.0L},
 };
 
+// Sonic conductance, base dm3/(s.bar): dm3/(s.bar), L/(min.bar),
+// m3/(h.bar), dm3/(s.MPa), ft3/(min.psi).
+constexpr long double kPsiInBar = kPsi * 10.0L;
+constexpr Unit kConductance[] = {    // 1025
+    {1.0L, 0.0L}, {1.0L / 60.0L, 0.0L}, {1.0L / 3.6L, 0.0L}, {0.1L, 0.0L},
+    {kFoot * kFoot * kFoot * 1e3L / 60.0L / kPsiInBar, 0.0L},
+};
+
 struct Quantity {
     int32_t category;
     std::span<const Unit> units;
@@ -155,7 +163,7 @@ constexpr Quantity kQuantities[] = {
     {1008, kPower}, {1009, kEnergy}, {1010, kVolume}, {1011, kVelocity},
     {1012, kAngularVelocity}, {1013, kAngle}, {1014, kAcceleration}, {1015, kTorque},
     {1016, kKinematicViscosity}, {1017, kViscosity},
-    {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume},
+    {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume}, {1025, kConductance},
 };
 
 // A quantity without unit choice: its unit numbers are the four item digits

@@ -1,0 +1,700 @@
+// The composition window: its steps in the calculator lifecycle, the grid
+// and the current row's fields kept in step with the state, the
+// calculation, the conductance search and the hand-over to another
+// calculator.
+#include "CompositionCaclForm.h"
+
+#include "CompositionPrint.h"
+
+#include "DisplayFnc.h"
+#include "FontSet.h"
+#include "FormInfo.h"
+#include "MainDB.h"
+#include "UnitControl.h"
+#include "Version.h"
+#include "mivane/ConSearch.h"
+#include "os/IniFile.h"
+#include "os/NumberText.h"
+#include "ui/Application.h"
+
+#include <tolvex/cond_mix.h>
+
+#include <QApplication>
+#include <QSignalBlocker>
+#include <cstring>
+#include <limits>
+
+namespace vrx::composition {
+
+TCompositionCaclForm* CompositionCaclForm = nullptr;
+
+namespace {
+
+using frame::TUnitControl;
+
+int ItemOf(Column col) { return col == ColC ? item::C : col == ColS ? item::S : item::Length; }
+
+frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
+
+double NumberOf(const QString& text, double fallback = 0) {
+    double v = 0;
+    return os::TryStrToFloat(text.trimmed(), v) ? v : fallback;
+}
+
+// Holds the window's handlers still while the window itself changes what
+// they watch.
+class Quiet {
+public:
+    explicit Quiet(int& counter) : c_(counter) { ++c_; }
+    ~Quiet() { --c_; }
+
+private:
+    int& c_;
+};
+
+}  // namespace
+
+double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
+    frame::TMyItem* e = ItemEntry(ItemOf(col));
+    const int shown = w_.shownUnits_[static_cast<size_t>(col)];
+    if (!e || !w_.units() || shown == e->BaseUnit)
+        return v;
+    double out = 0;
+    const int from = toBase ? shown : e->BaseUnit, to = toBase ? e->BaseUnit : shown;
+    return w_.units()->ConvertValue(e->Category, from, to, v, out) ? out : v;
+}
+
+TCompositionCaclForm::~TCompositionCaclForm() {
+    if (CompositionCaclForm == this)
+        CompositionCaclForm = nullptr;
+}
+
+void TCompositionCaclForm::setHandOver(HandOverRequest* request) {
+    handOver_ = request;
+    const bool own = request == nullptr;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{skbtnSave, skbtnDispay, skbtnPrint, skbtnMain})
+        c->setVisible(own);
+    BtnOK->setVisible(!own);
+    BtnCancle->setVisible(!own);
+}
+
+// ================================================================ lifecycle
+
+void TCompositionCaclForm::calcCreated() {
+    gridUnits_ = std::make_unique<WindowUnits>(*this);
+    EdtModel->setAlignment(ui::TAlignment::taRightJustify);
+    LblCurNum->setCaption(QStringLiteral("1"));
+    labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
+}
+
+void TCompositionCaclForm::calcShowing() {
+    // The row buttons sit at x 847 and 880 of the window, 34 by 22 (879
+    // and 913, 34 by 25, with the large fonts); they live in the right
+    // column so that they follow it when the window is resized.
+    const bool big = frame::LastBigFont() == 1;
+    const int left = pnlEdit->qwidget()->mapTo(this, QPoint(0, 0)).x();
+    rowButtonX_ = (big ? 879 : 847) - left;
+    rowClearX_ = (big ? 913 : 880) - left;
+    rowButtonH_ = big ? 25 : 22;
+    const char* heads[] = {"LblGridN", "LblGridC", "LblGridS", "LblGridb", "LblGridModel", "LblGridLength"};
+    for (int c = 0; c < kColumns; ++c)
+        SgList->setCells(c, 0, captionOf(heads[c]));
+}
+
+void TCompositionCaclForm::calcInputsReset(bool full) {
+    Quiet quiet(quiet_);
+    if (full && units()) {
+        units()->Notify = true;
+        units()->NotifyWindow = this;
+        connect(units(), &TUnitControl::UnitChangeAnnounced, this, &TCompositionCaclForm::UnitChangeAnnounced,
+                Qt::UniqueConnection);
+    }
+    resetWindow();
+    if (full)
+        applyHandOver();
+    showGrid();
+    table_.select(1, ColC);
+    {
+        const QSignalBlocker block(SgList);
+        SgList->setCurrentCell(1, ColC);
+    }
+    showRow(1);
+    showFields();
+    showPicture();
+    placeRowButtons();
+}
+
+void TCompositionCaclForm::resetWindow() {
+    for (int i : {item::ResC, item::ResS, item::ResB})
+        if (frame::TMyItem* e = ItemEntry(i))
+            e->IsResult = true;
+    if (frame::TMyItem* e = ItemEntry(item::Length))
+        e->Active = false;  // filled by the search, never validated
+    rememberShownUnits();
+    table_.reset(itemDefaults());
+    RbSeries->setChecked(true);
+    RbSonicCond->setChecked(true);
+    SpdNumber->setValue(2);
+    clearResults();
+}
+
+void TCompositionCaclForm::applyHandOver() {
+    if (!handOver_)
+        return;
+    if (handOver_->kind == HandOverRequest::Kind::Values)
+        table_.openWithParts(handOver_->lists);
+    else if (handOver_->record.IsDef)
+        table_.openWithParts({});
+    else
+        table_.readRecord(handOver_->record);
+    SpdNumber->setValue(table_.count());
+}
+
+void TCompositionCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    Quiet quiet(quiet_);
+    table_.takeCells(SgList->rowCount(), [this](int c, int r) { return SgList->cells(c, r); });
+    // The arrays the grid does not show: remembered inputs keep them as
+    // "CurParm.C[n]" ..., history files as "C[n]" ...; a key that is missing
+    // is taken from the row's cells.
+    const bool history = from == frame::RestoredFrom::History;
+    const os::IniFile ini(history ? frame::HistoryIniPath() : frame::FormInfoPath());
+    const QString section = history ? QStringLiteral("History") : objectName();
+    const QString prefix = history ? QString() : QStringLiteral("CurParm.");
+    QString separator = ini.readString(section, QStringLiteral("DecimalSeparator"), QStringLiteral("."));
+    CompositionTable::Arrays a = table_.arrays();
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        const PartRow& row = table_.row(n);
+        auto read = [&](const char* name, double fallback) {
+            const QString key = prefix + QLatin1String(name) + u'[' + QString::number(n) + u']';
+            if (!ini.valueExists(section, key))
+                return fallback;
+            QString text = ini.readString(section, key, QString());
+            frame::ConvertDecimalSeparator(separator, text);
+            return NumberOf(text, fallback);
+        };
+        const double c = NumberOf(row.cell(ColC), gridUnits_->cOfS(NumberOf(row.cell(ColS), row.S)));
+        a.C[i] = read("C", c);
+        a.S[i] = read("S", gridUnits_->sOfC(a.C[i]));
+        a.P[i] = read("P", NumberOf(row.cell(ColB), row.P));
+        a.CDisp[i] = read("CDisp", row.cell(ColC).isEmpty() ? 0 : 1) != 0;
+        a.SDisp[i] = read("SDisp", row.cell(ColS).isEmpty() ? 0 : 1) != 0;
+    }
+    table_.setArrays(a);
+    rememberShownUnits();
+    afterRestore();
+    restored_ = true;
+    calculate();
+}
+
+void TCompositionCaclForm::afterRestore() {
+    Quiet quiet(quiet_);
+    table_.setPattern(RbParallel->checked() ? Pattern::Parallel : Pattern::Series);
+    table_.setSonic(!RbEffeArea->checked());
+    SpdNumber->setValue(table_.count());
+    showGrid();
+    table_.moveTo(1);
+    table_.select(1, table_.row(1).CDisp ? ColC : ColS);
+    {
+        const QSignalBlocker block(SgList);
+        SgList->setCurrentCell(1, table_.row(1).CDisp ? ColC : ColS);
+    }
+    showRow(1);
+    showFields();
+    showPicture();
+    placeRowButtons();
+}
+
+void TCompositionCaclForm::calcShown(bool) {
+    if (handOver_ && handOver_->kind == HandOverRequest::Kind::Record) {
+        // The composed values the caller had, until the calculation replaces them.
+        const TCurParm& r = handOver_->record;
+        const std::pair<ui::TRichEdit*, double> shown[] = {{EdtC, r.ResC}, {EdtS, r.ResS}, {EdtB, r.ResB}};
+        for (const auto& [field, value] : shown) {
+            Quiet quiet(quiet_);
+            field->setText(os::FloatToStr(value));
+            if (frame::TMyItem* e = ItemEntry(field->tag()))
+                e->CurValue = value;
+        }
+        calculate();
+    } else if (handOver_ && handOver_->calcAtOnce && !restored_) {
+        calculate();  // a restored case has been calculated already
+    }
+    SpdNumber->setValue(table_.count());
+    placeRowButtons();
+    quiet_ = 0;  // the window is the user's from here on
+}
+
+void TCompositionCaclForm::calcClosing() {
+    if (handOver_)
+        return;
+    // The arrays the grid does not show, beside the window's inputs.
+    os::IniFile ini(frame::FormInfoPath());
+    const CompositionTable::Arrays a = table_.arrays();
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        const QString k = QStringLiteral("[%1]").arg(n);
+        ini.writeString(objectName(), QStringLiteral("CurParm.C") + k, os::FloatToStr(a.C[i]));
+        ini.writeString(objectName(), QStringLiteral("CurParm.S") + k, os::FloatToStr(a.S[i]));
+        ini.writeInteger(objectName(), QStringLiteral("CurParm.CDisp") + k, a.CDisp[i] ? 1 : 0);
+        ini.writeInteger(objectName(), QStringLiteral("CurParm.SDisp") + k, a.SDisp[i] ? 1 : 0);
+        ini.writeString(objectName(), QStringLiteral("CurParm.P") + k, os::FloatToStr(a.P[i]));
+    }
+}
+
+frame::HistoryExtras TCompositionCaclForm::calcHistoryExtras() {
+    frame::HistoryExtras extras;
+    const CompositionTable::Arrays a = table_.arrays();
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        const QString k = QStringLiteral("[%1]=").arg(n);
+        extras.keyLines << QStringLiteral("CDisp") + k + QString::number(a.CDisp[i] ? 1 : 0)
+                        << QStringLiteral("SDisp") + k + QString::number(a.SDisp[i] ? 1 : 0)
+                        << QStringLiteral("P") + k + os::FloatToStr(a.P[i])
+                        << QStringLiteral("C") + k + os::FloatToStr(a.C[i])
+                        << QStringLiteral("S") + k + os::FloatToStr(a.S[i]);
+    }
+    return extras;
+}
+
+bool TCompositionCaclForm::calcRestoresInputs() {
+    return !(handOver_ && handOver_->kind == HandOverRequest::Kind::Record);
+}
+
+bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
+
+// ===================================================== grid, fields, state
+
+void TCompositionCaclForm::rememberShownUnits() {
+    for (Column col : {ColC, ColS, ColLength})
+        if (frame::TMyItem* e = ItemEntry(ItemOf(col)))
+            shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
+}
+
+PartDefaults TCompositionCaclForm::itemDefaults() const {
+    PartDefaults d;
+    if (frame::TMyItem* e = ItemEntry(item::C))
+        d.C = e->CurDef;
+    if (frame::TMyItem* e = ItemEntry(item::S))
+        d.S = e->CurDef;
+    if (frame::TMyItem* e = ItemEntry(item::B))
+        d.b = e->CurDef;
+    return d;
+}
+
+Limits TCompositionCaclForm::limitsOf(int i) const {
+    if (frame::TMyItem* e = ItemEntry(i))
+        return {e->CurMin, e->CurMax};
+    return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+}
+
+void TCompositionCaclForm::showGrid() {
+    Quiet quiet(quiet_);
+    SgList->setRowCount(table_.count() + 1);
+    for (int r = 1; r <= table_.count(); ++r)
+        showRow(r);
+    SgList->viewport()->update();
+}
+
+void TCompositionCaclForm::showRow(int r) {
+    Quiet quiet(quiet_);
+    if (r < 1 || r >= SgList->rowCount())
+        return;
+    const PartRow& row = table_.row(r);
+    for (int c = 0; c < kColumns; ++c)
+        SgList->setCells(c, r, row.cells[static_cast<size_t>(c)]);
+}
+
+void TCompositionCaclForm::setField(ui::TRichEdit* field, int i, const QString& text, bool enabled) {
+    field->setText(text);
+    field->setEnabled(enabled);
+    field->setColor(enabled ? ui::clWhite : ui::clSilver);
+    if (frame::TMyItem* e = ItemEntry(i)) {
+        e->Active = enabled;
+        double v = 0;
+        if (os::TryStrToFloat(text.trimmed(), v))
+            e->CurValue = v;
+    }
+}
+
+void TCompositionCaclForm::showFields() {
+    Quiet quiet(quiet_);
+    const PartRow& row = table_.currentRow();
+    const bool sonic = table_.sonic(), free = !row.catalogue();
+    RbSonicCond->setChecked(sonic);
+    RbEffeArea->setChecked(!sonic);
+    RbSonicCond->setEnabled(free);
+    RbEffeArea->setEnabled(free);
+    setField(EdtSonicCond, item::C, row.cell(ColC), free && sonic);
+    setField(EdtEffeArea, item::S, row.cell(ColS), free && !sonic);
+    setField(EdtCritPress, item::B, row.cell(ColB), free);
+    BtnSonicCond->setEnabled(EdtSonicCond->isEnabled());
+    BtnEffeArea->setEnabled(EdtEffeArea->isEnabled());
+    EdtModel->setText(row.cell(ColModel));
+    EdtLength->setText(row.cell(ColLength));
+    if (frame::TMyItem* e = ItemEntry(item::Length))
+        e->CurValue = row.Length;
+    LblCurNum->setCaption(QString::number(table_.current()));
+    LblSonic->setCaption((sonic ? RbSonicCond : RbEffeArea)->caption());
+}
+
+void TCompositionCaclForm::showPicture() {
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        dm->LoadPicture(QString::number(PictureId(table_.pattern(), table_.sonic())), DBImage1, true, false);
+}
+
+void TCompositionCaclForm::placeRowButtons() {
+    QWidget* edit = pnlEdit->qwidget();
+    for (int n = 1; n <= kMaxParts; ++n) {
+        ui::TSpeedButton* f = RowFind[static_cast<size_t>(n - 1)];
+        ui::TSpeedButton* c = RowClear[static_cast<size_t>(n - 1)];
+        const bool shown = modelColumns_ && n == table_.current() && n <= table_.count();
+        if (shown) {
+            const QPoint top = edit->mapFrom(this, SgList->viewport()->mapTo(this, QPoint(0, SgList->rowViewportPosition(n))));
+            f->setBounds(rowButtonX_, top.y(), 34, rowButtonH_);
+            c->setBounds(rowClearX_, top.y(), 34, rowButtonH_);
+            f->raise();
+            c->raise();
+        }
+        f->setVisible(shown);
+        c->setVisible(shown);
+    }
+}
+
+void TCompositionCaclForm::clearResults() {
+    Quiet quiet(quiet_);
+    for (ui::TRichEdit* field : {EdtC, EdtS, EdtB}) {
+        field->setText(QStringLiteral("0"));
+        if (frame::TMyItem* e = ItemEntry(field->tag()))
+            e->CurValue = 0, e->BaseValue = 0;
+    }
+    skbtnPrint->setEnabled(false);
+    skbtnSave->setEnabled(false);
+    skbtnPrint->update();
+    skbtnSave->update();
+}
+
+QString TCompositionCaclForm::captionOf(const char* name) const {
+    ui::Component* c = findComponent(QString::fromLatin1(name));
+    return c ? c->caption() : QString();
+}
+
+// ============================================================ calculation
+
+void TCompositionCaclForm::sbtnCalcClick() { calculate(); }
+
+bool TCompositionCaclForm::calculate() {
+    if (!units() || !calc().checkInputs())
+        return false;
+    if (const CellProblem bad = table_.check(limitsOf(item::C), limitsOf(item::S), limitsOf(item::B))) {
+        reportCell(bad);
+        return false;
+    }
+    units()->InputsToBase();
+    TCondMixInRec in = table_.engineRecord(*gridUnits_);
+    TCondMixOutRec out{};
+    const int32_t status = GET_CONDMIX(&in, &out);
+    if (status != 0) {
+        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(status), ui::TMsgDlgType::mtWarning,
+                           ui::mbOK);
+        return false;
+    }
+    const std::pair<int, double> results[] = {{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}};
+    for (const auto& [i, v] : results)
+        if (frame::TMyItem* e = ItemEntry(i))
+            e->BaseValue = v;
+    {
+        Quiet quiet(quiet_);
+        units()->BaseToDisplay(false);
+    }
+    skbtnPrint->setEnabled(true);
+    skbtnSave->setEnabled(true);
+    return true;
+}
+
+void TCompositionCaclForm::reportCell(const CellProblem& p) {
+    frame::TVrxDataModule* dm = frame::DataModule();
+    auto text = [dm](const char* id) {
+        return dm ? frame::GetMessageText(QString::fromLatin1(id), dm->QryMessage) : QString();
+    };
+    const char* heads[] = {"LblGridN", "LblGridC", "LblGridS", "LblGridb", "LblGridModel", "LblGridLength"};
+    const QString place = text("R_MSG1401").arg(p.row).arg(captionOf(heads[p.col]));
+    QString reason;
+    if (p.reason == CellProblem::NotNumber) {
+        reason = u'\'' + p.text + u'\'' + text("R_MSG0019");
+    } else if (p.reason == CellProblem::OutOfRange) {
+        const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
+        const Limits l = limitsOf(i);
+        const frame::TMyItem* e = ItemEntry(i);
+        reason = (e ? e->ItemName : QString()) + u'(' + os::FloatToStr(l.min) + QStringLiteral(" ~ ") +
+                 os::FloatToStr(l.max) + u')';
+    } else {
+        reason = text("R_MSG1402");
+    }
+    calc().messageText(place + u'\n' + reason, ui::TMsgDlgType::mtWarning, ui::mbOK);
+    focusCell(p.row, p.col);
+}
+
+void TCompositionCaclForm::focusCell(int row, Column col) {
+    // Shown and focused, but not selected through the handler: selecting
+    // would fill the cell in from the kept value.
+    {
+        const QSignalBlocker block(SgList);
+        SgList->setCurrentCell(row, col);
+    }
+    table_.moveTo(row);
+    showFields();
+    placeRowButtons();
+    ui::RevealAndFocus(SgList);
+    SgList->viewport()->update();
+}
+
+// =============================================================== handlers
+
+void TCompositionCaclForm::RbPatternClick() {
+    if (quiet_)
+        return;
+    const Pattern p = RbParallel->checked() ? Pattern::Parallel : Pattern::Series;
+    table_.setPattern(p);
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        dm->LoadPicture(QString::number(PictureId(p, true)), DBImage1, true, false);
+    clearResults();
+}
+
+void TCompositionCaclForm::SpdNumberChange() {
+    if (quiet_)
+        return;
+    Quiet quiet(quiet_);
+    const int before = table_.current();
+    table_.setCount(SpdNumber->value());
+    showGrid();
+    if (table_.current() != before || SgList->row() > table_.count()) {
+        const QSignalBlocker block(SgList);
+        SgList->setCurrentCell(table_.current(), std::max(SgList->col(), 1));
+        table_.moveTo(table_.current());
+    }
+    showFields();
+    placeRowButtons();
+    clearResults();
+}
+
+void TCompositionCaclForm::SgListSelectCell(int col, int row) {
+    if (quiet_ || row < 1 || row > table_.count())
+        return;
+    Quiet quiet(quiet_);
+    table_.select(row, static_cast<Column>(col));
+    showRow(row);
+    showFields();
+    if (col == ColC || col == ColS)
+        showPicture();
+    placeRowButtons();
+}
+
+void TCompositionCaclForm::SgListSetEditText(int col, int row, const QString& value) {
+    if (quiet_)
+        return;
+    gridTyping_ = true;
+    Quiet quiet(quiet_);
+    if (!table_.editCell(row, static_cast<Column>(col), value, *gridUnits_)) {
+        showRow(row);  // this cell takes no typing: shown as it was
+        return;
+    }
+    showFields();
+    clearResults();
+}
+
+void TCompositionCaclForm::SgListKeyPress(int col, int row, QChar& key) {
+    gridTyping_ = true;
+    if (col != ColC && col != ColS && col != ColB) {
+        key = QChar();
+        return;
+    }
+    if (row < 1 || row > table_.count() || table_.row(row).locked()) {
+        key = QChar();
+        return;
+    }
+    // Backspace, Enter, Escape, Delete, the decimal marks and the digits.
+    const ushort k = key.unicode();
+    if (!(k == 8 || k == 13 || k == 27 || k == 127 || key == u',' || key == u'.' || (key >= u'0' && key <= u'9')))
+        key = QChar();
+}
+
+void TCompositionCaclForm::SgListExit() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!units() || quiet_ || (focus && SgList->isAncestorOf(focus)))
+        return;  // into the cell's editor: still in the grid
+    if (!calc().checkInputs())
+        gridTyping_ = false;
+}
+
+void TCompositionCaclForm::RbSonicClick(bool sonic) {
+    if (quiet_ || table_.currentRow().catalogue())
+        return;
+    Quiet quiet(quiet_);
+    table_.switchTo(sonic, *gridUnits_);
+    showRow(table_.current());
+    showFields();
+    clearResults();
+}
+
+void TCompositionCaclForm::FieldChange(Column col) {
+    if (quiet_ || !units())
+        return;
+    ui::TRichEdit* field = col == ColC ? EdtSonicCond : col == ColS ? EdtEffeArea : EdtCritPress;
+    if (!field->isEnabled())
+        return;
+    // A unit being changed writes the field in its new unit; the grid
+    // follows when the change is announced.
+    if (col != ColB)
+        if (frame::TMyItem* e = ItemEntry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
+            return;
+    clearResults();
+    Quiet quiet(quiet_);
+    table_.editField(col, field->text(), *gridUnits_);
+    showRow(table_.current());
+}
+
+void TCompositionCaclForm::UnitChangeAnnounced() {
+    if (!units())
+        return;
+    Quiet quiet(quiet_);
+    for (Column col : {ColC, ColS, ColLength}) {
+        frame::TMyItem* e = ItemEntry(ItemOf(col));
+        int& shown = shownUnits_[static_cast<size_t>(col)];
+        if (!e || e->CurUnit == shown)
+            continue;
+        const int from = shown, to = e->CurUnit, category = e->Category;
+        table_.convertColumn(col, [&](double v, double& out) {
+            return units()->ConvertValue(category, from, to, v, out);
+        });
+        shown = to;
+    }
+    showGrid();
+    showFields();
+}
+
+// ================================================= conductance search
+
+void TCompositionCaclForm::BtnFindClick(int) {
+    if (!modelColumns_ || !units())
+        return;
+    SaveFormState(x(), y(), width(), height(), isMaximized());
+    char model[100];
+    std::memset(model, 0, sizeof model);
+    double s = 0, c = 0, b = 0, length = 0;
+    int32_t unitS = 0, unitC = 0, unitOther = 0, unitLength = 0;
+    const bool picked = ShowConSearchCaclForm_GetValue(ui::Application::HostHandle(), &s, &c, &b, &length, &unitS,
+                                                       &unitC, &unitOther, &unitLength, model, 0, 2);
+    if (!picked) {
+        showFields();  // the row as it was, its fields usable again
+        return;
+    }
+    Quiet quiet(quiet_);
+    // C and S into the units shown, as displayed (rounded to their decimals).
+    units()->ConvertItemValue(item::C, unitC, shownUnits_[ColC], c);
+    units()->ConvertItemValue(item::S, unitS, shownUnits_[ColS], s);
+    const double cShown = NumberOf(EdtSonicCond->text(), c), sShown = NumberOf(EdtEffeArea->text(), s);
+    double lengthShown = 0;
+    if (length != 0) {
+        units()->ConvertItemValue(item::Length, unitLength, shownUnits_[ColLength], length);
+        lengthShown = NumberOf(EdtLength->text(), length);
+    }
+    table_.pickPart(cShown, sShown, b, QString::fromUtf8(model, static_cast<qsizetype>(strnlen(model, sizeof model))),
+                    lengthShown);
+    showRow(table_.current());
+    showFields();
+    calculate();
+}
+
+void TCompositionCaclForm::BtnClearClick(int) {
+    if (!modelColumns_)
+        return;
+    Quiet quiet(quiet_);
+    table_.clearPart();
+    showRow(table_.current());
+    showFields();
+}
+
+// ================================================================ hand-over
+
+void TCompositionCaclForm::BtnOKClick() {
+    if (!handOver_)
+        return;
+    const bool recalc = !(handOver_->kind == HandOverRequest::Kind::Record && handOver_->noRecalcOnOK);
+    if (recalc && !calculate())
+        return;
+    // Every part handed back needs its C and S.
+    if (const CellProblem bad = table_.check(limitsOf(item::C), limitsOf(item::S), limitsOf(item::B))) {
+        reportCell(bad);
+        return;
+    }
+    if (EdtC->text().trimmed() == QLatin1String("0")) {
+        calc().message(QStringLiteral("R_MSG0007"), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    acceptHandOver();
+}
+
+void TCompositionCaclForm::acceptHandOver() {
+    HandOverRequest& h = *handOver_;
+    const double c = NumberOf(EdtC->text()), s = NumberOf(EdtS->text()), b = NumberOf(EdtB->text());
+    const auto unitOf = [](int i) {
+        const frame::TMyItem* e = ItemEntry(i);
+        return e ? e->CurUnit : 0;
+    };
+    if (h.kind == HandOverRequest::Kind::Record) {
+        TCurParm record = h.record;
+        table_.writeRecord(record, *gridUnits_);
+        record.ResC = c, record.ResS = s, record.ResB = b;
+        // The caller reads the file as soon as the window has closed.
+        if (!WriteHandOverFile(HandOverFilePath(), record)) {
+            calc().message(QStringLiteral("R_MSG1403"), ui::TMsgDlgType::mtWarning, ui::mbOK);
+            return;
+        }
+        h.record = record;
+        h.window = static_cast<uintptr_t>(winId());
+    } else {
+        h.models.clear();
+        h.lengths.clear();
+        for (int r = 1; r <= table_.count(); ++r) {
+            h.models << table_.row(r).cell(ColModel);
+            h.lengths << table_.row(r).cell(ColLength);
+        }
+    }
+    h.c = c, h.s = s, h.b = b;
+    h.unitC = unitOf(item::ResC), h.unitS = unitOf(item::ResS), h.unitB = unitOf(item::ResB);
+    h.confirmed = true;
+    setModalResult(ui::mrOk);
+    close();
+}
+
+void TCompositionCaclForm::skbtnPrintClick() { ShowPrintDialog(*this); }
+
+void TCompositionCaclForm::skbtnDispayClick() {
+    Quiet quiet(quiet_);
+    calc().openHistory();
+}
+
+// ================================================================ report
+
+CompositionReportData TCompositionCaclForm::reportData() const {
+    CompositionReportData d;
+    d.calculatorName = lblSubTitle->caption();
+    d.patternLine = LbLPattern->caption() + u':' + (RbParallel->checked() ? RbParallel : RbSeries)->caption();
+    d.numberLine = LblNumber->caption() + u':' + QString::number(SpdNumber->value());
+    d.header = {LblNo->caption(), RbSonicCond->caption(), RbEffeArea->caption(), LblCritPress->caption(),
+                LblModel->caption(), LblLength->caption()};
+    for (int r = 1; r < SgList->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < kColumns; ++c)
+            cells << SgList->cells(c, r);
+        d.rows.push_back(cells);
+    }
+    d.results[0] = {LblC->caption(), EdtC->text(), BtnC->caption()};
+    d.results[1] = {LblS->caption(), EdtS->text(), BtnS->caption()};
+    d.results[2] = {LblB->caption(), EdtB->text(), QString()};
+    d.version = QStringLiteral("Version: ") + frame::Settings().versionText;
+    return d;
+}
+
+}  // namespace vrx::composition

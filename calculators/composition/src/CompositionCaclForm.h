@@ -1,0 +1,137 @@
+#pragma once
+// The composition calculator window: up to ten pneumatic parts in series
+// or in parallel, each given by C or S and b (in Drovin2 also taken from
+// the conductance search), composed into one by the engine. Layout and
+// wiring; the state and its rules are in CompositionTable.
+#include "CalculatorWindow.h"
+#include "CompositionReport.h"
+#include "CompositionTable.h"
+#include "HandOver.h"
+
+#include <QPixmap>
+#include <array>
+
+namespace vrx::ui {
+class TSpinEdit;
+}
+
+namespace vrx::composition {
+
+class TCompositionCaclForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame3> {
+    Q_OBJECT
+public:
+    // `modelColumns`: the Drovin2 build (Model and Length columns, the
+    // conductance search and the current row's find and clear buttons).
+    explicit TCompositionCaclForm(bool modelColumns, QWidget* parent = nullptr);
+    ~TCompositionCaclForm() override;
+
+    // Opened by another calculator (null: from the main menu). Set before
+    // the window shows; the request outlives the window.
+    void setHandOver(HandOverRequest* request);
+
+    // Grid and its header captions.
+    ui::TStringGrid* SgList;
+    ui::TLabel *LblGridN, *LblGridC, *LblGridS, *LblGridb, *LblGridModel, *LblGridLength;
+    // Pattern and number of parts.
+    ui::TLabel *LbLPattern, *LblNumber;
+    ui::TRadioButton *RbSeries, *RbParallel;
+    ui::TSpinEdit* SpdNumber;
+    // The current row.
+    ui::TLabel *LblNo, *LblCurNum, *LblSonic, *LblCritPress, *LblModel, *LblLength;
+    ui::TRadioButton *RbSonicCond, *RbEffeArea;
+    ui::TRichEdit *EdtSonicCond, *EdtEffeArea, *EdtCritPress, *EdtLength;
+    ui::TLabel *BtnSonicCond, *BtnEffeArea, *BtnLength;
+    ui::TEdit* EdtModel;
+    ui::TSpeedButton *BtnFind, *BtnClear;
+    std::array<ui::TSpeedButton*, kMaxParts> RowFind{}, RowClear{};
+    // The composed part.
+    ui::TLabel *LblC, *LblS, *LblB, *BtnC, *BtnS;
+    ui::TRichEdit *EdtC, *EdtS, *EdtB;
+    ui::TImage* DBImage1;
+    ui::TButton *BtnOK, *BtnCancle;
+    ui::TLabel* labVersion;
+
+    // Handlers.
+    void sbtnCalcClick();
+    bool calculate();
+    void RbPatternClick();
+    void SpdNumberChange();
+    void SgListSelectCell(int col, int row);
+    void SgListSetEditText(int col, int row, const QString& value);
+    void SgListKeyPress(int col, int row, QChar& key);
+    void SgListExit();
+    void RbSonicClick(bool sonic);
+    void FieldChange(Column col);
+    void BtnFindClick(int row);
+    void BtnClearClick(int row);
+    void BtnOKClick();
+    void skbtnPrintClick();
+    void skbtnDispayClick();
+    void UnitChangeAnnounced();
+
+    // The report's content as the window shows it now (the print dialog
+    // adds its title, registrant, date and comment).
+    CompositionReportData reportData() const;
+    bool modelColumns() const { return modelColumns_; }
+
+protected:
+    void calcCreated() override;
+    void calcShowing() override;
+    void calcInputsReset(bool full) override;
+    void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
+    void calcShown(bool fromHistory) override;
+    void calcClosing() override;
+    frame::HistoryExtras calcHistoryExtras() override;
+    bool calcRestoresInputs() override;
+    bool calcSavesInputs() override;
+
+private:
+    // The grid's columns in the units shown and in the calculation units.
+    class WindowUnits : public GridUnits {
+    public:
+        explicit WindowUnits(TCompositionCaclForm& w) : w_(w) {}
+        double toBase(Column col, double shown) const override { return convert(col, shown, true); }
+        double fromBase(Column col, double base) const override { return convert(col, base, false); }
+
+    private:
+        TCompositionCaclForm& w_;
+        double convert(Column col, double v, bool toBase) const;
+    };
+    bool modelColumns_;
+    HandOverRequest* handOver_ = nullptr;
+    CompositionTable table_;
+    std::unique_ptr<WindowUnits> gridUnits_;
+    std::array<int, kColumns> shownUnits_{};  // unit of the C, S and Length columns as shown
+    int quiet_ = 1;                           // handlers do nothing while > 0 (until shown)
+    bool gridTyping_ = false;
+    bool restored_ = false;                   // saved inputs were restored at the showing
+    QPixmap findGlyph_, clearGlyph_;
+    int rowButtonX_ = 179, rowClearX_ = 212, rowButtonH_ = 22;
+
+    void buildLayout();
+    void buildGrid(QWidget* parent);
+    void buildRowButtons();
+    void resetWindow();
+    void afterRestore();
+    void applyHandOver();
+    void clearResults();
+    void showGrid();
+    void showRow(int r);
+    void showFields();
+    void setField(ui::TRichEdit* field, int item, const QString& text, bool enabled);
+    void showPicture();
+    void placeRowButtons();
+    void rememberShownUnits();
+    PartDefaults itemDefaults() const;
+    Limits limitsOf(int item) const;
+    void reportCell(const CellProblem& problem);
+    void focusCell(int row, Column col);
+    void acceptHandOver();
+    QString captionOf(const char* name) const;
+    void drawCell(int col, int row, const QRect& rect, QPainter& canvas, const ui::TStringGrid::DrawState& state);
+};
+
+// The library's window while it runs (null otherwise).
+extern TCompositionCaclForm* CompositionCaclForm;
+
+}  // namespace vrx::composition

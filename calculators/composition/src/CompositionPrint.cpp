@@ -1,0 +1,296 @@
+#include "CompositionPrint.h"
+
+#include "CompositionCaclForm.h"
+#include "DisplayFnc.h"
+#include "FontSet.h"
+#include "HtmlReport.h"
+#include "MainDB.h"
+#include "PlaceControl.h"
+#include "SetSavePath.h"
+#include "UFunc.h"
+#include "Version.h"
+#include "os/NumberText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+namespace vrx::composition {
+
+namespace {
+
+using namespace report;
+
+// The table: six columns over 706 pixels, rows 26 pixels apart.
+constexpr int kTableLeft = 6, kTableTop = 96, kTableWidth = 706, kRowHeight = 26;
+constexpr int kColumnWidths[6] = {46, 128, 128, 96, 190, 118};
+
+TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 18) {
+    auto* l = new TQRLabel(band, name);
+    l->setBounds(x, y, w, h);
+    l->setAutoSize(false);
+    return l;
+}
+
+TQRShape* Line(QWidget* band, const QString& name, TQRShapeType type, int x, int y, int w, int h) {
+    auto* s = new TQRShape(band, name);
+    s->setShape(type);
+    s->setBounds(x, y, w, h);
+    return s;
+}
+
+// A section title: white on black.
+void SectionStyle(TQRLabel* l) {
+    l->setColor(ui::clBlack);
+    l->setFontColor(ui::clWhite);
+    l->setFontStyle(true, false, false);
+}
+
+// The dialog and the report form of this library, kept until it is unloaded.
+QPointer<TfrmPrint1_5>& Dialog() {
+    static QPointer<TfrmPrint1_5> dialog;
+    return dialog;
+}
+QPointer<TCompositionReportForm>& Report() {
+    static QPointer<TCompositionReportForm> report;
+    return report;
+}
+void FreeAtExit() {
+    delete Dialog().data();
+    delete Report().data();
+}
+
+}  // namespace
+
+// ============================================================ report form
+
+TCompositionReportForm::TCompositionReportForm() {
+    QuickRep1->setMarginsMm(10, 10, 10, 10);
+    PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
+    PageHeaderBand1->setHeight(84);
+    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
+    DetailBand1->setHeight(kTableTop + 11 * kRowHeight + 150);
+    PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
+    PageFooterBand1->setHeight(56);
+
+    // Page header: title, the line of title, registrant and date between two rules.
+    LblPageTile = Text(PageHeaderBand1, QStringLiteral("LblPageTile"), 0, 6, 718, 26);
+    LblPageTile->setAlignment(ui::TAlignment::taCenter);
+    LblPageTile->setFontSize(15);
+    LblPageTile->setFontStyle(true, false, false);
+    QRSysData1 = new TQRSysData(PageHeaderBand1, QStringLiteral("QRSysData1"));
+    QRSysData1->setData(TQRSysDataType::qrsDate);
+    QRSysData1->setBounds(600, 12, 112, 16);
+    QRSysData1->setAutoSize(false);
+    QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
+    QRSysData1->setFontSize(7);
+    Line(PageHeaderBand1, QStringLiteral("QRShape1"), TQRShapeType::qrsHorLine, 0, 40, 718, 2);
+    LblTitle = Text(PageHeaderBand1, QStringLiteral("LblTitle"), 6, 48, 270);
+    LblRegistrant = Text(PageHeaderBand1, QStringLiteral("LblRegistrant"), 282, 48, 250);
+    LblDate = Text(PageHeaderBand1, QStringLiteral("LblDate"), 538, 48, 176);
+    Line(PageHeaderBand1, QStringLiteral("QRShape2"), TQRShapeType::qrsHorLine, 0, 70, 718, 2);
+
+    // Detail: the calculator, the inputs (pattern, number, the parts) and the picture.
+    LblModalName = Text(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
+    LblModalName->setFontSize(12);
+    LblModalName->setFontStyle(true, false, false);
+    LblInputTitle = Text(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
+    SectionStyle(LblInputTitle);
+    QRImage2 = new TQRImage(DetailBand1, QStringLiteral("QRImage2"));
+    QRImage2->setBounds(452, 4, 260, 86);
+    QRImage2->setStretch(true);
+    QRImage2->setCenter(true);
+    QRLabel[1] = Text(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
+    QRLabel[2] = Text(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
+
+    QRShapeRect = Line(DetailBand1, QStringLiteral("QRShapeRect"), TQRShapeType::qrsRectangle, kTableLeft, kTableTop,
+                       kTableWidth, 3 * kRowHeight);
+    int x = kTableLeft;
+    for (int c = 0; c < 5; ++c) {
+        x += kColumnWidths[c];
+        QRShapeC[static_cast<size_t>(c)] = Line(DetailBand1, QStringLiteral("QRShapeC%1").arg(c + 1),
+                                                TQRShapeType::qrsVertLine, x - 1, kTableTop, 2, 3 * kRowHeight);
+    }
+    for (int r = 1; r <= 10; ++r)
+        QRShapeR[static_cast<size_t>(r - 1)] =
+            Line(DetailBand1, QStringLiteral("QRShapeR%1").arg(r), TQRShapeType::qrsHorLine, kTableLeft,
+                 kTableTop + r * kRowHeight - 1, kTableWidth, 2);
+    // Header cells 3..8, then six cells per part: 9 + 6 (r - 1) ...
+    for (int row = 0; row <= 10; ++row) {
+        int cx = kTableLeft;
+        for (int c = 0; c < 6; ++c) {
+            const int n = row == 0 ? 3 + c : 9 + 6 * (row - 1) + c;
+            TQRLabel* l = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
+                               kColumnWidths[c] - 6);
+            if (row == 0) {
+                // Captions longer than their column take two smaller lines.
+                l->setBounds(cx + 3, kTableTop + 1, kColumnWidths[c] - 6, kRowHeight - 2);
+                l->setAlignment(ui::TAlignment::taCenter);
+                l->setWordWrap(true);
+                l->setFontSize(7);
+            } else if (c != 4)
+                l->setAlignment(ui::TAlignment::taRightJustify);
+            QRLabel[static_cast<size_t>(n)] = l;
+            cx += kColumnWidths[c];
+        }
+    }
+    // Results: three lines of caption, value and unit, below the table (placed by fill).
+    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
+    SectionStyle(LblResultTitle);
+    for (int i = 0; i < 3; ++i) {
+        const int n = 69 + 3 * i;
+        QRLabel[static_cast<size_t>(n)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
+        QRLabel[static_cast<size_t>(n + 1)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
+        QRLabel[static_cast<size_t>(n + 1)]->setAlignment(ui::TAlignment::taRightJustify);
+        QRLabel[static_cast<size_t>(n + 2)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
+    }
+
+    // Footer: the comment and the version.
+    QRLabel78 = Text(PageFooterBand1, QStringLiteral("QRLabel78"), 6, 4, 706, 28);
+    QRLabel78->setWordWrap(true);
+    labVersion = Text(PageFooterBand1, QStringLiteral("labVersion"), 6, 36, 300);
+    labVersion->setFontSize(7);
+    doCreate();
+}
+
+void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, const QImage& picture) {
+    ClearReportLabels();
+    const int rows = std::clamp(gridRows, 2, 11);
+    const int height = rows * kRowHeight;
+    QRShapeRect->setHeight(height);
+    for (TQRShape* c : QRShapeC)
+        c->setHeight(height);
+    for (int r = 1; r <= 10; ++r)
+        QRShapeR[static_cast<size_t>(r - 1)]->setEnabled(r <= rows - 1);
+    const int resultsTop = kTableTop + height + 24;
+    LblResultTitle->setTop(resultsTop);
+    for (int i = 0; i < 9; ++i)
+        QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
+
+    LblPageTile->setCaption(d.pageTitle);
+    LblTitle->setCaption(d.titleLine);
+    LblRegistrant->setCaption(d.registrantLine);
+    LblDate->setCaption(d.dateLine);
+    LblModalName->setCaption(d.calculatorName);
+    LblInputTitle->setCaption(d.inputTitle);
+    LblResultTitle->setCaption(d.resultTitle);
+    QRLabel[1]->setCaption(d.patternLine);
+    QRLabel[2]->setCaption(d.numberLine);
+    for (int c = 0; c < 6; ++c)
+        QRLabel[static_cast<size_t>(3 + c)]->setCaption(d.header.value(c));
+    for (int r = 1; r <= std::min<int>(rows - 1, static_cast<int>(d.rows.size())); ++r)
+        for (int c = 0; c < 6; ++c)
+            QRLabel[static_cast<size_t>(9 + 6 * (r - 1) + c)]->setCaption(d.rows[static_cast<size_t>(r - 1)].value(c));
+    for (int i = 0; i < 3; ++i) {
+        const CompositionReportData::Result& res = d.results[static_cast<size_t>(i)];
+        QRLabel[static_cast<size_t>(69 + 3 * i)]->setCaption(res.caption);
+        QRLabel[static_cast<size_t>(70 + 3 * i)]->setCaption(res.value);
+        QRLabel[static_cast<size_t>(71 + 3 * i)]->setCaption(res.unit);
+    }
+    QRLabel78->setCaption(d.comment);
+    labVersion->setCaption(d.version);
+    QRImage2->setPicture(picture);
+    QuickRep1->setReportTitle(d.pageTitle);
+}
+
+// ================================================================= dialog
+
+TfrmPrint1_5::TfrmPrint1_5() {
+    setObjectName(QStringLiteral("frmPrint1_5"));
+    QWidget* area = panClient;
+    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
+    lblRepTtile->setCaption(QStringLiteral("Composition of Conductance Report"));
+    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
+    lblInput->setCaption(QStringLiteral("Input"));
+    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);
+    lblOutput->setCaption(QStringLiteral("Result"));
+    for (ui::TLabel* l : {lblRepTtile, lblInput, lblOutput})
+        l->setVisible(false);
+    OnShow = [this](ui::Component*) { FormShow(); };
+    doCreate();
+}
+
+void TfrmPrint1_5::FormShow() {
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
+    try {
+        frame::ApplyFontSet(*this);
+    } catch (const os::ConvertError&) {
+        // A damaged layout file leaves the design layout.
+    }
+    lblTitle->setCaption(lblRepTtile->caption());
+    centerOnScreen();
+}
+
+TCompositionReportForm& TfrmPrint1_5::reportForm() {
+    if (!Report())
+        Report() = new TCompositionReportForm();
+    return *Report();
+}
+
+CompositionReportData TfrmPrint1_5::reportData() const {
+    CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
+    d.pageTitle = lblRepTtile->caption();
+    d.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
+    d.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
+    d.dateLine = lblDate->caption() + u':' + dateText();
+    d.inputTitle = lblInput->caption();
+    d.resultTitle = lblOutput->caption();
+    d.comment = frame::CommaText(memComment->lines());
+    return d;
+}
+
+void TfrmPrint1_5::fillReport() {
+    QImage picture;
+    int rows = 3;
+    if (window_) {
+        picture = window_->DBImage1->picture().toImage();
+        rows = window_->SgList->rowCount();
+    }
+    reportForm().fill(reportData(), rows, picture);
+}
+
+void TfrmPrint1_5::btnPrintClick() {
+    fillReport();
+    reportForm().QuickRep1->print();
+}
+
+void TfrmPrint1_5::btnPreviewClick() {
+    fillReport();
+    reportForm().QuickRep1->preview();
+}
+
+void TfrmPrint1_5::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
+
+void TfrmPrint1_5::btnSaveClick() {
+    frame::TVrxDataModule* dm = frame::DataModule();
+    frame::TfrmSetSavePath path;
+    if (dm)
+        path.setQuery(&dm->QryTemp);
+    path.showModal();
+    if (!path.okFlag())
+        return;
+    QString error;
+    const QString folder = path.folderPath();
+    if (!QDir().mkpath(folder))
+        error = folder;
+    fillReport();
+    if (error.isEmpty() && frame::SaveHtmlPage(path.pagePath(), CompositionHtmlLines(reportData()), &error))
+        return;
+    const QString text = dm ? frame::GetMessageText(QStringLiteral("R_MSG1404"), dm->QryMessage) : QString();
+    const QString title = dm ? frame::GetMessageText(QStringLiteral("R_MSG0020"), dm->QryMessage) : QString();
+    const QString buttons = dm ? frame::GetMessageText(QStringLiteral("R_MSG0021"), dm->QryMessage) : QString();
+    frame::ShowLocalizedMessageDlg(text + u'\n' + error, title, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons);
+}
+
+void ShowPrintDialog(TCompositionCaclForm& window) {
+    if (!Dialog()) {
+        Dialog() = new TfrmPrint1_5();
+        qAddPostRoutine(FreeAtExit);
+    }
+    Dialog()->setWindow(&window);
+    Dialog()->showModal();
+    Dialog()->setWindow(nullptr);
+}
+
+}  // namespace vrx::composition

@@ -1,0 +1,78 @@
+#include "CompositionReport.h"
+
+#include "HtmlReport.h"
+
+namespace vrx::composition {
+
+namespace {
+
+using frame::HtmlEscape;
+
+const QString kRuled = QStringLiteral(
+    " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
+    "<font size=\"2\">");
+
+// A section title in a silver cell over the left of the page.
+QString Section(const QString& title) {
+    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
+                          "<font size=\"2\"><strong>") +
+           HtmlEscape(title) + QStringLiteral("</strong></font><br></td><td width =\"500\" ></td></tr></table>");
+}
+
+QString CellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
+
+}  // namespace
+
+QStringList CompositionHtmlLines(const CompositionReportData& d) {
+    QStringList page;
+    const QString title = HtmlEscape(d.pageTitle);
+    page << QStringLiteral("<html> <head> ") + frame::HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
+                QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td>"
+                           "<div align=\"center\"><font size=\"3\"><strong>") +
+                title + QStringLiteral("</strong></font></div></td> </tr></table>");
+    page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
+                           "cellspacing=\"0\"><tr><td width=\"300\"") +
+                kRuled + HtmlEscape(d.titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") + kRuled +
+                HtmlEscape(d.registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") + kRuled +
+                HtmlEscape(d.dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
+    page << Section(d.calculatorName);
+    page << Section(d.inputTitle);
+    page << QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"200\"><font size=\"2\"><strong>") +
+                HtmlEscape(d.patternLine) +
+                QStringLiteral("</strong></font></td><td width =\"600\"><font size=\"2\"><strong>") +
+                HtmlEscape(d.numberLine) + QStringLiteral("</strong></font></td></tr>");
+    page << QStringLiteral("<table border=\"1\" width=\"800\" cellspacing=\"0\" cellpadding=\"0\" align=\"center\">");
+    QString head = QStringLiteral("<tr><td width=\"50\" align=\"center\">") + HtmlEscape(d.header.value(0)) +
+                   QStringLiteral("</td>");
+    for (int c = 1; c < 6; ++c)
+        head += QStringLiteral("<td width=\"160\" align=\"center\">") + HtmlEscape(d.header.value(c)) +
+                QStringLiteral("</td>");
+    page << head + QStringLiteral("</tr>");
+    for (const QStringList& row : d.rows) {
+        QString line = QStringLiteral("<tr><td width=\"50\"  align=\"right\">") + CellText(row.value(0)) +
+                       QStringLiteral("</td>");
+        for (int c = 1; c < 6; ++c)
+            line += QStringLiteral("<td width=\"160\" align=\"right\">") + CellText(row.value(c)) +
+                    QStringLiteral("</td>");
+        page << line + QStringLiteral("</tr>");
+    }
+    page << QStringLiteral("</table>");
+    page << Section(d.resultTitle);
+    QString results = QStringLiteral("<table border=\"0\" width=\"600\" align=\"center\">");
+    for (const CompositionReportData::Result& r : d.results) {
+        results += QStringLiteral("<tr><td width=\"130\"><p align=\"left\"></p></td><td width=\"210\"><p align=\"left\">") +
+                   HtmlEscape(r.caption) + QStringLiteral("</p></td><td width=\"150\"><p align=\"right\">") +
+                   HtmlEscape(r.value) + QStringLiteral("</p></td><td width=\"110\"><p align=\"left\">") +
+                   HtmlEscape(r.unit) + QStringLiteral("</p></td></tr>");
+    }
+    page << results + QStringLiteral("</table>");
+    page << QStringLiteral("</body>");
+    page << QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
+                           "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
+                kRuled + HtmlEscape(d.comment) +
+                QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+    return page;
+}
+
+}  // namespace vrx::composition

@@ -1,0 +1,86 @@
+#pragma once
+// The composition window as a user works it: Drovin entered through its
+// exports on the shared calculator host, Drovin2 through a library linked
+// with it.
+#include "testing/CalcHostTest.h"
+
+#include <drovin/Composition.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+
+extern "C" {
+void Drovin2Caller_Show(uintptr_t host);
+bool Drovin2Caller_GetValue(uintptr_t host, double* c, double* s, double* b, int32_t* unitC, int32_t* unitS,
+                            int32_t* unitB, VrxStringList* models, VrxStringList* lengths, bool calcAtOnce);
+bool Drovin2Caller_GetValue41(uintptr_t host, int32_t* unitC, int32_t* unitS, int32_t* unitB, uintptr_t* window,
+                              bool noRecalcOnOK);
+void* Drovin2Caller_Target();
+}
+
+namespace vrx::composition::testing {
+
+class CompositionHost : public vrx::testing::CalcHostTest {
+protected:
+    const QString kWindow = QStringLiteral("CompositionCaclForm");
+
+    void SetUp() override {
+        CalcHostTest::SetUp();
+        host->closeButton = "skbtnMain";
+    }
+    void Run(const std::function<void()>& user) { host->run(ShowCompositionCaclForm, kWindow, user); }
+    void Run2(const std::function<void()>& user) { host->run(Drovin2Caller_Show, kWindow, user); }
+
+    QString Cell(int col, int row) const { return host->cell("SgList", col, row); }
+    QStringList Row(int row) const {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << Cell(c, row);
+        return cells;
+    }
+    int Parts() const {
+        auto* g = host->find<QTableWidget>("SgList");
+        return g ? g->rowCount() - 1 : 0;
+    }
+    void Type(int col, int row, const QString& text) { host->typeCell("SgList", col, row, text); }
+    void Select(int col, int row) {
+        host->find<QTableWidget>("SgList")->setCurrentCell(row, col);
+        QApplication::processEvents();
+    }
+    // The composed C, S and b as shown.
+    QStringList Results() const { return {host->text("EdtC"), host->text("EdtS"), host->text("EdtB")}; }
+    // A unit picked in the menu of a unit label ("n_" + unit number).
+    void ChooseUnit(const char* label, const char* entry) { host->chooseUnit(label, entry); }
+    // Steps the number of parts with the spin edit's arrows.
+    void Step(int steps) {
+        QWidget* spin = host->widget("SpdNumber");
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(spin, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    // Makes `call` (an entry with more arguments than the host's) with the
+    // host's handle; `user` works the window once it shows, which is then
+    // closed with `leave` when still open.
+    template <class F>
+    auto Call(F&& call, const std::function<void()>& user, const QString& leave = QStringLiteral("BtnCancle")) {
+        bool seen = false;
+        vrx::testing::WhenWindowShows([this](QWidget* w) { return w->objectName() == kWindow; },
+                                      [&](QWidget* w) {
+                                          seen = true;
+                                          host->window = w;
+                                          QApplication::processEvents();
+                                          user();
+                                          if (host->find<QWidget>(kWindow) == w)
+                                              host->click(leave);
+                                      },
+                                      [] { ADD_FAILURE() << "the composition window never appeared"; });
+        auto result = call(host->handle());
+        host->window = nullptr;
+        EXPECT_TRUE(seen);
+        return result;
+    }
+    QByteArray TmpR() const { return folder->read("Tmp_R.ini"); }
+};
+
+}  // namespace vrx::composition::testing

@@ -1,0 +1,64 @@
+// Looks at the composition window as a user sees it: opens Drovin from
+// the main menu and Drovin2 as another calculator does, enters parts and
+// writes screenshots into the folder given as the only argument. Run by
+// hand under a real X server (Xvfb); VRX_PROGRAM_DIR names the program
+// folder and VRX_PREVIEW_LANGUAGE the language (default English).
+#include "testing/CalcHost.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+extern "C" void ShowCompositionCaclForm(uintptr_t host) noexcept;
+extern "C" void Drovin2Caller_Show(uintptr_t host);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    const QString language = qEnvironmentVariable("VRX_PREVIEW_LANGUAGE", QStringLiteral("English"));
+    // The language of the program folder's settings.
+    QFile ini(QDir(qEnvironmentVariable("VRX_PROGRAM_DIR")).filePath(QStringLiteral("System.ini")));
+    if (ini.open(QIODevice::ReadOnly)) {
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        text.replace(QRegularExpression(QStringLiteral("\\nLanguageName=[^\\r\\n]*")),
+                     QStringLiteral("\nLanguageName=") + language);
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ini.write(text.toUtf8());
+        ini.close();
+    }
+    auto shot = [&](const QString& name) {
+        for (int i = 0; i < 30; ++i)
+            QTest::qWait(10);
+        QApplication::primaryScreen()->grabWindow(0).save(out + u'/' + language + u'_' + name);
+    };
+    vrx::testing::CalcHost host;
+    host.closeButton = QStringLiteral("skbtnMain");
+    host.run(ShowCompositionCaclForm, QStringLiteral("CompositionCaclForm"), [&] {
+        host.typeCell(QStringLiteral("SgList"), 1, 1, QStringLiteral("1"));
+        host.typeCell(QStringLiteral("SgList"), 2, 2, QStringLiteral("10"));
+        host.typeCell(QStringLiteral("SgList"), 3, 2, QStringLiteral("0.5"));
+        host.click(QStringLiteral("sbtnCalc"));
+        shot(QStringLiteral("drovin.png"));
+    });
+    host.host().show();
+    host.dialogs[QStringLiteral("frmConSearch")] = [&](QWidget* d) {
+        shot(QStringLiteral("search.png"));
+        if (auto* find = d->findChild<QLineEdit*>(QStringLiteral("EdtFind")))
+            find->setText(QStringLiteral("T0806-3"));
+        QMetaObject::invokeMethod(d->findChild<QWidget*>(QStringLiteral("BtnSelect")), "click");
+    };
+    host.dialogs[QStringLiteral("frmPrint1_5")] = [&](QWidget* d) {
+        shot(QStringLiteral("print.png"));
+        QMetaObject::invokeMethod(d->findChild<QWidget*>(QStringLiteral("btnClose")), "click");
+    };
+    host.run(Drovin2Caller_Show, QStringLiteral("CompositionCaclForm"), [&] {
+        host.typeCell(QStringLiteral("SgList"), 1, 2, QStringLiteral("2"));
+        host.click(QStringLiteral("sbtnCalc"));
+        host.click(QStringLiteral("F2"));
+        shot(QStringLiteral("drovin2.png"));
+        host.click(QStringLiteral("skbtnPrint"));
+    });
+    return 0;
+}

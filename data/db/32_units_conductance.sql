@@ -1,0 +1,81 @@
+-- Units of the composition calculator (14) and of the conductance search:
+-- the sonic conductance C (category 1025, base dm3/(s.bar), the engine's
+-- unit; S = 5 x C holds in mm2 against it) and the dimensionless critical
+-- pressure ratio b (a row of 1020, no unit choice). As in 30_units.sql,
+-- ITEM_ID is the unit number of libMurvell.so and rows are staged in
+-- ITEM_ID order (the unit menu's order).
+INSERT INTO item_text (uid, lang, name) VALUES
+-- 1020: quantities without unit choice.
+-- 10200002: dimensionless ratio (critical pressure ratio b).
+('10200002', 'English', '—'),
+('10200002', 'Japanese', '—'),
+('10200002', 'Chinese', '—'),
+('10200002', 'ChineseTraditional', '—'),
+('10200002', 'Korean', '—'),
+('10200002', 'Spanish', '—'),
+('10200002', 'French', '—'),
+('10200002', 'German', '—'),
+('10200002', 'Italian', '—'),
+('10200002', 'Portuguese', '—'),
+('10200002', 'Russian', '—'),
+-- 1025: sonic conductance, base dm3/(s.bar).
+-- 10250000: dm3/(s.bar), the calculation unit.
+('10250000', 'English', 'dm³/(s·bar)'),
+('10250000', 'Japanese', 'dm³/(s·bar)'),
+('10250000', 'Chinese', 'dm³/(s·bar)'),
+('10250000', 'ChineseTraditional', 'dm³/(s·bar)'),
+('10250000', 'Korean', 'dm³/(s·bar)'),
+('10250000', 'Spanish', 'dm³/(s·bar)'),
+('10250000', 'French', 'dm³/(s·bar)'),
+('10250000', 'German', 'dm³/(s·bar)'),
+('10250000', 'Italian', 'dm³/(s·bar)'),
+('10250000', 'Portuguese', 'dm³/(s·bar)'),
+('10250000', 'Russian', 'дм³/(с·бар)'),
+-- 10250001: L/(min.bar) = 1/60 dm3/(s.bar).
+('10250001', 'English', 'L/(min·bar)'),
+('10250001', 'Japanese', 'L/(min·bar)'),
+('10250001', 'Chinese', 'L/(min·bar)'),
+('10250001', 'ChineseTraditional', 'L/(min·bar)'),
+('10250001', 'Korean', 'L/(min·bar)'),
+('10250001', 'Spanish', 'L/(min·bar)'),
+('10250001', 'French', 'L/(min·bar)'),
+('10250001', 'German', 'L/(min·bar)'),
+('10250001', 'Italian', 'L/(min·bar)'),
+('10250001', 'Portuguese', 'L/(min·bar)'),
+('10250001', 'Russian', 'л/(мин·бар)'),
+-- 10250002: m3/(h.bar) = 1/3.6 dm3/(s.bar).
+('10250002', 'English', 'm³/(h·bar)'),
+('10250002', 'Japanese', 'm³/(h·bar)'),
+('10250002', 'Chinese', 'm³/(h·bar)'),
+('10250002', 'ChineseTraditional', 'm³/(h·bar)'),
+('10250002', 'Korean', 'm³/(h·bar)'),
+('10250002', 'Spanish', 'm³/(h·bar)'),
+('10250002', 'French', 'm³/(h·bar)'),
+('10250002', 'German', 'm³/(h·bar)'),
+('10250002', 'Italian', 'm³/(h·bar)'),
+('10250002', 'Portuguese', 'm³/(h·bar)'),
+('10250002', 'Russian', 'м³/(ч·бар)'),
+-- 10250003: dm3/(s.MPa) = 0.1 dm3/(s.bar).
+('10250003', 'English', 'dm³/(s·MPa)'),
+('10250003', 'Japanese', 'dm³/(s·MPa)'),
+('10250003', 'Chinese', 'dm³/(s·MPa)'),
+('10250003', 'ChineseTraditional', 'dm³/(s·MPa)'),
+('10250003', 'Korean', 'dm³/(s·MPa)'),
+('10250003', 'Spanish', 'dm³/(s·MPa)'),
+('10250003', 'French', 'dm³/(s·MPa)'),
+('10250003', 'German', 'dm³/(s·MPa)'),
+('10250003', 'Italian', 'dm³/(s·MPa)'),
+('10250003', 'Portuguese', 'dm³/(s·MPa)'),
+('10250003', 'Russian', 'дм³/(с·МПа)'),
+-- 10250004: ft3/(min.psi), free air per minute and psi.
+('10250004', 'English', 'ft³/(min·psi)'),
+('10250004', 'Japanese', 'ft³/(min·psi)'),
+('10250004', 'Chinese', '立方英尺/(分·psi)'),
+('10250004', 'ChineseTraditional', '立方英尺/(分·psi)'),
+('10250004', 'Korean', 'ft³/(min·psi)'),
+('10250004', 'Spanish', 'ft³/(min·psi)'),
+('10250004', 'French', 'ft³/(min·psi)'),
+('10250004', 'German', 'ft³/(min·psi)'),
+('10250004', 'Italian', 'ft³/(min·psi)'),
+('10250004', 'Portuguese', 'ft³/(min·psi)'),
+('10250004', 'Russian', 'фут³/(мин·psi)');
