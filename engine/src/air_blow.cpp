@@ -296,7 +296,9 @@ int32_t Calc(const TAirblowSenteiInRec& in, TAirblowSenteiOutRec& out) {
   if (nProfile < 0 || out.ProfilePoints < nProfile || out.ProfileCapacity < nProfile) return -1;
 
   if (const int32_t rc = Consumption(jet, out); rc != 0) return rc;
-  const double P0 = w.InletPress;
+  // An unknown nozzle type keeps the inlet pressure unchecked so far: one
+  // that is not finite would run through every section and profile.
+  const double P0 = Fin(w.InletPress);
 
   for (int k = 0; k < 3; ++k) out.SectionDist[k] = dist[k];
   for (int k = 0; k < 3; ++k) {

@@ -57,6 +57,9 @@ int32_t CondMix(TCondMixInRec* In, TCondMixOutRec* Out) noexcept {
       Out->C = acc.C;
       Out->b = acc.b;
     }
+    // Element 1 alone comes back as given: a b that is not finite is no
+    // result (the compositions' own b always is).
+    Fin(acc.b);
     Out->S = Fin(5.0 * acc.C);
     return 0;
   });

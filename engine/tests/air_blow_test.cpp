@@ -303,6 +303,10 @@ TEST(AirblowCalc, FaultsReturnMinusOneWithinTheArrays) {
   JetOut j(4, 153);
   EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 0, 0, 8, 20, 0.5)), -1);  // L/d divides by zero
   EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, -300, 0.5)), -1);
+  // An unknown nozzle type with an inlet pressure that is not finite (which
+  // once came back as the section pressures with 0).
+  EXPECT_EQ(j.Calc(Nozzle(7, std::nan(""), 2, 0, 8, 20, 0.5)), -1);
+  EXPECT_EQ(j.Calc(Nozzle(-2, INFINITY, 2, 0, 8, 20, 0.5)), -1);
   for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->GuardIntact());
 }
 

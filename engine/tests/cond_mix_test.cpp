@@ -155,6 +155,19 @@ TEST(CondMix, FaultsReturnMinusOneWithThePairReachedSoFar) {
   }
 }
 
+// Element 1 alone comes back as given, but a b that is not finite is no
+// result (it once came back with 0).
+TEST(CondMix, ElementOneAloneWithABThatIsNotFiniteFails) {
+  for (double b : {-INFINITY, INFINITY, NAN}) {
+    SCOPED_TRACE(b);
+    TCondMixInRec in = Mix(0, 0, {{2, b}});
+    TCondMixOutRec out{kMarker, kMarker, kMarker};
+    EXPECT_EQ(Call(in, out), -1);
+    EXPECT_EQ(out.C, 2);
+    EXPECT_EQ(out.S, 0);
+  }
+}
+
 TEST(CondMix, NullPointersFail) {
   static auto* f = TOLVEX_EXPORT(GET_CONDMIX);
   TCondMixInRec in = Mix(0, 0, {{1, 0.5}});
