@@ -465,15 +465,20 @@ TEST(TankInOut, FaultsReturnMinusOne) {
   }
 }
 
-TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
-  // The calculator's 1000 steps: the charge of the first table case, worked
-  // through all steps (dt 0.009219155).
-  Tank t(0, 1000);
+// The charge of the first table case.
+void FirstCharge(Tank& t) {
   t.rec.T = 20;
   t.rec.V = 10;
   t.rec.C = 2;
   t.rec.b = 0.3;
   t.rec.J_PRESS = 0.5;
+}
+
+TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
+  // The calculator's 1000 steps: the charge of the first table case, worked
+  // through all steps (dt 0.009219155).
+  Tank t(0, 1000);
+  FirstCharge(t);
   ASSERT_EQ(t.Call(), 0);
   ExpectNear(t.rec.ResIsoTimeCharge, 6.139957534768941, "iso time");
   ExpectNear(t.rec.ResIsoPress, 0.5000010202883995, "iso press");
@@ -489,11 +494,7 @@ TEST(TankInOut, TheMostStepsEndBothRuns) {
   // 1 % (the finer steps move them a little) and the end pressures within a
   // step's rise.
   Tank t(0, tolvex::kMaxTankSteps);
-  t.rec.T = 20;
-  t.rec.V = 10;
-  t.rec.C = 2;
-  t.rec.b = 0.3;
-  t.rec.J_PRESS = 0.5;
+  FirstCharge(t);
   ASSERT_EQ(t.Call(), 0);
   EXPECT_NEAR(t.rec.ResIsoTimeCharge, 6.14, 0.0614);
   EXPECT_NEAR(t.rec.ResIsoPress, 0.5, 1e-6);
