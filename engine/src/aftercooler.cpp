@@ -1,11 +1,14 @@
 // Aftercooler selection: outlet temperature of one model from its tables.
 #include "tolvex/aftercooler.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "debug_log.h"
 #include "fault.h"
+#include "packed.h"
 
 namespace tolvex {
 namespace {
@@ -32,28 +35,30 @@ double Step(int32_t code, F&& body) {
   }
 }
 
-// One table of a column: breakpoints xs with values ys. The inlet table's
-// values rise (interpolated from the lower end of a bracket), the ambient
-// table's fall (interpolated from the upper end).
+// One table of a column (copied out of the record): breakpoints xs with
+// values ys. The inlet table's values rise (interpolated from the lower end
+// of a bracket), the ambient table's fall (interpolated from the upper end).
+template <std::size_t N>
 struct Table {
   const char* name;  // the looked-up quantity in the debug lines
-  const double* xs;
-  const double* ys;
-  int n;
+  std::array<double, N> xs;
+  std::array<double, N> ys;
   bool falling;
   int32_t code;  // failure code of the lookup
 };
 
 // The table's value at v: an entry's own value when v equals its
 // breakpoint, else the line through the bracketing pair.
-double Lookup(const Table& t, double v) {
-  for (int k = 0; k < t.n; ++k) {
+template <std::size_t N>
+double Lookup(const Table<N>& t, double v) {
+  constexpr int n = static_cast<int>(N);
+  for (int k = 0; k < n; ++k) {
     if (Eq(v, t.xs[k])) {
       if (DebugLogEnabled) WriteDebugLog(std::string(t.name) + "=#" + std::to_string(k + 1));
       return t.ys[k];
     }
   }
-  for (int k = 0; k + 1 < t.n; ++k) {
+  for (int k = 0; k + 1 < n; ++k) {
     const double x0 = t.xs[k], x1 = t.xs[k + 1], y0 = t.ys[k], y1 = t.ys[k + 1];
     if (!(Lt(x0, v) && Lt(v, x1))) continue;
     if (DebugLogEnabled)
@@ -72,18 +77,18 @@ double Lookup(const Table& t, double v) {
   }
   if (t.falling && DebugLogEnabled)
     WriteDebugLog("Bat K_RANGE TEMP=" + DebugNum(v) + " RANGE=" + DebugNum(t.xs[0]) + " To " +
-                  DebugNum(t.xs[t.n - 1]));
+                  DebugNum(t.xs[n - 1]));
   throw StepFailed{t.code};
 }
 
 // Base value T0 of a column at the inlet temperature.
 double LookupT0(const TAftercoolerColumn& c, double inTemp) {
-  return Lookup({"IN_TEMP", c.InTemp, c.T0, 4, false, -3}, inTemp);
+  return Lookup(Table<4>{"IN_TEMP", CopyTable(&c.InTemp), CopyTable(&c.T0), false, -3}, inTemp);
 }
 
 // Correction factor K of a column at the ambient temperature.
 double LookupK(const TAftercoolerColumn& c, double temp) {
-  return Lookup({"TEMP", c.Temp, c.K, 5, true, -5}, temp);
+  return Lookup(Table<5>{"TEMP", CopyTable(&c.Temp), CopyTable(&c.K), true, -5}, temp);
 }
 
 // Outlet temperature Tro of the model, or a failure code.

@@ -13,6 +13,7 @@
 #include "debug_fixed.h"
 #include "debug_log.h"
 #include "fault.h"
+#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -243,10 +244,25 @@ int32_t CountProfilePoints(const Jet& jet, const double (&dist)[3]) {
   return count;
 }
 
-bool HasArrays(std::initializer_list<const double*> arrays) {
+// Every array holds at least n elements by its stored length (a null
+// array holds none).
+bool ArraysHold(int32_t n, std::initializer_list<const double*> arrays) {
   for (const double* p : arrays)
-    if (!p) return false;
+    if (DynArrayLength(p) < n) return false;
   return true;
+}
+
+// The counts within their bounds and no count beyond its arrays: the
+// engine writes CurvePoints points into all four curves and the profile
+// points into all six profile arrays.
+bool OutputFits(const TAirblowSenteiOutRec& out) {
+  const int32_t nCurve = out.CurvePoints, nVel = out.VelCurvePoints;
+  const int32_t nPress = out.ProfilePoints, nVelProfile = out.ProfileCapacity;
+  return CountWithin(nCurve, 1, kMaxJetCurvePoints) && CountWithin(nVel, nCurve, kMaxJetCurvePoints) &&
+         CountWithin(nPress, 0, kMaxJetProfilePoints) && CountWithin(nVelProfile, 0, kMaxJetProfilePoints) &&
+         ArraysHold(nCurve, {out.PressCurveX, out.PressCurveY}) && ArraysHold(nVel, {out.VelCurveX, out.VelCurveY}) &&
+         ArraysHold(nPress, {out.PressProfile, out.PressProfileY, out.PressProfileSection}) &&
+         ArraysHold(nVelProfile, {out.VelProfile, out.VelProfileY, out.VelProfileSection});
 }
 
 // Hole flow of the single-hole nozzle, or the pipe nozzle's flow with the
@@ -271,24 +287,27 @@ int32_t Calc(const TAirblowSenteiInRec& in, TAirblowSenteiOutRec& out) {
   StartDebugLog("GET_AIRBLOW_CALC");
   Jet jet(in);
   const TAirblowSenteiInRec& w = jet.w();
+  if (!OutputFits(out)) return -1;
   const int32_t nCurve = out.CurvePoints;
-  if (nCurve < 1 || out.VelCurvePoints < nCurve ||
-      !HasArrays({out.PressCurveX, out.PressCurveY, out.VelCurveX, out.VelCurveY}))
-    return -1;
   const double L = w.Distance;
   double dist[3];
   SectionDistances(L, dist);
   const int32_t nProfile = CountProfilePoints(jet, dist);
   if (nProfile < 0 || out.ProfilePoints < nProfile || out.ProfileCapacity < nProfile) return -1;
-  if (nProfile > 0 && !HasArrays({out.PressProfile, out.PressProfileY, out.PressProfileSection, out.VelProfile,
-                                  out.VelProfileY, out.VelProfileSection}))
-    return -1;
 
   if (const int32_t rc = Consumption(jet, out); rc != 0) return rc;
-  const double P0 = w.InletPress;
+  // An unknown nozzle type keeps the inlet pressure unchecked so far: one
+  // that is not finite would run through every section and profile.
+  const double P0 = Fin(w.InletPress);
 
   for (int k = 0; k < 3; ++k) out.SectionDist[k] = dist[k];
-  for (int k = 0; k < 3; ++k) jet.Centre(dist[k], out.SectionPress[k], out.SectionVel[k]);
+  for (int k = 0; k < 3; ++k) {
+    // Through locals: the record is packed, its fields take no references.
+    double press = out.SectionPress[k], vel = out.SectionVel[k];
+    jet.Centre(dist[k], press, vel);
+    out.SectionPress[k] = press;
+    out.SectionVel[k] = vel;
+  }
 
   const double step = Div(L, nCurve);
   double x = 0.00001;
@@ -385,32 +404,30 @@ int32_t PipeDistanceOrPress(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSente
   return 0;
 }
 
+// The solved quantity of SolveFor 0..3 into its field of r.
+void StoreSolved(TAirblowSenteiInRec& r, int32_t solveFor, double v) {
+  switch (solveFor) {
+    case 0: r.Diameter = v; break;
+    case 1: r.InletPress = v; break;
+    case 2: r.Distance = v; break;
+    default: r.TargetPress = v; break;
+  }
+}
+
 int32_t SingleHole(Jet& jet, TAirblowSenteiInRec& caller, TAirblowSenteiOutRec& out) {
   TAirblowSenteiInRec& w = jet.w();
   double v = 0.0;
-  double TAirblowSenteiInRec::*field = nullptr;
   switch (w.SolveFor) {
-    case 0:
-      v = SolveDiameter(w.InletPress, w.TargetPress, w.Distance);
-      field = &TAirblowSenteiInRec::Diameter;
-      break;
-    case 1:
-      v = SolveInletPress(w.TargetPress, w.Distance, w.Diameter);
-      field = &TAirblowSenteiInRec::InletPress;
-      break;
-    case 2:
-      v = SolveDistance(w.InletPress, w.TargetPress, w.Diameter);
-      field = &TAirblowSenteiInRec::Distance;
-      break;
-    case 3:
-      v = PressAtDistance(w.InletPress, w.Distance, w.Diameter);
-      field = &TAirblowSenteiInRec::TargetPress;
-      break;
-    default:
-      return -2;
+    case 0: v = SolveDiameter(w.InletPress, w.TargetPress, w.Distance); break;
+    case 1: v = SolveInletPress(w.TargetPress, w.Distance, w.Diameter); break;
+    case 2: v = SolveDistance(w.InletPress, w.TargetPress, w.Diameter); break;
+    case 3: v = PressAtDistance(w.InletPress, w.Distance, w.Diameter); break;
+    default: return -2;
   }
   if (Ord(v) < 0.0) return NegativeStatus(v);
-  out.SolvedValue = w.*field = caller.*field = v;
+  out.SolvedValue = v;
+  StoreSolved(w, w.SolveFor, v);
+  StoreSolved(caller, w.SolveFor, v);
   const double Q = HoleFlow(w, w.Diameter, w.InletPress);
   if (Q < 0.0) return NegativeStatus(Q);
   out.AirConsumption = Q;

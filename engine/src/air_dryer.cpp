@@ -6,6 +6,7 @@
 
 #include "debug_log.h"
 #include "fault.h"
+#include "packed.h"
 #include "table_lookup.h"
 
 namespace tolvex {
@@ -36,11 +37,14 @@ double Factor(const TAirdryerRec& r, int i, int j, int k) {
 
 int32_t Refrigerated(TAirdryerRec& r) {
   WriteDebugLog("-->IN COOL");
-  const int i = TableBand(r.TiTable, 8, r.InletTemp);
+  const auto ti = CopyTable(&r.TiTable);
+  const auto te = CopyTable(&r.TeTable);
+  const auto to = CopyTable(&r.ToTable);
+  const int i = TableBand(ti, r.InletTemp);
   if (i < 0) return Fail(-101);
-  const int j = TableBand(r.TeTable, 5, r.AmbientTemp);
+  const int j = TableBand(te, r.AmbientTemp);
   if (j < 0) return Fail(-102);
-  const int k = TableBand(r.ToTable, 3, r.OutTemp);
+  const int k = TableBand(to, r.OutTemp);
   if (k < 0) {
     if (DebugLogEnabled)
       WriteDebugLog("Err=-103 K_T_OUT1:" + DebugNum(r.ToTable[0]) + " , K_T_OUT2:" + DebugNum(r.ToTable[1]) +
@@ -74,9 +78,6 @@ int32_t Refrigerated(TAirdryerRec& r) {
   double ktc1 = 0;
   const int32_t rc = Trap(-104, [&]() -> int32_t {
     // Along TI, TE, then TO, each as a two-point line in its band.
-    const double* ti = r.TiTable;
-    const double* te = r.TeTable;
-    const double* to = r.ToTable;
     auto line = [](double b0, double b1, double y0, double y1, double v) {
       return Fin(y0 + Div(v - b0, b1 - b0) * (y1 - y0));
     };
@@ -100,7 +101,8 @@ int32_t Refrigerated(TAirdryerRec& r) {
   });
   if (rc != 0) return Fail(rc);
 
-  const int p = TableBand(r.KpPress, 10, r.Press);
+  const auto kpPress = CopyTable(&r.KpPress);
+  const int p = TableBand(kpPress, r.Press);
   if (p < 0) return Fail(-201);
   int32_t verdict = 0;
   const int32_t rcKp = Trap(-202, [&]() -> int32_t {
@@ -110,7 +112,7 @@ int32_t Refrigerated(TAirdryerRec& r) {
       WriteDebugLog("Pi1_P=", r.KpPress[p]);
       WriteDebugLog("Pi2_P=", r.KpPress[p + 1]);
     }
-    const double kp = TableLine(r.KpPress, r.KpValue, p, r.Press);
+    const double kp = TableLine(kpPress, CopyTable(&r.KpValue), p, r.Press);
     WriteDebugLog("Kp=", kp);
     verdict = Ord(r.RatedFlow) >= Div(r.Flow, Fin(kp * ktc1)) ? 1 : 0;
     return 0;
@@ -191,7 +193,8 @@ int32_t Heatless(TAirdryerRec& r) {
 
 int32_t Membrane(TAirdryerRec& r) {
   WriteDebugLog("-->IN MEN");
-  const int h = TableBand(r.MemTemp, 9, r.InletTemp);
+  const auto memTemp = CopyTable(&r.MemTemp);
+  const int h = TableBand(memTemp, r.InletTemp);
   if (h < 0) return Fail(-401);
   double qr = 0;
   const int32_t rc = Trap(-402, [&]() -> int32_t {
@@ -201,7 +204,7 @@ int32_t Membrane(TAirdryerRec& r) {
       WriteDebugLog("Hti1_K=", r.MemFactor[h]);
       WriteDebugLog("Hti2_K=", r.MemFactor[h + 1]);
     }
-    const double factor = TableLine(r.MemTemp, r.MemFactor, h, r.InletTemp);
+    const double factor = TableLine(memTemp, CopyTable(&r.MemFactor), h, r.InletTemp);
     qr = Div(r.Flow, factor);
     WriteDebugLog("Qr=", qr);
     return 0;

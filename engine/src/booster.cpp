@@ -11,7 +11,9 @@
 
 #include "debug_log.h"
 #include "fault.h"
+#include "packed.h"
 #include "table_lookup.h"
+#include "tolvex/Limits.h"
 
 namespace tolvex::booster {
 namespace {
@@ -139,19 +141,21 @@ int32_t RefillTime(const TZouatubenRec& r, double v, double& tcc) {
   w.Add("Rpz   =", rpz);
   WriteDebugLog("Rz = ", rz);
   WriteDebugLog("Rpz = ", rpz);
-  const int kz = TableBand(r.RR, 5, rz);
+  const auto rr = CopyTable(&r.RR);
+  const auto krr = CopyTable(&r.KRR);
+  const int kz = TableBand(rr, rz);
   if (kz < 0) {
     WriteDebugLog("TANKVOL RESULT_CODE = ", -301);
     return -301;
   }
-  const int kpz = TableBand(r.RR, 5, rpz);
+  const int kpz = TableBand(rr, rpz);
   if (kpz < 0) return -302;
   w.Add("RR1   =", r.RR[kz]);
   w.Add("RR2  =", r.RR[kz + 1]);
   w.Add("KRR1   =", r.KRR[kz]);
   w.Add("KRR2   =", r.KRR[kz + 1]);
-  const double tch1 = TableLine(r.RR, r.KRR, kz, rz);
-  const double tch2 = TableLine(r.RR, r.KRR, kpz, rpz);
+  const double tch1 = TableLine(rr, krr, kz, rz);
+  const double tch2 = TableLine(rr, krr, kpz, rpz);
   tcc = Fin(Div(tch2 - tch1, r.MAX_DAISU) * (v / 10));
   w.Add("Tch1  =", tch1);
   w.Add("Tch2   =", tch2);
@@ -311,5 +315,8 @@ TOLVEX_API int32_t GET_ZOUATUBEN_CHECK(TZouatubenRec* Rec) noexcept {
   using namespace tolvex;
   // No handler of its own in the calculation: a fault (no characteristic
   // outside its range, no boosters, a zero stroke time) is the general failure.
-  return guarded(-1, [&]() -> int32_t { return Rec ? Check(*Rec) : -1; });
+  return guarded(-1, [&]() -> int32_t {
+    if (!Rec || !CountWithin(Rec->MAX_DAISU, 1, kMaxBoosters)) return -1;
+    return Check(*Rec);
+  });
 }

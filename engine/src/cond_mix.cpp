@@ -35,7 +35,7 @@ CondPair Series(CondPair e1, CondPair e2) {
 }  // namespace
 
 int32_t CondMix(TCondMixInRec* In, TCondMixOutRec* Out) noexcept {
-  if (!In || !Out || In->Count > kCondMixMaxElements) return -1;
+  if (!In || !Out || In->Count < 0 || In->Count > kCondMixMaxElements) return -1;
   Out->C = Out->b = Out->S = 0.0;
   return guarded(-1, [&]() -> int32_t {
     TCondMixElement* e = In->Elements;
@@ -57,6 +57,9 @@ int32_t CondMix(TCondMixInRec* In, TCondMixOutRec* Out) noexcept {
       Out->C = acc.C;
       Out->b = acc.b;
     }
+    // Element 1 alone comes back as given: a b that is not finite is no
+    // result (the compositions' own b always is).
+    Fin(acc.b);
     Out->S = Fin(5.0 * acc.C);
     return 0;
   });

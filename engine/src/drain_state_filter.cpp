@@ -4,6 +4,7 @@
 
 #include "fault.h"
 #include "humidity.h"
+#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -80,8 +81,9 @@ int32_t StateChange(const TStateChangeInRec& in, TStateChangeOutRec& out) {
 }
 
 int32_t FilterCheck(TFilterCheckRec& r) {
+  if (!CountWithin(r.PointCount, 0, kMaxFilterPoints)) return -1;
   const double v = Ord(r.Value);
-  for (int i = 0; i < r.PointCount && i < 10; ++i) {
+  for (int i = 0; i < r.PointCount; ++i) {
     double y;
     if (i == 0) {
       if (!(v < r.X[0])) continue;

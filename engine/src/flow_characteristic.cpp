@@ -9,6 +9,7 @@
 
 #include "debug_log.h"
 #include "simple_calc.h"
+#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -152,17 +153,19 @@ int32_t SearchFailed(const PressSearchResult& s, double& out) {
   return s.Status;
 }
 
-// Sets `field` and the caller's cell to a formula's value; a fault gives -1
-// with both untouched.
-template <class Formula>
-int32_t SolveInto(double& field, double& out, Formula formula) {
+// Sets a field of the working record (through `store`: the record is
+// packed, so its fields take no references) and the caller's cell to a
+// formula's value; a fault gives -1 with both untouched.
+template <class Store, class Formula>
+int32_t SolveInto(Store store, double& out, Formula formula) {
   double v;
   try {
     v = formula();
   } catch (const EngineFault&) {
     return -1;
   }
-  field = out = v;
+  store(v);
+  out = v;
   return 0;
 }
 
@@ -177,9 +180,11 @@ int32_t SolveGas(TRyuryoCondInRec& w, double tf, double& out) {
       return 0;
     }
     case RYURYO_TARGET_C:
-      return w.Kind == 0 ? SolveInto(w.C, out, [&] { return ConductanceFromFlow(w, tf); }) : 0;
+      if (w.Kind != 0) return 0;
+      return SolveInto([&](double v) { w.C = v; }, out, [&] { return ConductanceFromFlow(w, tf); });
     case RYURYO_TARGET_S:
-      return w.Kind == 1 ? SolveInto(w.S, out, [&] { return AreaFromFlow(w, tf); }) : 0;
+      if (w.Kind != 1) return 0;
+      return SolveInto([&](double v) { w.S = v; }, out, [&] { return AreaFromFlow(w, tf); });
     case RYURYO_TARGET_P1:
     case RYURYO_TARGET_P2: {
       // Inputs that are not finite would end the search at once with a
@@ -228,11 +233,12 @@ void GasCurve(const TRyuryoCondInRec& w, double tf, const Curve& c) {
 int32_t SolveLiquid(TRyuryoCondInRec& w, double& out) {
   switch (w.Target) {
     case RYURYO_TARGET_Q:
-      return SolveInto(w.Q, out, [&] { return LiquidFlow(w.Av, w.dP, w.LiquidG); });
+      return SolveInto([&](double v) { w.Q = v; }, out, [&] { return LiquidFlow(w.Av, w.dP, w.LiquidG); });
     case RYURYO_TARGET_AV:
-      return SolveInto(w.Av, out, [&] { return Div(w.Q, Fin(1900000.0 * Sqrt(Div(w.dP, w.LiquidG)))); });
+      return SolveInto([&](double v) { w.Av = v; }, out,
+                       [&] { return Div(w.Q, Fin(1900000.0 * Sqrt(Div(w.dP, w.LiquidG)))); });
     case RYURYO_TARGET_DP:
-      return SolveInto(w.dP, out, [&] {
+      return SolveInto([&](double v) { w.dP = v; }, out, [&] {
         const double t = Div(w.Q, Fin(1900000.0 * w.Av));
         return Fin(Fin(t * t) * w.LiquidG);
       });
@@ -260,7 +266,7 @@ int32_t SolveSteam(TRyuryoCondInRec& w, double& out) {
   int32_t rc;
   switch (w.Target) {
     case RYURYO_TARGET_Q:
-      rc = SolveInto(w.Q, out, [&] { return SteamFlow(w.Av, w.P1, w.P2); });
+      rc = SolveInto([&](double v) { w.Q = v; }, out, [&] { return SteamFlow(w.Av, w.P1, w.P2); });
       break;
     case RYURYO_TARGET_P1:
     case RYURYO_TARGET_P2: {
@@ -271,7 +277,7 @@ int32_t SolveSteam(TRyuryoCondInRec& w, double& out) {
       break;
     }
     case RYURYO_TARGET_AV:
-      rc = SolveInto(w.Av, out, [&] {
+      rc = SolveInto([&](double v) { w.Av = v; }, out, [&] {
         return Div(w.Q, Fin(8300000.0 * Sqrt(Fin((w.P1 - w.P2) * (w.P2 + 0.1)))));
       });
       break;
@@ -305,7 +311,8 @@ int32_t Solve(TRyuryoCondInRec& in, double& out) {
   if (in.Fluid < RYURYO_FLUID_AIR || in.Fluid > RYURYO_FLUID_GAS) return -1001;
   // The curve writes Points values into each array: refuse what does not fit
   // before anything is written.
-  if (in.Points < 3 || DynArrayLength(in.CurveQ) < in.Points || DynArrayLength(in.CurveP) < in.Points)
+  if (!CountWithin(in.Points, 3, kMaxCurvePoints) || DynArrayLength(in.CurveQ) < in.Points ||
+      DynArrayLength(in.CurveP) < in.Points)
     return -1;
   if (in.Fluid == RYURYO_FLUID_AIR && in.Kind == 1) in.b = 0.5;
 

@@ -51,7 +51,7 @@ TOLVEX_API int32_t GET_HUMIDITYCONVERT(const THumidityInRec* In, THumidityOutRec
     double x;
     switch (in.Mode) {
       case HUMIDITY_MODE_MIXRATIO:
-        x = in.MixRatio;
+        x = Fin(in.MixRatio);
         break;
       case HUMIDITY_MODE_RELHUM:
         x = Div(0.622, Div(Fin(pa * 100.0), Fin(SaturationPressure(in.Temp) * in.RelHum)) - 1.0);

@@ -13,6 +13,7 @@
 
 #include "debug_log.h"
 #include "fault.h"
+#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -63,7 +64,7 @@ class Network {
   // existing nodes; checked before anything is written.
   bool Valid() const {
     if (r_.TYPEID != KANRO_AIR && r_.TYPEID != KANRO_WATER_NOZZLES) return false;
-    if (nn_ < 1 || nb_ < 1) return false;
+    if (!CountWithin(nn_, 1, kMaxNetworkNodes) || !CountWithin(nb_, 1, kMaxNetworkBranches)) return false;
     if (DynArrayLength(r_.P) != nn_) return false;
     if (r_.TYPEID == KANRO_WATER_NOZZLES &&
         (DynArrayLength(r_.Nd) != nn_ || DynArrayLength(r_.Nn) != nn_ || DynArrayLength(r_.Pu) != nn_))
@@ -71,6 +72,10 @@ class Network {
     if (DynArrayLength(r_.Lb) != nb_ || DynArrayLength(r_.Rm) != nb_ || DynArrayLength(r_.Ea) != nb_ ||
         DynArrayLength(r_.Eb) != nb_)
       return false;
+    if (r_.TYPEID == KANRO_WATER_NOZZLES) {
+      for (int i = 0; i < nn_; ++i)
+        if (!CountWithin(r_.Nn[i], 0, kMaxNozzlesPerNode)) return false;
+    }
     for (int b = 0; b < nb_; ++b) {
       if (r_.Ea[b] < 1 || r_.Ea[b] > nn_ || r_.Eb[b] < 1 || r_.Eb[b] > nn_) return false;
     }

@@ -11,6 +11,7 @@
 #include "debug_log.h"
 #include "fault.h"
 #include "simple_calc.h"
+#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -317,7 +318,7 @@ TOLVEX_API int32_t GET_TANKINOUT(TTankInOutInRec* In) noexcept {
     if (!In) return -1;
     StartDebugLog("GET_TANKINOUT TYPEID=" + std::to_string(In->TYPEID));
     if (In->TYPEID < TANK_CHARGE || In->TYPEID > TANK_CHARGE_DISCHARGE) return -1;
-    if (In->StepCount < 1 || !CurvesFit(*In)) return -1;
+    if (!CountWithin(In->StepCount, 1, kMaxTankSteps) || !CurvesFit(*In)) return -1;
     if (In->TYPEID == TANK_CHARGE_DISCHARGE) return ChargeDischargeCycle(*In);
     return ChargeOrDischarge(*In);
   });

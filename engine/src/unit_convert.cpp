@@ -267,8 +267,10 @@ TOLVEX_API int32_t GET_UNITCONVERT(const TUnitConvertRec* Src, TUnitConvertRec* 
     return guarded(-3, [&]() -> int32_t {
       if (Src->UnitNo == Dst->UnitNo) {
         // Copied bit for bit: the source's base value is not recomputed.
-        Dst->BaseValue = Src->BaseValue;
-        Dst->Value = Src->Value;
+        // A value that is not finite is no result.
+        const double base = Fin(Src->BaseValue), value = Fin(Src->Value);
+        Dst->BaseValue = base;
+        Dst->Value = value;
         return 0;
       }
       const double base = Fin(Src->Value * from->FacIn + from->OffIn);

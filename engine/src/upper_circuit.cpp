@@ -12,7 +12,7 @@
 
 namespace tolvex {
 
-CircuitSolver::CircuitSolver(double T) : curveQ_(4), curveP_(4) {
+CircuitSolver::CircuitSolver(double T, int64_t budget) : curveQ_(4), curveP_(4), budget_(budget) {
   flow_.Fluid = RYURYO_FLUID_AIR;
   flow_.Kind = 0;  // through C and b
   flow_.T = T;
@@ -37,6 +37,7 @@ int32_t CircuitSolver::Compose(int32_t pattern, CondB e, CondB f, CondB& out) {
 }
 
 int32_t CircuitSolver::Solve(int32_t target, CondB e, double& result) {
+  if (evaluations_ >= budget_) return -1;
   flow_.Target = target;
   flow_.C = e.C;
   flow_.b = e.b;

@@ -42,13 +42,20 @@ enum CircuitMode : int32_t {
   CIRCUIT_UPSTREAM = 3,      // composition only: pipes without valve and nozzles
 };
 
+// Flow evaluations one export call may make (about a second). The heaviest
+// real circuits (30 end pipes at 2 MPa, ten at 4 MPa) need under 8e7;
+// without a limit a circuit far outside them (an absurd supply pressure, a
+// hundred end pipes, pipes of no size) walks for hours.
+inline constexpr int64_t kMaxCircuitEvaluations = 100000000;
+
 // The nested flow and composition calls of one export call, with their
 // records set up once: every solve goes through RyuryoCond (air through C
 // and b, 4 curve points) and every composition through CondMix (two
-// elements), as a calculator would call them.
+// elements), as a calculator would call them. Once `budget` evaluations
+// are spent every further solve fails.
 class CircuitSolver {
  public:
-  explicit CircuitSolver(double T);
+  explicit CircuitSolver(double T, int64_t budget = kMaxCircuitEvaluations);
 
   // e upstream of f (series) or side by side; non-zero when CondMix fails.
   int32_t Series(CondB e, CondB f, CondB& out) { return Compose(0, e, f, out); }
@@ -75,6 +82,7 @@ class CircuitSolver {
   TCondMixInRec mix_{};
   TCondMixOutRec mixOut_{};
   int64_t evaluations_ = 0;
+  int64_t budget_;
 };
 
 // The circuit of In and Out with the conductances of `w` and a half middle
@@ -91,8 +99,11 @@ int32_t PressureWalk(int32_t mode, const TUpperPipeInRec& in, const TUpperPipeOu
                      double halfMidC, bool log, CircuitSolver& solver);
 
 // GET_UPPERPIPESENTEI_2 and GET_UPPERPIPE_SPCALC, also telling how many flow
-// evaluations the call made when `evaluations` is given.
-int32_t UpperPipeSentei2(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept;
-int32_t UpperPipeSpCalc(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept;
+// evaluations the call made when `evaluations` is given, with a budget of
+// evaluations of the caller's choice.
+int32_t UpperPipeSentei2(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations,
+                         int64_t budget = kMaxCircuitEvaluations) noexcept;
+int32_t UpperPipeSpCalc(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations,
+                        int64_t budget = kMaxCircuitEvaluations) noexcept;
 
 }  // namespace tolvex

@@ -8,6 +8,7 @@
 #include "debug_log.h"
 #include "fault.h"
 #include "flow_characteristic.h"
+#include "tolvex/Limits.h"
 #include "upper_circuit.h"
 
 namespace tolvex {
@@ -25,6 +26,12 @@ double NozzleGroupC(const TUpperPipeInRec& in) {
 }
 
 double AllNozzlesC(const TUpperPipeInRec& in) { return Fin(NozzleGroupC(in) * in.EndCount); }
+
+// End pipes and nozzles a window can send; the walks take time in
+// proportion to the end pipes, and a count below 1 is no circuit.
+bool CountsValid(const TUpperPipeInRec& in) {
+  return CountWithin(in.EndCount, 1, kMaxEndPipes) && CountWithin(in.NozzlesPerEnd, 1, kMaxNozzlesPerEnd);
+}
 
 // The jet spreads once the work is at least 5 nozzle diameters away
 // (x = L / d, judged on x to four decimals): the impinging pressure is then
@@ -46,11 +53,11 @@ double WorkPressure(const WorkDistance& d, double P4) { return d.far ? Div(P4, d
 // Pipe conductance C0 / sqrt(1000 K1 L' / d^1.31 + 1), C0 = pi/20 d2.
 // -2 for an unknown kind; raises EngineFault on a fault and for a header
 // (kinds 2 and 3) of fewer than one branch, whose negative length would
-// pass for a conductance above the bore's.
+// pass for a conductance above the bore's, or of more than any circuit has.
 double PipeConductance(int32_t kind, double length, double K1, double d, int32_t branches) {
   const bool header = kind == 2 || kind == 3;
   if (kind < 1 || kind > 4) return -2.0;
-  if (header && branches <= 0) raise_fault("header without branches");
+  if (header && !CountWithin(branches, 1, kMaxEndPipes)) raise_fault("header branch count out of range");
   const double C0 = Fin(kPi / 20.0 * d * d);
   if (header && branches == 1) return C0;
   double L = length;
@@ -109,6 +116,7 @@ std::string PipeLine(const char* name, double d, double K1, double C, double b) 
 }
 
 int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
+  if (!CountsValid(in)) return -1;
   StartDebugLog("GET_UPPERPIPESENTEI_1");
   WriteDebugLog("dt = ", in.NozzleDia);
   if (in.PressKind == 1) {
@@ -129,7 +137,7 @@ int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   WriteDebugLog("BaseConductanceHi = ", a);
 
   // The ratio the supply can reach.
-  const double Pin = in.UseRegulator == 1 ? Fin(0.9 * in.SupplyPress) - 0.1 : in.SupplyPress;
+  const double Pin = Fin(in.UseRegulator == 1 ? Fin(0.9 * in.SupplyPress) - 0.1 : in.SupplyPress);
   const double r1 = Div(P4a, Pin + 0.1);
   const double r2 = Div(0.1, P4a);
   const bool upperChoked = r1 <= Ord(in.UpperB);
@@ -167,7 +175,8 @@ int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   return 0;
 }
 
-int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations) {
+int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations, int64_t budget) {
+  if (!CountsValid(in)) return -1;
   StartDebugLog("GET_UPPERPIPESENTEI_2");
   if (DebugLogEnabled) WriteDebugLog("電磁弁 : C=" + DebugNum(out.ValveC) + " b=" + DebugNum(out.ValveB));
   TUpperPipeWork w{};
@@ -182,7 +191,7 @@ int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations
   }
   if (DebugLogEnabled) WriteDebugLog(PipeLine("枝間配管", out.MidDia, out.MidK1, w.CMid, out.MidB));
 
-  CircuitSolver s(in.Temp);
+  CircuitSolver s(in.Temp, budget);
   const EvaluationReport report(s, evaluations);
   CondB upstream;
   if (ComposeQuiet(CIRCUIT_WITH_VALVE, in, out, w, halfMid, s, upstream) != 0) {
@@ -210,7 +219,8 @@ int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations
   return 0;
 }
 
-int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations) {
+int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations, int64_t budget) {
+  if (!CountsValid(in)) return -1;
   StartDebugLog("GET_UPPERPIPE_SPCALC");
   TUpperPipeWork w{};
   w.CMain = in.RES_MAINPIPE_C;
@@ -221,7 +231,7 @@ int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations)
   WriteDebugLog("ノズルコンダクタンス : ", in.NozzleC);
   in.Temp = 20.0;
 
-  CircuitSolver s(in.Temp);
+  CircuitSolver s(in.Temp, budget);
   const EvaluationReport report(s, evaluations);
   CondB circuit;
   if (const int32_t rc = ComposeQuiet(CIRCUIT_WITH_NOZZLES, in, out, w, halfMid, s, circuit); rc != 0) {
@@ -296,12 +306,13 @@ int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations)
 
 }  // namespace
 
-int32_t UpperPipeSentei2(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept {
-  return guarded(-1, [&]() -> int32_t { return In && Out ? Sentei2(*In, *Out, evaluations) : -1; });
+int32_t UpperPipeSentei2(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations,
+                         int64_t budget) noexcept {
+  return guarded(-1, [&]() -> int32_t { return In && Out ? Sentei2(*In, *Out, evaluations, budget) : -1; });
 }
 
-int32_t UpperPipeSpCalc(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations) noexcept {
-  return guarded(-1, [&]() -> int32_t { return In && Out ? SpCalc(*In, *Out, evaluations) : -1; });
+int32_t UpperPipeSpCalc(TUpperPipeInRec* In, TUpperPipeOutRec* Out, int64_t* evaluations, int64_t budget) noexcept {
+  return guarded(-1, [&]() -> int32_t { return In && Out ? SpCalc(*In, *Out, evaluations, budget) : -1; });
 }
 
 }  // namespace tolvex
@@ -318,7 +329,8 @@ TOLVEX_API int32_t GET_UPPERPIPESENTEI_2(TUpperPipeInRec* In, TUpperPipeOutRec* 
 TOLVEX_API int32_t GET_UPPERPIPESENTEI_3(void* /*Unused*/, TUpperPipeOutRec* Out) noexcept {
   return tolvex::guarded(-1, [&]() -> int32_t {
     if (!Out) return -1;
-    Out->PressLoss = Out->RES_PRESS - Out->RES_NOZZLE_MIN;
+    // A loss that is not finite is no result.
+    Out->PressLoss = tolvex::Fin(Out->RES_PRESS - Out->RES_NOZZLE_MIN);
     tolvex::WriteDebugLog("圧力降下 : ", Out->PressLoss);
     return 0;
   });

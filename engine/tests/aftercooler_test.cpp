@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine_library.h"
+#include "placed_record.h"
 
 namespace {
 
@@ -126,6 +127,17 @@ TEST(Aftercooler, RepeatedCallsGiveTheSameResult) {
   ASSERT_EQ(Call(a), 0);
   ASSERT_EQ(Call(b), 0);
   EXPECT_EQ(a.Tro, b.Tro);
+}
+
+// The column tables are read wherever the record sits (they once were read
+// through double pointers, misaligned at most addresses).
+TEST(Aftercooler, SameResultAtEveryAddress) {
+  for (const TAftercoolerRec& rec : {Model(1500, 70, 32, 60), Model(2500, 100, 45, 120), Model(3000, 50, 42, 70)}) {
+    tolvex_test::ExpectSameAtEveryOffset(0, [&](int offset) {
+      tolvex_test::Placed<TAftercoolerRec> r(rec, offset);
+      return tolvex_test::Outcome(Call(*r.get()), {r.Bytes()});
+    });
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine_library.h"
 #include "temp_dir.h"
 #include "guarded_array.h"
+#include "placed_record.h"
 
 namespace {
 
@@ -252,10 +253,60 @@ TEST(AirblowCalc, RefusedCallsWriteNothing) {
   }
 }
 
+// Each count is held against the stored length of the arrays it sizes and
+// against its bound; a count that does not fit is refused before any write
+// (arrays of 4 with counts of 100 000 once wrote far past the arrays).
+TEST(AirblowCalc, CountsBeyondTheirArraysOrBoundsAreRefused) {
+  constexpr int32_t kCurveMax = tolvex::kMaxJetCurvePoints, kProfileMax = tolvex::kMaxJetProfilePoints;
+  struct Counts {
+    const char* name;
+    int32_t curveLen, profileLen;                // stored lengths of the arrays
+    int32_t curve, velCurve, profile, capacity;  // the counts in the record
+    int32_t code;
+  } const cases[] = {
+      {"counts as allocated", 4, 153, 4, 4, 153, 153, 0},
+      {"arrays of 4, counts of 100000", 4, 4, 100000, 100000, 100000, 100000, -1},
+      {"pressure curve one short", 4, 153, 5, 5, 153, 153, -1},
+      {"velocity curve one short", 4, 153, 4, 5, 153, 153, -1},
+      {"pressure profile one short", 4, 153, 4, 4, 154, 153, -1},
+      {"velocity profile one short", 4, 153, 4, 4, 153, 154, -1},
+      {"most curve points", kCurveMax, 153, kCurveMax, kCurveMax, 153, 153, 0},
+      {"one curve point too many", kCurveMax + 1, 153, kCurveMax + 1, kCurveMax + 1, 153, 153, -1},
+      {"velocity curve beyond the bound", kCurveMax + 1, 153, 4, kCurveMax + 1, 153, 153, -1},
+      {"most profile points", 4, kProfileMax, 4, 4, kProfileMax, kProfileMax, 0},
+      {"one profile point too many", 4, kProfileMax + 1, 4, 4, kProfileMax + 1, 153, -1},
+      {"profile capacity beyond the bound", 4, kProfileMax + 1, 4, 4, 153, kProfileMax + 1, -1},
+      {"negative profile capacity", 4, 153, 4, 4, 153, INT32_MIN, -1},
+      {"negative curve count", 4, 153, -4, 4, 153, 153, -1},
+  };
+  for (const Counts& c : cases) {
+    SCOPED_TRACE(c.name);
+    JetOut j(c.curveLen, c.profileLen);
+    j.out.CurvePoints = c.curve;
+    j.out.VelCurvePoints = c.velCurve;
+    j.out.ProfilePoints = c.profile;
+    j.out.ProfileCapacity = c.capacity;
+    const TAirblowSenteiOutRec before = j.out;
+    ASSERT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, 20, 0.5)), c.code);
+    if (c.code == 0) {
+      EXPECT_EQ(j.out.ProfilePoints, 153);
+      EXPECT_EQ(j.py[c.curve - 1], 0.5);  // the near field: P0 all along
+      for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->GuardIntact());
+    } else {
+      EXPECT_EQ(std::memcmp(&before, &j.out, sizeof before), 0);
+      for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->AllUntouched());
+    }
+  }
+}
+
 TEST(AirblowCalc, FaultsReturnMinusOneWithinTheArrays) {
   JetOut j(4, 153);
   EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 0, 0, 8, 20, 0.5)), -1);  // L/d divides by zero
   EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, -300, 0.5)), -1);
+  // An unknown nozzle type with an inlet pressure that is not finite (which
+  // once came back as the section pressures with 0).
+  EXPECT_EQ(j.Calc(Nozzle(7, std::nan(""), 2, 0, 8, 20, 0.5)), -1);
+  EXPECT_EQ(j.Calc(Nozzle(-2, INFINITY, 2, 0, 8, 20, 0.5)), -1);
   for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->GuardIntact());
 }
 
@@ -357,6 +408,34 @@ TEST(AirblowSentei, FailuresReturnTheirCodes) {
       EXPECT_EQ(out.SolvedValue, kUnset);
       EXPECT_EQ(std::memcmp(&in, &c.in, sizeof in), 0);
     }
+  }
+}
+
+// Both records wherever they sit: the sections of the jet (once written
+// through references) and each solved quantity of a single hole (once
+// written through a member pointer).
+TEST(AirblowCalc, SameResultAtEveryAddress) {
+  JetOut j(5, 303);
+  const TAirblowSenteiInRec in = Nozzle(0, 0.4, 1, 0, 100, 25, 0.3);
+  tolvex_test::ExpectSameAtEveryOffset(0, [&](int offset) {
+    tolvex_test::Placed<TAirblowSenteiInRec> r(in, offset);
+    tolvex_test::Placed<TAirblowSenteiOutRec> o(j.out, 7 - offset);
+    static auto* f = TOLVEX_EXPORT(GET_AIRBLOW_CALC);
+    const int32_t rc = f(r.get(), o.get());
+    return tolvex_test::Outcome(rc, {r.Bytes(), o.Bytes(), tolvex_test::BytesOf(j.vy.data(), 5),
+                                     tolvex_test::BytesOf(j.vp.data(), 303)});
+  });
+  static auto* sentei = TOLVEX_EXPORT(GET_AIRBLOW_SENTEI);
+  for (int32_t solveFor : {0, 1, 2, 3}) {
+    SCOPED_TRACE(solveFor);
+    TAirblowSenteiInRec hole = Nozzle(0, 0.5, 2, 0, 40, 20, 0.5);
+    hole.SolveFor = solveFor;
+    hole.TargetPress = 0.05;
+    tolvex_test::ExpectSameAtEveryOffset(0, [&](int offset) {
+      tolvex_test::Placed<TAirblowSenteiInRec> r(hole, offset);
+      tolvex_test::Placed<TAirblowSenteiOutRec> o(j.out, offset);
+      return tolvex_test::Outcome(sentei(r.get(), o.get()), {r.Bytes(), o.Bytes()});
+    });
   }
 }
 

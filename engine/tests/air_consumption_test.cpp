@@ -163,6 +163,46 @@ TEST(AirConsumption, FailuresLeaveTheResultUnwritten) {
   }
 }
 
+// Counts up to what the window sends multiply the consumption (cases of the
+// table above: 9.304... for 2 systems x 3 cycles, 30.536... for 3 nozzles,
+// 2 systems, 3 cycles); a count outside is refused with the result unwritten.
+TEST(AirConsumption, CountsWithinTheirBoundsMultiplyAndOthersAreRefused) {
+  struct Counted {
+    const char* name;
+    TKuukiSyouhiInRec in;
+    int32_t systems, cycles, nozzles;
+    double expected;  // -1: refused
+  } const cases[] = {
+      {"most systems", Actuator(0, 0, 0), tolvex::kMaxSystemCount, 1, 9, 9.30414080287153 / 6 * 10000},
+      {"most cycles", Actuator(0, 0, 0), 2, tolvex::kMaxActuatingCycles, 9, 9.30414080287153 / 3 * 1000000},
+      {"most nozzles", Nozzle(1, 0.5, 20, 2, 3), 2, 3, tolvex::kMaxNozzleCount, 30.536280592892787 / 3 * 1000},
+      {"negative systems", Actuator(0, 0, 0), -1, 3, 9, -1},
+      {"one system too many", Actuator(1, 0, 0), tolvex::kMaxSystemCount + 1, 3, 9, -1},
+      {"negative cycles", Actuator(2, 0, 0), 2, -3, 9, -1},
+      {"one cycle too many", Actuator(0, 0, 0), 2, tolvex::kMaxActuatingCycles + 1, 9, -1},
+      {"lowest count", Actuator(0, 0, 0), INT32_MIN, 3, 9, -1},
+      {"negative nozzles", Nozzle(1, 0.5, 20, 2, -3), 2, 3, -3, -1},
+      {"one nozzle too many", Nozzle(1, 0.5, 20, 2, 3), 2, 3, tolvex::kMaxNozzleCount + 1, -1},
+      {"nozzle systems out of bounds", Nozzle(1, 0.5, 20, 2, 3), INT32_MAX, 3, 3, -1},
+      // Kinds 0 to 2 do not read the nozzle count.
+      {"actuator ignores the nozzle count", Actuator(0, 0, 0), 2, 3, -5, 9.30414080287153},
+  };
+  for (Counted c : cases) {
+    SCOPED_TRACE(c.name);
+    c.in.SystemCount = c.systems;
+    c.in.ActuatingCycle = c.cycles;
+    c.in.NozzleCount = c.nozzles;
+    double out = 42;
+    if (c.expected < 0) {
+      EXPECT_EQ(Call(c.in, out), -1);
+      EXPECT_EQ(out, 42);
+    } else {
+      ASSERT_EQ(Call(c.in, out), 0);
+      EXPECT_NEAR(out, c.expected, 1e-12 * c.expected);
+    }
+  }
+}
+
 TEST(AirConsumption, NozzleAtExactlyMinusPointOneIsNotADivisionByZero) {
   // r is taken as 0 (choked) and the flow pressure term is Pa = 0.
   double out = 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine_library.h"
+#include "placed_record.h"
 
 namespace {
 
@@ -181,6 +182,17 @@ TEST(AirDryer, FailuresReturnTheirCodesAndLeaveTheVerdict) {
     EXPECT_EQ(Call(c.rec), c.code);
     EXPECT_EQ(c.rec.Verdict, 7);
     EXPECT_EQ(c.rec.TotalFlow, -1);
+  }
+}
+
+// The breakpoint tables are read wherever the record sits.
+TEST(AirDryer, SameResultAtEveryAddress) {
+  for (const TAirdryerRec& rec : {Refrigerated(25, 27, 12, 0.65, 1000, 567.57),
+                                  DewPointDryer(2, 20, 0.84, 1000, -11.99), DewPointDryer(3, 25, 0.4, 750, -25)}) {
+    tolvex_test::ExpectSameAtEveryOffset(0, [&](int offset) {
+      tolvex_test::Placed<TAirdryerRec> r(rec, offset);
+      return tolvex_test::Outcome(Call(*r.get()), {r.Bytes()});
+    });
   }
 }
 

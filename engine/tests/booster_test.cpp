@@ -3,12 +3,14 @@
 // parabola p(Q) = d + m Q + o Q2 through the characteristic points, worked
 // by hand from the tables' pairs for each case.
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
 #include "booster.h"
 #include "debug_log.h"
 #include "engine_library.h"
+#include "placed_record.h"
 
 namespace {
 
@@ -230,6 +232,40 @@ TEST(Booster, FailuresReturnTheirCodes) {
     EXPECT_NE(c.rec.RES_VALUE, 1);
     EXPECT_EQ(c.rec.RES_TANK_MIN_V, -7);
   }
+}
+
+// MAX_DAISU boosters of 49.380... dm3/min each at 0.9 MPa: up to the bound
+// they add up; a count outside 1..kMaxBoosters is refused before any write.
+TEST(BoosterCheck, BoosterCountWithinItsBound) {
+  const int32_t n = tolvex::kMaxBoosters;
+  TZouatubenRec enough = Check(1, 0, 0, 4900, n);  // 100 x 49.38 = 4938
+  ASSERT_EQ(Call(enough), 0);
+  EXPECT_EQ(enough.RES_VALUE, 1);
+  EXPECT_EQ(enough.RES_DAISU, n);
+  // 0.5 x 2 above the set pressure 0.95: Q x 0.95 / 0.5 x 1.1.
+  EXPECT_NEAR(enough.RES_1ST_USE_Q, 4900 * 0.95 / 0.5 * 1.1, 1e-9);
+  TZouatubenRec shortOne = Check(1, 0, 0, 4900, n - 1);  // 99 x 49.38 = 4888.6
+  ASSERT_EQ(Call(shortOne), 0);
+  EXPECT_EQ(shortOne.RES_VALUE, 0);
+
+  for (int32_t count : {0, -1, n + 1, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(count);
+    TZouatubenRec r = Check(1, 0, 0, 90, count);
+    const TZouatubenRec before = r;
+    EXPECT_EQ(Call(r), -1);
+    EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
+  }
+}
+
+// The refill table is read wherever the record sits: the tank of both
+// strokes.
+TEST(BoosterCheck, SameResultAtEveryAddress) {
+  TZouatubenRec rec = Check(0, 1, 0, 200, 2);
+  rec.Side = 2;
+  tolvex_test::ExpectSameAtEveryOffset(0, [&](int offset) {
+    tolvex_test::Placed<TZouatubenRec> r(rec, offset);
+    return tolvex_test::Outcome(Call(*r.get()), {r.Bytes()});
+  });
 }
 
 // The trace goes to the hidden debug window of the engine (here the copy

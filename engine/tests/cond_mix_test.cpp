@@ -64,7 +64,7 @@ TEST(CondMix, ComposesSeriesAndParallelAsARunningPair) {
 }
 
 TEST(CondMix, CountBelowTwoGivesElementOne) {
-  for (int32_t count : {1, 0, -4}) {
+  for (int32_t count : {1, 0}) {
     SCOPED_TRACE(count);
     TCondMixInRec in = Mix(0, 0, {{2.5, 0.35}, {0.1, 0.9}});
     in.Count = count;
@@ -76,8 +76,8 @@ TEST(CondMix, CountBelowTwoGivesElementOne) {
   }
 }
 
-// All 21 elements are composed; one more is refused before anything is
-// written.
+// All 21 elements are composed; one more, or a negative count, is refused
+// before anything is written.
 TEST(CondMix, CountIsLimitedToTheRecord) {
   TCondMixInRec in{};
   in.Count = 21;
@@ -90,16 +90,19 @@ TEST(CondMix, CountIsLimitedToTheRecord) {
   EXPECT_NEAR(out.C, 0.45607513694687146, 1e-13);
   EXPECT_NEAR(out.b, 0.15522821850273938, 1e-13);
 
-  TCondMixInRec over = Mix(0, 1, {{0, 0}, {0, 0}});
-  over.Count = 22;
-  over.Elements[0].S = 10;
-  TCondMixOutRec untouched{kMarker, kMarker, kMarker};
-  EXPECT_EQ(Call(over, untouched), -1);
-  EXPECT_EQ(untouched.C, kMarker);
-  EXPECT_EQ(untouched.b, kMarker);
-  EXPECT_EQ(untouched.S, kMarker);
-  EXPECT_EQ(over.Elements[0].C, 0);  // no Mode 1 write-back either
-  EXPECT_EQ(over.Elements[0].b, 0);
+  for (int32_t count : {22, -1, -4, INT32_MIN}) {
+    SCOPED_TRACE(count);
+    TCondMixInRec over = Mix(0, 1, {{0, 0}, {0, 0}});
+    over.Count = count;
+    over.Elements[0].S = 10;
+    TCondMixOutRec untouched{kMarker, kMarker, kMarker};
+    EXPECT_EQ(Call(over, untouched), -1);
+    EXPECT_EQ(untouched.C, kMarker);
+    EXPECT_EQ(untouched.b, kMarker);
+    EXPECT_EQ(untouched.S, kMarker);
+    EXPECT_EQ(over.Elements[0].C, 0);  // no Mode 1 write-back either
+    EXPECT_EQ(over.Elements[0].b, 0);
+  }
 }
 
 // Mode 1 takes C = S / 5 and b = 0.5 where b is not above 0, into the
@@ -148,6 +151,19 @@ TEST(CondMix, FaultsReturnMinusOneWithThePairReachedSoFar) {
     EXPECT_EQ(Call(c.in, out), -1);
     EXPECT_NEAR(out.C, c.C, 1e-15);
     EXPECT_NEAR(out.b, c.b, 1e-15);
+    EXPECT_EQ(out.S, 0);
+  }
+}
+
+// Element 1 alone comes back as given, but a b that is not finite is no
+// result (it once came back with 0).
+TEST(CondMix, ElementOneAloneWithABThatIsNotFiniteFails) {
+  for (double b : {-INFINITY, INFINITY, NAN}) {
+    SCOPED_TRACE(b);
+    TCondMixInRec in = Mix(0, 0, {{2, b}});
+    TCondMixOutRec out{kMarker, kMarker, kMarker};
+    EXPECT_EQ(Call(in, out), -1);
+    EXPECT_EQ(out.C, 2);
     EXPECT_EQ(out.S, 0);
   }
 }

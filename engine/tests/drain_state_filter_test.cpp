@@ -229,7 +229,7 @@ TEST(FilterCheck, VerdictFromTheInterpolatedCurve) {
 }
 
 TEST(FilterCheck, ValuesAtOrBeyondTheLastPointAndFaults) {
-  TFilterCheckRec tenPoints = Filter(95, 0, 12);  // counts above 10 use 10 points
+  TFilterCheckRec tenPoints = Filter(95, 0, 10);
   for (int i = 0; i < 10; ++i) tenPoints.X[i] = 10.0 * (i + 1), tenPoints.Y[i] = i;
   TFilterCheckRec beyondTen = tenPoints;
   beyondTen.Value = 100;
@@ -244,8 +244,12 @@ TEST(FilterCheck, ValuesAtOrBeyondTheLastPointAndFaults) {
       {"on the last X", Filter(40, 0, 4), -3, 7},
       {"beyond the points used", Filter(35, 0, 3), -3, 7},
       {"no points", Filter(5, 0, 0), -3, 7},
-      {"ten points of twelve", tenPoints, 0, 1},
+      {"all ten points", tenPoints, 0, 1},
       {"beyond the tenth point", beyondTen, -3, 7},
+      // A count the record cannot hold, or a negative one, is refused.
+      {"eleven points", Filter(5, 0, 11), -1, 7},
+      {"largest count", Filter(5, 0, INT32_MAX), -1, 7},
+      {"negative count", Filter(5, 0, -1), -1, 7},
       {"zero first X", zeroFirst, -1, 7},
       {"value not a number", Filter(std::nan(""), 0, 4), -1, 7},
   };

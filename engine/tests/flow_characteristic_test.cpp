@@ -16,6 +16,7 @@
 #include "debug_log.h"
 #include "engine_library.h"
 #include "flow_characteristic.h"
+#include "placed_record.h"
 #include "simple_calc.h"
 
 namespace {
@@ -161,6 +162,23 @@ TEST(FlowCharacteristic, SolvesEveryTargetOfEveryFluid) {
 
 // A search result is the first step at which the flow reaches the target:
 // one step less falls short.
+// Every target, its solved field written back and its curve, wherever the
+// record sits (the solved field once was written through a reference).
+TEST(FlowCharacteristic, SameResultAtEveryAddress) {
+  for (const SolveCase& c : kSolveCases) {
+    SCOPED_TRACE(c.name);
+    Element e(5);
+    Fill(e.rec, c);
+    tolvex_test::ExpectSameAtEveryOffset(0, [&](int offset) {
+      tolvex_test::Placed<TRyuryoCondInRec> r(e.rec, offset);
+      double out = kUntouched;
+      const int32_t rc = Call(*r.get(), out);
+      return tolvex_test::Outcome(rc, {r.Bytes(), tolvex_test::BytesOf(&out), tolvex_test::BytesOf(e.q.data(), 5),
+                                       tolvex_test::BytesOf(e.p.data(), 5)});
+    });
+  }
+}
+
 TEST(FlowCharacteristic, SearchStopsAtTheFirstStepReachingTheFlow) {
   for (const SolveCase& c : kSolveCases) {
     if (c.target != 3 && c.target != 4) continue;
@@ -404,8 +422,11 @@ TEST(FlowCharacteristic, RefusesCurvesThatDoNotFit) {
   struct {
     const char* name;
     int32_t points, arrayLen;
-  } const cases[] = {{"2 points", 2, 2}, {"0 points", 0, 4}, {"negative", -5, 4},
-                     {"arrays shorter than Points", 6, 5}};
+  } const cases[] = {{"2 points", 2, 2},
+                     {"0 points", 0, 4},
+                     {"negative", -5, 4},
+                     {"arrays shorter than Points", 6, 5},
+                     {"one point above the bound", tolvex::kMaxCurvePoints + 1, tolvex::kMaxCurvePoints + 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Element e(c.points, c.arrayLen);
@@ -434,6 +455,14 @@ TEST(FlowCharacteristic, RefusesCurvesThatDoNotFit) {
   ASSERT_EQ(Call(longer.rec, out), 0);
   EXPECT_EQ(longer.q[4], kUntouched);
   EXPECT_EQ(longer.q[5], kUntouched);
+  // The most points: the end point P2 = P1 gives no flow.
+  Element most(tolvex::kMaxCurvePoints);
+  Gas(most, 0, 1, 0);
+  most.rec.S = 10;
+  most.rec.P1 = 0.5;
+  ASSERT_EQ(Call(most.rec, out), 0);
+  EXPECT_EQ(most.p[tolvex::kMaxCurvePoints - 1], 1.0);
+  EXPECT_EQ(most.q[tolvex::kMaxCurvePoints - 1], 0.0);
 }
 
 TEST(FlowCharacteristic, NullPointersFail) {

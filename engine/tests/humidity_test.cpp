@@ -107,8 +107,13 @@ TEST(Humidity, AFaultKeepsTheFieldsWrittenBeforeIt) {
   EXPECT_EQ(out.RelHum, -22.0);
   EXPECT_EQ(out.DewPointAtm, -33.0);
 
-  // Faults while finding x: nothing written.
+  // Faults while finding x: nothing written. A mixing ratio that is not
+  // finite is no result either (an infinite one once came back with 0).
+  const double inf = std::numeric_limits<double>::infinity();
   const THumidityInRec early[] = {
+      In(0, -inf, 0, 0, 0, 0.5, 20),
+      In(0, inf, 0, 0, 0, 0.5, 20),
+      In(0, kNaN, 0, 0, 0, 0.5, 20),
       In(1, 0, 0, 0, 0, 0.5, 20),      // RH 0: division by zero
       In(1, 0, 50, 0, 0, 0.5, kNaN),   // Ps(NaN) falls back to 0
       In(2, 0, 0, kNaN, 0, 0.5, 20),

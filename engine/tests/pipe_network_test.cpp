@@ -196,6 +196,50 @@ TEST(PipeNetwork, InvalidNetworksFailBeforeAnythingIsWritten) {
   EXPECT_EQ(Call(noNodes), -1);
 }
 
+// A chain of `nodes` air nodes, each drawing 1 dm3/min, fed from the last.
+Net AirChain(int32_t nodes) {
+  std::vector<Branch> branches;
+  for (int32_t i = 1; i < nodes; ++i) branches.push_back({i, i + 1, 0.025, 1, 0.02});
+  std::vector<double> q(nodes, -1.0), p(nodes, 0.0);
+  p.back() = 0.6;
+  return Net(0, branches, q, p);
+}
+
+// Networks up to kMaxNetworkNodes nodes and kMaxNetworkBranches branches
+// with up to kMaxNozzlesPerNode nozzles a node are solved; larger ones are
+// refused before anything is written.
+TEST(PipeNetwork, SizesAndNozzleCountsWithinTheirBounds) {
+  constexpr int32_t kNodes = tolvex::kMaxNetworkNodes, kBranches = tolvex::kMaxNetworkBranches;
+  Net chain = AirChain(kNodes);
+  ASSERT_EQ(Call(chain), 0);
+  EXPECT_NEAR(chain.Q[kNodes - 1], kNodes - 1.0, 1e-9);  // the balance of the others
+  EXPECT_LT(chain.P[0], chain.P[kNodes - 2]);
+  Net longer = AirChain(kNodes + 1);
+  EXPECT_EQ(Call(longer), -1);
+  EXPECT_EQ(longer.Q[0], -1.0);
+
+  // kBranches equal branches side by side each carry q / kBranches.
+  const Branch b{1, 2, 0.02, 50, 0.03};
+  Net parallel(1, std::vector<Branch>(kBranches, b), {0, 0}, {0, 0.5});
+  parallel.Nozzles(0, 3, tolvex::kMaxNozzlesPerNode, 0.4);
+  ASSERT_EQ(Call(parallel), 0);
+  const double q = NozzleFlow(3, tolvex::kMaxNozzlesPerNode, 0.4) / kBranches;
+  EXPECT_NEAR(parallel.P[0], (0.5e6 + WaterDrop(b, q, SettledEstimate(q))) / 1e6, 1e-12);
+
+  Net tooMany(1, std::vector<Branch>(kBranches + 1, b), {0, 0}, {0, 0.5});
+  tooMany.Nozzles(0, 3, 4, 0.4);
+  EXPECT_EQ(Call(tooMany), -1);
+  EXPECT_EQ(tooMany.P[0], 0.0);
+  for (int32_t nozzles : {-1, tolvex::kMaxNozzlesPerNode + 1, INT32_MIN}) {
+    SCOPED_TRACE(nozzles);
+    Net n(1, {b}, {0, 0}, {0, 0.5});
+    n.Nozzles(0, 3, nozzles, 0.4);
+    EXPECT_EQ(Call(n), -1);
+    EXPECT_EQ(n.Q[0], 0.0);
+    EXPECT_EQ(n.P[1], 0.5);
+  }
+}
+
 TEST(PipeNetwork, ANodeWithoutBranchesIsAZeroPivot) {
   // Node 1 is connected to nothing; Q and P keep their working units.
   Net n(0, {{2, 3, 0.025, 100, 0.02}}, {-120, -60, 0}, {0.5, 0.4, 0.6});

@@ -396,6 +396,7 @@ TEST(TankInOut, RefusedCallsWriteNothing) {
       {"unknown TYPEID -1", -1, 10, -1, false},
       {"StepCount 0", 0, 0, -1, false},
       {"StepCount negative", 3, -5, -1, false},
+      {"StepCount above the bound", 3, tolvex::kMaxTankSteps + 1, -1, false},
       {"short CurveTime", 0, 10, 0, false},
       {"short CurveIso", 1, 10, 1, false},
       {"short CurveAdia", 3, 10, 2, false},
@@ -464,15 +465,20 @@ TEST(TankInOut, FaultsReturnMinusOne) {
   }
 }
 
-TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
-  // The calculator's 1000 steps: the charge of the first table case, worked
-  // through all steps (dt 0.009219155).
-  Tank t(0, 1000);
+// The charge of the first table case.
+void FirstCharge(Tank& t) {
   t.rec.T = 20;
   t.rec.V = 10;
   t.rec.C = 2;
   t.rec.b = 0.3;
   t.rec.J_PRESS = 0.5;
+}
+
+TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
+  // The calculator's 1000 steps: the charge of the first table case, worked
+  // through all steps (dt 0.009219155).
+  Tank t(0, 1000);
+  FirstCharge(t);
   ASSERT_EQ(t.Call(), 0);
   ExpectNear(t.rec.ResIsoTimeCharge, 6.139957534768941, "iso time");
   ExpectNear(t.rec.ResIsoPress, 0.5000010202883995, "iso press");
@@ -480,6 +486,20 @@ TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
   ExpectNear(t.rec.ResAdiaPress, 0.5000009822217156, "adia press");
   EXPECT_NEAR(t.time[999], 1000 * 0.00921915545761088, 1e-9);
   EXPECT_EQ(t.iso[999], t.rec.ResIsoPress);
+  EXPECT_TRUE(t.time.GuardIntact() && t.iso.GuardIntact() && t.adia.GuardIntact());
+}
+
+TEST(TankInOut, TheMostStepsEndBothRuns) {
+  // The charge above in kMaxTankSteps steps: the same charge times within
+  // 1 % (the finer steps move them a little) and the end pressures within a
+  // step's rise.
+  Tank t(0, tolvex::kMaxTankSteps);
+  FirstCharge(t);
+  ASSERT_EQ(t.Call(), 0);
+  EXPECT_NEAR(t.rec.ResIsoTimeCharge, 6.14, 0.0614);
+  EXPECT_NEAR(t.rec.ResIsoPress, 0.5, 1e-6);
+  EXPECT_NEAR(t.rec.ResAdiaTimeCharge, 4.38, 0.0438);
+  EXPECT_EQ(t.iso[tolvex::kMaxTankSteps - 1], t.rec.ResIsoPress);
   EXPECT_TRUE(t.time.GuardIntact() && t.iso.GuardIntact() && t.adia.GuardIntact());
 }
 

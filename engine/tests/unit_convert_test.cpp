@@ -268,6 +268,15 @@ TEST(UnitConvert, FaultsAreReportedByStage) {
   EXPECT_EQ(dst.BaseValue, 3.0);
   EXPECT_EQ(dst.Value, 2.0);
 
+  // The same unit copies, but a copy that is not finite is no result (an
+  // infinite value or base value once came back with 0): -3, nothing written.
+  for (const TUnitConvertRec& src : {Rec(INFINITY, 2), Rec(5, 2, -INFINITY), Rec(5, 2, nan)}) {
+    dst = Rec(2, 2, 3);
+    EXPECT_EQ(Convert(src, dst, kLength), -3);
+    EXPECT_EQ(dst.BaseValue, 3.0);
+    EXPECT_EQ(dst.Value, 2.0);
+  }
+
   // The range check traps nothing: NaN is simply out of range.
   TUnitConvertRec n = Rec(nan, 0);
   EXPECT_FALSE(Check(n, kPressure));

@@ -11,6 +11,7 @@
 // only a few thousand steps.
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -180,6 +181,10 @@ TEST(UpperPipeSentei1, FailuresWriteNoRequirement) {
       {"nozzle at vacuum", {"", 0, 0, 0, 1, 0, 0.01, -0.1, 0, 0.5, 1, 1, 0}, -1},
       // No end pipes: Cr = 0 and Cr / 0 faults.
       {"no end pipes", {"", 0, 0, 0, 0, 3.0, 0, 0.3, 0, 0.5, 0, 0, 0}, -1},
+      // An infinite supply once passed for a reachable ratio and came back
+      // as RES_PRESS with 0.
+      {"supply of minus infinity", {"", 0, 0, 0, 0, 3.0, 0, 0.3, 0, -INFINITY, 1, 1, 0}, -1},
+      {"infinite supply", {"", 0, 0, 0, 0, 3.0, 0, 0.3, 0, INFINITY, 1, 1, 0}, -1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -205,6 +210,19 @@ TEST(UpperPipeSentei3, PressureLossIgnoresItsFirstArgument) {
   EXPECT_DOUBLE_EQ(out.PressLoss, 0.15);
   EXPECT_EQ(out.Consumption, kUnset);
   EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_3)(nullptr, nullptr), -1);
+}
+
+// A difference that is not finite is no pressure loss: -1, nothing written.
+TEST(UpperPipeSentei3, ALossThatIsNotFiniteFails) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double pairs[][2] = {{1e308, -1e308}, {inf, 0.3}, {0.45, std::nan("")}};
+  for (const auto& p : pairs) {
+    TUpperPipeOutRec out = UnsetOut();
+    out.RES_PRESS = p[0];
+    out.RES_NOZZLE_MIN = p[1];
+    EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_3)(nullptr, &out), -1);
+    EXPECT_EQ(out.PressLoss, kUnset);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -595,6 +613,142 @@ TEST(UpperPipeEvaluations, CountsEveryFlowEvaluation) {
   evaluations = 0;
   ASSERT_EQ(tolvex::UpperPipeSpCalc(&in, &out, &evaluations), 0);
   EXPECT_EQ(evaluations, 52892);
+}
+
+// A call stops at the first solve once it has spent its evaluations (an
+// absurd circuit once walked for hours): the counts above suffice, a
+// budget spent before the walk's last solve fails.
+TEST(UpperPipeEvaluations, ACallStopsAtItsBudget) {
+  TUpperPipeInRec in;
+  TUpperPipeOutRec out;
+  int64_t evaluations = 0;
+  Sentei2Records(kSentei2Cases[3], in, out);
+  EXPECT_EQ(tolvex::UpperPipeSentei2(&in, &out, &evaluations, 5359), 0);
+  Sentei2Records(kSentei2Cases[3], in, out);
+  EXPECT_EQ(tolvex::UpperPipeSentei2(&in, &out, &evaluations, 100), -1);
+  EXPECT_LT(evaluations, 5359);
+  EXPECT_EQ(out.RES_PRESS, kUnset);
+  SpCalcRecords(kSpCalcCases[2], in, out);
+  EXPECT_EQ(tolvex::UpperPipeSpCalc(&in, &out, &evaluations, 52892), 0);
+  SpCalcRecords(kSpCalcCases[2], in, out);
+  EXPECT_EQ(tolvex::UpperPipeSpCalc(&in, &out, &evaluations, 40000), -101);
+  EXPECT_EQ(out.RES_PRESS, kUnset);
+}
+
+// ---------------------------------------------------------------------------
+// Counts: EndCount 1..kMaxEndPipes and NozzlesPerEnd 1..kMaxNozzlesPerEnd
+
+// A wide circuit of tiny nozzles (d = 0.3, one per end pipe) that the
+// walks can take through many end pipes at low pressure.
+void WideCircuit(int32_t n, TUpperPipeInRec& in, TUpperPipeOutRec& out) {
+  in = TUpperPipeInRec{};
+  in.NozzleDia = 0.3;
+  in.NozzlesPerEnd = 1;
+  in.EndCount = n;
+  in.CondRatio = 3;
+  in.NozzleB = in.UpperB = 0.5;
+  in.Temp = 20;
+  in.ValveOnMain = 1;
+  in.SupplyPress = 0.05;
+  in.NozzlePress = 0.02;
+  in.LengthA = 1;
+  in.LengthB = in.LengthC = 0.1;
+  in.NozzleC = NozzleGroupC(0.3, 1);
+  in.RES_MAINPIPE_C = 50;
+  in.RES_EDAKANPIPE_C = 30;
+  in.RES_EDAPIPE_C = 5;
+  out = UnsetOut();
+  out.ValveC = 50;
+  out.ValveB = 0.5;
+  out.MainDia = 40;
+  out.MidDia = 30;
+  out.EndDia = 10;
+  out.MainK1 = out.MidK1 = out.EndK1 = 0.02;
+  out.MainB = out.MidB = out.EndB = 0.5;
+}
+
+using CircuitExport = int32_t(TUpperPipeInRec*, TUpperPipeOutRec*);
+
+struct NamedExport {
+  const char* name;
+  CircuitExport* call;
+};
+
+std::vector<NamedExport> CircuitExports() {
+  return {{"GET_UPPERPIPESENTEI_1", TOLVEX_EXPORT(GET_UPPERPIPESENTEI_1)},
+          {"GET_UPPERPIPESENTEI_2", TOLVEX_EXPORT(GET_UPPERPIPESENTEI_2)},
+          {"GET_UPPERPIPE_SPCALC", TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC)}};
+}
+
+TEST(UpperPipeCounts, TheMostEndPipesAreCalculated) {
+  constexpr int32_t n = tolvex::kMaxEndPipes;
+  TUpperPipeInRec in;
+  TUpperPipeOutRec out;
+  for (const NamedExport& e : CircuitExports()) {
+    SCOPED_TRACE(e.name);
+    // The most nozzles, of 0.01 mm, on two end pipes (a main pipe of C
+    // 0.02 for the distribution to need the whole supply).
+    WideCircuit(2, in, out);
+    in.NozzleDia = 0.01;
+    in.NozzlesPerEnd = tolvex::kMaxNozzlesPerEnd;
+    in.NozzleC = NozzleGroupC(0.01, tolvex::kMaxNozzlesPerEnd);
+    in.RES_MAINPIPE_C = 0.02;
+    EXPECT_EQ(e.call(&in, &out), 0);
+  }
+  // Step 1 divides the required C among the n end pipes.
+  WideCircuit(n, in, out);
+  ASSERT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_1)(&in, &out), 0);
+  ExpectClose(in.RES_EDAPIPE_C * n, in.RES_MAINPIPE_C, "RES_EDAPIPE_C x n");
+  // The walks reach every end pipe: the nozzles at the given 0.02 MPa and
+  // the nearer ones above it, the supply just above them.
+  WideCircuit(n, in, out);
+  ASSERT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_2)(&in, &out), 0);
+  EXPECT_EQ(out.RES_NOZZLE_MIN, 0.02);
+  EXPECT_GT(out.RES_NOZZLE_MAX, 0.02);
+  EXPECT_GT(out.RES_PRESS, out.RES_NOZZLE_MAX);
+  WideCircuit(n, in, out);
+  ASSERT_EQ(TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC)(&in, &out), 0);
+  ExpectClose(in.NozzleC, NozzleGroupC(0.3, 1), "NozzleC");
+  ExpectClose(out.RES_PRESS, 0.05, "RES_PRESS");
+}
+
+// Counts outside the bounds, negative ones among them (which once gave the
+// result of a single end pipe), are refused before anything is written.
+TEST(UpperPipeCounts, CountsOutsideTheirBoundsAreRefused) {
+  const struct {
+    int32_t ends, nozzles;
+  } counts[] = {{0, 1},  {-1, 1}, {INT32_MIN, 1}, {tolvex::kMaxEndPipes + 1, 1}, {INT32_MAX, 1},
+                {2, 0}, {2, -1}, {2, tolvex::kMaxNozzlesPerEnd + 1}};
+  for (const NamedExport& e : CircuitExports()) {
+    for (const auto& c : counts) {
+      SCOPED_TRACE(std::string(e.name) + " " + std::to_string(c.ends) + " x " + std::to_string(c.nozzles));
+      TUpperPipeInRec in;
+      TUpperPipeOutRec out;
+      WideCircuit(2, in, out);
+      in.PressKind = 1;  // step 1 would derive the nozzle pressure first
+      in.EndCount = c.ends;
+      in.NozzlesPerEnd = c.nozzles;
+      const TUpperPipeInRec inBefore = in;
+      const TUpperPipeOutRec outBefore = out;
+      EXPECT_EQ(e.call(&in, &out), -1);
+      EXPECT_EQ(std::memcmp(&in, &inBefore, sizeof in), 0);
+      EXPECT_EQ(std::memcmp(&out, &outBefore, sizeof out), 0);
+    }
+  }
+}
+
+// A header of up to kMaxEndPipes branches: kind 2 over L x (n - 1), kind 3
+// over half that; kinds 1 and 4 do not read the count.
+TEST(UpperPipeCounts, HeaderBranchesWithinTheirBound) {
+  static auto* cond = TOLVEX_EXPORT(GET_UPPERPIPE_COND);
+  constexpr int32_t n = tolvex::kMaxEndPipes;
+  // C0 = pi/20 x 100 = 15.708; 1000 x 0.02 x 0.1 x 99 / 10^1.31 = 9.6976.
+  ExpectClose(cond(2, 0.1, 0.02, 10, n), 4.802598500626555, "kind 2");
+  // Half the length: 4.8488.
+  ExpectClose(cond(3, 0.1, 0.02, 10, n), 6.49510398991624, "kind 3");
+  EXPECT_EQ(cond(2, 0.1, 0.02, 10, n + 1), -1.0);
+  EXPECT_EQ(cond(3, 0.1, 0.02, 10, INT32_MAX), -1.0);
+  EXPECT_GT(cond(1, 0.1, 0.02, 10, INT32_MAX), 0.0);
 }
 
 }  // namespace

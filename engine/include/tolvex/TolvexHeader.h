@@ -26,6 +26,7 @@
 
 #include "tolvex/DynArray.h"
 #include "tolvex/Exports.h"
+#include "tolvex/Limits.h"
 
 #include "tolvex/unit_convert.h"
 #include "tolvex/simple_calc.h"

@@ -75,10 +75,15 @@ TOLVEX_API int32_t GET_AIRBLOW_USECOUNT(double Diameter, double Distance) noexce
 
 // Air consumption, centre pressure and velocity at L/3, 2L/3 and L, the
 // axial curves (CurvePoints points) and the profiles across the jet at the
-// three sections. 0 done; -1 a fault, CurvePoints < 1, VelCurvePoints below
-// it, or ProfilePoints / ProfileCapacity below the profile points the
-// sections produce (nothing written); -2 the pipe's conductance cannot be
-// given; a negative single-hole flow returned truncated (at most -1).
+// three sections. 0 done; -1 a fault, or (nothing written) CurvePoints
+// outside 1..kMaxJetCurvePoints, VelCurvePoints outside CurvePoints ..
+// kMaxJetCurvePoints, ProfilePoints or ProfileCapacity outside 0 ..
+// kMaxJetProfilePoints or below the profile points the sections produce, or
+// an array whose stored length is below its count (the pressure curve's
+// CurvePoints, the velocity curve's VelCurvePoints, the pressure profile's
+// ProfilePoints, the velocity profile's ProfileCapacity); -2 the pipe's
+// conductance cannot be given; a negative single-hole flow returned
+// truncated (at most -1).
 TOLVEX_API int32_t GET_AIRBLOW_CALC(const TAirblowSenteiInRec* In, TAirblowSenteiOutRec* Out) noexcept;
 
 // Solves In->SolveFor from the other three of diameter, inlet pressure,

@@ -44,8 +44,8 @@ static_assert(sizeof(TCondMixOutRec) == 24);
 static_assert(offsetof(TCondMixOutRec, b) == 8);
 static_assert(offsetof(TCondMixOutRec, S) == 16);
 
-// Composes the first Count elements (element 1 alone when Count < 2) in
-// series or in parallel into Out. 0 done; -1 an arithmetic fault (Out holds
-// the composition reached so far, zeros at worst) or a Count above 21
-// (nothing written).
+// Composes the first Count elements (element 1 alone when Count is 0 or 1)
+// in series or in parallel into Out. 0 done; -1 an arithmetic fault (Out
+// holds the composition reached so far, zeros at worst) or a Count outside
+// 0..21 (nothing written).
 TOLVEX_API int32_t GET_CONDMIX(TCondMixInRec* In, TCondMixOutRec* Out) noexcept;

@@ -49,7 +49,7 @@ struct TStateChangeOutRec {
 struct TFilterCheckRec {
   double Value;
   double Limit;
-  int32_t PointCount;  // points used, at most 10
+  int32_t PointCount;  // points used, 0..10
   double X[10];        // ascending
   double Y[10];
   int32_t Verdict;     // out: 1 the interpolated y reaches Limit
@@ -92,5 +92,6 @@ TOLVEX_API int32_t GET_DORENCONVERT(const TDrainInRec* In, double* Out) noexcept
 TOLVEX_API int32_t GET_AIRSTATECHANGE(const TStateChangeInRec* In, TStateChangeOutRec* Out) noexcept;
 
 // Verdict from the curve (X, Y) at Value. 0 with Verdict set; -3 Value at or
-// beyond the last point used (Verdict not written); -1 a fault.
+// beyond the last point used (Verdict not written); -1 a fault or a
+// PointCount outside 0..kMaxFilterPoints.
 TOLVEX_API int32_t GET_AIRFILTER_CHECK(TFilterCheckRec* Rec) noexcept;

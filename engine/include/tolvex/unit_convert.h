@@ -32,7 +32,8 @@ static_assert(offsetof(TUnitConvertRec, RangeMax) == 28);
 
 // Converts Src.Value from unit Src.UnitNo into unit Dst.UnitNo of Kind
 // through the base unit; writes Dst.BaseValue and Dst.Value. With the same
-// unit on both sides Src.BaseValue and Src.Value are copied unchanged.
+// unit on both sides Src.BaseValue and Src.Value are copied unchanged (-3,
+// nothing written, when either is not finite).
 // 0 done; -1 Kind outside 0..17, a unit number outside the kind's list or a
 // null record; -4 Src.Value below the source unit's minimum; -2 a fault
 // while looking up the table; -3 a fault while computing (Dst.BaseValue may

@@ -1,0 +1,28 @@
+// GET_KUUKISYOUHI on random records, counts inside and outside their bounds.
+#include "fuzz_input.h"
+#include "tolvex/TolvexHeader.h"
+
+using namespace tolvex_fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput in(data, size);
+  TKuukiSyouhiInRec rec;
+  in.Fill(rec, {offsetof(TKuukiSyouhiInRec, Kind), offsetof(TKuukiSyouhiInRec, CylinderType),
+                offsetof(TKuukiSyouhiInRec, GripperType), offsetof(TKuukiSyouhiInRec, SystemCount),
+                offsetof(TKuukiSyouhiInRec, ActuatingCycle), offsetof(TKuukiSyouhiInRec, NozzleCount)});
+  rec.SystemCount = in.Count(0, tolvex::kMaxSystemCount);
+  rec.ActuatingCycle = in.Count(0, tolvex::kMaxActuatingCycles);
+  rec.NozzleCount = in.Count(0, tolvex::kMaxNozzleCount);
+  PlacedRecord<TKuukiSyouhiInRec> r(in, rec);
+  double result = 0.0;
+  const int32_t rc = GET_KUUKISYOUHI(r.get(), &result);
+  FUZZ_CHECK(rc == 0 || rc == -1);
+  FUZZ_CHECK(r.Unchanged(rec));
+  FUZZ_CHECK(rc == 0 ? Finite({result}) : result == 0.0);
+  const bool nozzlesFit =
+      rec.Kind != KUUKI_KIND_NOZZLE || tolvex::CountWithin(rec.NozzleCount, 0, tolvex::kMaxNozzleCount);
+  const bool countsFit = tolvex::CountWithin(rec.SystemCount, 0, tolvex::kMaxSystemCount) &&
+                         tolvex::CountWithin(rec.ActuatingCycle, 0, tolvex::kMaxActuatingCycles) && nozzlesFit;
+  if (!countsFit) FUZZ_CHECK(rc == -1);
+  return 0;
+}
