@@ -18,8 +18,12 @@ public:
     TEdit* edtBore;
     TCheckBox* chkDry;
     TComboBox* cmbKind;
+    TLabel* lblReturn;
 
-    TTestCaclForm() : TCalculatorWindow({15, "TestCaclForm"}) {
+    // `ownData`: the window opens the English-only database through a data
+    // module of its own, as the newer calculators do.
+    explicit TTestCaclForm(bool ownData = false)
+        : TCalculatorWindow({15, ownData ? "TestOwnDataCaclForm" : "TestCaclForm"}), ownData_(ownData) {
         QWidget* work = ShellPanel8->qwidget();
         lblBore = new TLabel(work, QStringLiteral("lblBore"));
         lblBore->setCaption(QStringLiteral("Bore"));
@@ -34,11 +38,25 @@ public:
         cmbKind->setItems({QStringLiteral("single"), QStringLiteral("double")});
         cmbKind->setItemIndex(0);
         cmbKind->setBounds(130, 100, 120, 22);
+        lblReturn = new TLabel(work, QStringLiteral("lblReturn"));
+        lblReturn->setTag(820010009);
+        lblReturn->setCaption(QStringLiteral("design"));
+        lblReturn->setBounds(20, 140, 100, 18);
         skbtnSave->OnClick = [this](Component*) { calc().saveHistory(); };
         skbtnDispay->OnClick = [this](Component*) { calc().openHistory(); };
         skbtnMain->OnClick = [this](Component*) { close(); };
         doCreate();
     }
+
+protected:
+    std::unique_ptr<TVrxDataModule> calcDataModule() override {
+        if (!ownData_)
+            return nullptr;
+        return std::make_unique<TVrxDataModule>(QStringLiteral("Vrx_English.mdb"));
+    }
+
+private:
+    bool ownData_;
 };
 
 TTestCaclForm* TestCaclForm = nullptr;
@@ -47,4 +65,14 @@ TTestCaclForm* TestCaclForm = nullptr;
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm(uintptr_t host) {
     RunCalculatorForm<TTestCaclForm>(host, TestCaclForm);
+}
+
+extern "C" __attribute__((visibility("default"))) void ShowTestOwnDataCaclForm(uintptr_t host) {
+    RunCalculatorEntry(
+        host, [] { return TestCaclForm = new TTestCaclForm(true); }, [](TfrmVrxMainformFrame&) {},
+        [](bool alive) {
+            if (alive)
+                delete TestCaclForm;
+            TestCaclForm = nullptr;
+        });
 }
