@@ -4,24 +4,43 @@
 #include "FontSet.h"
 #include "FormInfo.h"
 #include "MainDB.h"
-#include "UFunc.h"
+#include "UnitControl.h"
 #include "Version.h"
 #include "os/NumberText.h"
 
-namespace vrx::consumption {
+namespace vrx::frame {
 
 namespace {
 // The suite-wide default: the cost rows of every calculator, per m3(ANR).
 const QString kUpdateDefault = QStringLiteral(
     "UPDATE FactorDefVrx SET DefNum = :DefNum WHERE StandardID = 1 AND UseUnitItemID = '10240000'");
 
+// Every calculator reads the default from the program database, also when
+// this library's module reads another file (the English-only database of
+// a run without System.ini): the statement goes to the program database.
+void StoreDefault(double value) {
+    const QVariantMap params{{QStringLiteral("DefNum"), value}};
+    TVrxDataModule* dm = DataModule();
+    if (dm && dm->databaseFile() == QLatin1String(TVrxDataModule::kDatabaseFile)) {
+        if (!dm->VrxConnection.connected())
+            throw db::DbError(QStringLiteral("The program database is not open."));
+        ExecuteSql(kUpdateDefault, dm->QryTemp, params);
+        return;
+    }
+    db::Connection program(TVrxDataModule::ConnectionString());
+    program.open();
+    db::Query query(&program);
+    ExecuteSql(kUpdateDefault, query, params);
+}
+
 }  // namespace
 
-TfrmAirCompressed::TfrmAirCompressed(QWidget* parent) : frame::TFrmShell(parent) {
+TfrmAirCompressed::TfrmAirCompressed(QWidget* parent, int clientWidth) : TFrmShell(parent) {
     setObjectName(QStringLiteral("frmAirCompressed"));
     lblTitle->setTag(800160019);
     lblTitle->setCaption(QStringLiteral("Compressed-air cost"));
-    resize(340, 35 + 239 + 22);
+    resize(clientWidth + 8, 35 + 239 + 22);
+    const int extra = std::max(0, clientWidth - 332);
     QWidget* c = panClient->qwidget();
     lbl1 = new ui::TLabel(c, QStringLiteral("lbl1"));
     lbl1->setBounds(20, 22, 120, 20);
@@ -29,24 +48,24 @@ TfrmAirCompressed::TfrmAirCompressed(QWidget* parent) : frame::TFrmShell(parent)
     edt1->setAlignment(ui::TAlignment::taRightJustify);
     edt1->setBounds(150, 18, 100, 22);
     lbl2 = new ui::TLabel(c, QStringLiteral("lbl2"));
-    lbl2->setBounds(256, 22, 70, 20);
+    lbl2->setBounds(256, 22, 70 + extra, 20);
     mmo1 = new ui::TMemo(c, QStringLiteral("mmo1"));
     mmo1->setTag(800160058);
     mmo1->setReadOnly(true);
     mmo1->setFrameShape(QFrame::NoFrame);
     mmo1->setColor(14737632);
     mmo1->setText(QStringLiteral("Use this compressed-air cost as the default for every calculation?"));
-    mmo1->setBounds(20, 58, 292, 90);
-    btnOk = new frame::TSkinButton(c, QStringLiteral("btnOk"));
-    btnCancel = new frame::TSkinButton(c, QStringLiteral("btnCancel"));
+    mmo1->setBounds(20, 58, 292 + extra, 90);
+    btnOk = new TSkinButton(c, QStringLiteral("btnOk"));
+    btnCancel = new TSkinButton(c, QStringLiteral("btnCancel"));
     btnOk->setTag(830020004);
     btnOk->setCaption(QStringLiteral("OK"));
     btnCancel->setTag(830020005);
     btnCancel->setCaption(QStringLiteral("Cancel"));
-    for (frame::TSkinButton* b : {btnOk, btnCancel})
-        b->setSkinButtonStyle(frame::TSkinButtonStyle::sbsBtn);
-    btnOk->setBounds(30, 170, 120, 34);
-    btnCancel->setBounds(182, 170, 120, 34);
+    for (TSkinButton* b : {btnOk, btnCancel})
+        b->setSkinButtonStyle(TSkinButtonStyle::sbsBtn);
+    btnOk->setBounds(30 + extra / 2, 170, 120, 34);
+    btnCancel->setBounds(182 + extra / 2, 170, 120, 34);
     btnOk->OnClick = [this](ui::Component*) { btnOkClick(); };
     btnCancel->OnClick = [this](ui::Component*) { btnCancelClick(); };
     OnShow = [this](ui::Component*) { FormShow(); };
@@ -54,12 +73,12 @@ TfrmAirCompressed::TfrmAirCompressed(QWidget* parent) : frame::TFrmShell(parent)
 }
 
 void TfrmAirCompressed::FormShow() {
-    frame::TVrxDataModule* dm = frame::DataModule();
-    if (!dm || !frame::LocalizeForm(*this, 0, dm->QryTemp, frame::Settings().languageName, hintLineHandler()))
+    TVrxDataModule* dm = DataModule();
+    if (!dm || !LocalizeForm(*this, 0, dm->QryTemp, Settings().languageName, hintLineHandler()))
         return;
     Ok = false;
     try {
-        frame::ApplyFontSet(*this);
+        ApplyFontSet(*this);
     } catch (const os::ConvertError&) {
         // A damaged layout file leaves the design layout.
     }
@@ -73,11 +92,8 @@ void TfrmAirCompressed::btnOkClick() {
         return;  // the dialog stays open, nothing stored
     }
     if (x != OldValue) {
-        frame::TVrxDataModule* dm = frame::DataModule();
         try {
-            if (!dm || !dm->VrxConnection.connected())
-                throw db::DbError(QStringLiteral("The program database is not open."));
-            frame::ExecuteSql(kUpdateDefault, dm->QryTemp, {{QStringLiteral("DefNum"), x}});
+            StoreDefault(x);
         } catch (const db::DbError& e) {
             if (ShowMessage)
                 ShowMessage(e.message());
@@ -91,4 +107,42 @@ void TfrmAirCompressed::btnOkClick() {
 
 void TfrmAirCompressed::btnCancelClick() { setModalResult(ui::mrCancel); }
 
-}  // namespace vrx::consumption
+bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostRequest& request,
+                         const std::function<void(const QString& text, ui::TMsgDlgType type)>& tell) {
+    TMyItem* e = TUnitControl::Item(request.item);
+    if (!e || !DataModule())
+        return false;
+    TfrmAirCompressed dialog(owner, request.clientWidth);
+    dialog.OldValue = e->Def;
+    dialog.edt1->setText(request.text.isEmpty() ? os::FloatToStr(e->Def) : request.text);
+    dialog.lbl1->setCaption(request.caption);
+    dialog.lbl2->setCaption(request.inShownUnit ? e->UnitName : e->BaseUnitName);
+    dialog.Validate = [&](const QString& text, double& value) {
+        QString problem = units.CheckText(request.item, text, !request.inShownUnit, value);
+        if (problem.isEmpty() && request.inShownUnit && e->CurUnit != e->BaseUnit &&
+            !units.ConvertValue(e->Category, e->CurUnit, e->BaseUnit, value, value))
+            problem = units.CheckText(request.item, QString(), false, value);  // cannot be converted: not a number
+        if (!problem.isEmpty() && tell)
+            tell(problem, ui::TMsgDlgType::mtWarning);
+        return problem.isEmpty();
+    };
+    dialog.ShowMessage = [&](const QString& text) {
+        if (tell)
+            tell(text, ui::TMsgDlgType::mtError);
+    };
+    dialog.showModal();
+    if (!dialog.Ok)
+        return false;
+    // The default is kept in the calculation unit; the field shows it in its own.
+    e->Def = dialog.NewValue;
+    units.WriteDefault(request.item);
+    e->BaseValue = e->Def;
+    return true;
+}
+
+}  // namespace vrx::frame
+
+// The dialog's meta-object code goes into this object file rather than the
+// frame's shared one: the dialog uses the unit controller, and a library
+// without one (the unit converter) must not bind libMurvell.so.
+#include "moc_AirCompressedDialog.cpp"
