@@ -58,7 +58,9 @@ void CalculatorCore::show() {
     hooks_.calcShowing();
 
     units_ = std::make_unique<TUnitControl>(window_.popShellMenu, &dm->QryTemp2);
-    units_->LoadItems(decl_.number, dm->QryTemp, Settings().currency);
+    // The currency of System.ini, as the controller read it: its signs name
+    // the cost units and its factor sizes the second sign.
+    units_->LoadItems(decl_.number, dm->QryTemp, units_->Currency);
     hooks_.calcItemsLoaded();
     units_->BindControls(window_);
     units_->LoadUnitChoices(decl_.number);
