@@ -4,13 +4,12 @@
 // only argument (build/app/Img/UsePictLib). Our own schematic drawings:
 // the rod-side (left) supply in blue, the head-side (right) supply in
 // orange, both from one valve.
-#include <QDir>
-#include <QGuiApplication>
+#include "PictureTool.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -18,13 +17,7 @@ namespace {
 constexpr int kW = 484, kH = 276;
 const QColor kLeft(40, 110, 200), kRight(235, 135, 30), kMetal(150, 160, 175), kDark(60, 70, 85);
 
-QLinearGradient Metal(QRectF r, QColor c = kMetal) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, c.lighter(150));
-    g.setColorAt(0.5, c);
-    g.setColorAt(1, c.darker(140));
-    return g;
-}
+QLinearGradient Metal(QRectF r, QColor c = kMetal) { return vrx::tools::MetalGradient(r, c); }
 
 void Box(QPainter& p, QRectF r, QColor c = kMetal, qreal radius = 4) {
     p.setPen(QPen(kDark, 1.5));
@@ -293,27 +286,17 @@ QImage DrawBlow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: ambrel_pictures <folder>\n", stderr);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
-    std::vector<std::pair<int, QImage>> pictures;
-    for (int t = 0; t < 7; ++t)
-        pictures.emplace_back(160001 + t, DrawCylinder(t));
-    pictures.emplace_back(160008, DrawRotary());
-    for (int t = 0; t < 3; ++t)
-        pictures.emplace_back(160009 + t, DrawGripper(t));
-    pictures.emplace_back(160012, DrawBlow());
-    for (const auto& [id, img] : pictures) {
-        const QString file = folder.filePath(QStringLiteral("PICT_DATA_%1.jpg").arg(id));
-        if (!img.save(file, "JPG", 92)) {
-            std::fprintf(stderr, "ambrel_pictures: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-    }
-    return 0;
+    return vrx::tools::WritePictures(argc, argv, "ambrel_pictures", [] {
+        std::vector<std::pair<int, QImage>> pictures;
+        for (int t = 0; t < 7; ++t)
+            pictures.emplace_back(160001 + t, DrawCylinder(t));
+        pictures.emplace_back(160008, DrawRotary());
+        for (int t = 0; t < 3; ++t)
+            pictures.emplace_back(160009 + t, DrawGripper(t));
+        pictures.emplace_back(160012, DrawBlow());
+        vrx::tools::Pictures files;
+        for (const auto& [id, img] : pictures)
+            files.emplace_back(QStringLiteral("PICT_DATA_%1.jpg").arg(id), img);
+        return files;
+    });
 }
