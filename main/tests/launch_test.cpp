@@ -111,7 +111,8 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         }
         // The calculators built so far open their own window.
         const QLatin1String library(e.library);
-        if (library == QLatin1String("Ambrel") || library == QLatin1String("Umbrisk")) {
+        if (library == QLatin1String("Ambrel") || library == QLatin1String("Umbrisk") ||
+            library == QLatin1String("Kostrel")) {
             EXPECT_FALSE(v.standIn);
         }
 
@@ -163,7 +164,7 @@ TEST_F(MainWindowTest, StandInsSayWhetherTheCalculationIsOutsideOrStillBeingBuil
         return v.message;
     };
     EXPECT_TRUE(messageOf("skbtn202").startsWith("This calculation is not part of this suite"));   // Holtran
-    EXPECT_TRUE(messageOf("skbtn201").startsWith("This calculation is being built"));               // Kostrel
+    EXPECT_TRUE(messageOf("skbtn106").startsWith("This calculation is being built"));               // Corvane
 }
 
 TEST_F(MainWindowTest, TheConductanceSearchReportsNoPickAndLeavesTheCallersValues) {
