@@ -154,6 +154,7 @@ function(vrx_add_calculator)
     add_executable(${C_LABEL}_pictures ${dir}/tools/mkpictures.cpp)
     target_include_directories(${C_LABEL}_pictures PRIVATE ${CMAKE_SOURCE_DIR}/frame/tools)
     target_link_libraries(${C_LABEL}_pictures PRIVATE Qt6::Gui)
+    target_include_directories(${C_LABEL}_pictures PRIVATE ${CMAKE_SOURCE_DIR}/frame/tools)
     vrx_warnings(${C_LABEL}_pictures)
     vrx_draw_pictures(${C_LABEL}_picture_files TOOL ${C_LABEL}_pictures
       OUTPUT ${VRX_APP_DIR}/Img/UsePictLib TESTS ${tests})

@@ -1,8 +1,8 @@
 -- The composition calculator (14): its unit items, the captions and hints
 -- of its window by text key, the texts of its report and its messages.
 -- Item names are the captions of keys 0014nnnn, as the unit controller
--- joins them by item number. Keys 8200100nn and 820030001 are the frame's
--- keys that this window and its print dialog are the first to use.
+-- joins them by item number. The frame's shared keys of reports and small
+-- dialogs (8200100nn, 820030001) are in 15_frame_shared_captions.sql.
 
 -- Items: limits, default and decimals in the calculation unit (UseUnitItemID).
 INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, InputMax, InputMin, DefNum, Avail_DecPoint) VALUES
@@ -214,67 +214,7 @@ INSERT INTO item_text (uid, lang, name, hint) VALUES
 ('00140027', 'German', 'Nr.', ''),
 ('00140027', 'Italian', 'N.', ''),
 ('00140027', 'Portuguese', 'N.º', ''),
-('00140027', 'Russian', '№', ''),
--- 820010018: OK of a window opened by another calculation.
-('20010018', 'English', 'OK', 'Hand the composed values back and close'),
-('20010018', 'Japanese', 'OK', '合成値を戻して閉じます'),
-('20010018', 'Chinese', '确定', '返回合成值并关闭'),
-('20010018', 'ChineseTraditional', '確定', '傳回合成值並關閉'),
-('20010018', 'Korean', '확인', '합성 값을 돌려주고 닫습니다'),
-('20010018', 'Spanish', 'Aceptar', 'Devolver los valores compuestos y cerrar'),
-('20010018', 'French', 'OK', 'Renvoyer les valeurs composées et fermer'),
-('20010018', 'German', 'OK', 'Die resultierenden Werte übernehmen und schließen'),
-('20010018', 'Italian', 'OK', 'Restituire i valori composti e chiudere'),
-('20010018', 'Portuguese', 'OK', 'Devolver os valores compostos e fechar'),
-('20010018', 'Russian', 'ОК', 'Передать результирующие значения и закрыть'),
--- 820010019: Cancel of a window opened by another calculation.
-('20010019', 'English', 'Cancel', 'Close without handing anything back'),
-('20010019', 'Japanese', 'キャンセル', '何も戻さずに閉じます'),
-('20010019', 'Chinese', '取消', '不返回任何值并关闭'),
-('20010019', 'ChineseTraditional', '取消', '不傳回任何值並關閉'),
-('20010019', 'Korean', '취소', '아무것도 돌려주지 않고 닫습니다'),
-('20010019', 'Spanish', 'Cancelar', 'Cerrar sin devolver nada'),
-('20010019', 'French', 'Annuler', 'Fermer sans rien renvoyer'),
-('20010019', 'German', 'Abbrechen', 'Schließen, ohne etwas zu übernehmen'),
-('20010019', 'Italian', 'Annulla', 'Chiudere senza restituire nulla'),
-('20010019', 'Portuguese', 'Cancelar', 'Fechar sem devolver nada'),
-('20010019', 'Russian', 'Отмена', 'Закрыть, ничего не передавая'),
--- 820010001: input section of a report.
-('20010001', 'English', 'Input', ''),
-('20010001', 'Japanese', '入力', ''),
-('20010001', 'Chinese', '输入', ''),
-('20010001', 'ChineseTraditional', '輸入', ''),
-('20010001', 'Korean', '입력', ''),
-('20010001', 'Spanish', 'Datos de entrada', ''),
-('20010001', 'French', 'Données dentrée', ''),
-('20010001', 'German', 'Eingaben', ''),
-('20010001', 'Italian', 'Dati di ingresso', ''),
-('20010001', 'Portuguese', 'Entrada', ''),
-('20010001', 'Russian', 'Исходные данные', ''),
--- 820010013: result section of a report.
-('20010013', 'English', 'Result', ''),
-('20010013', 'Japanese', '計算結果', ''),
-('20010013', 'Chinese', '计算结果', ''),
-('20010013', 'ChineseTraditional', '計算結果', ''),
-('20010013', 'Korean', '계산 결과', ''),
-('20010013', 'Spanish', 'Resultado', ''),
-('20010013', 'French', 'Résultat', ''),
-('20010013', 'German', 'Ergebnis', ''),
-('20010013', 'Italian', 'Risultato', ''),
-('20010013', 'Portuguese', 'Resultado', ''),
-('20010013', 'Russian', 'Результат', ''),
--- 820030001: title of the composition report.
-('20030001', 'English', 'Composition of Conductance Report', ''),
-('20030001', 'Japanese', 'コンダクタンスの合成 計算書', ''),
-('20030001', 'Chinese', '流导合成计算报告', ''),
-('20030001', 'ChineseTraditional', '流導合成計算報告', ''),
-('20030001', 'Korean', '컨덕턴스 합성 계산서', ''),
-('20030001', 'Spanish', 'Informe de composición de conductancias', ''),
-('20030001', 'French', 'Rapport de composition des conductances', ''),
-('20030001', 'German', 'Bericht: Zusammensetzung von Leitwerten', ''),
-('20030001', 'Italian', 'Rapporto di composizione delle conduttanze', ''),
-('20030001', 'Portuguese', 'Relatório de composição de condutâncias', ''),
-('20030001', 'Russian', 'Отчёт о сложении проводимостей', '');
+('00140027', 'Russian', '№', '');
 
 -- Messages.
 INSERT INTO msg_text (id, lang, text) VALUES

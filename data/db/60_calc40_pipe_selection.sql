@@ -684,19 +684,7 @@ INSERT OR IGNORE INTO item_text (uid, lang, name, hint) VALUES
 ('20010011', 'German', 'Eingaben', ''),
 ('20010011', 'Italian', 'Dati inseriti', ''),
 ('20010011', 'Portuguese', 'Dados de entrada', ''),
-('20010011', 'Russian', 'Исходные данные', ''),
--- 820010019: cancel.
-('20010019', 'English', 'Cancel', ''),
-('20010019', 'Japanese', 'キャンセル', ''),
-('20010019', 'Chinese', '取消', ''),
-('20010019', 'ChineseTraditional', '取消', ''),
-('20010019', 'Korean', '취소', ''),
-('20010019', 'Spanish', 'Cancelar', ''),
-('20010019', 'French', 'Annuler', ''),
-('20010019', 'German', 'Abbrechen', ''),
-('20010019', 'Italian', 'Annulla', ''),
-('20010019', 'Portuguese', 'Cancelar', ''),
-('20010019', 'Russian', 'Отмена', '');
+('20010011', 'Russian', 'Исходные данные', '');
 
 -- Messages.
 INSERT INTO msg_text (id, lang, text) VALUES

@@ -24,10 +24,11 @@ TVrxDataModule* CalculatorCore::data() const { return DataModule(); }
 
 void CalculatorCore::create() {
     usable_ = false;
-    if (!ReadLanguageSetting(false))
+    std::unique_ptr<TVrxDataModule> own = hooks_.calcDataModule();
+    if (!own && !ReadLanguageSetting(false))
         return;  // no settings: the window refuses to open when shown
     ReadUseArea();
-    TVrxDataModule& dm = CreateDataModuleIfNone();
+    TVrxDataModule& dm = own ? SetDataModule(std::move(own)) : CreateDataModuleIfNone();
     msgTitle_ = GetMessageText(QStringLiteral("R_MSG0020"), dm.QryMessage);
     msgButtons_ = GetMessageText(QStringLiteral("R_MSG0021"), dm.QryMessage);
     hooks_.calcCreated();
@@ -57,7 +58,9 @@ void CalculatorCore::show() {
     hooks_.calcShowing();
 
     units_ = std::make_unique<TUnitControl>(window_.popShellMenu, &dm->QryTemp2);
-    units_->LoadItems(decl_.number, dm->QryTemp, Settings().currency);
+    // The currency of System.ini, as the controller read it: its signs name
+    // the cost units and its factor sizes the second sign.
+    units_->LoadItems(decl_.number, dm->QryTemp, units_->Currency);
     hooks_.calcItemsLoaded();
     units_->BindControls(window_);
     if (decl_.keepsUnitChoices)

@@ -12,6 +12,7 @@
 // it is then its layout, its wiring and its own rules.
 #include "CalcformFrame.h"
 #include "HistoryFiles.h"
+#include "MainDB.h"
 #include "ui/Dialogs.h"
 
 #include <QByteArray>
@@ -22,7 +23,6 @@
 namespace vrx::frame {
 
 class TUnitControl;
-class TVrxDataModule;
 
 // What a calculator says about itself.
 struct CalculatorDecl {
@@ -39,6 +39,11 @@ enum class RestoredFrom { FormInfo, History };
 class CalculatorHooks {
 public:
     virtual ~CalculatorHooks() = default;
+    // The data module of the window, made before anything else: none (the
+    // default) for the frame's own on "Vrx.mdb", which needs "System.ini".
+    // A module that chooses its database itself lets the window work
+    // without that file.
+    virtual std::unique_ptr<TVrxDataModule> calcDataModule() { return nullptr; }
     // Created: the calculator's records, pictures, version text.
     virtual void calcCreated() {}
     // Localised: fill the lists from the database; false stops the showing.

@@ -24,7 +24,8 @@ inline QString UnitInvalidNumberText() { return QStringLiteral("不是一个有�
 inline QString UnitButtonCaptions() { return QStringLiteral("是;否;确认;放弃"); }
 
 // Save-folder dialog of the HTML export: the English text of its messages
-// ("R_MSG0009" title, "R_MSG0011" to "R_MSG0014", "R_MSG0090"), shown when
+// ("R_MSG0009" title, "R_MSG0011" to "R_MSG0014", "R_MSG0090") and of the
+// export's failure ("R_MSG0092", the reason on the next line), shown when
 // the database has no text for them; empty for other ids.
 inline QString SaveFolderMessage(const QString& id) {
     if (id == QLatin1String("R_MSG0009"))
@@ -40,6 +41,8 @@ inline QString SaveFolderMessage(const QString& id) {
     if (id == QLatin1String("R_MSG0090"))
         return QStringLiteral("This name cannot be used. A folder or file name must not be \".\" or \"..\" "
                               "and must not contain \"/\" or \"\\\".");
+    if (id == QLatin1String("R_MSG0092"))
+        return QStringLiteral("The page could not be written:");
     return {};
 }
 

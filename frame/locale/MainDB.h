@@ -52,6 +52,9 @@ private:
 // freed by it on close.
 TVrxDataModule* DataModule();
 TVrxDataModule& CreateDataModuleIfNone();
+// Makes `module` the library-wide data module (one there before is freed):
+// for a window whose module chooses its database itself.
+TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module);
 void FreeDataModule();
 
 }  // namespace vrx::frame

@@ -4,6 +4,7 @@
 #include "PlaceControl.h"
 #include "FixedTexts.h"
 #include "FontSet.h"
+#include "HtmlReport.h"
 #include "UFunc.h"
 #include "Version.h"
 
@@ -130,6 +131,34 @@ void TfrmSetSavePath::btnOkClick() {
         ediPath->setText(path.chopped(1));
     ok_ = true;
     close();
+}
+
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page) {
+    if (!dialog)
+        dialog = std::make_unique<TfrmSetSavePath>();
+    dialog->setQuery(query);
+    dialog->showModal();
+    if (!dialog->okFlag())
+        return false;
+    const QString folder = dialog->folderPath();
+    QString error;
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+        error = QDir::toNativeSeparators(folder);
+    else if (SaveHtmlPage(dialog->pagePath(), page(), &error))
+        return true;
+    QString text, title, captions;
+    if (query) {
+        GetMessageText(QStringLiteral("R_MSG0092"), *query, text);
+        GetMessageText(QStringLiteral("R_MSG0009"), *query, title);
+        GetMessageText(QStringLiteral("R_MSG0021"), *query, captions);
+    }
+    if (text.isEmpty())
+        text = fixed::SaveFolderMessage(QStringLiteral("R_MSG0092"));
+    if (title.isEmpty())
+        title = fixed::SaveFolderMessage(QStringLiteral("R_MSG0009"));
+    ShowLocalizedMessageDlg(text + u'\n' + error, title, ui::TMsgDlgType::mtWarning, ui::mbOK, captions);
+    return false;
 }
 
 }  // namespace vrx::frame

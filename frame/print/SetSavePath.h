@@ -9,6 +9,10 @@
 #include "ui/Dialogs.h"
 #include "ui/ShellControls.h"
 
+#include <QStringList>
+#include <functional>
+#include <memory>
+
 namespace vrx::frame {
 
 class TfrmSetSavePath : public TFrmShell {
@@ -52,5 +56,15 @@ private:
     QString message(const QString& id) const;
     int tell(const QString& id, ui::TMsgDlgButtons buttons) const;
 };
+
+// The HTML export of a print dialog. The save-folder dialog is made into
+// `dialog` when there is none (and kept for the next export), given
+// `query` and shown modally; unless it is confirmed nothing happens. Then
+// its folder is made when missing (one level) and the lines of `page`
+// are written as its page, whole or not at all. A folder or page that
+// cannot be written is reported in a message box ("R_MSG0092" and the
+// reason) and an old page stays as it was. True when the page was written.
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page);
 
 }  // namespace vrx::frame

@@ -7,12 +7,14 @@
 #include "testing/CalcHostTest.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
 extern "C" void ShowTestCaclForm(uintptr_t host);
 extern "C" void ShowTestCaclForm2(uintptr_t host);
 extern "C" void ShowTestCaclFormHandOver(uintptr_t host);
+extern "C" void ShowTestOwnDataCaclForm(uintptr_t host);
 
 namespace {
 
@@ -125,6 +127,34 @@ TEST_F(CalcEntryTest, TheHostReportsAWindowThatNeverAppears) {
     host->run(ShowTestCaclForm, "NoSuchForm", [] {});
     ASSERT_FALSE(failures.isEmpty());
     EXPECT_TRUE(failures.first().contains("NoSuchForm"));
+}
+
+// Without System.ini the frame's own data module keeps a window from
+// working; a module the window makes itself (here on the English-only
+// database) lets it work, and the program database is not opened.
+TEST_F(CalcEntryTest, AWindowWithADataModuleOfItsOwnWorksWithoutTheSettingsFile) {
+    ASSERT_TRUE(QFile::remove(path("System.ini")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/data/Vrx_English.mdb"), path("data/Vrx_English.mdb")));
+    ASSERT_TRUE(QFile::remove(path("data/Vrx.mdb")));
+    QString caption;
+    bool open = false;
+    host->run(ShowTestOwnDataCaclForm, "TestOwnDataCaclForm", [&] {
+        QTest::qWait(50);
+        caption = host->find<QLabel>("lblReturn")->text();
+        open = host->window->isVisible();
+    });
+    EXPECT_EQ(caption, "Return");
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+
+    // The frame's own module: the same window closes as it opens.
+    bool stayedOpen = false;
+    host->fail = [](const QString&) {};
+    host->run(ShowTestCaclForm, "TestCaclForm", [&] {
+        QTest::qWait(50);
+        stayedOpen = host->window->isVisible();
+    });
+    EXPECT_FALSE(stayedOpen);
 }
 
 }  // namespace

@@ -196,3 +196,45 @@ TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
     form.ClearReportLabels();
     EXPECT_EQ(title->caption(), QString());
 }
+
+TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
+    std::unique_ptr<TfrmSetSavePath> dialog;
+    auto confirm = [&](const QString& folder, const QString& dir) {
+        fake.onModal = [=](TForm& form) {
+            auto& d = static_cast<TfrmSetSavePath&>(form);
+            d.FormShow();
+            d.ediPath->setText(folder);
+            d.ediDir->setText(dir);
+            d.ediFileName->setText(QStringLiteral("page"));
+            d.btnOk->click();
+            return d.okFlag() ? mrOk : mrCancel;
+        };
+    };
+    int built = 0;
+    auto page = [&] {
+        ++built;
+        return QStringList{QStringLiteral("<html>"), QStringLiteral("</html>")};
+    };
+
+    // Cancelled: nothing is built or written.
+    fake.onModal = [](TForm&) { return mrCancel; };
+    EXPECT_FALSE(ExportHtmlPage(dialog, &DataModule()->QryTemp2, page));
+    EXPECT_EQ(built, 0);
+
+    // Confirmed: the new folder is made and the page written into it.
+    confirm(path("out"), QStringLiteral("new"));
+    EXPECT_TRUE(ExportHtmlPage(dialog, &DataModule()->QryTemp2, page));
+    EXPECT_EQ(read("out/new/page.html"), QByteArray("<html>\n</html>\n"));
+    EXPECT_TRUE(fake.messages().empty());
+
+    // A file where the folder should be: the folder cannot be made.
+    write("out/blocked", "a file");
+    confirm(path("out"), QStringLiteral("blocked"));
+    EXPECT_FALSE(ExportHtmlPage(dialog, &DataModule()->QryTemp2, page));
+    ASSERT_EQ(fake.messages().size(), 1u);
+    const MessageRequest m = fake.messages()[0];
+    EXPECT_EQ(m.text, QStringLiteral("Die Seite konnte nicht geschrieben werden:\n") + path("out/blocked"));
+    EXPECT_EQ(m.caption, kTitle);
+    EXPECT_EQ(m.type, TMsgDlgType::mtWarning);
+    EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
+}

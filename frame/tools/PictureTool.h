@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace vrx::tools {
 
@@ -44,5 +48,38 @@ private:
     QDir folder_;
     int code_ = 0;
 };
+
+// Pictures as (file name, image).
+using Pictures = std::vector<std::pair<QString, QImage>>;
+
+// Runs a tool whose pictures are all JPEG files: `draw` makes them once
+// the application exists. Returns the tool's exit code.
+inline int WritePictures(int argc, char** argv, const char* tool, const std::function<Pictures()>& draw) {
+    PictureFolder out(argc, argv, tool);
+    if (!out.ready())
+        return out.exitCode();
+    for (const auto& [name, image] : draw())
+        out.save(name, image, "JPG", 92);
+    return out.exitCode();
+}
+
+// The shading of metal parts in the pictures: `c` lighter above, darker below.
+inline QLinearGradient MetalGradient(const QRectF& r, const QColor& c) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, c.lighter(150));
+    g.setColorAt(0.5, c);
+    g.setColorAt(1, c.darker(140));
+    return g;
+}
+
+// A picture without text under its id in every language
+// ("PICT_DATA_<language>_<id>.jpg").
+inline Pictures InEveryLanguage(const QString& id, const QImage& picture) {
+    Pictures out;
+    for (const char* language : {"English", "Japanese", "Chinese", "ChineseTraditional", "Korean", "Spanish",
+                                 "French", "German", "Italian", "Portuguese", "Russian"})
+        out.emplace_back(QStringLiteral("PICT_DATA_%1_%2.jpg").arg(QLatin1String(language), id), picture);
+    return out;
+}
 
 }  // namespace vrx::tools

@@ -199,6 +199,7 @@ TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
         // 1 ft3/min per psi: 28.316846592 dm3 / 60 s per 0.06894757293168361 bar.
         {1025, 0, 0, 1},      {1025, 1, 0, 1.0 / 60},        {1025, 2, 0, 1.0 / 3.6},
         {1025, 3, 0, 0.1},    {1025, 4, 0, 6.845018948928443},
+        {1031, 0, 0, 1},      {1032, 0, 0, 1},
     };
     int counted = 0;
     for (const OneUnit& c : units) {

@@ -71,9 +71,10 @@ TEST_F(MurvellDatabase, UnitRowsAreExactlyTheUnitsOfTheLibrary) {
     }
 }
 
-// The calculators' own quantities: the same pairs, the cost units all in
-// the current currency ("$", never "k$", whose size the library cannot
-// know), and the counts of category 1020 known for any number.
+// The calculators' own quantities: the same pairs, the cost units in the
+// current currency ("$"; "k$", whose size the library cannot know, only in
+// the annual cost, which has no other unit), and the counts of category
+// 1020 known for any number.
 TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
     struct Rows {
         int category, count;
@@ -95,8 +96,9 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
             for (int l = 0; l < kLanguages.size(); ++l) {
                 const QString name = q.field("ITEM_NAME_" + kLanguages[l]).asString();
                 EXPECT_FALSE(name.trimmed().isEmpty()) << r.category << "/" << id << " " << qPrintable(kLanguages[l]);
-                EXPECT_EQ(name.count('$'), r.category == 1024 ? 1 : 0) << qPrintable(name);
-                EXPECT_FALSE(name.contains("k$", Qt::CaseInsensitive)) << qPrintable(name);
+                const bool cost = r.category == 1024 || r.category == 1031 || r.category == 1032;
+                EXPECT_EQ(name.count('$'), cost ? 1 : 0) << qPrintable(name);
+                EXPECT_EQ(name.contains("k$", Qt::CaseInsensitive), r.category == 1031) << qPrintable(name);
                 namesPerLanguage[l] << name;
             }
         }
@@ -111,8 +113,9 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
         const char* english;
     } names[] = {{"10210000", "s"}, {"10210002", "min"}, {"10230001", "dm³(ANR)"}, {"10230004", "ft³(ANR)"},
                  {"10240000", "$/m³(ANR)"}, {"10240002", "$/ft³(ANR)"}, {"10200000", "pcs"},
-                 {"10250000", "dm³/(s·bar)"}, {"10250001", "L/(min·bar)"}, {"10250004", "ft³/(min·psi)"}};
-    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1025");
+                 {"10250000", "dm³/(s·bar)"}, {"10250001", "L/(min·bar)"}, {"10250004", "ft³/(min·psi)"},
+                 {"10310000", "k$/year"}, {"10320000", "$/kWh"}};
+    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1032");
     q.open();
     for (const auto& n : names) {
         ASSERT_TRUE(q.locate("ITEM_UID", n.uid)) << n.uid;

@@ -199,7 +199,7 @@ TfrmPrint1_5::TfrmPrint1_5() {
     setObjectName(QStringLiteral("frmPrint1_5"));
     QWidget* area = panClient;
     lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
-    lblRepTtile->setCaption(QStringLiteral("Composition of Conductance Report"));
+    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
     lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
     lblInput->setCaption(QStringLiteral("Input"));
     lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);

@@ -110,7 +110,7 @@ TEST_F(Report, TheReportPrintsToPdf) {
     });
     EXPECT_EQ(host->printDialogs, 1);
     const QString text = PdfText(pdf);
-    for (const char* expected : {"Composition of Conductance Report", "Title:Line <3> & \"B\"", "Registrant:J. Smith",
+    for (const char* expected : {"Calculation Report", "Title:Line <3> & \"B\"", "Registrant:J. Smith",
                                  "Date:2026-12-14", "Pattern:Series", "Number of parts:2", "Sonic conductance C",
                                  "Critical pressure", "0.965349", "4.826744", "0.231184", "Composed b",
                                  "Version: 1.0.00"})

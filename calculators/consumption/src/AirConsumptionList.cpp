@@ -377,30 +377,15 @@ void TAirConsumptionForm::BtnModifyCostClick() {
 }
 
 void TAirConsumptionForm::btn1Click() {
-    frame::TMyItem* e = TUnitControl::Item(item::Cost);
-    if (!e || !frame::DataModule() || !units())
+    if (!units())
         return;
-    TfrmAirCompressed dialog(this);
-    dialog.OldValue = e->Def;
-    dialog.edt1->setText(os::FloatToStr(e->Def));
-    dialog.lbl1->setCaption(LblCompressedcost->caption());
-    dialog.lbl2->setCaption(e->BaseUnitName);
-    dialog.Validate = [this](const QString& text, double& value) {
-        const QString problem = units()->CheckText(item::Cost, text, true, value);
-        if (!problem.isEmpty())
-            calc().messageText(problem, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        return problem.isEmpty();
-    };
-    dialog.ShowMessage = [this](const QString& text) {
-        calc().messageText(text, ui::TMsgDlgType::mtError, ui::mbOK);
-    };
-    dialog.showModal();
-    if (!dialog.Ok)
-        return;
-    // The new default is given in the calculation unit; the field shows it
-    // in its own unit.
-    e->Def = dialog.NewValue;
-    units()->WriteDefault(item::Cost);
+    // The default is shown and typed in its calculation unit.
+    frame::SuiteCostRequest request;
+    request.item = item::Cost;
+    request.caption = LblCompressedcost->caption();
+    frame::ChangeSuiteWideCost(this, *units(), request, [this](const QString& text, ui::TMsgDlgType type) {
+        calc().messageText(text, type, ui::mbOK);
+    });
 }
 
 }  // namespace vrx::consumption

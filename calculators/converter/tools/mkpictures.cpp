@@ -3,15 +3,14 @@
 // (build/app/Img/UsePictLib). Our own drawing, without text: a pressure
 // gauge, a thermometer, a ruler and a weight around two arrows that turn
 // one into the other.
-#include <QDir>
-#include <QGuiApplication>
+#include "PictureTool.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -121,23 +120,7 @@ QImage Draw() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: converter_pictures <folder>\n", stderr);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
-    const QImage picture = Draw();
     // The picture has no text: every language has the same one.
-    for (const char* language : {"English", "Japanese", "Chinese", "ChineseTraditional", "Korean", "Spanish",
-                                 "French", "German", "Italian", "Portuguese", "Russian"}) {
-        const QString file = folder.filePath(QStringLiteral("PICT_DATA_%1_090001.jpg").arg(QLatin1String(language)));
-        if (!picture.save(file, "JPG", 92)) {
-            std::fprintf(stderr, "converter_pictures: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-    }
-    return 0;
+    return vrx::tools::WritePictures(argc, argv, "converter_pictures",
+                                     [] { return vrx::tools::InEveryLanguage(QStringLiteral("090001"), Draw()); });
 }

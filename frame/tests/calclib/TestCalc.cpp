@@ -18,8 +18,12 @@ public:
     TEdit* edtBore;
     TCheckBox* chkDry;
     TComboBox* cmbKind;
+    TLabel* lblReturn;
 
-    explicit TTestCaclForm(const CalculatorDecl& decl = {15, "TestCaclForm"}) : TCalculatorWindow(decl) {
+    // `ownData`: the window opens the English-only database through a data
+    // module of its own, as the newer calculators do.
+    explicit TTestCaclForm(const CalculatorDecl& decl = {15, "TestCaclForm"}, bool ownData = false)
+        : TCalculatorWindow(decl), ownData_(ownData) {
         QWidget* work = ShellPanel8->qwidget();
         lblBore = new TLabel(work, QStringLiteral("lblBore"));
         lblBore->setCaption(QStringLiteral("Bore"));
@@ -34,6 +38,10 @@ public:
         cmbKind->setItems({QStringLiteral("single"), QStringLiteral("double")});
         cmbKind->setItemIndex(0);
         cmbKind->setBounds(130, 100, 120, 22);
+        lblReturn = new TLabel(work, QStringLiteral("lblReturn"));
+        lblReturn->setTag(820010009);
+        lblReturn->setCaption(QStringLiteral("design"));
+        lblReturn->setBounds(20, 140, 100, 18);
         skbtnSave->OnClick = [this](Component*) { calc().saveHistory(); };
         skbtnDispay->OnClick = [this](Component*) { calc().openHistory(); };
         skbtnMain->OnClick = [this](Component*) { close(); };
@@ -45,6 +53,14 @@ public:
 protected:
     bool calcRestoresInputs() override { return !handOver; }
     bool calcSavesInputs() override { return !handOver; }
+    std::unique_ptr<TVrxDataModule> calcDataModule() override {
+        if (!ownData_)
+            return nullptr;
+        return std::make_unique<TVrxDataModule>(QStringLiteral("Vrx_English.mdb"));
+    }
+
+private:
+    bool ownData_;
 };
 
 TTestCaclForm* TestCaclForm = nullptr;
@@ -68,4 +84,15 @@ extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm2(uintptr
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclFormHandOver(uintptr_t host) {
     RunCalculatorForm<TTestCaclForm>(host, TestCaclForm, [](TTestCaclForm& f) { f.handOver = true; });
+}
+
+extern "C" __attribute__((visibility("default"))) void ShowTestOwnDataCaclForm(uintptr_t host) {
+    RunCalculatorEntry(
+        host, [] { return TestCaclForm = new TTestCaclForm({15, "TestOwnDataCaclForm"}, true); },
+        [](TfrmVrxMainformFrame&) {},
+        [](bool alive) {
+            if (alive)
+                delete TestCaclForm;
+            TestCaclForm = nullptr;
+        });
 }

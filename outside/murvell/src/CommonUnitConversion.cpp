@@ -153,6 +153,16 @@ constexpr Unit kConductance[] = {    // 1025
     {kFoot * kFoot * kFoot * 1e3L / 60.0L / kPsiInBar, 0.0L},
 };
 
+// The cost calculator's two currency quantities, one unit each: an annual
+// cost in the currency's second sign (k$/year) and an electricity rate in
+// its first ($/kWh).
+constexpr Unit kCostPerYear[] = {      // 1031
+    {1.0L, 0.0L},
+};
+constexpr Unit kCostPerEnergy[] = {    // 1032
+    {1.0L, 0.0L},
+};
+
 struct Quantity {
     int32_t category;
     std::span<const Unit> units;
@@ -164,6 +174,7 @@ constexpr Quantity kQuantities[] = {
     {1012, kAngularVelocity}, {1013, kAngle}, {1014, kAcceleration}, {1015, kTorque},
     {1016, kKinematicViscosity}, {1017, kViscosity},
     {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume}, {1025, kConductance},
+    {1031, kCostPerYear}, {1032, kCostPerEnergy},
 };
 
 // A quantity without unit choice: its unit numbers are the four item digits

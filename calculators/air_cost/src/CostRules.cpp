@@ -1,0 +1,29 @@
+#include "CostRules.h"
+
+namespace vrx::air_cost {
+
+int CostCurrencyFactor(bool isCurrency, int32_t factor) { return isCurrency && factor > 0 ? factor : 1000; }
+
+CostResult AirCost(const std::array<double, 4>& annualCosts, double airVolume, int currencyFactor) {
+    TAirPressCostInRec in{};
+    in.PowerCost = annualCosts[0];
+    in.OperatingCost = annualCosts[1];
+    in.MaintenanceCost = annualCosts[2];
+    in.Depreciation = annualCosts[3];
+    in.AirVolume = airVolume;
+    // The costs are in the currency's second sign, the result per m3 in its
+    // first: the factor between them, so that a currency whose second sign
+    // is ten thousand of the first comes out right as well.
+    in.CurrencyFactor = currencyFactor;
+    CostResult r;
+    r.status = GET_AIRPRESSCOST(&in, &r.cost);
+    return r;
+}
+
+double ElectricityCost(double powerUse, double rate, int currencyFactor) {
+    return GET_DENRYOKUHI(powerUse, rate, currencyFactor);
+}
+
+double AnnualAirVolume(double flow, double hours) { return GET_PRESSAIR(flow, hours); }
+
+}  // namespace vrx::air_cost

@@ -1,0 +1,437 @@
+// The cost window as a user works it, entered through the library's export
+// on the shared calculator host (and the air-consumption window through
+// its own, to see the suite-wide cost it stores).
+#include "GoldenCase.h"
+#include "db/Database.h"
+#include "os/IniFile.h"
+#include "testing/CalcHostTest.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+
+extern "C" void ShowCompressedAirCostForm(uintptr_t host) noexcept;
+extern "C" void ShowAirConsumptionCaclForm(uintptr_t host) noexcept;
+
+namespace vrx::air_cost::testing {
+namespace {
+
+using vrx::testing::FindAnywhere;
+using vrx::testing::FindByName;
+
+class CostWindow : public vrx::testing::CalcHostTest {
+protected:
+    void SetUp() override {
+        CalcHostTest::SetUp();
+        host->closeButton = QStringLiteral("skbtnMain");
+    }
+    void Run(const std::function<void()>& user) {
+        host->run(ShowCompressedAirCostForm, QStringLiteral("frmCompressedAirCost"), user);
+    }
+    // The four yearly costs and the yearly air, then Calculation Start.
+    void Calculate(const QStringList& costs, const QString& air) {
+        for (int i = 0; i < 4; ++i)
+            host->type(QStringLiteral("ComboBox%1").arg(i + 1), costs.value(i));
+        host->type("ComboBox5", air);
+        host->click("sbtnCalc");
+    }
+    // Works a dialog of the window that the window keeps (and shows again).
+    void WhenShown(const char* dialog, const std::function<void(QWidget*)>& work) {
+        host->dialogs[QString::fromLatin1(dialog)] = [work](QWidget* d) {
+            work(d);
+            d->setProperty("vrxAnswered", false);
+        };
+    }
+    void Popup(const char* button, const std::function<void()>& work) {
+        WhenShown("frmNewGetValue", [work](QWidget*) { work(); });
+        host->click(QString::fromLatin1(button));
+    }
+    // Pop-up E with the power consumption and the rate typed (empty: as
+    // shown), then OK.
+    void WorkOutPowerCost(const QString& powerUse, const QString& rate) {
+        Popup("SpeedButton1", [=] {
+            if (!powerUse.isEmpty())
+                host->type("ComboBox8", powerUse);
+            if (!rate.isEmpty())
+                host->type("ComboBox9", rate);
+            host->click("sbtnOk_E");
+        });
+    }
+    QString Label(const char* name) { return host->find<QLabel>(QString::fromLatin1(name))->text(); }
+    // Chooses a unit in the menu of a unit label.
+    void ChooseUnit(const char* label, const char* entry) {
+        QTest::mousePress(host->widget(QString::fromLatin1(label)), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* a = host->find<QAction>(QString::fromLatin1(entry));
+        ASSERT_TRUE(a) << entry;
+        a->trigger();
+        QApplication::processEvents();
+        if (auto* m = host->find<QWidget>("popShellMenu"))
+            m->hide();
+    }
+    // Makes the shown cost the suite-wide default, typing `typed` when given.
+    void StoreCost(QString* shownInDialog = nullptr, const QString& typed = {}) {
+        host->dialogs["frmAirCompressed"] = [=](QWidget* d) {
+            auto* e = qobject_cast<QLineEdit*>(FindByName(d, "edt1"));
+            if (shownInDialog)
+                *shownInDialog = e->text() + u' ' + FindByName(d, "lbl2")->property("text").toString();
+            if (!typed.isEmpty())
+                e->setText(typed);
+            QMetaObject::invokeMethod(FindByName(d, "btnOk"), "click");
+        };
+        host->click("btn1");
+    }
+    db::Connection Database(const char* file = "data/Vrx.mdb") {
+        return db::Connection(db::Connection::MakeConnectionString(path(file), path("data/Database.ini")));
+    }
+    // The suite-wide default in every row that holds it.
+    QList<double> StoredDefaults(const char* file = "data/Vrx.mdb") {
+        db::Connection c = Database(file);
+        c.open();
+        db::Query q(&c);
+        q.setSql("SELECT DefNum FROM FactorDefVrx WHERE UseUnitItemID = '10240000' ORDER BY FactCtgID");
+        q.open();
+        QList<double> out;
+        for (; !q.eof(); q.next())
+            out << q.field("DefNum").asFloat();
+        return out;
+    }
+    // The cost field of the air-consumption window as it opens.
+    QString ConsumptionCost(QString* unit = nullptr) {
+        QString cost;
+        host->closeButton = QStringLiteral("BtnMain");
+        host->run(ShowAirConsumptionCaclForm, QStringLiteral("AirConsumptionForm"), [&] {
+            cost = host->text("EdtCompressedcost");
+            if (unit)
+                *unit = host->find<QLabel>("BtnCompressedcost")->text();
+        });
+        host->closeButton = QStringLiteral("skbtnMain");
+        return cost;
+    }
+};
+
+// (1 + 2 + 3 + 4) thousand a year over 10 000 m3 a year: 1 per m3.
+TEST_F(CostWindow, CostsOneToFourOverTenThousandCubicMetresGiveOnePerCubicMetre) {
+    bool printAtStart = true, saveAtStart = true, printAfter = false, saveAfter = false;
+    QString result, cleared, costUnit, resultUnit;
+    bool printStale = true;
+    Run([&] {
+        printAtStart = host->enabled("skbtnPrint");
+        saveAtStart = host->enabled("skbtnSave");
+        Calculate({"1", "2", "3", "4"}, "10000");
+        result = host->text("edtValueM3");
+        printAfter = host->enabled("skbtnPrint");
+        saveAfter = host->enabled("skbtnSave");
+        costUnit = Label("lblUnitAk1");
+        resultUnit = Label("lblUnitM3");
+        // A changed input: the result goes, and Print and Save with it.
+        host->type("ComboBox3", "5");
+        cleared = host->text("edtValueM3");
+        printStale = host->enabled("skbtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_FALSE(printAtStart);
+    EXPECT_FALSE(saveAtStart);
+    EXPECT_EQ(result, "1");
+    EXPECT_TRUE(printAfter);
+    EXPECT_TRUE(saveAfter);
+    EXPECT_EQ(costUnit, "k$/year");
+    EXPECT_EQ(resultUnit, QString::fromUtf8("$/m³(ANR)"));
+    EXPECT_EQ(cleared, "0");
+    EXPECT_FALSE(printStale);
+}
+
+// 1 m3/min for 8760 h is 525 600 m3; 10 000 kWh at 0.1 per kWh is 1 thousand.
+TEST_F(CostWindow, PopUpsWorkOutTheYearlyAirAndTheElectricityCost) {
+    QString air, power, title, afterCancel, afterSame, resultAfterSame;
+    bool validAfterCancel = false, validAfterSame = false, validAfterNew = true;
+    Run([&] {
+        Popup("SpeedButton2", [&] {
+            title = FindAnywhere<QWidget>("frmNewGetValue")->findChild<QLabel*>("lblTitle")->text();
+            host->type("ComboBox6", "1");
+            host->type("ComboBox7", "8760");
+            host->click("sbtnOk_Q");
+        });
+        air = host->text("ComboBox5");
+        WorkOutPowerCost("10000", "0.1");
+        power = host->text("ComboBox1");
+
+        host->click("sbtnCalc");
+        // Cancel leaves the electricity cost and the result as they were.
+        Popup("SpeedButton1", [&] {
+            host->type("ComboBox8", "20000");
+            host->click("sbtnCancel_E");
+        });
+        afterCancel = host->text("ComboBox1");
+        validAfterCancel = host->enabled("skbtnPrint");
+        // The same value again keeps the result.
+        WorkOutPowerCost({}, {});
+        afterSame = host->text("ComboBox1");
+        resultAfterSame = host->text("edtValueM3");
+        validAfterSame = host->enabled("skbtnPrint");
+        // Another value: the result goes.
+        WorkOutPowerCost({}, "0.2");
+        validAfterNew = host->enabled("skbtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(title, "Air consumption per year");
+    EXPECT_EQ(air, "525600");
+    EXPECT_EQ(power, "1");
+    EXPECT_EQ(afterCancel, "1");
+    EXPECT_TRUE(validAfterCancel);
+    EXPECT_EQ(afterSame, "1");
+    EXPECT_TRUE(validAfterSame);
+    // (1 + 1 + 2 + 3) thousand over 525 600 m3, four decimals.
+    EXPECT_EQ(resultAfterSame, "0.0133");
+    EXPECT_FALSE(validAfterNew);
+}
+
+// A bad field of a pop-up is reported there; the fields of the pop-ups take
+// no part in the window's own checks.
+TEST_F(CostWindow, APopUpChecksItsOwnFieldsOnlyWhileItIsOpen) {
+    QString air;
+    Run([&] {
+        Popup("SpeedButton2", [&] {
+            host->type("ComboBox7", "9000");  // more hours than a year has
+            host->click("sbtnOk_Q");
+            host->click("sbtnCancel_Q");
+        });
+        air = host->text("ComboBox5");
+        Calculate({"1", "2", "3", "4"}, "10000");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "Operating time per year(0 ~ 8784)");
+    EXPECT_EQ(air, "1320000");
+}
+
+// The cost shown per dm3 is stored per m3, the air-consumption window's unit.
+TEST_F(CostWindow, ACostStoredFromAnotherUnitOpensTheSameInTheAirConsumptionWindow) {
+    QString shown, dialog, after;
+    bool valid = false;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        ChooseUnit("lblUnitM3", "n_1");  // per dm3(ANR)
+        shown = host->text("edtValueM3");
+        StoreCost(&dialog);
+        after = host->text("edtValueM3");
+        valid = host->enabled("skbtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(shown, "0.001");
+    EXPECT_EQ(dialog, QString::fromUtf8("0.001 $/dm³(ANR)"));
+    EXPECT_EQ(after, "0.001");
+    EXPECT_TRUE(valid);
+    for (double d : StoredDefaults())
+        EXPECT_DOUBLE_EQ(d, 1.0);
+    EXPECT_EQ(StoredDefaults().size(), 2);
+
+    QString unit;
+    EXPECT_EQ(ConsumptionCost(&unit), "1");
+    EXPECT_EQ(unit, QString::fromUtf8("$/m³(ANR)"));
+}
+
+// A currency whose second sign is ten thousand of its first: costs in
+// ten-thousands a year, the cost per m3 in ones, stored as shown.
+TEST_F(CostWindow, ACurrencyOfFactorTenThousandShowsAndStoresWithoutASlip) {
+    {
+        os::IniFile ini(path("System.ini"));
+        ini.writeString("Currency", "CurrencySign1", "Y");
+        ini.writeString("Currency", "CurrencySign2", "MY");
+        ini.writeInteger("Currency", "Factor", 10000);
+    }
+    QString result, costUnit, resultUnit, power;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        result = host->text("edtValueM3");
+        costUnit = Label("lblUnitAk1");
+        resultUnit = Label("lblUnitM3");
+        StoreCost();
+        // 10 000 kWh at 0.1 Y per kWh: 0.1 MY.
+        WorkOutPowerCost("10000", "0.1");
+        power = host->text("ComboBox1");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(result, "10");
+    EXPECT_EQ(costUnit, "MY/year");
+    EXPECT_EQ(resultUnit, QString::fromUtf8("Y/m³(ANR)"));
+    EXPECT_EQ(power, "0.1");
+    for (double d : StoredDefaults())
+        EXPECT_DOUBLE_EQ(d, 10.0);
+    EXPECT_EQ(ConsumptionCost(), "10");
+}
+
+// A cost typed in the dialog instead of the result: stored, shown, and the
+// result no longer printed as the inputs' own.
+TEST_F(CostWindow, ATypedCostIsStoredButIsNoLongerTheResult) {
+    QString after;
+    bool valid = true;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        StoreCost(nullptr, "0.05");
+        after = host->text("edtValueM3");
+        valid = host->enabled("skbtnPrint");
+    });
+    EXPECT_EQ(after, "0.05");
+    EXPECT_FALSE(valid);
+    for (double d : StoredDefaults())
+        EXPECT_DOUBLE_EQ(d, 0.05);
+}
+
+// A database that refuses the write: the message, nothing changed.
+TEST_F(CostWindow, ADefaultThatCannotBeWrittenIsReportedAndNothingChanges) {
+    {
+        db::Connection c = Database();
+        c.open();
+        c.execute("CREATE TRIGGER keep_costs BEFORE UPDATE ON FactorDefVrx "
+                  "BEGIN SELECT RAISE(ABORT, 'the table is read-only'); END");
+    }
+    QString after;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        host->dialogs["frmAirCompressed"] = [&](QWidget* d) {
+            QMetaObject::invokeMethod(FindByName(d, "btnOk"), "click");
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(FindByName(d, "btnCancel"), "click");
+        };
+        host->click("btn1");
+        after = host->text("edtValueM3");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(host->boxes[0].text.contains("read-only")) << host->boxes[0].text.toStdString();
+    EXPECT_EQ(after, "1");
+    for (double d : StoredDefaults())
+        EXPECT_DOUBLE_EQ(d, 0.02);
+}
+
+// Without System.ini the window works in English from the English-only
+// database; the default still goes to the program database.
+TEST_F(CostWindow, WithoutTheSettingsFileTheEnglishDatabaseServesAndTheDefaultGoesToTheProgramDatabase) {
+    ASSERT_TRUE(QFile::remove(path("System.ini")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/data/Vrx_English.mdb"), path("data/Vrx_English.mdb")));
+    QString caption, result;
+    Run([&] {
+        caption = Label("lblNameEPC");
+        Calculate({"1", "2", "3", "4"}, "10000");
+        result = host->text("edtValueM3");
+        StoreCost();
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(caption, "Electricity cost per year");
+    EXPECT_EQ(result, "1");
+    for (double d : StoredDefaults())
+        EXPECT_DOUBLE_EQ(d, 1.0);
+    for (double d : StoredDefaults("data/Vrx_English.mdb"))
+        EXPECT_DOUBLE_EQ(d, 0.02);
+}
+
+TEST_F(CostWindow, ResetAsksAndPutsTheDefaultsBackWithoutAResult) {
+    QString cost, result;
+    bool print = true;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        host->answers = {QMessageBox::Yes};
+        host->click("sbtnReset");
+        cost = host->text("ComboBox1");
+        result = host->text("edtValueM3");
+        print = host->enabled("skbtnPrint");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "Set every input back to its default value?");
+    EXPECT_EQ(cost, "15");
+    EXPECT_EQ(result, "0");
+    EXPECT_FALSE(print);
+}
+
+// A saved case reopens with its result as saved, ready to print, without a
+// new calculation; the window's last inputs come back at the next opening.
+TEST_F(CostWindow, AHistoryFileReopensWithItsResultAndTheLastInputsComeBack) {
+    const QString file = path("case.H31");
+    QString reopened, reopenedAir, reopenedUnit, nextCost, nextResult;
+    bool printReopened = false, printNext = true;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        ChooseUnit("lblUnitM3", "n_1");
+        host->fileAnswers.push_back(file);
+        host->click("skbtnSave");
+        host->type("ComboBox5", "20000");
+        host->fileAnswers.push_back(file);
+        host->click("skbtnDispay");
+        reopened = host->text("edtValueM3");
+        reopenedAir = host->text("ComboBox5");
+        reopenedUnit = Label("lblUnitM3");
+        printReopened = host->enabled("skbtnPrint");
+    });
+    Run([&] {
+        nextCost = host->text("ComboBox1");
+        nextResult = host->text("edtValueM3");
+        printNext = host->enabled("skbtnPrint");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(reopened, "0.001");
+    EXPECT_EQ(reopenedAir, "10000");
+    EXPECT_EQ(reopenedUnit, QString::fromUtf8("$/dm³(ANR)"));
+    EXPECT_TRUE(printReopened);
+    EXPECT_FALSE(QFile::exists(path("History.ini")));
+    EXPECT_EQ(nextCost, "1");
+    EXPECT_EQ(nextResult, "0.001");
+    EXPECT_FALSE(printNext);
+}
+
+// The report: printed into a PDF with the window's texts, and exported as
+// the HTML page written by hand.
+TEST_F(CostWindow, TheReportPrintsToPdfAndExportsTheGoldenPage) {
+    const QString pdf = path("report.pdf");
+    QDir().mkpath(path("out"));
+    bool printed = false;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
+                                      [&](QWidget* w) {
+                                          auto* d = static_cast<QPrintDialog*>(w);
+                                          d->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                          d->printer()->setOutputFileName(pdf);
+                                          printed = true;
+                                          d->done(QDialog::Accepted);
+                                      },
+                                      [] { ADD_FAILURE() << "no print dialog"; });
+        WhenShown("frmSetSavePath", [&](QWidget* d) {
+            qobject_cast<QLineEdit*>(FindByName(d, "ediPath"))->setText(path("out"));
+            qobject_cast<QLineEdit*>(FindByName(d, "ediDir"))->setText("cost");
+            qobject_cast<QLineEdit*>(FindByName(d, "ediFileName"))->setText("report");
+            QMetaObject::invokeMethod(FindByName(d, "btnOk"), "click");
+        });
+        WhenShown("frmPrint2_1", [&](QWidget* d) {
+            qobject_cast<QLineEdit*>(FindByName(d, "edtTitle"))->setText("Plant <B> & Co");
+            qobject_cast<QLineEdit*>(FindByName(d, "edtReg"))->setText("J. Smith");
+            FindByName(d, "memComment")->setProperty("plainText", "a b\nc");
+            FindByName(d, "dtpDate")->setProperty("date", QDate(2026, 12, 14));
+            QMetaObject::invokeMethod(FindByName(d, "btnPrint"), "click");
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(FindByName(d, "btnSave"), "click");
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(FindByName(d, "btnClose"), "click");
+        });
+        host->click("skbtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    ASSERT_TRUE(printed);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* s : {"Calculation Report", "Title:Plant <B> & Co", "Registrant:J. Smith", "Date:2026-12-14",
+                          "Compressed Air Cost", "Electricity cost per year", "Air consumption per year", "10000",
+                          "Compressed-air cost", "\"a b\",c", "Version:"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
+
+    QFile written(path("out/cost/report.html")), golden(GoldenPage());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), golden.readAll().toStdString());
+}
+
+}  // namespace
+}  // namespace vrx::air_cost::testing
