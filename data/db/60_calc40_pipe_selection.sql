@@ -657,34 +657,6 @@ INSERT INTO item_text (uid, lang, name, hint) VALUES
 ('00400070', 'Portuguese', 'Próximo', ''),
 ('00400070', 'Russian', 'Далее', '');
 
--- Frame captions this calculator is the first to use. Other calculators
--- use the same keys; whichever file comes first gives the rows, the others
--- are ignored.
-INSERT OR IGNORE INTO item_text (uid, lang, name, hint) VALUES
--- 820010010: series information.
-('20010010', 'English', 'Series information', ''),
-('20010010', 'Japanese', 'シリーズ情報', ''),
-('20010010', 'Chinese', '系列信息', ''),
-('20010010', 'ChineseTraditional', '系列資訊', ''),
-('20010010', 'Korean', '시리즈 정보', ''),
-('20010010', 'Spanish', 'Información de la serie', ''),
-('20010010', 'French', 'Informations sur la série', ''),
-('20010010', 'German', 'Baureiheninformation', ''),
-('20010010', 'Italian', 'Informazioni sulla serie', ''),
-('20010010', 'Portuguese', 'Informações da série', ''),
-('20010010', 'Russian', 'Сведения о серии', ''),
--- 820010011: input summary of a result page.
-('20010011', 'English', 'Input items', ''),
-('20010011', 'Japanese', '入力項目', ''),
-('20010011', 'Chinese', '输入项目', ''),
-('20010011', 'ChineseTraditional', '輸入項目', ''),
-('20010011', 'Korean', '입력 항목', ''),
-('20010011', 'Spanish', 'Datos de entrada', ''),
-('20010011', 'French', 'Données saisies', ''),
-('20010011', 'German', 'Eingaben', ''),
-('20010011', 'Italian', 'Dati inseriti', ''),
-('20010011', 'Portuguese', 'Dados de entrada', ''),
-('20010011', 'Russian', 'Исходные данные', '');
 
 -- Messages.
 INSERT INTO msg_text (id, lang, text) VALUES

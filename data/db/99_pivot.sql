@@ -1,13 +1,5 @@
 -- Turns the staged texts into the language columns. Runs last.
 
--- One text per key and language: two files that bring the same key with
--- different texts would leave the choice to chance, so the build stops.
-CREATE TEMP TABLE text_conflicts (
-  key TEXT,
-  CONSTRAINT "a text key or message id has two different texts in one language" CHECK (key IS NULL));
-INSERT INTO text_conflicts SELECT uid FROM item_text GROUP BY uid, lang HAVING count(DISTINCT name) > 1;
-INSERT INTO text_conflicts SELECT id FROM msg_text GROUP BY id, lang HAVING count(DISTINCT text) > 1;
-
 INSERT INTO VenderMsgMaster (MSG_ID, MSG_STR_English, MSG_STR_Japanese, MSG_STR_Chinese, MSG_STR_ChineseTraditional, MSG_STR_Korean, MSG_STR_Spanish, MSG_STR_French, MSG_STR_German, MSG_STR_Italian, MSG_STR_Portuguese, MSG_STR_Russian)
 SELECT t.id,
   max(CASE t.lang WHEN 'English' THEN t.text END),

@@ -96,6 +96,19 @@ TEST(BuiltDatabase, CurrenciesStartWithTheDefaultRow) {
     }
 }
 
+// Each text key and message has its text in one file: a second file that
+// brought it "or ignore" would silently lose its own text.
+TEST(BuiltDatabase, NoFileBringsATextThatAnotherMayHaveBrought) {
+    QDirIterator it(QStringLiteral(VRX_SQL_DIR_FOR_TESTS), {"*.sql"}, QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString sql = QString::fromUtf8(f.readAll()).simplified();
+        EXPECT_FALSE(sql.contains(QRegularExpression("OR IGNORE INTO (item_text|msg_text)", QRegularExpression::CaseInsensitiveOption)))
+            << qPrintable(f.fileName());
+    }
+}
+
 TEST(BuiltDatabase, NoShippedFileOutsideDataHoldsTheKey) {
     const QByteArray key = vrx::os::IniFile(kKeyFile).readString("Database", "Password", "").toUtf8();
     ASSERT_FALSE(key.isEmpty());
