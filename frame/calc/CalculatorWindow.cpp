@@ -74,6 +74,10 @@ void CalculatorCore::show() {
     } catch (const os::ConvertError& e) {
         messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
     }
+    // A message box of the replay runs its own loop: the window may have
+    // been closed meanwhile, its unit controller with it.
+    if (!units_)
+        return;
     units_->RefreshCurrencyLabels();
     hooks_.calcShown(fromHistory);
 }
@@ -98,6 +102,8 @@ bool CalculatorCore::restoreHandedOverCase() {
 }
 
 void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
+    if (!units_)
+        return;
     units_->ConvertLimits();
     units_->RedisplayInputs();
     hooks_.calcInputsRestored(from, part);

@@ -228,8 +228,9 @@ inline void SaveScreen(const QString& folder, const QString& name) {
 
 // Calls `action` with the first visible top-level window that `match`
 // accepts, once it shows; `failed` when none shows within `timeoutMs`.
-// The watcher ends with the action or the failure.
-inline void WhenWindowShows(const std::function<bool(QWidget*)>& match, const std::function<void(QWidget*)>& action,
+// The watcher ends with the action or the failure; the caller may end it
+// earlier by deleting the timer it returns.
+inline QTimer* WhenWindowShows(const std::function<bool(QWidget*)>& match, const std::function<void(QWidget*)>& action,
                             const std::function<void()>& failed, int timeoutMs = 20000) {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
@@ -248,6 +249,7 @@ inline void WhenWindowShows(const std::function<bool(QWidget*)>& match, const st
         }
     });
     timer->start(5);
+    return timer;
 }
 
 // A host window whose handle the library receives, the answerer, and the
@@ -278,7 +280,7 @@ public:
     // when it is still open. Returns when the entry returns.
     void run(Entry entry, const QString& windowName, const std::function<void()>& user) {
         bool seen = false;
-        WhenWindowShows([windowName](QWidget* w) { return w->objectName() == windowName; },
+        QPointer<QTimer> watcher = WhenWindowShows([windowName](QWidget* w) { return w->objectName() == windowName; },
                         [&, user](QWidget* w) {
                             seen = true;
                             window = w;
@@ -296,6 +298,7 @@ public:
                         },
                         appearTimeoutMs);
         entry(handle_);
+        delete watcher.data();  // the entry has returned: nothing left to wait for
         window = nullptr;
         if (!seen)
             fail(QStringLiteral("the entry returned without showing %1").arg(windowName));

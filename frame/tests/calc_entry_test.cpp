@@ -158,3 +158,26 @@ TEST_F(CalcEntryTest, AWindowWithADataModuleOfItsOwnWorksWithoutTheSettingsFile)
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged case stops its replay with a message; the window closed while
+// that message is up (the main program can close it) ends the showing
+// without touching what closing freed.
+TEST_F(CalcEntryTest, AWindowClosedDuringAMessageOfItsShowingEndsCleanly) {
+    folder->write("History.ini", "[History]\r\ncmbKind.ItemIndex=abc\r\nDecimalSeparator=.\r\n");
+    bool boxSeen = false;
+    host->dialogs["frmMessageDlg"] = [&](QWidget* box) {
+        boxSeen = true;
+        if (QWidget* w = vrx::testing::FindAnywhere<QWidget>("TestCaclForm"))
+            w->close();
+        QMetaObject::invokeMethod(vrx::testing::FindByName(box, "btnOK"), "click");
+    };
+    host->appearTimeoutMs = 2000;
+    QStringList failures;
+    host->fail = [&](const QString& what) { failures << what; };
+    host->run(ShowTestCaclForm, "TestCaclForm", [] {});
+    EXPECT_TRUE(boxSeen);
+}
+
+}  // namespace

@@ -71,7 +71,13 @@ int TForm::showModal() {
 
 int TForm::execModal() {
     modalResult_ = mrNone;
-    exec();
+    // Shown first: a window closed while it is being shown (by its show
+    // handler, or from a message box of its showing) has no loop left to
+    // run, and the dialog's own loop would wait for it for ever.
+    setAttribute(Qt::WA_ShowModal, true);
+    show();
+    if (isVisible())
+        exec();
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     return modalResult_;
