@@ -1,0 +1,55 @@
+#include "Buttons.h"
+
+#include "Layout.h"
+
+#include <QPainter>
+
+namespace vrx::frame::layout {
+
+namespace {
+
+QPixmap Blank() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    return pm;
+}
+
+}  // namespace
+
+ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width) {
+    auto* r = new ui::TRadioButton(parent, QString::fromLatin1(name));
+    r->setTag(tag);
+    r->setCaption(caption);
+    r->setBounds(x, y, width, kFieldHeight);
+    return r;
+}
+
+QPixmap SearchGlyph() {
+    QPixmap pm = Blank();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 70, 140), 2));
+    p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+    p.setPen(QPen(QColor(30, 70, 140), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 10), QPointF(14, 14));
+    return pm;
+}
+
+QPixmap ClearGlyph() {
+    QPixmap pm = Blank();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(180, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    return pm;
+}
+
+ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixmap& glyph) {
+    auto* b = new ui::TSpeedButton(parent, name);
+    b->setGlyph(glyph);
+    b->setFocusPolicy(Qt::NoFocus);  // no tab stop
+    return b;
+}
+
+}  // namespace vrx::frame::layout
