@@ -22,6 +22,18 @@ void AddHtmlReportTable(QStringList& page, QStringList texts, int inputCount, in
 // Appends the comment between two rules and closes the page.
 void AddHtmlReportFoot(QStringList& page, const QString& comment);
 
+// The pieces of the calculators' own report pages (every text escaped):
+// the head (the page title as the document's title and centred over the
+// page, then the ruled row of the title, registrant and date lines, each
+// a caption, ":" and the text), three lines ...
+QStringList HtmlPageHeadLines(const QString& pageTitle, const QString& titleLine, const QString& registrantLine,
+                              const QString& dateLine);
+// ... a section title in a silver cell at the left of the page ...
+QString HtmlSectionLine(const QString& title);
+// ... and the comment between two rules (followed by "&nbsp"); the caller
+// closes the page after it.
+QString HtmlCommentBlock(const QString& comment);
+
 // Writes the lines as UTF-8 text, one line each, replacing an existing
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.
