@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace vrx::frame {
 
@@ -135,6 +136,12 @@ void TfrmSetSavePath::btnOkClick() {
 
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page) {
+    return ExportHtmlPage(dialog, query, page, {});
+}
+
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page,
+                    const std::function<std::vector<HtmlPagePicture>()>& pictures) {
     if (!dialog)
         dialog = std::make_unique<TfrmSetSavePath>();
     dialog->setQuery(query);
@@ -143,10 +150,16 @@ bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
         return false;
     const QString folder = dialog->folderPath();
     QString error;
-    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir()) {
         error = QDir::toNativeSeparators(folder);
-    else if (SaveHtmlPage(dialog->pagePath(), page(), &error))
-        return true;
+    } else if (SaveHtmlPage(dialog->pagePath(), page(), &error)) {
+        bool written = true;
+        for (const HtmlPagePicture& p : pictures ? pictures() : std::vector<HtmlPagePicture>{})
+            if (!(written = SaveHtmlPagePicture(QDir(folder).filePath(p.fileName), p.image, &error)))
+                break;
+        if (written)
+            return true;
+    }
     QString text, title, captions;
     if (query) {
         GetMessageText(QStringLiteral("R_MSG0092"), *query, text);
@@ -159,6 +172,19 @@ bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
         title = fixed::SaveFolderMessage(QStringLiteral("R_MSG0009"));
     ShowLocalizedMessageDlg(text + u'\n' + error, title, ui::TMsgDlgType::mtWarning, ui::mbOK, captions);
     return false;
+}
+
+bool SaveHtmlPagePicture(const QString& fileName, const QImage& image, QString* error) {
+    QSaveFile file(fileName);
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    bool ok = !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, format.constData());
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && error)
+        *error = image.isNull() ? QDir::toNativeSeparators(fileName) : file.errorString();
+    return ok;
 }
 
 }  // namespace vrx::frame

@@ -9,9 +9,11 @@
 #include "ui/Dialogs.h"
 #include "ui/ShellControls.h"
 
+#include <QImage>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vrx::frame {
 
@@ -66,5 +68,21 @@ private:
 // reason) and an old page stays as it was. True when the page was written.
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page);
+
+// A picture the page shows, written into the page's folder under its
+// file name (the format from the name's extension).
+struct HtmlPagePicture {
+    QString fileName;
+    QImage image;
+};
+// The export with the page's pictures: after the page, each picture is
+// written beside it, whole or not at all; a picture that cannot be written
+// is reported like the page. True when the page and every picture were written.
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page,
+                    const std::function<std::vector<HtmlPagePicture>()>& pictures);
+// Writes the picture as a whole file or leaves none (an old file stays as
+// it was); false and `error` set when it cannot be written.
+bool SaveHtmlPagePicture(const QString& fileName, const QImage& image, QString* error = nullptr);
 
 }  // namespace vrx::frame
