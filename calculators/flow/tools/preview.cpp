@@ -1,0 +1,62 @@
+// Looks at the flow window as a user sees it: opens it through the
+// library's export on the shared calculator host, calculates the flow,
+// the conductance and a choked downstream pressure, picks a conductance up
+// from the composition window, and writes screenshots and the printed
+// report into the folder given as the only argument. Run by hand under a
+// real X server (Xvfb); VRX_PROGRAM_DIR names the program folder, whose
+// System.ini chooses the language.
+#include "testing/CalcHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+extern "C" void ShowFlowCaclForm(uintptr_t host) noexcept;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = vrx::testing::PreviewFolder(argc, argv);
+    auto shot = [&](const char* name) { vrx::testing::SaveScreen(out, QLatin1String(name)); };
+    vrx::testing::CalcHost host;
+    host.closeButton = QStringLiteral("skbtnMain");
+    host.run(ShowFlowCaclForm, QStringLiteral("FlowCaclForm"), [&] {
+        host.click("sbtnCalc");
+        shot("flow.png");
+        host.click("RbConductance");
+        host.type("EdtQ", "300");
+        host.click("sbtnCalc");
+        shot("conductance.png");
+        host.click("RbP2");
+        host.type("EdtQ", "360");
+        host.click("sbtnCalc");
+        shot("choked.png");
+        host.dialogs["CompositionCaclForm"] = [&](QWidget* d) {
+            shot("composition.png");
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "BtnOK"), "click");
+        };
+        host.click("BtnSerch_C");
+        shot("menu.png");
+        host.find<QAction>("CompositionofConductance1")->trigger();
+        host.type("EdtQ", "200");
+        host.click("sbtnCalc");
+        shot("picked.png");
+        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
+                                      [&](QWidget* w) {
+                                          auto* d = static_cast<QPrintDialog*>(w);
+                                          d->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                          d->printer()->setOutputFileName(out + QStringLiteral("/report.pdf"));
+                                          d->done(QDialog::Accepted);
+                                      },
+                                      [] {});
+        host.dialogs["frmPrint1_4"] = [&](QWidget* d) {
+            vrx::testing::FindByName(d, "edtTitle")->setProperty("text", "Valve V3");
+            shot("print.png");
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnPrint"), "click");
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnClose"), "click");
+        };
+        host.click("skbtnPrint");
+    });
+    return 0;
+}
