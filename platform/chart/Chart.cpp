@@ -1,6 +1,6 @@
 #include "Chart.h"
 
-#include "AxisStep.h"
+#include "ChartParts.h"
 
 #include "os/NumberText.h"
 
@@ -89,22 +89,10 @@ void TChart::setLeftLabelsVisible(bool visible) { left_->setLabelsVisible(visibl
 void TChart::setLeftGridVisible(bool visible) { left_->setGridLineVisible(visible); }
 void TChart::setLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }
 
-QPixmap TChart::picture(const QSize& size) {
-    const QSize s = size.isEmpty() ? QChartView::size() : size;
-    if (s != QChartView::size())
-        resize(s);
-    QPixmap pm(s);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    render(&p);
-    return pm;
-}
+QPixmap TChart::picture(const QSize& size) { return ChartPicture(*this, size); }
 
 QPointF TChart::pointPosition(int index, double x, double y) const {
-    QLineSeries* s = series(index);
-    if (!s)
-        return {};
-    return mapFromScene(chart()->mapToPosition(QPointF(x, y), s));
+    return SeriesPointPosition(*this, series(index), x, y);
 }
 
 void TChart::drawForeground(QPainter* painter, const QRectF& rect) {

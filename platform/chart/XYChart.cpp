@@ -1,6 +1,6 @@
 #include "XYChart.h"
 
-#include "AxisStep.h"
+#include "ChartParts.h"
 
 #include <QLegend>
 #include <QLegendMarker>
@@ -147,22 +147,10 @@ double TXYChart::axisMax(TChartAxis a) const { return axis(a)->max(); }
 void TXYChart::setAxisTitle(TChartAxis a, const QString& title) { axis(a)->setTitleText(title); }
 QString TXYChart::axisTitle(TChartAxis a) const { return axis(a)->titleText(); }
 
-QPixmap TXYChart::picture(const QSize& size) {
-    const QSize s = size.isEmpty() ? QChartView::size() : size;
-    if (s != QChartView::size())
-        resize(s);
-    QPixmap pm(s);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    render(&p);
-    return pm;
-}
+QPixmap TXYChart::picture(const QSize& size) { return ChartPicture(*this, size); }
 
 QPointF TXYChart::pointPosition(int index, double x, double y) const {
-    QXYSeries* s = series(index);
-    if (!s)
-        return {};
-    return mapFromScene(chart()->mapToPosition(QPointF(x, y), s));
+    return SeriesPointPosition(*this, series(index), x, y);
 }
 
 }  // namespace vrx::ui

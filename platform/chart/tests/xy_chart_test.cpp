@@ -2,6 +2,7 @@
 // series meant for it, axes with their increments, and round marks drawn
 // where their points lie.
 #include "chart/XYChart.h"
+#include "testing/Pixels.h"
 #include "testing/VrxTestApp.h"
 
 #include <QLegend>
@@ -77,44 +78,23 @@ TEST_F(XYChartTest, AnAxisWithAnIncrementTicksFromItsMinimum) {
     }
 }
 
-TEST_F(XYChartTest, ARoundMarkIsPaintedWhereItsPointLies) {
-    TXYChart chart(nullptr);
-    chart.resize(473, 304);
-    chart.setAxisRange(TChartAxis::Left, 0, 10);
-    chart.setAxisRange(TChartAxis::Bottom, 0, 1.05, 0.1);
-    const int mark = chart.addSeries({Qt::red, 1, Qt::SolidLine, 7, false});
-    chart.addPoint(mark, 0.5, 5);
-    chart.show();
-    const QImage img = chart.picture().toImage();
-    ASSERT_EQ(img.size(), QSize(473, 304));
-    const QPointF at = chart.pointPosition(mark, 0.5, 5);
-    int red = 0;
-    for (int y = int(at.y()) - 4; y <= int(at.y()) + 4; ++y)
-        for (int x = int(at.x()) - 4; x <= int(at.x()) + 4; ++x) {
-            const QColor c = img.pixelColor(x, y);
-            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    EXPECT_GT(red, 15);
-    EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::white));
-}
-
-TEST_F(XYChartTest, ALineIsPaintedThroughItsPoints) {
+// A line through its points, a round mark at its point, on white.
+TEST_F(XYChartTest, LinesAndMarksArePaintedWhereTheirPointsLie) {
     TXYChart chart(nullptr);
     chart.resize(473, 304);
     chart.setAxisRange(TChartAxis::Left, 0, 10);
     chart.setAxisRange(TChartAxis::Bottom, 0, 1.05, 0.1);
     const int line = chart.addSeries({Qt::red, 3, Qt::SolidLine, 0, false});
-    chart.setPoints(line, {{0.1, 2}, {0.9, 8}});
+    chart.setPoints(line, {{0.1, 2}, {0.3, 4}});
+    const int mark = chart.addSeries({Qt::red, 1, Qt::SolidLine, 7, false});
+    chart.addPoint(mark, 0.8, 5);
     chart.show();
     const QImage img = chart.picture().toImage();
-    const QPointF mid = (chart.pointPosition(line, 0.1, 2) + chart.pointPosition(line, 0.9, 8)) / 2;
-    int red = 0;
-    for (int y = int(mid.y()) - 3; y <= int(mid.y()) + 3; ++y)
-        for (int x = int(mid.x()) - 3; x <= int(mid.x()) + 3; ++x) {
-            const QColor c = img.pixelColor(x, y);
-            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    EXPECT_GT(red, 5);
+    ASSERT_EQ(img.size(), QSize(473, 304));
+    const QPointF mid = (chart.pointPosition(line, 0.1, 2) + chart.pointPosition(line, 0.3, 4)) / 2;
+    EXPECT_GT(vrx::testing::CountPixelsNear(img, mid, 3, vrx::testing::IsRed), 5);
+    EXPECT_GT(vrx::testing::CountPixelsNear(img, chart.pointPosition(mark, 0.8, 5), 4, vrx::testing::IsRed), 15);
+    EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::white));
 }
 
 }  // namespace
