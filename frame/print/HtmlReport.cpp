@@ -1,5 +1,7 @@
 #include "HtmlReport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace vrx::frame {
@@ -137,25 +139,37 @@ QString HtmlCommentBlock(const QString& comment) {
            kRuledCell + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div>");
 }
 
+namespace {
+
+// Keeps what was written, or drops it and leaves the old file as it was.
+bool Finish(QSaveFile& file, bool written, QString* error) {
+    const bool ok = written && file.commit();
+    if (!written)
+        file.cancelWriting();
+    if (!ok && error)
+        *error = file.errorString().isEmpty() ? QDir::toNativeSeparators(file.fileName()) : file.errorString();
+    return ok;
+}
+
+}  // namespace
+
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
     QSaveFile file(fileName);
     bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (const QString& line : lines) {
-            const QByteArray bytes = line.toUtf8() + '\n';
-            if (file.write(bytes) != bytes.size()) {
-                ok = false;
-                break;
-            }
-        }
+    for (const QString& line : lines) {
+        if (!ok)
+            break;
+        const QByteArray bytes = line.toUtf8() + '\n';
+        ok = file.write(bytes) == bytes.size();
     }
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    return Finish(file, ok, error);
+}
+
+bool SaveHtmlPagePicture(const QString& fileName, const QImage& image, QString* error) {
+    QSaveFile file(fileName);
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    return Finish(file, !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, format.constData()),
+                  error);
 }
 
 }  // namespace vrx::frame

@@ -2,6 +2,7 @@
 // The HTML page of a report: the shared head, table and foot routines
 // (title block, titled rows of name, value and unit, comment), the escaping
 // every exported text goes through, and writing a page whole or not at all.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +39,8 @@ QString HtmlCommentBlock(const QString& comment);
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error = nullptr);
+// The same for a picture the page shows (the format from the file name's
+// extension).
+bool SaveHtmlPagePicture(const QString& fileName, const QImage& image, QString* error = nullptr);
 
 }  // namespace vrx::frame

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vrx::frame {
 
@@ -172,19 +171,6 @@ bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
         title = fixed::SaveFolderMessage(QStringLiteral("R_MSG0009"));
     ShowLocalizedMessageDlg(text + u'\n' + error, title, ui::TMsgDlgType::mtWarning, ui::mbOK, captions);
     return false;
-}
-
-bool SaveHtmlPagePicture(const QString& fileName, const QImage& image, QString* error) {
-    QSaveFile file(fileName);
-    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
-    bool ok = !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, format.constData());
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = image.isNull() ? QDir::toNativeSeparators(fileName) : file.errorString();
-    return ok;
 }
 
 }  // namespace vrx::frame

@@ -81,8 +81,5 @@ struct HtmlPagePicture {
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page,
                     const std::function<std::vector<HtmlPagePicture>()>& pictures);
-// Writes the picture as a whole file or leaves none (an old file stays as
-// it was); false and `error` set when it cannot be written.
-bool SaveHtmlPagePicture(const QString& fileName, const QImage& image, QString* error = nullptr);
 
 }  // namespace vrx::frame

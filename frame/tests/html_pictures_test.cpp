@@ -2,6 +2,7 @@
 // page, each whole or not at all, and a picture that cannot be written
 // reported like the page.
 #include "FrameTestSupport.h"
+#include "HtmlReport.h"
 #include "SetSavePath.h"
 
 #include <QImage>
