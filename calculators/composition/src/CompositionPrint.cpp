@@ -197,27 +197,12 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
 
 TfrmPrint1_5::TfrmPrint1_5() {
     setObjectName(QStringLiteral("frmPrint1_5"));
-    QWidget* area = panClient;
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);
     lblOutput->setCaption(QStringLiteral("Result"));
-    for (ui::TLabel* l : {lblRepTtile, lblInput, lblOutput})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
     doCreate();
 }
 
 void TfrmPrint1_5::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
+    TFrmReportPrint::FormShow();
     lblTitle->setCaption(lblRepTtile->caption());
     centerOnScreen();
 }
@@ -230,13 +215,7 @@ TCompositionReportForm& TfrmPrint1_5::reportForm() {
 
 CompositionReportData TfrmPrint1_5::reportData() const {
     CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
-    d.pageTitle = lblRepTtile->caption();
-    d.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    d.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    d.dateLine = lblDate->caption() + u':' + dateText();
-    d.inputTitle = lblInput->caption();
-    d.resultTitle = lblOutput->caption();
-    d.comment = frame::CommaText(memComment->lines());
+    takeDialogTexts(d);
     return d;
 }
 
@@ -249,18 +228,6 @@ void TfrmPrint1_5::fillReport() {
     }
     reportForm().fill(reportData(), rows, picture);
 }
-
-void TfrmPrint1_5::btnPrintClick() {
-    fillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TfrmPrint1_5::btnPreviewClick() {
-    fillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TfrmPrint1_5::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
 
 void TfrmPrint1_5::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();

@@ -1,14 +1,11 @@
 #include "FlowPrint.h"
 
-#include "DisplayFnc.h"
 #include "FlowCaclForm.h"
-#include "FontSet.h"
+#include "HtmlReport.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "RunFiles.h"
 #include "Version.h"
 #include "os/AppPaths.h"
-#include "os/NumberText.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -168,30 +165,10 @@ TfrmPrint1_4::TfrmPrint1_4() {
     setObjectName(QStringLiteral("frmPrint1_4"));
     lblTitle->setTag(820010005);
     lblTitle->setCaption(QStringLiteral("Print"));
-    QWidget* area = panClient;
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 80, 17);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 80, 17);
-    lblOutput->setCaption(QStringLiteral("Calculation Result"));
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 80, 17);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    for (ui::TLabel* l : {lblInput, lblOutput, lblRepTtile})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
     doCreate();
 }
 
 TfrmPrint1_4::~TfrmPrint1_4() = default;
-
-void TfrmPrint1_4::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
-}
 
 TFlowReportForm& TfrmPrint1_4::reportForm() {
     if (!Library().report)
@@ -201,19 +178,13 @@ TFlowReportForm& TfrmPrint1_4::reportForm() {
 
 FlowReportData TfrmPrint1_4::reportData() const {
     FlowReportData d = window_ ? window_->reportData() : FlowReportData{};
-    d.pageTitle = lblRepTtile->caption();
-    d.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    d.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    d.dateLine = lblDate->caption() + u':' + dateText();
-    d.inputTitle = lblInput->caption();
-    d.resultTitle = lblOutput->caption();
-    d.comment = frame::CommaText(memComment->lines());
+    takeDialogTexts(d);
     return d;
 }
 
 QImage TfrmPrint1_4::chart() const { return window_ ? window_->chartPicture() : QImage(); }
 
-void TfrmPrint1_4::FillReport() {
+void TfrmPrint1_4::fillReport() {
     const QImage picture = chart();
     // The chart's picture also stays in the program folder for this run.
     if (!picture.isNull() && frame::SaveHtmlPagePicture(os::ProgramFile(kChartFile), picture))
@@ -221,24 +192,12 @@ void TfrmPrint1_4::FillReport() {
     reportForm().fill(reportData(), picture);
 }
 
-void TfrmPrint1_4::btnPrintClick() {
-    FillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TfrmPrint1_4::btnPreviewClick() {
-    FillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TfrmPrint1_4::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
-
 void TfrmPrint1_4::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
     frame::ExportHtmlPage(
         savePath_, dm ? &dm->QryTemp2 : nullptr,
         [this] {
-            FillReport();
+            fillReport();
             return FlowHtmlLines(reportData());
         },
         [this] { return std::vector<frame::HtmlPagePicture>{{kChartFile, chart()}}; });

@@ -5,8 +5,8 @@
 // flow calculator (one A4 page with the chart). Both are made once per
 // library, on first use, and kept until it is unloaded.
 #include "FlowReport.h"
-#include "FrmPrintSave.h"
 #include "PrintRes.h"
+#include "ReportPrint.h"
 #include "SetSavePath.h"
 
 #include <QImage>
@@ -39,32 +39,25 @@ public:
     void fill(const FlowReportData& data, const QImage& chart);
 };
 
-class TfrmPrint1_4 : public frame::TFrmPrintSave {
+class TfrmPrint1_4 : public frame::TFrmReportPrint {
     Q_OBJECT
 public:
     TfrmPrint1_4();
     ~TfrmPrint1_4() override;
 
-    // Texts of the report, localised by their tags, never shown.
-    ui::TLabel *lblInput, *lblOutput, *lblRepTtile;
-
     void setWindow(TFlowCaclForm* window) { window_ = window; }
-    void FormShow();
     void btnSaveClick() override;
-    void btnPrintSetClick() override;
-    void btnPrintClick() override;
-    void btnPreviewClick() override;
 
     // What the report shows now: the window's inputs and results with the
     // dialog's title, registrant, date and comment.
     FlowReportData reportData() const;
-    TFlowReportForm& reportForm();
+    TFlowReportForm& reportForm() override;
 
 private:
     TFlowCaclForm* window_ = nullptr;
     std::unique_ptr<frame::TfrmSetSavePath> savePath_;
     QImage chart() const;
-    void FillReport();
+    void fillReport() override;
 };
 
 // The library's print dialog over the window (made on first use).

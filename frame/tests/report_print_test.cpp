@@ -1,0 +1,84 @@
+// The print dialog of a calculator's report: its hidden report texts, the
+// header lines from its fields, and Print, Preview and PrintSet on the
+// report form, filled anew before each printing.
+#include "FrameTestSupport.h"
+#include "ReportPrint.h"
+#include "report/Report.h"
+
+#include <QDate>
+
+using namespace vrx::frame;
+using namespace vrx::ui;
+
+namespace {
+
+class ReportForm : public TPrintResForm {
+public:
+    ReportForm() {
+        band = new vrx::report::TQRBand(QuickRep1, vrx::report::TQRBandType::rbDetail);
+        band->setHeight(40);
+        label = new vrx::report::TQRLabel(band, QStringLiteral("QRLabel1"));
+        doCreate();
+    }
+    vrx::report::TQRBand* band;
+    vrx::report::TQRLabel* label;
+};
+
+class PrintDialog : public TFrmReportPrint {
+public:
+    PrintDialog() { doCreate(); }
+    ReportForm form;
+    int fills = 0;
+
+protected:
+    TPrintResForm& reportForm() override { return form; }
+    void fillReport() override { form.label->setCaption(QStringLiteral("fill %1").arg(++fills)); }
+};
+
+struct Texts {
+    QString pageTitle, titleLine, registrantLine, dateLine, inputTitle, resultTitle, comment;
+};
+
+class ReportPrintTest : public vrx::frame::testing::ProgramFolderTest {};
+
+TEST_F(ReportPrintTest, TheReportsTextsAndHeaderLinesComeFromTheDialog) {
+    PrintDialog d;
+    const std::pair<TLabel*, int> hidden[] = {{d.lblRepTtile, 820030001}, {d.lblInput, 820010001}, {d.lblOutput, 820010013}};
+    for (const auto& [label, tag] : hidden) {
+        EXPECT_EQ(label->tag(), tag);
+        EXPECT_FALSE(label->isVisibleTo(&d));
+    }
+    d.edtTitle->setText(QStringLiteral("Line 3"));
+    d.edtReg->setText(QStringLiteral("J. Smith"));
+    d.dtpDate->setDate(QDate(2026, 12, 14));
+    d.memComment->setText(QStringLiteral("first\nsecond, with comma"));
+    Texts t;
+    d.takeDialogTexts(t);
+    EXPECT_EQ(t.pageTitle, "Calculation Report");
+    EXPECT_EQ(t.titleLine, "Title:Line 3");
+    EXPECT_EQ(t.registrantLine, "Registrant:J. Smith");
+    EXPECT_EQ(t.dateLine, "Date:2026-12-14");
+    EXPECT_EQ(t.inputTitle, "Input");
+    EXPECT_EQ(t.resultTitle, "Calculation Result");
+    EXPECT_EQ(t.comment, "first,\"second, with comma\"");
+}
+
+TEST_F(ReportPrintTest, PrintAndPreviewFillTheReportFirstAndPrintSetDoesNot) {
+    PrintDialog d;
+    fake.printAnswers = {false};
+    d.btnPrint->click();
+    EXPECT_EQ(d.fills, 1);
+    d.btnPreview->click();
+    EXPECT_EQ(d.fills, 2);
+    fake.printerSetupAnswers = {false};
+    d.btnPrintSet->click();
+    EXPECT_EQ(d.fills, 2);
+    std::vector<FakeDialogProvider::Shown::Kind> kinds;
+    for (const FakeDialogProvider::Shown& s : fake.shown)
+        kinds.push_back(s.kind);
+    EXPECT_EQ(kinds, (std::vector<FakeDialogProvider::Shown::Kind>{FakeDialogProvider::Shown::Print,
+                                                                   FakeDialogProvider::Shown::Preview,
+                                                                   FakeDialogProvider::Shown::PrinterSetup}));
+}
+
+}  // namespace
