@@ -4,6 +4,8 @@
 // over switches, resets, history files and the next opening.
 #include "FormHost.h"
 
+#include "testing/Pixels.h"
+
 #include <QMessageBox>
 
 namespace vrx::flow::testing {
@@ -271,13 +273,7 @@ TEST_F(FlowWindow, TheChartShowsTheOperatingPointOnTheCurve) {
     EXPECT_EQ(operating, (QList<QPointF>{{0.66667, 0}, {0.66667, 720}}));
     EXPECT_EQ(b, (QList<QPointF>{{0.3, 0}, {0.3, 720}}));
     // The operating point's round mark is painted red where it lies.
-    int red = 0;
-    for (int y = int(at.y()) - 3; y <= int(at.y()) + 3; ++y)
-        for (int x = int(at.x()) - 3; x <= int(at.x()) + 3; ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    EXPECT_GT(red, 15);
+    EXPECT_GT(vrx::testing::CountPixelsNear(picture, at, 3, vrx::testing::IsRed), 15);
 }
 
 TEST_F(FlowWindow, AConfirmedResetBringsTheDefaultsBack) {

@@ -11,30 +11,19 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace vrx::flow::testing {
 namespace {
 
 using vrx::testing::FindByName;
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vrx::testing::PdfText;
+using vrx::testing::ReadBytes;
 
 QByteArray Golden() {
-    return ReadFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/flow_page.html"));
+    return ReadBytes(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/flow_page.html"));
 }
 
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
 
 void Press(QWidget* dialog, const char* name) {
     QMetaObject::invokeMethod(FindByName(dialog, QString::fromLatin1(name)), "click");
@@ -90,7 +79,7 @@ TEST_F(Report, ThePageOfTheReportsTextsMatchesThePageWrittenByHand) {
     ASSERT_TRUE(frame::SaveHtmlPage(file, FlowHtmlLines(GoldenCase())));
     const QByteArray golden = Golden();
     ASSERT_FALSE(golden.isEmpty());
-    EXPECT_EQ(ReadFile(file).toStdString(), golden.toStdString());
+    EXPECT_EQ(ReadBytes(file).toStdString(), golden.toStdString());
 }
 
 TEST_F(Report, TheWindowExportsThePageWithTheChartBesideIt) {
@@ -101,7 +90,7 @@ TEST_F(Report, TheWindowExportsThePageWithTheChartBesideIt) {
         Calculate();
         Click("skbtnPrint");
     });
-    EXPECT_EQ(ReadFile(out.filePath("out/page.html")).toStdString(), Golden().toStdString());
+    EXPECT_EQ(ReadBytes(out.filePath("out/page.html")).toStdString(), Golden().toStdString());
     const QImage chart(out.filePath("out/Chart.bmp"), "BMP");
     EXPECT_EQ(chart.size(), QSize(473, 304));
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
@@ -162,7 +151,7 @@ TEST_F(Report, AChokedP2IsReportedAloneAndTheConductanceOnTwoRows) {
     EXPECT_TRUE(text.contains("0.08")) << text.toStdString();
     EXPECT_FALSE(text.contains("----"));
     EXPECT_FALSE(text.contains("-0.1"));
-    const QString page = QString::fromUtf8(ReadFile(out.filePath("out/page.html")));
+    const QString page = QString::fromUtf8(ReadBytes(out.filePath("out/page.html")));
     EXPECT_TRUE(page.contains("<p align=\"left\">Sonic conductance C</p></td><td width=\"150\"><p "
                               "align=\"right\">0.9783</p>"));
     EXPECT_TRUE(page.contains("<p align=\"left\">Effective area S</p></td><td width=\"150\"><p "
