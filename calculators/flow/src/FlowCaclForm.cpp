@@ -351,15 +351,20 @@ void TFlowCaclForm::sbtnCalcClick() {
     SetReportButtonsEnabled(true);
 }
 
-QString TFlowCaclForm::flowText(double flow) const {
-    // The flow in Q's unit as shown, with the unit.
-    const frame::TMyItem* e = ItemEntry(item::Q);
+QString TFlowCaclForm::shownIn(int i, double base) const {
+    // The value in the unit the item is shown in, with the item's decimals.
+    const frame::TMyItem* e = ItemEntry(i);
     if (!e || !units())
-        return os::FloatToStr(flow);
-    double shown = flow;
-    if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, flow, shown))
-        shown = flow;
-    return frame::DisplayText(shown, e->Decimals) + u' ' + e->UnitName;
+        return os::FloatToStr(base);
+    double shown = base;
+    if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
+        shown = base;
+    return frame::DisplayText(shown, e->Decimals);
+}
+
+QString TFlowCaclForm::flowText(double flow) const {
+    const frame::TMyItem* e = ItemEntry(item::Q);
+    return shownIn(item::Q, flow) + (e ? u' ' + e->UnitName : QString());
 }
 
 // ================================================================== chart
@@ -403,16 +408,8 @@ void TFlowCaclForm::showChoked(bool choked) {
     BtnRes_P2->setBounds(x + resQField_.width() + 6, resQUnit_.y(), BtnRes_P2->width(), BtnRes_P2->height());
 }
 
-QString TFlowCaclForm::vacuumText() const {
-    // -0.1 MPa gauge in the unit the P2 result is shown in.
-    const frame::TMyItem* e = ItemEntry(item::ResP2);
-    if (!e || !units())
-        return os::FloatToStr(kVacuum);
-    double shown = kVacuum;
-    if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, kVacuum, shown))
-        shown = kVacuum;
-    return frame::DisplayText(shown, e->Decimals);
-}
+// -0.1 MPa gauge in the unit the P2 result is shown in.
+QString TFlowCaclForm::vacuumText() const { return shownIn(item::ResP2, kVacuum); }
 
 QImage TFlowCaclForm::chartPicture() const { return Chart1->picture().toImage(); }
 

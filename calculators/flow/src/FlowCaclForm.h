@@ -125,6 +125,7 @@ private:
     FlowInputs baseInputs() const;
     void takeConductance(double c, int unitC, double s, int unitS, double b);
     void afterPickUp();
+    QString shownIn(int item, double base) const;
     QString flowText(double flow) const;
     void replayRestored();
     void popConductanceMenu();

@@ -22,17 +22,11 @@ bool Rounded(double value, double& whole) {
     return true;
 }
 
-double LargestY(const QList<QPointF>& points) {
+// The largest x or y of the points, 0 for none.
+double Largest(const QList<QPointF>& points, qreal (QPointF::*coordinate)() const) {
     double m = 0;
     for (const QPointF& p : points)
-        m = std::max(m, p.y());
-    return m;
-}
-
-double LargestX(const QList<QPointF>& points) {
-    double m = 0;
-    for (const QPointF& p : points)
-        m = std::max(m, p.x());
+        m = std::max(m, (p.*coordinate)());
     return m;
 }
 
@@ -77,7 +71,7 @@ FlowChartView DrawFlowChart(const TRyuryoCondInRec& r, const FlowChartCaptions& 
     if (operating)
         v.points[SeriesPoint].append({xOp, yOp});
 
-    const double top = 2 * LargestY(v.points[SeriesCurve]);
+    const double top = 2 * Largest(v.points[SeriesCurve], &QPointF::y);
     if (operating) {
         v.points[SeriesOperating] = {{xOp, 0}, {xOp, top}};
         v.operatingTitle = captions.ratio + QStringLiteral(" : ") + os::FloatToStr(xOp);
@@ -85,8 +79,8 @@ FlowChartView DrawFlowChart(const TRyuryoCondInRec& r, const FlowChartCaptions& 
     v.points[SeriesB] = {{r.b, 0}, {r.b, top}};
     v.bTitle = captions.b + QStringLiteral(" : ") + os::FloatToStr(r.b);
     v.choked = r.Target == RYURYO_TARGET_P2 && operating && xOp <= r.b;
-    v.leftMax = 1.05 * LargestY(v.points[SeriesCurve]);
-    v.bottomMax = 1.05 * LargestX(v.points[SeriesCurve]);
+    v.leftMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::y);
+    v.bottomMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::x);
     return v;
 }
 

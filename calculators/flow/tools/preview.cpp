@@ -9,8 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 
 extern "C" void ShowFlowCaclForm(uintptr_t host) noexcept;
 
@@ -41,20 +39,11 @@ int main(int argc, char** argv) {
         host.type("EdtQ", "200");
         host.click("sbtnCalc");
         shot("picked.png");
-        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
-                                      [&](QWidget* w) {
-                                          auto* d = static_cast<QPrintDialog*>(w);
-                                          d->printer()->setOutputFormat(QPrinter::PdfFormat);
-                                          d->printer()->setOutputFileName(out + QStringLiteral("/report.pdf"));
-                                          d->done(QDialog::Accepted);
-                                      },
-                                      [] {});
+        host.printFiles = {out + QStringLiteral("/report.pdf")};
         host.dialogs["frmPrint1_4"] = [&](QWidget* d) {
-            vrx::testing::FindByName(d, "edtTitle")->setProperty("text", "Valve V3");
             shot("print.png");
-            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnPrint"), "click");
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnClose"), "click");
+            for (const char* button : {"btnPrint", "btnClose"})
+                QMetaObject::invokeMethod(vrx::testing::FindByName(d, button), "click", Qt::QueuedConnection);
         };
         host.click("skbtnPrint");
     });
