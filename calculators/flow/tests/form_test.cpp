@@ -7,6 +7,7 @@
 #include "testing/Pixels.h"
 
 #include <QMessageBox>
+#include <QValueAxis>
 
 namespace vrx::flow::testing {
 namespace {
@@ -243,6 +244,14 @@ TEST_F(FlowWindow, TypingClearsTheResultsTheChartAndTheReportButtons) {
         after = Text("EdtRes_Q");
         pointsAfter = static_cast<int>(Series(2).size());
         EXPECT_FALSE(Enabled("skbtnPrint") || Enabled("skbtnSave"));
+        // Back to the empty frame: 0 to 1050 by 0 to 1.05.
+        auto* view = host->find<QChartView>(QStringLiteral("Chart1"));
+        ASSERT_NE(view, nullptr);
+        auto* left = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+        auto* bottom = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_TRUE(left && bottom);
+        EXPECT_DOUBLE_EQ(left->max(), 1050);
+        EXPECT_DOUBLE_EQ(bottom->max(), 1.05);
     });
     EXPECT_EQ(pointsBefore, 500);
     EXPECT_EQ(after, "0");
