@@ -43,7 +43,8 @@ class ReportPrintTest : public vrx::frame::testing::ProgramFolderTest {};
 
 TEST_F(ReportPrintTest, TheReportsTextsAndHeaderLinesComeFromTheDialog) {
     PrintDialog d;
-    const std::pair<TLabel*, int> hidden[] = {{d.lblRepTtile, 820030001}, {d.lblInput, 820010001}, {d.lblOutput, 820010013}};
+    const std::pair<TLabel*, int> hidden[] = {
+        {d.lblRepTtile, 820030001}, {d.lblInput, 820010001}, {d.lblOutput, 820010013}};
     for (const auto& [label, tag] : hidden) {
         EXPECT_EQ(label->tag(), tag);
         EXPECT_FALSE(label->isVisibleTo(&d));

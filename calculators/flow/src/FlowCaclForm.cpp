@@ -144,8 +144,12 @@ void TFlowCaclForm::replayRestored() {
     // The switches the restored radio buttons imply, in this order: a
     // conductance target with C chosen thus ends with EdtC enabled.
     const std::pair<ui::TRadioButton*, void (TFlowCaclForm::*)()> replay[] = {
-        {RbQ, &TFlowCaclForm::RbQClick},   {RbP1, &TFlowCaclForm::RbP1Click}, {RbConductance, &TFlowCaclForm::RbConductanceClick},
-        {RbP2, &TFlowCaclForm::RbP2Click}, {RbC, &TFlowCaclForm::RbCClick},   {RbS, &TFlowCaclForm::RbSClick}};
+        {RbQ, &TFlowCaclForm::RbQClick},
+        {RbP1, &TFlowCaclForm::RbP1Click},
+        {RbConductance, &TFlowCaclForm::RbConductanceClick},
+        {RbP2, &TFlowCaclForm::RbP2Click},
+        {RbC, &TFlowCaclForm::RbCClick},
+        {RbS, &TFlowCaclForm::RbSClick}};
     for (const auto& [radio, handler] : replay)
         if (radio->checked())
             (this->*handler)();

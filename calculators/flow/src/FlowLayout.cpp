@@ -103,10 +103,12 @@ void TFlowCaclForm::buildInputs(QWidget* edit) {
 
     const RowColumns cols{kLabelX, kFieldX, kUnitX, kFieldWidth};
     auto row = [&](int i) { return kInputTop + i * kRowHeight; };
-    const NumberRow p1 = AddNumberRow(edit, cols, row(0), {"LblP1", 800130013, "Upstream pressure P1", "EdtP1", item::P1, "BtnP1"});
-    const NumberRow p2 = AddNumberRow(edit, cols, row(1), {"LblP2", 800130014, "Downstream pressure P2", "EdtP2", item::P2, "BtnP2"});
-    LblP1 = p1.label, EdtP1 = p1.field, BtnP1 = p1.unit;
-    LblP2 = p2.label, EdtP2 = p2.field, BtnP2 = p2.unit;
+    const auto pressures = AddNumberRows(
+        edit, cols, row(0),
+        {{"LblP1", 800130013, "Upstream pressure P1", "EdtP1", item::P1, "BtnP1"},
+         {"LblP2", 800130014, "Downstream pressure P2", "EdtP2", item::P2, "BtnP2"}});
+    LblP1 = pressures[0].label, EdtP1 = pressures[0].field, BtnP1 = pressures[0].unit;
+    LblP2 = pressures[1].label, EdtP2 = pressures[1].field, BtnP2 = pressures[1].unit;
     // C and S: the radio button names the given one; each has its pick-up button.
     RbC = Radio(edit, "RbC", 800130022, Q("Sonic conductance C"), kLabelX - 2, row(2), kFieldX - kLabelX);
     EdtC = NumberField(edit, "EdtC", item::C, kFieldX, row(2), kFieldWidth);
@@ -131,12 +133,13 @@ void TFlowCaclForm::buildResults(QWidget* bottom) {
     const RowColumns cols{kResLabelX, kResFieldX, kResUnitX, kResFieldWidth};
     // Designed one above the other; every result but S shows on the first
     // line, S on the second (see the stacking below).
-    const auto rows = AddNumberRows(bottom, cols, kResTop,
-                                    {{"LblRes_Q", 800130010, "Flow Q", "EdtRes_Q", item::ResQ, "BtnRes_Q"},
-                                     {"LblRes_P1", 800130013, "Upstream pressure P1", "EdtRes_P1", item::ResP1, "BtnRes_P1"},
-                                     {"LblRes_C", 800130011, "Sonic conductance C", "EdtRes_C", item::ResC, "BtnRes_C"},
-                                     {"LblRes_S", 800130012, "Effective area S", "EdtRes_S", item::ResS, "BtnRes_S"},
-                                     {"LblRes_P2", 800130014, "Downstream pressure P2", "EdtRes_P2", item::ResP2, "BtnRes_P2"}});
+    const auto rows = AddNumberRows(
+        bottom, cols, kResTop,
+        {{"LblRes_Q", 800130010, "Flow Q", "EdtRes_Q", item::ResQ, "BtnRes_Q"},
+         {"LblRes_P1", 800130013, "Upstream pressure P1", "EdtRes_P1", item::ResP1, "BtnRes_P1"},
+         {"LblRes_C", 800130011, "Sonic conductance C", "EdtRes_C", item::ResC, "BtnRes_C"},
+         {"LblRes_S", 800130012, "Effective area S", "EdtRes_S", item::ResS, "BtnRes_S"},
+         {"LblRes_P2", 800130014, "Downstream pressure P2", "EdtRes_P2", item::ResP2, "BtnRes_P2"}});
     LblRes_Q = rows[0].label, EdtRes_Q = rows[0].field, BtnRes_Q = rows[0].unit;
     LblRes_P1 = rows[1].label, EdtRes_P1 = rows[1].field, BtnRes_P1 = rows[1].unit;
     LblRes_C = rows[2].label, EdtRes_C = rows[2].field, BtnRes_C = rows[2].unit;

@@ -101,11 +101,12 @@ TRyuryoCondInRec EngineRecord(Target target, bool sChosen, const FlowInputs& in,
 QString FillNumber(const QString& text, const QString& number) {
     // A conversion as the database texts write them: "%", an optional
     // argument index, flags, width, precision and the letter.
-    static const QRegularExpression spec(QStringLiteral("%%|%(?:\\d+:)?[-+ 0#]*\\d*(?:\\.\\d+)?[dueEfFgGnmpsx]"));
+    static const QRegularExpression placeholder(
+        QStringLiteral("%%|%(?:\\d+:)?[-+ 0#]*\\d*(?:\\.\\d+)?[dueEfFgGnmpsx]"));
     QString out;
     bool filled = false;
     qsizetype from = 0;
-    for (auto it = spec.globalMatch(text); it.hasNext();) {
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += text.mid(from, m.capturedStart() - from);
         if (m.captured() == QLatin1String("%%"))

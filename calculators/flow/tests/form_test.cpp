@@ -187,8 +187,14 @@ TEST_F(FlowWindow, EachTargetTakesItsInputsAndShowsItsResult) {
         const char* result;
     };
     const Case cases[] = {
-        {"RbQ", {"EdtP1", "EdtP2", "EdtC", "EdtB", "EdtT", "BtnSerch_C"}, {"EdtQ", "EdtS", "BtnQ", "BtnSerch_S"}, "EdtRes_Q"},
-        {"RbConductance", {"EdtP1", "EdtP2", "EdtQ", "EdtB", "EdtT"}, {"EdtC", "EdtS", "RbC", "BtnSerch_C"}, "EdtRes_C"},
+        {"RbQ",
+         {"EdtP1", "EdtP2", "EdtC", "EdtB", "EdtT", "BtnSerch_C"},
+         {"EdtQ", "EdtS", "BtnQ", "BtnSerch_S"},
+         "EdtRes_Q"},
+        {"RbConductance",
+         {"EdtP1", "EdtP2", "EdtQ", "EdtB", "EdtT"},
+         {"EdtC", "EdtS", "RbC", "BtnSerch_C"},
+         "EdtRes_C"},
         {"RbP1", {"EdtP2", "EdtC", "EdtQ", "RbC", "RbS"}, {"EdtP1", "BtnP1", "EdtS"}, "EdtRes_P1"},
         {"RbP2", {"EdtP1", "EdtC", "EdtQ", "BtnQ"}, {"EdtP2", "BtnP2", "EdtS"}, "EdtRes_P2"},
     };
