@@ -10,6 +10,21 @@
 
 namespace vrx::frame {
 
+// The titles of a report form from its report's texts: the page title,
+// the title, registrant and date lines, the calculator's name and the
+// section titles (labels and members of the names written below).
+template <class ReportForm, class ReportData>
+void FillReportTitles(ReportForm& f, const ReportData& d) {
+    f.LblPageTile->setCaption(d.pageTitle);
+    f.LblTitle->setCaption(d.titleLine);
+    f.LblRegistrant->setCaption(d.registrantLine);
+    f.LblDate->setCaption(d.dateLine);
+    f.LblModalName->setCaption(d.calculatorName);
+    f.LblInputTitle->setCaption(d.inputTitle);
+    f.LblResultTitle->setCaption(d.resultTitle);
+    f.QuickRep1->setReportTitle(d.pageTitle);
+}
+
 class TFrmReportPrint : public TFrmPrintSave {
     Q_OBJECT
 public:

@@ -82,4 +82,36 @@ TEST_F(ReportPrintTest, PrintAndPreviewFillTheReportFirstAndPrintSetDoesNot) {
                                                                    FakeDialogProvider::Shown::PrinterSetup}));
 }
 
+// A report form with the titles' labels.
+class TitledForm : public TPrintResForm {
+public:
+    TitledForm() {
+        auto* band = new vrx::report::TQRBand(QuickRep1, vrx::report::TQRBandType::rbPageHeader);
+        for (vrx::report::TQRLabel** l : {&LblPageTile, &LblTitle, &LblRegistrant, &LblDate, &LblModalName,
+                                          &LblInputTitle, &LblResultTitle})
+            *l = new vrx::report::TQRLabel(band);
+        doCreate();
+    }
+    vrx::report::TQRLabel *LblPageTile, *LblTitle, *LblRegistrant, *LblDate, *LblModalName, *LblInputTitle,
+        *LblResultTitle;
+};
+
+TEST_F(ReportPrintTest, AReportFormTakesItsTitlesFromTheReportsTexts) {
+    struct Data : Texts {
+        QString calculatorName;
+    } d;
+    d.pageTitle = "Report", d.titleLine = "Title:T", d.registrantLine = "Registrant:R", d.dateLine = "Date:D";
+    d.calculatorName = "Flow", d.inputTitle = "Input", d.resultTitle = "Result";
+    TitledForm f;
+    FillReportTitles(f, d);
+    EXPECT_EQ(f.LblPageTile->caption(), "Report");
+    EXPECT_EQ(f.LblTitle->caption(), "Title:T");
+    EXPECT_EQ(f.LblRegistrant->caption(), "Registrant:R");
+    EXPECT_EQ(f.LblDate->caption(), "Date:D");
+    EXPECT_EQ(f.LblModalName->caption(), "Flow");
+    EXPECT_EQ(f.LblInputTitle->caption(), "Input");
+    EXPECT_EQ(f.LblResultTitle->caption(), "Result");
+    EXPECT_EQ(f.QuickRep1->reportTitle(), "Report");
+}
+
 }  // namespace

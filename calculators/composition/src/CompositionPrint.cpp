@@ -167,13 +167,7 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     for (int i = 0; i < 9; ++i)
         QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
 
-    LblPageTile->setCaption(d.pageTitle);
-    LblTitle->setCaption(d.titleLine);
-    LblRegistrant->setCaption(d.registrantLine);
-    LblDate->setCaption(d.dateLine);
-    LblModalName->setCaption(d.calculatorName);
-    LblInputTitle->setCaption(d.inputTitle);
-    LblResultTitle->setCaption(d.resultTitle);
+    frame::FillReportTitles(*this, d);
     QRLabel[1]->setCaption(d.patternLine);
     QRLabel[2]->setCaption(d.numberLine);
     for (int c = 0; c < 6; ++c)
@@ -190,7 +184,6 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     QRLabel78->setCaption(d.comment);
     labVersion->setCaption(d.version);
     QRImage2->setPicture(picture);
-    QuickRep1->setReportTitle(d.pageTitle);
 }
 
 // ================================================================= dialog

@@ -135,13 +135,7 @@ TFlowReportForm::TFlowReportForm() {
 }
 
 void TFlowReportForm::fill(const FlowReportData& d, const QImage& chart) {
-    LblPageTile->setCaption(d.pageTitle);
-    LblTitle->setCaption(d.titleLine);
-    LblRegistrant->setCaption(d.registrantLine);
-    LblDate->setCaption(d.dateLine);
-    LblModalName->setCaption(d.calculatorName);
-    LblInputTitle->setCaption(d.inputTitle);
-    LblResultTitle->setCaption(d.resultTitle);
+    frame::FillReportTitles(*this, d);
     QRLabel[1]->setCaption(d.targetCaption);
     QRLabel[2]->setCaption(d.target);
     auto row = [this](int n, const FlowReportRow& r) {
@@ -156,7 +150,6 @@ void TFlowReportForm::fill(const FlowReportData& d, const QImage& chart) {
     QRLabel[24]->setCaption(d.comment);
     labVersion->setCaption(d.version);
     QRImage1->setPicture(chart);
-    QuickRep1->setReportTitle(d.pageTitle);
 }
 
 // ================================================================= dialog
