@@ -6,6 +6,7 @@
 
 #include "testing/Pixels.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QValueAxis>
 
@@ -349,8 +350,12 @@ TEST_F(FlowWindow, TheLastInputsComeBackWhenTheWindowIsOpenedAgain) {
     Run([&] {
         Click("RbConductance");
         Type("EdtQ", "300");
+        host->chooseUnit("BtnT", "n_3");  // degF, kept in "Index.ini"
     });
     Run([&] {
+        ASSERT_NE(host->find<QLabel>("BtnT"), nullptr);
+        EXPECT_EQ(host->find<QLabel>("BtnT")->text(), QString::fromUtf8("°F"));
+        EXPECT_EQ(Text("EdtT"), "68");
         EXPECT_TRUE(Checked("RbConductance"));
         EXPECT_EQ(Text("EdtQ"), "300");
         EXPECT_TRUE(Enabled("EdtC"));
