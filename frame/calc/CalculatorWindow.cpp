@@ -24,10 +24,11 @@ TVrxDataModule* CalculatorCore::data() const { return DataModule(); }
 
 void CalculatorCore::create() {
     usable_ = false;
-    if (!ReadLanguageSetting(false))
+    std::unique_ptr<TVrxDataModule> own = hooks_.calcDataModule();
+    if (!own && !ReadLanguageSetting(false))
         return;  // no settings: the window refuses to open when shown
     ReadUseArea();
-    TVrxDataModule& dm = CreateDataModuleIfNone();
+    TVrxDataModule& dm = own ? SetDataModule(std::move(own)) : CreateDataModuleIfNone();
     msgTitle_ = GetMessageText(QStringLiteral("R_MSG0020"), dm.QryMessage);
     msgButtons_ = GetMessageText(QStringLiteral("R_MSG0021"), dm.QryMessage);
     hooks_.calcCreated();

@@ -12,6 +12,7 @@
 // it is then its layout, its wiring and its own rules.
 #include "CalcformFrame.h"
 #include "HistoryFiles.h"
+#include "MainDB.h"
 #include "ui/Dialogs.h"
 
 #include <QByteArray>
@@ -22,7 +23,6 @@
 namespace vrx::frame {
 
 class TUnitControl;
-class TVrxDataModule;
 
 // What a calculator says about itself.
 struct CalculatorDecl {
@@ -38,6 +38,11 @@ enum class RestoredFrom { FormInfo, History };
 class CalculatorHooks {
 public:
     virtual ~CalculatorHooks() = default;
+    // The calculator's own data module, when it does not use the frame's on
+    // Vrx.mdb (null: the frame's). Asked first at creation; a calculator
+    // that gives one has read the settings it needs and, without
+    // "System.ini", opens all the same.
+    virtual std::unique_ptr<TVrxDataModule> calcDataModule() { return nullptr; }
     // Created: the calculator's records, pictures, version text.
     virtual void calcCreated() {}
     // Localised: fill the lists from the database; false stops the showing.

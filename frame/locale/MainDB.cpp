@@ -93,6 +93,11 @@ TVrxDataModule& CreateDataModuleIfNone() {
     return *moduleSlot();
 }
 
+TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module) {
+    moduleSlot() = std::move(module);
+    return CreateDataModuleIfNone();
+}
+
 void FreeDataModule() { moduleSlot().reset(); }
 
 }  // namespace vrx::frame

@@ -52,6 +52,9 @@ private:
 // freed by it on close.
 TVrxDataModule* DataModule();
 TVrxDataModule& CreateDataModuleIfNone();
+// Makes `module` the library-wide data module (a calculator that opens a
+// database of its own), freeing the one there was.
+TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module);
 void FreeDataModule();
 
 }  // namespace vrx::frame
