@@ -8,6 +8,7 @@
 #include "testing/VrxTestApp.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -16,10 +17,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdint>
@@ -77,8 +81,9 @@ T* FindAnywhere(const QString& name) {
 
 // Answers what a library shows while it is active: message boxes (recorded;
 // answered from `answers`, else with their first button), file dialogs
-// (with `fileAnswers`; an empty answer cancels) and dialogs of the library
-// by name (worked by `dialogs`).
+// (with `fileAnswers`; an empty answer cancels), print dialogs (printing
+// into the PDF file of `printFiles`; none or an empty one cancels) and
+// dialogs of the library by name (worked by `dialogs`).
 class Answerer {
 public:
     struct Box {
@@ -89,6 +94,8 @@ public:
     std::deque<QString> fileAnswers;
     std::vector<QString> fileDialogs;
     std::map<QString, std::function<void(QWidget*)>> dialogs;
+    std::deque<QString> printFiles;
+    int printDialogs = 0;
 
     Answerer() {
         timer_.setInterval(5);
@@ -102,11 +109,20 @@ private:
 
     void answer() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->property("vrxAnswered").toBool())
+            if (!w->isVisible()) {
+                // A dialog kept between showings is answered again next time.
+                if (w->property("vrxAnswered").toBool())
+                    w->setProperty("vrxAnswered", false);
+                continue;
+            }
+            if (w->property("vrxAnswered").toBool())
                 continue;
             if (auto it = dialogs.find(w->objectName()); it != dialogs.end()) {
                 w->setProperty("vrxAnswered", true);
                 later(w, it->second);
+            } else if (auto* pd = qobject_cast<QPrintDialog*>(w)) {
+                pd->setProperty("vrxAnswered", true);
+                answerPrint(pd);
             } else if (auto* fd = qobject_cast<QFileDialog*>(w)) {
                 fd->setProperty("vrxAnswered", true);
                 answerFile(fd);
@@ -163,6 +179,23 @@ private:
                     break;
         if (b)
             QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+    }
+    void answerPrint(QPrintDialog* pd) {
+        ++printDialogs;
+        const QString file = printFiles.empty() ? QString() : printFiles.front();
+        if (!printFiles.empty())
+            printFiles.pop_front();
+        later(pd, [file](QWidget* w) {
+            auto* d = static_cast<QPrintDialog*>(w);
+            if (file.isEmpty()) {
+                d->reject();
+                return;
+            }
+            // The printer a user would choose: print to a PDF file.
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            d->printer()->setOutputFileName(file);
+            d->done(QDialog::Accepted);
+        });
     }
     void answerBox(QMessageBox* box) {
         boxes.push_back({box->windowTitle(), box->text()});
