@@ -111,7 +111,8 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         }
         // The calculators built so far open their own window.
         const QLatin1String library(e.library);
-        if (library == QLatin1String("Ambrel") || library == QLatin1String("Umbrisk")) {
+        if (library == QLatin1String("Ambrel") || library == QLatin1String("Umbrisk") ||
+            library == QLatin1String("Nalverb")) {
             EXPECT_FALSE(v.standIn);
         }
 
