@@ -3,6 +3,7 @@
 // library's export on the shared calculator host.
 #include "testing/CalcHostTest.h"
 
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -69,6 +70,31 @@ protected:
         if (host->enabled("EdtNt0_Rod"))
             host->type("EdtNt0_Rod", "16");
         host->type("EdtNt0_Stroke", "100");
+    }
+    // The entries of a list, and choosing one by its text as the user does.
+    QStringList Items(const char* list) {
+        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
+        QStringList out;
+        for (int i = 0; c && i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    void Choose(const char* list, const QString& text) {
+        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
+        const int i = c ? c->findText(text) : -1;
+        ASSERT_GE(i, 0) << list << " has no " << text.toStdString();
+        host->choose(QString::fromLatin1(list), i);
+    }
+    // A product: its series, then its model.
+    void Pick(const char* seriesList, const QString& series, const char* modelList, const QString& model) {
+        Choose(seriesList, series);
+        Choose(modelList, model);
+    }
+    // The air blow's pressure, time and count of the hand-worked cases.
+    void BlowInputs() {
+        host->type("EdtNt3_Nozzleinletpress", "0.5");
+        host->type("EdtNt3_BlowTime", "1");
+        host->type("EdtNt3_NumberofNozzle", "2");
     }
     // The air consumption of the last system of the list (dm3 ANR).
     double LastAir() {

@@ -25,19 +25,6 @@ const double kTube = Tube(4, 1, 0.5);
 
 class Pickers : public ConsumptionWindow {
 protected:
-    QStringList Items(const char* list) {
-        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
-        QStringList out;
-        for (int i = 0; c && i < c->count(); ++i)
-            out << c->itemText(i);
-        return out;
-    }
-    void Choose(const char* list, const QString& text) {
-        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
-        const int i = c ? c->findText(text) : -1;
-        ASSERT_GE(i, 0) << list << " has no " << text.toStdString();
-        host->choose(QString::fromLatin1(list), i);
-    }
     // A field as the user sees it: its text, and whether it takes typing.
     QString Field(const char* name) {
         return host->text(QString::fromLatin1(name)) + (host->enabled(QString::fromLatin1(name)) ? "" : " (locked)");
@@ -92,8 +79,7 @@ TEST_F(Pickers, ATypeSwitchOffersItsSeriesAndGivesTheFieldsBack) {
     double rodless = 0;
     Run([&] {
         Cylinder(0);
-        Choose("CmbNt0_Series", "CA ISO cylinder");
-        Choose("CmbNt0_Model", "CA50-[]");
+        Pick("CmbNt0_Series", "CA ISO cylinder", "CmbNt0_Model", "CA50-[]");
         host->choose("CmbNt0_Type", 2);
         springSeries = Items("CmbNt0_Series");
         springModels = Items("CmbNt0_Model");
@@ -129,8 +115,7 @@ TEST_F(Pickers, RotaryGripperAndNozzleModelsFillTheirVolumesAndDiameter) {
     Run([&] {
         host->click("BtnRotary");
         CommonInputs();
-        Choose("CmbNt1_Series", "RV vane actuator");
-        Choose("CmbNt1_Model", "RV20-180");
+        Pick("CmbNt1_Series", "RV vane actuator", "CmbNt1_Model", "RV20-180");
         volumeA = Field("EdtNt1_LeftVolume");
         volumeB = Field("EdtNt1_RigheVolume");
         host->click("BtnCalculation");
@@ -140,8 +125,7 @@ TEST_F(Pickers, RotaryGripperAndNozzleModelsFillTheirVolumesAndDiameter) {
         host->click("BtnAirgripper");
         host->choose("CmbNt2_Type", 1);
         gripperSeries = Items("CmbNt2_Series");
-        Choose("CmbNt2_Series", "GP parallel gripper");
-        Choose("CmbNt2_Model", "GP20S");
+        Pick("CmbNt2_Series", "GP parallel gripper", "CmbNt2_Model", "GP20S");
         gripLeft = Field("EdtNt2_LeftVolume");
         gripRight = Field("EdtNt2_RightVolume");
         host->click("BtnCalculation");
@@ -149,9 +133,7 @@ TEST_F(Pickers, RotaryGripperAndNozzleModelsFillTheirVolumesAndDiameter) {
         host->click("BtnReturn");
 
         host->click("BtnAirblow");
-        host->type("EdtNt3_Nozzleinletpress", "0.5");
-        host->type("EdtNt3_BlowTime", "1");
-        host->type("EdtNt3_NumberofNozzle", "2");
+        BlowInputs();
         Choose("CmbNt3_Model", "KN-R1/8-15");
         nozzle = Field("EdtNt3_NozzleDiameter");
         host->click("BtnCalculation");
@@ -218,8 +200,7 @@ TEST_F(Pickers, AModelInAnotherUnitIsExactAndEditBringsBackTheSystemsProducts) {
     Run([&] {
         Cylinder(0);
         host->chooseUnit("BtnNt0_Cylinder", "n_4");  // in
-        Choose("CmbNt0_Series", "CA ISO cylinder");
-        Choose("CmbNt0_Model", "CA63-[]");
+        Pick("CmbNt0_Series", "CA ISO cylinder", "CmbNt0_Model", "CA63-[]");
         inches = host->text("EdtNt0_Cylinder");
         host->click("BtnCalculation");
         first = LastAir();

@@ -16,12 +16,6 @@ namespace {
 
 class Report : public ConsumptionWindow {
 protected:
-    void Choose(const char* list, const QString& text) {
-        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
-        const int i = c ? c->findText(text) : -1;
-        ASSERT_GE(i, 0) << list << " has no " << text.toStdString();
-        host->choose(QString::fromLatin1(list), i);
-    }
     // Works a dialog of the library that it keeps and shows again.
     void WhenShown(const char* dialog, const std::function<void(QWidget*)>& work) {
         host->dialogs[QString::fromLatin1(dialog)] = [work](QWidget* d) {
@@ -56,11 +50,9 @@ protected:
     void ThreeSystems() {
         host->type("EdtCompressedcost", "2");
         Cylinder(0);
-        Choose("CmbLeft_Series", "TN nylon tube");
-        Choose("CmbLeft_Model", "TN0604");
+        Pick("CmbLeft_Series", "TN nylon tube", "CmbLeft_Model", "TN0604");
         host->click("BtnCopy");
-        Choose("CmbNt0_Series", "CA ISO cylinder");
-        Choose("CmbNt0_Model", "CA63-[]");
+        Pick("CmbNt0_Series", "CA ISO cylinder", "CmbNt0_Model", "CA63-[]");
         host->click("BtnCalculation");
         host->type("EdtSysName", "Press <A> & B");
         QTest::keyClick(host->widget("EdtSysName"), Qt::Key_A);
@@ -69,15 +61,12 @@ protected:
         host->click("BtnReturn");
 
         host->click("BtnRotary");
-        Choose("CmbNt1_Series", "RV vane actuator");
-        Choose("CmbNt1_Model", "RV20-180");
+        Pick("CmbNt1_Series", "RV vane actuator", "CmbNt1_Model", "RV20-180");
         host->click("BtnCalculation");
         host->click("BtnReturn");
 
         host->click("BtnAirblow");
-        host->type("EdtNt3_Nozzleinletpress", "0.5");
-        host->type("EdtNt3_BlowTime", "1");
-        host->type("EdtNt3_NumberofNozzle", "2");
+        BlowInputs();
         Choose("CmbNt3_Model", "KN-R1/8-15");
         host->click("BtnCalculation");
     }
