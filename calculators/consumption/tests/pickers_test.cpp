@@ -7,6 +7,7 @@
 #include "os/IniFile.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <cmath>
 
 namespace vrx::consumption::testing {
@@ -75,7 +76,7 @@ TEST_F(Pickers, ACylinderModelFillsAndLocksBoreAndRodAndTheCalculationUsesThem) 
 // the user's again. The rodless type leaves the rod off, model or not.
 TEST_F(Pickers, ATypeSwitchOffersItsSeriesAndGivesTheFieldsBack) {
     QStringList springSeries, springModels, rodlessModels;
-    QString bore, rod, rodlessBore, rodlessRod;
+    QString bore, rod, rodlessBore, rodlessRod, resetBore;
     double rodless = 0;
     Run([&] {
         Cylinder(0);
@@ -93,8 +94,13 @@ TEST_F(Pickers, ATypeSwitchOffersItsSeriesAndGivesTheFieldsBack) {
         rodlessRod = Field("EdtNt0_Rod");
         host->click("BtnCalculation");
         rodless = LastAir();
+        host->click("BtnReturn");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnReset");
+        resetBore = Field("EdtNt0_Cylinder");
     });
-    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    ASSERT_EQ(host->boxes.size(), 1u);  // the reset's question only
+    EXPECT_EQ(host->lastBox(), "Set every input back to its default value?");
     EXPECT_EQ(springSeries, (QStringList{"CM round cylinder", "CQ compact cylinder"}));
     EXPECT_TRUE(springModels.isEmpty());
     EXPECT_EQ(bore, "50");
@@ -102,6 +108,7 @@ TEST_F(Pickers, ATypeSwitchOffersItsSeriesAndGivesTheFieldsBack) {
     EXPECT_EQ(rodlessModels.first(), "CY[]10-[]");
     EXPECT_EQ(rodlessBore, "25 (locked)");
     EXPECT_EQ(rodlessRod, " (locked)");
+    EXPECT_EQ(resetBore, "40");  // the default, typable again
     // Rodless: both chambers are the whole bore.
     EXPECT_NEAR(rodless, (1e-6 * 2 * Ratio(0.5) * 625 * M_PI / 4 * 100 + 2 * kTube) * kRuns, 0.0005);
 }
@@ -232,6 +239,27 @@ TEST_F(Pickers, AModelInAnotherUnitIsExactAndEditBringsBackTheSystemsProducts) {
     EXPECT_EQ(editedBore, "2.48 (locked)");
     EXPECT_EQ(editedRod, "20 (locked)");
     EXPECT_NEAR(edited, ca63, 0.0005);
+}
+
+// A series name longer than the list keeps it is stored cut; editing the
+// system finds the series it was cut from.
+TEST_F(Pickers, ASeriesNameCutInTheListIsFoundAgainByEdit) {
+    os::IniFile ini(path("System.ini"));
+    ini.writeString("Version", "LanguageName", "German");
+    QString stored, editedSeries, editedBore;
+    Run([&] {
+        Cylinder(6);
+        Pick("CmbNt0_Series", "CY stangenloser Zylinder", "CmbNt0_Model", "CY[]32-[]");
+        host->click("BtnCalculation");
+        stored = Cell("StringGridInput2", 1, 6);
+        host->click("BtnEdit");
+        editedSeries = host->text("CmbNt0_Series");
+        editedBore = Field("EdtNt0_Cylinder");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(stored, "CY stangenloser Zyli");
+    EXPECT_EQ(editedSeries, "CY stangenloser Zylinder");
+    EXPECT_EQ(editedBore, "32 (locked)");
 }
 
 // The area of the settings decides what is offered; an area without a
