@@ -183,6 +183,18 @@ TEST_F(PrintDialogTest, PrintDialogFieldsStartEmptyAndKeepTheirLimits) {
     EXPECT_EQ(dlg.btnSave->caption(), QStringLiteral("Als HTML exportieren"));
 }
 
+// What a calculator's print dialog does when it shows: its texts in the
+// language of the settings, and a layout file it cannot read left aside.
+TEST_F(PrintDialogTest, PrintDialogLocalisesItselfAndSurvivesADamagedLayoutFile) {
+    write("FontSetL.ini", "[frmPrint9]\r\nlblPrintTitle.Left=1.5\r\n");
+    TFrmPrintSave dlg;
+    dlg.setObjectName(QStringLiteral("frmPrint9"));
+    dlg.doCreate();
+    dlg.LocalizeAndApplyFontSet();
+    EXPECT_EQ(dlg.lblPrintTitle->caption(), QStringLiteral("Titel"));
+    EXPECT_EQ(dlg.btnClose->caption(), QStringLiteral("Schließen"));
+}
+
 TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
     TPrintResForm form;
     auto* band = new vrx::report::TQRBand(form.QuickRep1, vrx::report::TQRBandType::rbPageHeader);
