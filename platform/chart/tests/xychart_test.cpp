@@ -1,0 +1,116 @@
+// The x-y chart: series and axes as set, pictures of any size, and plot
+// areas put in line.
+#include "chart/XYChart.h"
+#include "testing/VrxTestApp.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vrx::ui;
+
+namespace {
+
+class XYChartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vrx::testing::EnsureApplication();
+        parent = std::make_unique<QWidget>();
+    }
+    std::unique_ptr<QWidget> parent;
+    TXYChart* make(const char* name) {
+        auto* c = new TXYChart(parent.get(), QString::fromLatin1(name));
+        c->setBounds(0, 0, 320, 240);
+        return c;
+    }
+};
+
+TEST_F(XYChartTest, SeriesHoldTheirPointsInTheirOrder) {
+    TXYChart* c = make("Chart1");
+    EXPECT_EQ(c->className(), "TXYChart");
+    const int line = c->addSeries({});
+    const int marks = c->addSeries({.points = true, .color = Qt::green});
+    EXPECT_EQ(c->seriesCount(), 2);
+    c->setPoints(line, {{2, 1}, {1, 3}});
+    c->addPoint(line, 3, 0);
+    c->addPoint(marks, 1, 1);
+    EXPECT_EQ(c->points(line), (QList<QPointF>{{2, 1}, {1, 3}, {3, 0}}));
+    c->clearSeries(line);
+    EXPECT_TRUE(c->points(line).isEmpty());
+    EXPECT_EQ(c->points(marks).size(), 1);
+    c->clearAllSeries();
+    EXPECT_TRUE(c->points(marks).isEmpty());
+    EXPECT_TRUE(c->points(7).isEmpty());  // no such series
+}
+
+TEST_F(XYChartTest, AxesTakeTheirRangeAndStepAndRefuseAnEmptyRange) {
+    TXYChart* c = make("Chart1");
+    EXPECT_TRUE(c->setAxisRange(TChartAxisSide::Left, 0, 0.55, 0.5));
+    EXPECT_TRUE(c->setAxisRange(TChartAxisSide::Bottom, 0, 100, 25));
+    EXPECT_DOUBLE_EQ(c->axisMax(TChartAxisSide::Left), 0.55);
+    EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Left), 0.5);
+    EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Bottom), 25);
+    EXPECT_FALSE(c->setAxisRange(TChartAxisSide::Left, 0, 0));
+    EXPECT_FALSE(c->setAxisRange(TChartAxisSide::Left, 0, std::nan("")));
+    EXPECT_DOUBLE_EQ(c->axisMax(TChartAxisSide::Left), 0.55);
+    c->setAxisTitle(TChartAxisSide::Left, "Pressure [MPa]");
+    EXPECT_EQ(c->axisTitle(TChartAxisSide::Left), "Pressure [MPa]");
+}
+
+TEST_F(XYChartTest, APointAtTheRangesCornersLiesAtThePlotAreasCorners) {
+    TXYChart* c = make("Chart1");
+    const int s = c->addSeries({});
+    c->setAxisRange(TChartAxisSide::Left, 0, 10);
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 4);
+    const QRectF plot = c->plotArea();
+    ASSERT_GT(plot.width(), 100);
+    EXPECT_NEAR(c->pointPosition(s, 0, 0).x(), plot.left(), 1.5);
+    EXPECT_NEAR(c->pointPosition(s, 0, 0).y(), plot.bottom(), 1.5);
+    EXPECT_NEAR(c->pointPosition(s, 4, 10).x(), plot.right(), 1.5);
+    EXPECT_NEAR(c->pointPosition(s, 4, 10).y(), plot.top(), 1.5);
+}
+
+TEST_F(XYChartTest, APictureOfAnotherSizeLeavesTheChartAsItWas) {
+    TXYChart* c = make("Chart1");
+    const int s = c->addSeries({.color = Qt::red, .penWidth = 3});
+    c->setAxisRange(TChartAxisSide::Left, 0, 1);
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 1);
+    c->setPoints(s, {{0, 0}, {1, 1}});
+    const QRectF before = c->plotArea();
+    const QImage big = c->picture(QSize(680, 500)).toImage();
+    ASSERT_EQ(big.size(), QSize(680, 500));
+    // The diagonal reaches across the whole picture, not just the chart's own size.
+    int redRight = 0, redLeft = 0;
+    for (int y = 0; y < big.height(); y += 2)
+        for (int x = 0; x < big.width(); x += 2) {
+            const QColor p = big.pixelColor(x, y);
+            if (p.red() > 200 && p.green() < 80 && p.blue() < 80)
+                ++(x > 400 ? redRight : redLeft);
+        }
+    EXPECT_GT(redRight, 20);
+    EXPECT_GT(redLeft, 20);
+    // For print: the same layout, with more pixels.
+    const QPixmap sharp = c->picture(QSize(340, 250), 2);
+    EXPECT_EQ(sharp.size(), QSize(680, 500));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(340, 250));
+    EXPECT_EQ(c->plotArea(), before);
+}
+
+TEST_F(XYChartTest, AlignedChartsShareTheLeftEdgeOfTheirPlotAreas) {
+    TXYChart* wide = make("Wide");
+    TXYChart* bare = make("Bare");
+    wide->setAxisRange(TChartAxisSide::Left, 0, 123456.5);
+    wide->setAxisTitle(TChartAxisSide::Left, "Velocity [m/s]");
+    bare->setAxisRange(TChartAxisSide::Left, -1, 1);
+    bare->setAxisLabelsVisible(TChartAxisSide::Left, false);
+    ASSERT_GT(wide->plotArea().left(), bare->plotArea().left() + 20);
+    AlignPlotAreas({wide, bare});
+    EXPECT_NEAR(wide->plotArea().left(), bare->plotArea().left(), 1.0);
+    EXPECT_NEAR(wide->plotArea().right(), bare->plotArea().right(), 1.0);
+    // Aligning again (new labels) starts from the charts' own needs.
+    wide->setAxisRange(TChartAxisSide::Left, 0, 1);
+    AlignPlotAreas({wide, bare});
+    EXPECT_NEAR(wide->plotArea().left(), bare->plotArea().left(), 1.0);
+}
+
+}  // namespace
