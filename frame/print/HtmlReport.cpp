@@ -1,6 +1,10 @@
 #include "HtmlReport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace vrx::frame {
 
@@ -101,18 +105,17 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment) {
          << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
 }
 
+QByteArray HtmlPageBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
     QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (const QString& line : lines) {
-            const QByteArray bytes = line.toUtf8() + '\n';
-            if (file.write(bytes) != bytes.size()) {
-                ok = false;
-                break;
-            }
-        }
-    }
+    const QByteArray bytes = HtmlPageBytes(lines);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (ok)
         ok = file.commit();
     else
@@ -120,6 +123,49 @@ bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* er
     if (!ok && error)
         *error = file.errorString();
     return ok;
+}
+
+bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error) {
+    auto fail = [error](const QString& what) {
+        if (error)
+            *error = what;
+        return false;
+    };
+    const QFileInfo dir(folder);
+    const bool made = !dir.exists();
+    if (made && !QDir().mkdir(folder))
+        return fail(folder);
+    if (!QFileInfo(folder).isDir())
+        return fail(folder);
+    // Every file is written whole beside its place first; only then do they
+    // all take their places.
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    QString failed;
+    for (const ExportFile& f : files) {
+        const QString path = folder + u'/' + f.name;
+        auto file = std::make_unique<QSaveFile>(path);
+        if (QFileInfo(path).isDir() || !file->open(QIODevice::WriteOnly) ||
+            file->write(f.bytes) != f.bytes.size()) {
+            failed = path + QStringLiteral(": ") + file->errorString();
+            break;
+        }
+        staged.push_back(std::move(file));
+    }
+    if (failed.isEmpty())
+        for (auto& file : staged)
+            if (!file->commit()) {
+                failed = file->fileName() + QStringLiteral(": ") + file->errorString();
+                break;
+            }
+    if (failed.isEmpty())
+        return true;
+    for (auto& file : staged)
+        if (file->isOpen())
+            file->cancelWriting();
+    staged.clear();
+    if (made)
+        QDir(folder).removeRecursively();
+    return fail(failed);
 }
 
 }  // namespace vrx::frame

@@ -2,8 +2,10 @@
 // The HTML page of a report: the shared head, table and foot routines
 // (title block, titled rows of name, value and unit, comment), the escaping
 // every exported text goes through, and writing a page whole or not at all.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace vrx::frame {
 
@@ -26,5 +28,19 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment);
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error = nullptr);
+// The bytes SaveHtmlPage writes for these lines.
+QByteArray HtmlPageBytes(const QStringList& lines);
+
+// A file of an export (a page and its pictures): its name in the folder and
+// its content.
+struct ExportFile {
+    QString name;
+    QByteArray bytes;
+};
+// Writes every file into `folder`, making the folder (one level) when it is
+// missing: all of them or none. When the folder cannot be made or a file
+// cannot be written, the files that were there stay as they were, a folder
+// made here is removed again, and the result is false with `error` set.
+bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error = nullptr);
 
 }  // namespace vrx::frame
