@@ -5,7 +5,6 @@
 #include "ChargePrint.h"
 #include "FormInfo.h"
 #include "MainDB.h"
-#include "ParamInput.h"
 #include "UnitControl.h"
 #include "Version.h"
 #include "os/NumberText.h"

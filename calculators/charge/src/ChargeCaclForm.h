@@ -13,11 +13,8 @@
 #include "chart/XYChart.h"
 
 #include <array>
-#include <memory>
 
 namespace vrx::charge {
-
-class TParamInputForm1_6;
 
 class TChargeCaclForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame> {
     Q_OBJECT
@@ -88,7 +85,6 @@ private:
     bool viewTimeSet_ = false;
     bool relayoutViewGrid_ = true;
     int searchTarget_ = 1;
-    std::unique_ptr<TParamInputForm1_6> viewDialog_;
 
     void buildInputPage();
     void buildModePages();

@@ -3,7 +3,6 @@
 
 #include "DrawFunc.h"
 #include "Layout.h"
-#include "ParamInput.h"
 
 #include <QAbstractAxis>
 #include <QLegend>

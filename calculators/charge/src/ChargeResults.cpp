@@ -4,6 +4,7 @@
 
 #include "MainDB.h"
 #include "ParamInput.h"
+#include "ReportPrintDialog.h"
 #include "UFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
@@ -224,9 +225,8 @@ void TChargeCaclForm::placeViewBar(bool pressureButton) {
 }
 
 bool TChargeCaclForm::askViewValue(bool pressure, double& value) {
-    if (!viewDialog_)
-        viewDialog_ = std::make_unique<TParamInputForm1_6>();
-    TParamInputForm1_6& d = *viewDialog_;
+    // One dialog per library, kept between showings.
+    TParamInputForm1_6& d = frame::KeptUntilExit<TParamInputForm1_6>();
     d.setTitle(captionOf(pressure ? "LblInputPressure" : "LblInputTtime"));
     d.LblParamName->setCaption(pressure ? PlPressure->caption() : PlTime->caption());
     d.LblUnit->setCaption(pressure ? QStringLiteral("MPa") : QStringLiteral("s"));
