@@ -68,7 +68,7 @@ void TChargeCaclForm::buildInputPage() {
     PageControl1->setTag(800150015);
     PageControl1->setBounds(8, 8, 996, 472);
     PageControl1->tabBar()->setExpanding(false);
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 221px; height: 30px; font-weight: bold; }"));
+    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 225px; height: 30px; font-weight: bold; }"));
     const char* tabNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
     const char* tabCaptions[] = {"Charge", "Discharge", "Tank to Tank", "Charge and Discharge"};
     for (int m = 0; m < kModeCount; ++m) {
