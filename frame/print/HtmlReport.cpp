@@ -105,6 +105,42 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment) {
          << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
 }
 
+namespace {
+
+// The cell style of the ruled lines of a classic page, up to its text.
+const QString kClassicRuled = QStringLiteral(
+    " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
+    "<font size=\"2\">");
+
+}  // namespace
+
+void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
+                        const QString& registrantLine, const QString& dateLine) {
+    const QString title = HtmlEscape(pageTitle);
+    page << QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
+                QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td>"
+                           "<div align=\"center\"><font size=\"3\"><strong>") +
+                title + QStringLiteral("</strong></font></div></td> </tr></table>");
+    page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
+                           "cellspacing=\"0\"><tr><td width=\"300\"") +
+                kClassicRuled + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") +
+                kClassicRuled + HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") +
+                kClassicRuled + HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
+}
+
+QString HtmlClassicSection(const QString& title) {
+    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
+                          "<font size=\"2\"><strong>") +
+           HtmlEscape(title) + QStringLiteral("</strong></font><br></td><td width =\"500\" ></td></tr></table>");
+}
+
+QString HtmlClassicFoot(const QString& comment) {
+    return QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
+                          "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
+           kClassicRuled + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+}
+
 QByteArray HtmlPageBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)

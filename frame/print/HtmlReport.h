@@ -24,6 +24,17 @@ void AddHtmlReportTable(QStringList& page, QStringList texts, int inputCount, in
 // Appends the comment between two rules and closes the page.
 void AddHtmlReportFoot(QStringList& page, const QString& comment);
 
+// The classic report page of the composition and charge calculators: its
+// head (the title in the title bar and over the page, then the title,
+// registrant and date lines between two rules), a section title in a
+// silver cell over the left of the page, and its foot (the comment between
+// two rules, a blank after it so that an empty comment keeps its cell).
+// Every text is escaped.
+void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
+                        const QString& registrantLine, const QString& dateLine);
+QString HtmlClassicSection(const QString& title);
+QString HtmlClassicFoot(const QString& comment);
+
 // Writes the lines as UTF-8 text, one line each, replacing an existing
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.

@@ -250,3 +250,43 @@ TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
     EXPECT_EQ(m.type, TMsgDlgType::mtWarning);
     EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
 }
+
+TEST_F(PrintDialogTest, HtmlExportWithPicturesWritesThemAllBesideThePageOrNone) {
+    std::unique_ptr<TfrmSetSavePath> dialog;
+    auto confirm = [&](const QString& dir) {
+        fake.onModal = [=](TForm& form) {
+            auto& d = static_cast<TfrmSetSavePath&>(form);
+            d.FormShow();
+            d.ediPath->setText(path("out"));
+            d.ediDir->setText(dir);
+            d.ediFileName->setText(QStringLiteral("page"));
+            d.btnOk->click();
+            return d.okFlag() ? mrOk : mrCancel;
+        };
+    };
+    QString named;
+    auto files = [&](const QString& pageName) {
+        named = pageName;
+        return std::vector<ExportFile>{{pageName, "<html>\n"}, {QStringLiteral("Chart.bmp"), "BM"}};
+    };
+
+    fake.onModal = [](TForm&) { return mrCancel; };
+    EXPECT_FALSE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_TRUE(named.isEmpty());
+
+    confirm(QStringLiteral("new"));
+    EXPECT_TRUE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_EQ(named, QStringLiteral("page.html"));
+    EXPECT_EQ(read("out/new/page.html"), QByteArray("<html>\n"));
+    EXPECT_EQ(read("out/new/Chart.bmp"), QByteArray("BM"));
+    EXPECT_TRUE(fake.messages().empty());
+
+    // A file where the folder should be: nothing is written.
+    write("out/blocked", "a file");
+    confirm(QStringLiteral("blocked"));
+    EXPECT_FALSE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.startsWith(QStringLiteral("Die Seite konnte nicht geschrieben werden:\n")));
+    EXPECT_EQ(fake.messages()[0].type, TMsgDlgType::mtWarning);
+}

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
@@ -63,6 +65,7 @@ int TXYChart::addSeries(const TXYSeriesStyle& style) {
     s->attachAxis(left_);
     s->attachAxis(bottom_);
     series_.push_back(s);
+    inLegend_.push_back(true);
     return seriesCount() - 1;
 }
 
@@ -150,6 +153,39 @@ void TXYChart::setBackground(const QColor& top, const QColor& bottom) {
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     chart()->setBackgroundBrush(g);
+}
+
+void TXYChart::setLegendVisible(bool visible, Qt::Alignment side) {
+    QLegend* l = chart()->legend();
+    l->setAlignment(side);
+    l->setVisible(visible);
+    legendVisible_ = visible;
+}
+
+bool TXYChart::legendVisible() const { return legendVisible_; }
+
+void TXYChart::setSeriesName(int index, const QString& name) {
+    if (QXYSeries* s = series(index))
+        s->setName(name);
+}
+
+void TXYChart::setSeriesInLegend(int index, bool shown) {
+    QXYSeries* s = series(index);
+    if (!s)
+        return;
+    inLegend_[static_cast<size_t>(index)] = shown;
+    for (QLegendMarker* m : chart()->legend()->markers(s))
+        m->setVisible(shown);
+}
+
+QStringList TXYChart::legendNames() const {
+    QStringList names;
+    if (!legendVisible_)
+        return names;
+    for (size_t i = 0; i < series_.size(); ++i)
+        if (inLegend_[i])
+            names << series_[i]->name();
+    return names;
 }
 
 void TXYChart::layoutNow() const {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QStringList>
 #include <vector>
 
 class QValueAxis;
@@ -72,6 +73,15 @@ public:
     // A gradient from `top` to `bottom`; the same colour twice: plain.
     void setBackground(const QColor& top, const QColor& bottom);
 
+    // The legend (hidden unless asked for) at the given side, listing the
+    // series by name; a series left out of it keeps its place in the chart.
+    void setLegendVisible(bool visible, Qt::Alignment side = Qt::AlignBottom);
+    bool legendVisible() const;
+    void setSeriesName(int series, const QString& name);
+    void setSeriesInLegend(int series, bool shown);
+    // The names the legend lists, in series order.
+    QStringList legendNames() const;
+
     // The chart laid out at `size` (its own size when empty) and painted
     // without frame, with `scale` pixels to a point of the size (for print).
     QPixmap picture(const QSize& size = {}, qreal scale = 1);
@@ -87,6 +97,8 @@ private:
     QValueAxis* left_;
     QValueAxis* bottom_;
     int leftIndent_ = 0;
+    bool legendVisible_ = false;
+    std::vector<bool> inLegend_;
     QValueAxis* axis(TChartAxisSide side) const { return side == TChartAxisSide::Left ? left_ : bottom_; }
     void layoutNow() const;
     void activateLayout() const;

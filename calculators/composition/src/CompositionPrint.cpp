@@ -2,18 +2,14 @@
 
 #include "CompositionCaclForm.h"
 #include "DisplayFnc.h"
-#include "FontSet.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "SetSavePath.h"
 #include "UFunc.h"
 #include "Version.h"
 #include "os/NumberText.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 
 namespace vrx::composition {
 
@@ -44,20 +40,6 @@ void SectionStyle(TQRLabel* l) {
     l->setColor(ui::clBlack);
     l->setFontColor(ui::clWhite);
     l->setFontStyle(true, false, false);
-}
-
-// The dialog and the report form of this library, kept until it is unloaded.
-QPointer<TfrmPrint1_5>& Dialog() {
-    static QPointer<TfrmPrint1_5> dialog;
-    return dialog;
-}
-QPointer<TCompositionReportForm>& Report() {
-    static QPointer<TCompositionReportForm> report;
-    return report;
-}
-void FreeAtExit() {
-    delete Dialog().data();
-    delete Report().data();
 }
 
 }  // namespace
@@ -195,38 +177,9 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
 
 // ================================================================= dialog
 
-TfrmPrint1_5::TfrmPrint1_5() {
-    setObjectName(QStringLiteral("frmPrint1_5"));
-    QWidget* area = panClient;
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);
-    lblOutput->setCaption(QStringLiteral("Result"));
-    for (ui::TLabel* l : {lblRepTtile, lblInput, lblOutput})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
-    doCreate();
-}
+TfrmPrint1_5::TfrmPrint1_5() : frame::TReportPrintDialog("frmPrint1_5") { doCreate(); }
 
-void TfrmPrint1_5::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
-    lblTitle->setCaption(lblRepTtile->caption());
-    centerOnScreen();
-}
-
-TCompositionReportForm& TfrmPrint1_5::reportForm() {
-    if (!Report())
-        Report() = new TCompositionReportForm();
-    return *Report();
-}
+TCompositionReportForm& TfrmPrint1_5::reportForm() { return frame::KeptUntilExit<TCompositionReportForm>(); }
 
 CompositionReportData TfrmPrint1_5::reportData() const {
     CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
@@ -284,13 +237,10 @@ void TfrmPrint1_5::btnSaveClick() {
 }
 
 void ShowPrintDialog(TCompositionCaclForm& window) {
-    if (!Dialog()) {
-        Dialog() = new TfrmPrint1_5();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Dialog()->setWindow(&window);
-    Dialog()->showModal();
-    Dialog()->setWindow(nullptr);
+    TfrmPrint1_5& dialog = frame::KeptUntilExit<TfrmPrint1_5>();
+    dialog.setWindow(&window);
+    dialog.showModal();
+    dialog.setWindow(nullptr);
 }
 
 }  // namespace vrx::composition

@@ -113,4 +113,27 @@ TEST_F(XYChartTest, AlignedChartsShareTheLeftEdgeOfTheirPlotAreas) {
     EXPECT_NEAR(wide->plotArea().left(), bare->plotArea().left(), 1.0);
 }
 
+TEST_F(XYChartTest, TheLegendListsTheNamedSeriesItIsAskedToShow) {
+    TXYChart* c = make("Chart1");
+    const int iso = c->addSeries({});
+    const int adia = c->addSeries({.color = Qt::red});
+    const int marks = c->addSeries({.points = true});
+    c->setSeriesName(iso, "Isothermal");
+    c->setSeriesName(adia, "Adiabatic");
+    EXPECT_FALSE(c->legendVisible());
+    EXPECT_TRUE(c->legendNames().isEmpty());
+    c->setLegendVisible(true);
+    c->setSeriesInLegend(marks, false);
+    EXPECT_TRUE(c->legendVisible());
+    EXPECT_EQ(c->legendNames(), (QStringList{"Isothermal", "Adiabatic"}));
+    c->setSeriesInLegend(marks, true);
+    c->setSeriesName(marks, "View");
+    EXPECT_EQ(c->legendNames(), (QStringList{"Isothermal", "Adiabatic", "View"}));
+    // Out of the legend, still in the chart.
+    c->setSeriesInLegend(iso, false);
+    c->addPoint(iso, 1, 1);
+    EXPECT_EQ(c->legendNames(), (QStringList{"Adiabatic", "View"}));
+    EXPECT_EQ(c->points(iso).size(), 1);
+}
+
 }  // namespace
