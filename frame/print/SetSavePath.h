@@ -4,16 +4,15 @@
 // set, writes the page to pagePath() (creating folderPath() when needed)
 // with its pictures beside it.
 #include "FrmShell.h"
+#include "HtmlReport.h"
 #include "db/Database.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/ShellControls.h"
 
-#include <QImage>
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace vrx::frame {
 
@@ -68,18 +67,11 @@ private:
 // reason) and an old page stays as it was. True when the page was written.
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page);
-
-// A picture the page shows, written into the page's folder under its
-// file name (the format from the name's extension).
-struct HtmlPagePicture {
-    QString fileName;
-    QImage image;
-};
-// The export with the page's pictures: after the page, each picture is
-// written beside it, whole or not at all; a picture that cannot be written
-// is reported like the page. True when the page and every picture were written.
-bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
-                    const std::function<QStringList()>& page,
-                    const std::function<std::vector<HtmlPagePicture>()>& pictures);
+// The same for a page with files beside it (its pictures): `files` gets
+// the page's file name and gives every file, the page among them; they are
+// written into the folder all together or not at all (SaveExportFiles),
+// and a failure is reported in the same message box.
+bool ExportHtmlFiles(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                     const std::function<std::vector<ExportFile>(const QString& pageName)>& files);
 
 }  // namespace vrx::frame

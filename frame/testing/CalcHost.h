@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -223,6 +224,22 @@ inline QString PreviewFolder(int argc, char** argv) {
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
     return out;
+}
+// The language a preview tool shows (VRX_PREVIEW_LANGUAGE, English by
+// default), written into "System.ini" of the program folder that
+// VRX_PROGRAM_DIR names.
+inline QString UsePreviewLanguage() {
+    const QString language = qEnvironmentVariable("VRX_PREVIEW_LANGUAGE", QStringLiteral("English"));
+    QFile ini(QDir(qEnvironmentVariable("VRX_PROGRAM_DIR")).filePath(QStringLiteral("System.ini")));
+    if (ini.open(QIODevice::ReadOnly)) {
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        text.replace(QRegularExpression(QStringLiteral("\\nLanguageName=[^\\r\\n]*")),
+                     QStringLiteral("\nLanguageName=") + language);
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ini.write(text.toUtf8());
+    }
+    return language;
 }
 inline void SaveScreen(const QString& folder, const QString& name) {
     for (int i = 0; i < 30; ++i)

@@ -72,6 +72,20 @@ TEST(ReportPage, ShortListsArePaddedWithEmptyCells) {
                                           "</td><td></td><td align=\"left\" width=\"*\"></td></tr>"));
 }
 
+TEST(ReportPage, TheClassicPageEscapesItsHeadSectionsAndComment) {
+    QStringList page;
+    AddHtmlClassicHead(page, "Report <1>", "Title:A & B", "Registrant:", "Date:2026-12-14");
+    ASSERT_EQ(page.size(), 3);
+    EXPECT_TRUE(page[0].startsWith("<html> <head> " + HtmlContentTypeMeta() + "<title>Report &lt;1&gt;</title>"));
+    EXPECT_TRUE(page[1].contains("<strong>Report &lt;1&gt;</strong>"));
+    EXPECT_TRUE(page[2].contains("<font size=\"2\">Title:A &amp; B</font>"));
+    EXPECT_TRUE(page[2].contains("<td width=\"200\""));
+    EXPECT_TRUE(HtmlClassicSection("In & out").contains("bgcolor = \"silver\"><font size=\"2\"><strong>In &amp; out"));
+    // An empty comment keeps its cell.
+    EXPECT_TRUE(HtmlClassicFoot("").endsWith("<font size=\"2\">&nbsp</font></div></td></tr></table></div></html>"));
+    EXPECT_TRUE(HtmlClassicFoot("\"a\",b").contains("&quot;a&quot;,b&nbsp"));
+}
+
 TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.html"));

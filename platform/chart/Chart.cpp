@@ -1,7 +1,5 @@
 #include "Chart.h"
 
-#include "ChartParts.h"
-
 #include "os/NumberText.h"
 
 #include <QCategoryAxis>
@@ -74,10 +72,17 @@ void TChart::setBottomLabels(const QStringList& labels) {
 
 void TChart::setLeftRange(double min, double max) {
     left_->setRange(min, max);
-    // Ticks at a round step from 0, whatever the range's ends are.
-    const double step = RoundAxisStep(max - min);
-    if (step == 0)
+    // Ticks at a round step from 0 (1, 2 or 5 times a power of ten), about
+    // five to ten of them, whatever the range's ends are.
+    const double span = max - min;
+    if (!(span > 0) || !std::isfinite(span))
         return;
+    const double raw = span / 5.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power <= raw * 1.0000001)
+            step = m * power;
     left_->setTickType(QValueAxis::TicksDynamic);
     left_->setTickAnchor(0.0);
     left_->setTickInterval(step);
@@ -89,10 +94,22 @@ void TChart::setLeftLabelsVisible(bool visible) { left_->setLabelsVisible(visibl
 void TChart::setLeftGridVisible(bool visible) { left_->setGridLineVisible(visible); }
 void TChart::setLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }
 
-QPixmap TChart::picture(const QSize& size) { return ChartPicture(*this, size); }
+QPixmap TChart::picture(const QSize& size) {
+    const QSize s = size.isEmpty() ? QChartView::size() : size;
+    if (s != QChartView::size())
+        resize(s);
+    QPixmap pm(s);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    render(&p);
+    return pm;
+}
 
 QPointF TChart::pointPosition(int index, double x, double y) const {
-    return SeriesPointPosition(*this, series(index), x, y);
+    QLineSeries* s = series(index);
+    if (!s)
+        return {};
+    return mapFromScene(chart()->mapToPosition(QPointF(x, y), s));
 }
 
 void TChart::drawForeground(QPainter* painter, const QRectF& rect) {

@@ -1,67 +1,74 @@
 #include "XYChart.h"
 
-#include "ChartParts.h"
-
+#include <QApplication>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
-#include <algorithm>
+#include <cmath>
 
 namespace vrx::ui {
 
 namespace {
 
-QValueAxis* NewAxis() {
-    auto* a = new QValueAxis;
-    a->setGridLineVisible(false);
-    a->setMinorGridLineVisible(false);
-    a->setLabelFormat(QStringLiteral("%g"));
-    return a;
-}
+constexpr int kMargin = 4;
 
-bool ByX(const QPointF& a, const QPointF& b) { return a.x() < b.x(); }
+QMargins Margins(int leftIndent) { return QMargins(kMargin + leftIndent, kMargin, kMargin, kMargin); }
 
 }  // namespace
 
 TXYChart::TXYChart(QWidget* parent, const QString& name)
-    : QChartView(new QChart, parent), Control(this), left_(NewAxis()), bottom_(NewAxis()), top_(NewAxis()) {
+    : QChartView(new QChart, parent), Control(this), left_(new QValueAxis), bottom_(new QValueAxis),
+      top_(new QValueAxis) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
-    setInteractive(false);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFrameShape(QFrame::NoFrame);
-    setBackgroundBrush(Qt::white);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QChart* c = chart();
+    c->legend()->hide();
     c->setBackgroundRoundness(0);
-    c->setBackgroundBrush(Qt::white);
-    c->setMargins(QMargins(4, 4, 4, 4));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->setMargins(Margins(0));
+    c->setPlotAreaBackgroundVisible(false);
     c->addAxis(left_, Qt::AlignLeft);
     c->addAxis(bottom_, Qt::AlignBottom);
-    // The top axis frames the plot over the bottom one's range.
-    c->addAxis(top_, Qt::AlignTop);
-    top_->setLabelsVisible(false);
-    c->legend()->setAlignment(Qt::AlignBottom);
+    // The top axis joins the chart when it is first set.
+    top_->setVisible(false);
+    top_->setGridLineVisible(false);
+    for (QValueAxis* a : {left_, bottom_, top_}) {
+        a->setLabelFormat(QStringLiteral("%g"));
+        a->setTitleBrush(Qt::black);
+        a->setLabelsBrush(Qt::black);
+    }
+    c->setTitleBrush(Qt::black);
 }
 
-TXYChart::~TXYChart() = default;
+TXYChart::~TXYChart() {
+    if (!topInChart_)
+        delete top_;
+}
 
-QValueAxis* TXYChart::axis(TChartAxis a) const {
-    return a == TChartAxis::Left ? left_ : a == TChartAxis::Bottom ? bottom_ : top_;
+QValueAxis* TXYChart::setAxis(TChartAxisSide side) {
+    if (side == TChartAxisSide::Top && !topInChart_) {
+        chart()->addAxis(top_, Qt::AlignTop);
+        topInChart_ = true;
+    }
+    return axis(side);
 }
 
 int TXYChart::addSeries(const TXYSeriesStyle& style) {
     QXYSeries* s = nullptr;
-    if (style.markSize > 0) {
-        auto* marks = new QScatterSeries;
-        marks->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        marks->setMarkerSize(style.markSize);
-        marks->setColor(style.color);
-        marks->setBorderColor(style.color);
-        s = marks;
+    if (style.points) {
+        auto* p = new QScatterSeries;
+        p->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        p->setMarkerSize(style.markSize);
+        p->setColor(style.color);
+        p->setBorderColor(style.color);
+        s = p;
     } else {
         s = new QLineSeries;
         QPen pen(style.color);
@@ -72,41 +79,28 @@ int TXYChart::addSeries(const TXYSeriesStyle& style) {
     chart()->addSeries(s);
     s->attachAxis(left_);
     s->attachAxis(bottom_);
-    series_.push_back({s, style});
-    showInLegend(series_.back());
+    series_.push_back(s);
+    inLegend_.push_back(true);
     return seriesCount() - 1;
 }
 
-void TXYChart::showInLegend(const Entry& e) {
-    for (QLegendMarker* m : chart()->legend()->markers(e.series))
-        m->setVisible(e.style.inLegend);
+QXYSeries* TXYChart::series(int index) const {
+    return index >= 0 && index < seriesCount() ? series_[static_cast<size_t>(index)] : nullptr;
 }
 
-QXYSeries* TXYChart::series(int index) const {
-    return index >= 0 && index < seriesCount() ? series_[static_cast<size_t>(index)].series : nullptr;
+void TXYChart::setPoints(int index, const QList<QPointF>& points) {
+    if (QXYSeries* s = series(index))
+        s->replace(points);
+}
+
+void TXYChart::addPoint(int index, double x, double y) {
+    if (QXYSeries* s = series(index))
+        s->append(x, y);
 }
 
 QList<QPointF> TXYChart::points(int index) const {
     QXYSeries* s = series(index);
     return s ? s->points() : QList<QPointF>();
-}
-
-void TXYChart::addPoint(int index, double x, double y) {
-    QXYSeries* s = series(index);
-    if (!s)
-        return;
-    const QList<QPointF> pts = s->points();
-    const QPointF p(x, y);
-    const auto at = std::upper_bound(pts.begin(), pts.end(), p, ByX);
-    s->insert(static_cast<int>(at - pts.begin()), p);
-}
-
-void TXYChart::setPoints(int index, QList<QPointF> points) {
-    QXYSeries* s = series(index);
-    if (!s)
-        return;
-    std::stable_sort(points.begin(), points.end(), ByX);
-    s->replace(points);
 }
 
 void TXYChart::clearSeries(int index) {
@@ -115,42 +109,178 @@ void TXYChart::clearSeries(int index) {
 }
 
 void TXYChart::clearAllSeries() {
-    for (int i = 0; i < seriesCount(); ++i)
-        clearSeries(i);
+    for (QXYSeries* s : series_)
+        s->clear();
 }
 
-void TXYChart::setSeriesTitle(int index, const QString& title) {
-    if (QXYSeries* s = series(index)) {
-        s->setName(title);
-        showInLegend(series_[static_cast<size_t>(index)]);
-    }
-}
+void TXYChart::setTitle(const QString& title) { chart()->setTitle(title); }
+QString TXYChart::title() const { return chart()->title(); }
 
-QString TXYChart::seriesTitle(int index) const {
-    QXYSeries* s = series(index);
-    return s ? s->name() : QString();
-}
+void TXYChart::setAxisTitle(TChartAxisSide side, const QString& title) { setAxis(side)->setTitleText(title); }
+QString TXYChart::axisTitle(TChartAxisSide side) const { return axis(side)->titleText(); }
 
-void TXYChart::setAxisRange(TChartAxis which, double min, double max, double increment) {
-    QValueAxis* a = axis(which);
+bool TXYChart::setAxisRange(TChartAxisSide side, double min, double max, double step) {
+    if (!std::isfinite(min) || !std::isfinite(max) || !(max > min))
+        return false;
+    QValueAxis* a = setAxis(side);
     a->setRange(min, max);
-    const double step = increment > 0 ? increment : RoundAxisStep(max - min);
-    if (step == 0)
-        return;
-    a->setTickType(QValueAxis::TicksDynamic);
-    a->setTickAnchor(increment > 0 ? min : 0.0);
-    a->setTickInterval(step);
+    if (step > 0 && std::isfinite(step)) {
+        a->setTickType(QValueAxis::TicksDynamic);
+        a->setTickAnchor(0.0);
+        a->setTickInterval(step);
+    } else {
+        a->setTickType(QValueAxis::TicksFixed);
+    }
+    return true;
 }
 
-double TXYChart::axisMin(TChartAxis a) const { return axis(a)->min(); }
-double TXYChart::axisMax(TChartAxis a) const { return axis(a)->max(); }
-void TXYChart::setAxisTitle(TChartAxis a, const QString& title) { axis(a)->setTitleText(title); }
-QString TXYChart::axisTitle(TChartAxis a) const { return axis(a)->titleText(); }
+double TXYChart::axisMin(TChartAxisSide side) const { return axis(side)->min(); }
+double TXYChart::axisMax(TChartAxisSide side) const { return axis(side)->max(); }
+double TXYChart::axisStep(TChartAxisSide side) const {
+    const QValueAxis* a = axis(side);
+    return a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0.0;
+}
 
-QPixmap TXYChart::picture(const QSize& size) { return ChartPicture(*this, size); }
+void TXYChart::setAxisVisible(TChartAxisSide side, bool visible) { setAxis(side)->setVisible(visible); }
+bool TXYChart::axisVisible(TChartAxisSide side) const { return axis(side)->isVisible(); }
+
+void TXYChart::setAxisLabelFormat(TChartAxisSide side, const QString& format) { setAxis(side)->setLabelFormat(format); }
+
+void TXYChart::setAxisLineVisible(TChartAxisSide side, bool visible) {
+    setAxis(side)->setLineVisible(visible);
+    axis(side)->setGridLineVisible(visible && side != TChartAxisSide::Top);
+}
+void TXYChart::setAxisGridVisible(TChartAxisSide side, bool visible) {
+    setAxis(side)->setGridLineVisible(visible && side != TChartAxisSide::Top);
+}
+bool TXYChart::axisGridVisible(TChartAxisSide side) const { return axis(side)->isGridLineVisible(); }
+void TXYChart::setAxisLabelsVisible(TChartAxisSide side, bool visible) { setAxis(side)->setLabelsVisible(visible); }
+bool TXYChart::axisLabelsVisible(TChartAxisSide side) const { return axis(side)->labelsVisible(); }
+
+void TXYChart::setTextFont(const QFont& font) {
+    chart()->setTitleFont(font);
+    for (QValueAxis* a : {left_, bottom_, top_})
+        a->setTitleFont(font);
+}
+
+void TXYChart::setBackground(const QColor& top, const QColor& bottom) {
+    if (top == bottom) {
+        chart()->setBackgroundBrush(top);
+        return;
+    }
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    chart()->setBackgroundBrush(g);
+}
+
+void TXYChart::setLegendVisible(bool visible, Qt::Alignment side) {
+    QLegend* l = chart()->legend();
+    l->setAlignment(side);
+    l->setVisible(visible);
+    legendVisible_ = visible;
+}
+
+bool TXYChart::legendVisible() const { return legendVisible_; }
+
+void TXYChart::setSeriesName(int index, const QString& name) {
+    if (QXYSeries* s = series(index))
+        s->setName(name);
+}
+
+void TXYChart::setSeriesInLegend(int index, bool shown) {
+    QXYSeries* s = series(index);
+    if (!s)
+        return;
+    inLegend_[static_cast<size_t>(index)] = shown;
+    for (QLegendMarker* m : chart()->legend()->markers(s))
+        m->setVisible(shown);
+}
+
+QStringList TXYChart::legendNames() const {
+    QStringList names;
+    if (!legendVisible_)
+        return names;
+    for (size_t i = 0; i < series_.size(); ++i)
+        if (inLegend_[i])
+            names << series_[i]->name();
+    return names;
+}
+
+void TXYChart::layoutNow() const {
+    // A control not shown yet has its size but not its chart's: the view
+    // sizes the chart only when it is shown or resized while shown.
+    const QSize inside = contentsRect().size();
+    if (!inside.isEmpty() && chart()->size().toSize() != inside) {
+        chart()->resize(inside);
+        scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(inside)));
+    }
+    activateLayout();
+}
+
+void TXYChart::activateLayout() const {
+    QApplication::sendPostedEvents(chart(), QEvent::LayoutRequest);
+    if (QGraphicsLayout* l = chart()->layout())
+        l->activate();
+}
+
+QPixmap TXYChart::picture(const QSize& size, qreal scale) {
+    layoutNow();
+    const QSizeF own = chart()->size();
+    const QSize s = size.isEmpty() ? own.toSize() : size;
+    if (s.isEmpty() || !(scale > 0))
+        return {};
+    // Laid out at the picture's size for the picture, then back.
+    if (QSizeF(s) != own) {
+        chart()->resize(s);
+        activateLayout();
+    }
+    QPixmap pm(s * scale);
+    pm.setDevicePixelRatio(scale);
+    pm.fill(Qt::white);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(s)), QRectF(chart()->pos(), QSizeF(s)));
+    }
+    if (QSizeF(s) != own) {
+        chart()->resize(own);
+        activateLayout();
+    }
+    return pm;
+}
 
 QPointF TXYChart::pointPosition(int index, double x, double y) const {
-    return SeriesPointPosition(*this, series(index), x, y);
+    QXYSeries* s = series(index);
+    if (!s)
+        return {};
+    layoutNow();
+    const QPointF scene = chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), s));
+    return viewport()->mapTo(this, mapFromScene(scene));
+}
+
+QRectF TXYChart::plotArea() const {
+    layoutNow();
+    const QRect inView = mapFromScene(chart()->mapToScene(chart()->plotArea())).boundingRect();
+    return QRectF(inView.translated(viewport()->mapTo(this, QPoint(0, 0))));
+}
+
+void TXYChart::setLeftIndent(int pixels) {
+    leftIndent_ = std::max(0, pixels);
+    chart()->setMargins(Margins(leftIndent_));
+}
+
+void AlignPlotAreas(const std::vector<TXYChart*>& charts) {
+    std::vector<double> lefts;
+    double rightmost = 0;
+    for (TXYChart* c : charts) {
+        c->setLeftIndent(0);
+        lefts.push_back(c->plotArea().left());
+        rightmost = std::max(rightmost, lefts.back());
+    }
+    for (size_t i = 0; i < charts.size(); ++i)
+        charts[i]->setLeftIndent(static_cast<int>(std::lround(rightmost - lefts[i])));
 }
 
 }  // namespace vrx::ui

@@ -1,18 +1,21 @@
 #pragma once
-// A chart of y against x on value axes, as the flow-type charts of the
-// calculators draw them: a left axis, a bottom axis and a top axis that
-// frames the plot, each with its range, increment and title; series drawn
-// as lines (colour, width, pen style) or as round point marks, whose
-// points the series keeps in ascending x; a legend at the bottom that
-// lists only the series meant for it. The chart takes no mouse input and
-// paints as a picture for reports, files and tests.
+// A chart of x-y series on two value axes, over Qt Charts, as a control of
+// the form layer (class name TXYChart): line series (colour, width, dotted)
+// and point series (circle marks), a title, axis titles, each axis with its
+// range and a tick step counted from 0, axis lines, grid lines and labels
+// that can be hidden, a top axis that can frame the plot, a plain or
+// gradient background, and a sunken frame. It paints as a
+// picture of any size for reports and files; charts shown one above the
+// other can have their plot areas put in line.
 #include "ui/Component.h"
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QStringList>
 #include <vector>
 
 class QValueAxis;
@@ -20,17 +23,19 @@ class QXYSeries;
 
 namespace vrx::ui {
 
+// Series lie on the left and bottom axes. The top axis carries no series:
+// it is hidden until shown and frames the plot over a range of its own
+// (set it like the bottom one's); it has no grid lines, and a chart whose
+// top axis is never set has only the other two.
+enum class TChartAxisSide { Left, Bottom, Top };
+
 struct TXYSeriesStyle {
+    bool points = false;  // circle marks only, no line
     QColor color = Qt::red;
     int penWidth = 1;
     Qt::PenStyle penStyle = Qt::SolidLine;
-    // Above 0: each point is a round mark of this diameter (pixels) and no
-    // line joins them.
-    int markSize = 0;
-    bool inLegend = false;
+    double markSize = 6;  // diameter of a point mark, pixels
 };
-
-enum class TChartAxis { Left, Bottom, Top };
 
 class TXYChart : public QChartView, public Control {
     Q_OBJECT
@@ -39,44 +44,85 @@ public:
     explicit TXYChart(QWidget* parent, const QString& name = {});
     ~TXYChart() override;
 
-    // A new series on the left and bottom axes; its index.
+    // A new series on both axes; its index.
     int addSeries(const TXYSeriesStyle& style);
     int seriesCount() const { return static_cast<int>(series_.size()); }
     QXYSeries* series(int index) const;
-    QList<QPointF> points(int index) const;
-    // The point goes to its place in ascending x, after the points of the
-    // same x that are already there.
-    void addPoint(int index, double x, double y);
-    // The points in ascending x, points of equal x in the order given.
-    void setPoints(int index, QList<QPointF> points);
-    void clearSeries(int index);
+    // The points as given, in their order.
+    void setPoints(int series, const QList<QPointF>& points);
+    void addPoint(int series, double x, double y);
+    QList<QPointF> points(int series) const;
+    void clearSeries(int series);
     void clearAllSeries();
-    void setSeriesTitle(int index, const QString& title);
-    QString seriesTitle(int index) const;
 
-    // The axis from min to max, with a tick every `increment` from min
-    // (0: ticks at a round step from 0 chosen for the span).
-    void setAxisRange(TChartAxis axis, double min, double max, double increment = 0);
-    double axisMin(TChartAxis axis) const;
-    double axisMax(TChartAxis axis) const;
-    void setAxisTitle(TChartAxis axis, const QString& title);
-    QString axisTitle(TChartAxis axis) const;
+    void setTitle(const QString& title);
+    QString title() const;
+    void setAxisTitle(TChartAxisSide side, const QString& title);
+    QString axisTitle(TChartAxisSide side) const;
+    // The range and, when `step` > 0, ticks every `step` from 0 (else the
+    // axis picks its ticks). A range that is empty or not finite is refused
+    // (false; the axis keeps the one it had).
+    bool setAxisRange(TChartAxisSide side, double min, double max, double step = 0);
+    double axisMin(TChartAxisSide side) const;
+    double axisMax(TChartAxisSide side) const;
+    double axisStep(TChartAxisSide side) const;
+    // The whole axis: line, labels and title.
+    void setAxisVisible(TChartAxisSide side, bool visible);
+    bool axisVisible(TChartAxisSide side) const;
+    // The axis line with its grid lines.
+    void setAxisLineVisible(TChartAxisSide side, bool visible);
+    // The grid lines alone (the axis line stays).
+    void setAxisGridVisible(TChartAxisSide side, bool visible);
+    bool axisGridVisible(TChartAxisSide side) const;
+    // A printf format of the labels ("%g" unless set).
+    void setAxisLabelFormat(TChartAxisSide side, const QString& format);
+    void setAxisLabelsVisible(TChartAxisSide side, bool visible);
+    bool axisLabelsVisible(TChartAxisSide side) const;
+    // The font of the title and the axis titles.
+    void setTextFont(const QFont& font);
+    // A gradient from `top` to `bottom`; the same colour twice: plain.
+    void setBackground(const QColor& top, const QColor& bottom);
 
-    // The chart painted on white at the given size (the control's own size
-    // when empty).
-    QPixmap picture(const QSize& size = {});
+    // The legend (hidden unless asked for) at the given side, listing the
+    // series by name; a series left out of it keeps its place in the chart.
+    void setLegendVisible(bool visible, Qt::Alignment side = Qt::AlignBottom);
+    bool legendVisible() const;
+    void setSeriesName(int series, const QString& name);
+    void setSeriesInLegend(int series, bool shown);
+    // The names the legend lists, in series order.
+    QStringList legendNames() const;
+
+    // The chart laid out at `size` (its own size when empty) and painted
+    // without frame, with `scale` pixels to a point of the size (for print).
+    QPixmap picture(const QSize& size = {}, qreal scale = 1);
     // Where a point of a series lies in the control.
-    QPointF pointPosition(int index, double x, double y) const;
+    QPointF pointPosition(int series, double x, double y) const;
+    // The plot area in the control's coordinates, laid out as it stands.
+    QRectF plotArea() const;
+    // Extra room left of the axis labels, pixels (AlignPlotAreas sets it).
+    void setLeftIndent(int pixels);
 
 private:
-    struct Entry {
-        QXYSeries* series;
-        TXYSeriesStyle style;
-    };
-    std::vector<Entry> series_;
-    QValueAxis *left_, *bottom_, *top_;
-    QValueAxis* axis(TChartAxis a) const;
-    void showInLegend(const Entry& e);
+    std::vector<QXYSeries*> series_;
+    QValueAxis* left_;
+    QValueAxis* bottom_;
+    QValueAxis* top_;
+    bool topInChart_ = false;
+    int leftIndent_ = 0;
+    bool legendVisible_ = false;
+    std::vector<bool> inLegend_;
+    QValueAxis* axis(TChartAxisSide side) const {
+        return side == TChartAxisSide::Left ? left_ : side == TChartAxisSide::Bottom ? bottom_ : top_;
+    }
+    // The axis to be set (the top one put into the chart first).
+    QValueAxis* setAxis(TChartAxisSide side);
+    void layoutNow() const;
+    void activateLayout() const;
 };
+
+// The charts' plot areas get one left edge, the rightmost that their own
+// axis labels and titles need, so that charts of one width standing one
+// above the other show equal x at equal positions.
+void AlignPlotAreas(const std::vector<TXYChart*>& charts);
 
 }  // namespace vrx::ui

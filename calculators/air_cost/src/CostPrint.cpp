@@ -1,12 +1,8 @@
 #include "CostPrint.h"
 
 #include "CompressedAirCost.h"
-#include "DisplayFnc.h"
-#include "FontSet.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "Version.h"
-#include "os/NumberText.h"
 
 namespace vrx::air_cost {
 
@@ -95,10 +91,7 @@ TfrmReport2_1::TfrmReport2_1(QWidget* parent) : frame::TPrintResForm(parent) {
 }
 
 TfrmPrint2_1::TfrmPrint2_1(const TfrmCompressedAirCost& window, QWidget* parent)
-    : frame::TFrmReportPrint(parent), window_(window) {
-    setObjectName(QStringLiteral("frmPrint2_1"));
-    lblTitle->setTag(820010005);
-    lblTitle->setCaption(QStringLiteral("Print"));
+    : frame::TReportPrintDialog("frmPrint2_1", parent, frame::TPrintDialogTitle::Print), window_(window) {
     doCreate();
 }
 

@@ -4,7 +4,7 @@
 // previewed or exported as an HTML page.
 #include "CostReport.h"
 #include "PrintRes.h"
-#include "ReportPrint.h"
+#include "ReportPrintDialog.h"
 #include "SetSavePath.h"
 
 #include <array>
@@ -28,7 +28,7 @@ public:
     report::TQRLabel *qlblMem, *labVersion;
 };
 
-class TfrmPrint2_1 : public frame::TFrmReportPrint {
+class TfrmPrint2_1 : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TfrmPrint2_1(const TfrmCompressedAirCost& window, QWidget* parent = nullptr);
@@ -42,7 +42,7 @@ public:
     TfrmReport2_1& report();
 
 protected:
-    frame::TPrintResForm& reportForm() override { return report(); }
+    frame::TPrintResForm* printForm() override { return &report(); }
     void fillReport() override { FillCostReport(); }
 
 private:

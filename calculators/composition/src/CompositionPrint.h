@@ -4,8 +4,8 @@
 // Print, Preview and Close; the report form laid out for the composition
 // (one A4 page). Both are made once per library, on first use.
 #include "CompositionReport.h"
+#include "ReportPrintDialog.h"
 #include "PrintRes.h"
-#include "ReportPrint.h"
 
 #include <QImage>
 #include <array>
@@ -44,23 +44,25 @@ public:
     void fill(const CompositionReportData& data, int gridRows, const QImage& picture);
 };
 
-class TfrmPrint1_5 : public frame::TFrmReportPrint {
+class TfrmPrint1_5 : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TfrmPrint1_5();
 
     void setWindow(TCompositionCaclForm* window) { window_ = window; }
-    void FormShow() override;
     void btnSaveClick() override;
+    void btnPrintSetClick() override;
+    void btnPrintClick() override;
+    void btnPreviewClick() override;
 
     // What the report shows now: the window's parts and results with the
     // dialog's title, registrant, date and comment.
     CompositionReportData reportData() const;
-    TCompositionReportForm& reportForm() override;
+    TCompositionReportForm& reportForm();
 
 private:
     TCompositionCaclForm* window_ = nullptr;
-    void fillReport() override;
+    void fillReport();
 };
 
 // The library's print dialog over the window (made on first use).

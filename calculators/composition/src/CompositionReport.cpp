@@ -13,9 +13,10 @@ QString CellText(const QString& text) { return text.isEmpty() ? QStringLiteral("
 }  // namespace
 
 QStringList CompositionHtmlLines(const CompositionReportData& d) {
-    QStringList page = frame::HtmlPageHeadLines(d.pageTitle, d.titleLine, d.registrantLine, d.dateLine);
-    page << frame::HtmlSectionLine(d.calculatorName);
-    page << frame::HtmlSectionLine(d.inputTitle);
+    QStringList page;
+    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine);
+    page << frame::HtmlClassicSection(d.calculatorName);
+    page << frame::HtmlClassicSection(d.inputTitle);
     page << QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"200\"><font size=\"2\"><strong>") +
                 HtmlEscape(d.patternLine) +
                 QStringLiteral("</strong></font></td><td width =\"600\"><font size=\"2\"><strong>") +
@@ -36,7 +37,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
         page << line + QStringLiteral("</tr>");
     }
     page << QStringLiteral("</table>");
-    page << frame::HtmlSectionLine(d.resultTitle);
+    page << frame::HtmlClassicSection(d.resultTitle);
     QString results = QStringLiteral("<table border=\"0\" width=\"600\" align=\"center\">");
     for (const CompositionReportData::Result& r : d.results) {
         results += QStringLiteral("<tr><td width=\"130\"><p align=\"left\"></p></td><td width=\"210\"><p align=\"left\">") +
@@ -46,7 +47,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
     }
     page << results + QStringLiteral("</table>");
     page << QStringLiteral("</body>");
-    page << frame::HtmlCommentBlock(d.comment) + QStringLiteral("</html>");
+    page << frame::HtmlClassicFoot(d.comment);
     return page;
 }
 

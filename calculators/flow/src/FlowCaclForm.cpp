@@ -381,13 +381,14 @@ void TFlowCaclForm::showChart(const FlowChartView& v) {
     Chart1->clearAllSeries();
     for (int s = 0; s < kFlowSeriesCount; ++s)
         Chart1->setPoints(s, v.points[static_cast<size_t>(s)]);
-    Chart1->setSeriesTitle(SeriesB, v.bTitle);
-    Chart1->setSeriesTitle(SeriesOperating, v.operatingTitle);
-    Chart1->setAxisTitle(ui::TChartAxis::Left, v.leftTitle);
-    Chart1->setAxisTitle(ui::TChartAxis::Bottom, v.bottomTitle);
-    Chart1->setAxisRange(ui::TChartAxis::Left, 0, v.leftMax);
-    Chart1->setAxisRange(ui::TChartAxis::Bottom, 0, v.bottomMax, FlowChartView::kBottomIncrement);
-    Chart1->setAxisRange(ui::TChartAxis::Top, 0, v.bottomMax, FlowChartView::kBottomIncrement);
+    Chart1->setSeriesName(SeriesB, v.bTitle);
+    Chart1->setSeriesName(SeriesOperating, v.operatingTitle);
+    using ui::TChartAxisSide;
+    Chart1->setAxisTitle(TChartAxisSide::Left, v.leftTitle);
+    Chart1->setAxisTitle(TChartAxisSide::Bottom, v.bottomTitle);
+    Chart1->setAxisRange(TChartAxisSide::Left, 0, v.leftMax, v.leftStep);
+    for (TChartAxisSide side : {TChartAxisSide::Bottom, TChartAxisSide::Top})
+        Chart1->setAxisRange(side, 0, v.bottomMax, FlowChartView::kBottomIncrement);
 }
 
 void TFlowCaclForm::DrawFlowChart() {

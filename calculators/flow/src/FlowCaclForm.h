@@ -107,6 +107,7 @@ private:
     int quiet_ = 1;               // handlers of inputs do nothing while > 0 (until shown)
 
     void buildLayout();
+    void buildChart(QWidget* white);
     void buildInputs(QWidget* parent);
     void buildResults(QWidget* parent);
     std::array<Input, 7> inputs() const;

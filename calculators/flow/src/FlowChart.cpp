@@ -1,5 +1,6 @@
 #include "FlowChart.h"
 
+#include "chart/AxisStep.h"
 #include "os/NumberText.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ FlowChartView EmptyFlowChart(const FlowChartCaptions& captions) {
     v.bottomTitle = captions.ratio;
     v.operatingTitle = captions.ratio;
     v.bTitle = captions.b;
+    v.leftStep = ui::RoundAxisStep(v.leftMax);
     return v;
 }
 
@@ -80,7 +82,10 @@ FlowChartView DrawFlowChart(const TRyuryoCondInRec& r, const FlowChartCaptions& 
     v.bTitle = captions.b + QStringLiteral(" : ") + os::FloatToStr(r.b);
     v.choked = r.Target == RYURYO_TARGET_P2 && operating && xOp <= r.b;
     v.leftMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::y);
+    v.leftStep = ui::RoundAxisStep(v.leftMax);
     v.bottomMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::x);
+    for (QList<QPointF>& series : v.points)
+        std::stable_sort(series.begin(), series.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     return v;
 }
 

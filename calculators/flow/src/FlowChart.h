@@ -25,13 +25,15 @@ struct FlowChartCaptions {
 };
 
 struct FlowChartView {
-    // Each series' points in the order they are added (the chart keeps
-    // them in ascending x).
+    // Each series' points in ascending x, points of equal x in the order
+    // they were added (the operating point comes among the curve's points).
     std::array<QList<QPointF>, kFlowSeriesCount> points;
     // Titles of the series in the legend: b and the operating ratio.
     QString bTitle, operatingTitle;
     QString leftTitle, bottomTitle;
     double leftMax = 1050, bottomMax = 1.05;
+    // The left axis has no increment of its own: a round step for its span.
+    double leftStep = 0;
     static constexpr double kBottomIncrement = 0.1;
     // Target P2 with the operating ratio at or below b.
     bool choked = false;

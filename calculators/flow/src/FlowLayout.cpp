@@ -32,6 +32,35 @@ TFlowCaclForm::TFlowCaclForm(QWidget* parent)
     doCreate();
 }
 
+// No frame, no grid lines, white, deaf to the mouse; the top axis frames
+// the plot; the legend at the bottom lists the b and the operating lines.
+void TFlowCaclForm::buildChart(QWidget* white) {
+    using ui::TChartAxisSide;
+    Chart1 = new ui::TXYChart(white, QStringLiteral("Chart1"));
+    Chart1->setBounds(90, 144, 473, 304);
+    Chart1->setFrameShape(QFrame::NoFrame);
+    Chart1->setBackground(Qt::white, Qt::white);
+    Chart1->setInteractive(false);
+    Chart1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (TChartAxisSide side : {TChartAxisSide::Left, TChartAxisSide::Bottom})
+        Chart1->setAxisGridVisible(side, false);
+    Chart1->setAxisVisible(TChartAxisSide::Top, true);
+    Chart1->setAxisLabelsVisible(TChartAxisSide::Top, false);
+    // In the order of FlowSeries: the b line, the operating line, the
+    // curve, the operating point, the part up to it (target P2).
+    Chart1->addSeries({.color = Qt::blue, .penStyle = Qt::DashDotDotLine});
+    Chart1->addSeries({.color = Qt::black, .penStyle = Qt::DotLine});
+    Chart1->addSeries({.color = Qt::red});
+    Chart1->addSeries({.points = true, .color = Qt::red, .markSize = 7});
+    Chart1->addSeries({.color = Qt::red, .penWidth = 3});
+    for (int s : {SeriesCurve, SeriesPoint, SeriesUpToPoint})
+        Chart1->setSeriesInLegend(s, false);
+    Chart1->setLegendVisible(true, Qt::AlignBottom);
+    QFont legend = Chart1->font();
+    legend.setPointSize(8);
+    Chart1->chart()->legend()->setFont(legend);
+}
+
 void TFlowCaclForm::buildLayout() {
     lblSubTitle->setTag(800010004);
     lblSubTitle->setCaption(Q("Flow Rate and Conductance"));
@@ -43,18 +72,7 @@ void TFlowCaclForm::buildLayout() {
     DBImage1->setStretch(true);
     DBImage1->setProportional(true);
     DBImage1->setCenter(true);
-    Chart1 = new ui::TXYChart(white, QStringLiteral("Chart1"));
-    Chart1->setBounds(90, 144, 473, 304);
-    // In the order of FlowSeries: the b line and the operating line in the
-    // legend, the curve, the operating point, the part up to it (target P2).
-    Chart1->addSeries({Qt::blue, 1, Qt::DashDotDotLine, 0, true});
-    Chart1->addSeries({Qt::black, 1, Qt::DotLine, 0, true});
-    Chart1->addSeries({Qt::red, 1, Qt::SolidLine, 0, false});
-    Chart1->addSeries({Qt::red, 1, Qt::SolidLine, 7, false});
-    Chart1->addSeries({Qt::red, 3, Qt::SolidLine, 0, false});
-    QFont legend = Chart1->font();
-    legend.setPointSize(8);
-    Chart1->chart()->legend()->setFont(legend);
+    buildChart(white);
     LblCharBottonTitle = HiddenCaption(white, "LblCharBottonTitle", 800130029, Q("Pressure ratio"));
 
     buildInputs(pnlEdit->qwidget());

@@ -7,9 +7,6 @@
 #include "Version.h"
 #include "os/AppPaths.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 namespace vrx::flow {
 
 namespace {
@@ -57,20 +54,6 @@ void AddRow(TFlowReportForm& form, QWidget* band, int n, int y) {
                                                     ui::TAlignment::taRightJustify);
     form.QRLabel[static_cast<size_t>(n + 2)] =
         Text(band, QStringLiteral("QRLabel%1").arg(n + 2), kUnitX, y, kUnitWidth);
-}
-
-// The dialog and the report form of this library, kept until it is unloaded.
-struct Kept {
-    QPointer<TfrmPrint1_4> dialog;
-    QPointer<TFlowReportForm> report;
-};
-Kept& Library() {
-    static Kept kept;
-    return kept;
-}
-void FreeAtExit() {
-    delete Library().dialog.data();
-    delete Library().report.data();
 }
 
 }  // namespace
@@ -154,20 +137,13 @@ void TFlowReportForm::fill(const FlowReportData& d, const QImage& chart) {
 
 // ================================================================= dialog
 
-TfrmPrint1_4::TfrmPrint1_4() {
-    setObjectName(QStringLiteral("frmPrint1_4"));
-    lblTitle->setTag(820010005);
-    lblTitle->setCaption(QStringLiteral("Print"));
+TfrmPrint1_4::TfrmPrint1_4() : frame::TReportPrintDialog("frmPrint1_4", nullptr, frame::TPrintDialogTitle::Print) {
     doCreate();
 }
 
 TfrmPrint1_4::~TfrmPrint1_4() = default;
 
-TFlowReportForm& TfrmPrint1_4::reportForm() {
-    if (!Library().report)
-        Library().report = new TFlowReportForm();
-    return *Library().report;
-}
+TFlowReportForm& TfrmPrint1_4::reportForm() { return frame::KeptUntilExit<TFlowReportForm>(); }
 
 FlowReportData TfrmPrint1_4::reportData() const {
     FlowReportData d = window_ ? window_->reportData() : FlowReportData{};
@@ -180,30 +156,25 @@ QImage TfrmPrint1_4::chart() const { return window_ ? window_->chartPicture() : 
 void TfrmPrint1_4::fillReport() {
     const QImage picture = chart();
     // The chart's picture also stays in the program folder for this run.
-    if (!picture.isNull() && frame::SaveHtmlPagePicture(os::ProgramFile(kChartFile), picture))
+    if (!picture.isNull() && frame::SaveExportFiles(os::ProgramDir(), {{kChartFile, frame::PictureBytes(picture)}}))
         frame::RegisterRunFile(kChartFile);
     reportForm().fill(reportData(), picture);
 }
 
 void TfrmPrint1_4::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
-    frame::ExportHtmlPage(
-        savePath_, dm ? &dm->QryTemp2 : nullptr,
-        [this] {
-            fillReport();
-            return FlowHtmlLines(reportData());
-        },
-        [this] { return std::vector<frame::HtmlPagePicture>{{kChartFile, chart()}}; });
+    frame::ExportHtmlFiles(savePath_, dm ? &dm->QryTemp2 : nullptr, [this](const QString& pageName) {
+        fillReport();
+        return std::vector<frame::ExportFile>{{pageName, frame::HtmlPageBytes(FlowHtmlLines(reportData()))},
+                                              {kChartFile, frame::PictureBytes(chart())}};
+    });
 }
 
 void ShowPrintDialog(TFlowCaclForm& window) {
-    if (!Library().dialog) {
-        Library().dialog = new TfrmPrint1_4();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Library().dialog->setWindow(&window);
-    Library().dialog->showModal();
-    Library().dialog->setWindow(nullptr);
+    TfrmPrint1_4& dialog = frame::KeptUntilExit<TfrmPrint1_4>();
+    dialog.setWindow(&window);
+    dialog.showModal();
+    dialog.setWindow(nullptr);
 }
 
 }  // namespace vrx::flow

@@ -6,7 +6,7 @@
 // library, on first use, and kept until it is unloaded.
 #include "FlowReport.h"
 #include "PrintRes.h"
-#include "ReportPrint.h"
+#include "ReportPrintDialog.h"
 #include "SetSavePath.h"
 
 #include <QImage>
@@ -39,7 +39,7 @@ public:
     void fill(const FlowReportData& data, const QImage& chart);
 };
 
-class TfrmPrint1_4 : public frame::TFrmReportPrint {
+class TfrmPrint1_4 : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TfrmPrint1_4();
@@ -51,13 +51,16 @@ public:
     // What the report shows now: the window's inputs and results with the
     // dialog's title, registrant, date and comment.
     FlowReportData reportData() const;
-    TFlowReportForm& reportForm() override;
+    TFlowReportForm& reportForm();
+
+protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
+    void fillReport() override;
 
 private:
     TFlowCaclForm* window_ = nullptr;
     std::unique_ptr<frame::TfrmSetSavePath> savePath_;
     QImage chart() const;
-    void fillReport() override;
 };
 
 // The library's print dialog over the window (made on first use).

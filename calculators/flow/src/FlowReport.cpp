@@ -46,9 +46,10 @@ std::array<ReportInput, 5> ReportInputs(Target target) {
 }
 
 QStringList FlowHtmlLines(const FlowReportData& d) {
-    QStringList page = frame::HtmlPageHeadLines(d.pageTitle, d.titleLine, d.registrantLine, d.dateLine);
-    page << frame::HtmlSectionLine(d.calculatorName);
-    page << frame::HtmlSectionLine(d.inputTitle);
+    QStringList page;
+    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine);
+    page << frame::HtmlClassicSection(d.calculatorName);
+    page << frame::HtmlClassicSection(d.inputTitle);
     // The target's line has no unit cell.
     QString inputs = kTable + QStringLiteral("<tr>") + Cell("130", Para("left", {})) +
                      Cell("210", Para("left", d.targetCaption)) + Cell("150", Para("right", d.target)) +
@@ -56,11 +57,11 @@ QStringList FlowHtmlLines(const FlowReportData& d) {
     for (const FlowReportRow& r : d.inputs)
         inputs += Row(r);
     page << inputs + QStringLiteral("</table>");
-    page << frame::HtmlSectionLine(d.resultTitle);
+    page << frame::HtmlClassicSection(d.resultTitle);
     page << kTable + Row(d.results[0]) + Row(d.results[1]) + QStringLiteral("</table>");
     page << QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") + kChartFile + QStringLiteral("\"></p>");
     page << QStringLiteral("<br><br><br><br><br><br><br><br><br><br><br>");
-    page << frame::HtmlCommentBlock(d.comment) + QStringLiteral("</body></html>");
+    page << frame::HtmlClassicFoot(d.comment);
     return page;
 }
 

@@ -62,6 +62,7 @@ TEST(FlowChart, ValuesArePlottedToFiveDecimalsTiesToEven) {
 TEST(FlowChart, TheEmptyChartSpansTheDesignsFrame) {
     const FlowChartView v = EmptyFlowChart(kCaptions);
     EXPECT_EQ(v.leftMax, 1050);
+    EXPECT_EQ(v.leftStep, 200);
     EXPECT_EQ(v.bottomMax, 1.05);
     EXPECT_EQ(v.leftTitle, "Flow Q");
     EXPECT_EQ(v.bottomTitle, "Pressure ratio P2/P1");
@@ -81,6 +82,8 @@ TEST(FlowChart, TheCurveCarriesTheOperatingPointAndTheLinesStandTwiceAsHigh) {
     const QList<QPointF>& curve = v.points[SeriesCurve];
     ASSERT_EQ(curve.size(), kCurvePoints);
     EXPECT_EQ(curve.last(), QPointF(1, 0));  // the curve ends on the bottom axis
+    // The operating point, given after the curve's last but one, among them by its ratio.
+    EXPECT_TRUE(std::is_sorted(curve.begin(), curve.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
     const QPointF op(0.66667, 306.66075);
     ASSERT_EQ(v.points[SeriesPoint].size(), 1);
     EXPECT_DOUBLE_EQ(v.points[SeriesPoint][0].x(), op.x());
@@ -92,6 +95,7 @@ TEST(FlowChart, TheCurveCarriesTheOperatingPointAndTheLinesStandTwiceAsHigh) {
     EXPECT_EQ(v.operatingTitle, "Pressure ratio P2/P1 : 0.66667");
     EXPECT_EQ(v.bTitle, "Critical pressure ratio b : 0.3");
     EXPECT_DOUBLE_EQ(v.leftMax, 378);
+    EXPECT_DOUBLE_EQ(v.leftStep, 50);  // 378 / 5 = 75.6: 5 times 10
     EXPECT_DOUBLE_EQ(v.bottomMax, 1.05);
     EXPECT_TRUE(v.points[SeriesUpToPoint].isEmpty());  // only where P2 is sought
     EXPECT_FALSE(v.choked);
@@ -109,6 +113,7 @@ TEST(FlowChart, AChokedP2ShowsTheFlatPartUpToTheOperatingPoint) {
     const QList<QPointF>& flat = v.points[SeriesUpToPoint];
     ASSERT_FALSE(flat.isEmpty());
     EXPECT_EQ(flat.first().x(), 0);
+    EXPECT_TRUE(std::is_sorted(flat.begin(), flat.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
     for (const QPointF& p : flat) {
         EXPECT_LE(p.x(), opRatio);
         EXPECT_EQ(p.y(), 360);

@@ -1,8 +1,8 @@
-// The print dialog of a calculator's report: its hidden report texts, the
-// header lines from its fields, and Print, Preview and PrintSet on the
-// report form, filled anew before each printing.
+// The print dialog of a calculator's report: its hidden report texts, its
+// title when it shows, the header lines from its fields, and Print,
+// Preview and PrintSet on the report form, filled anew before each printing.
 #include "FrameTestSupport.h"
-#include "ReportPrint.h"
+#include "ReportPrintDialog.h"
 #include "report/Report.h"
 
 #include <QDate>
@@ -24,15 +24,24 @@ public:
     vrx::report::TQRLabel* label;
 };
 
-class PrintDialog : public TFrmReportPrint {
+class PrintDialog : public TReportPrintDialog {
 public:
-    PrintDialog() { doCreate(); }
+    explicit PrintDialog(TPrintDialogTitle title = TPrintDialogTitle::PageTitle)
+        : TReportPrintDialog("frmPrintTest", nullptr, title) {
+        doCreate();
+    }
     ReportForm form;
     int fills = 0;
 
 protected:
-    TPrintResForm& reportForm() override { return form; }
+    TPrintResForm* printForm() override { return &form; }
     void fillReport() override { form.label->setCaption(QStringLiteral("fill %1").arg(++fills)); }
+};
+
+// A dialog that handles the buttons itself.
+class BareDialog : public TReportPrintDialog {
+public:
+    BareDialog() : TReportPrintDialog("frmBare") { doCreate(); }
 };
 
 struct Texts {
@@ -62,6 +71,28 @@ TEST_F(ReportPrintTest, TheReportsTextsAndHeaderLinesComeFromTheDialog) {
     EXPECT_EQ(t.inputTitle, "Input");
     EXPECT_EQ(t.resultTitle, "Calculation Result");
     EXPECT_EQ(t.comment, "first,\"second, with comma\"");
+}
+
+TEST_F(ReportPrintTest, TheDialogIsTitledWithThePageTitleOrKeepsItsOwn) {
+    PrintDialog byPage;
+    EXPECT_EQ(byPage.objectName(), "frmPrintTest");
+    PrintDialog own(TPrintDialogTitle::Print);
+    EXPECT_EQ(own.lblTitle->tag(), 820010005);
+    EXPECT_EQ(own.lblTitle->caption(), "Print");
+    for (PrintDialog* d : {&byPage, &own}) {
+        d->lblRepTtile->setCaption(QStringLiteral("Flow Report"));
+        d->FormShow();
+    }
+    EXPECT_EQ(byPage.lblTitle->caption(), "Flow Report");
+    EXPECT_EQ(own.lblTitle->caption(), "Print");
+}
+
+TEST_F(ReportPrintTest, WithoutAReportFormTheButtonsDoNothing) {
+    BareDialog d;
+    d.btnPrint->click();
+    d.btnPreview->click();
+    d.btnPrintSet->click();
+    EXPECT_TRUE(fake.shown.empty());
 }
 
 TEST_F(ReportPrintTest, PrintAndPreviewFillTheReportFirstAndPrintSetDoesNot) {
