@@ -2,6 +2,7 @@
 // The tick step of a value axis whose design gives none: 1, 2 or 5 times a
 // power of ten, about five to ten ticks over the span.
 #include <cmath>
+#include <initializer_list>
 
 namespace vrx::ui {
 
