@@ -52,4 +52,18 @@ ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixma
     return b;
 }
 
+PickUpMenu ConductancePickUpMenu(QWidget* window) {
+    PickUpMenu m;
+    m.menu = new ui::TPopupMenu(window, QStringLiteral("PopupMenu1"));
+    m.menu->setTag(800010008);
+    m.search = new ui::TMenuItem(m.menu, QStringLiteral("ConductanceSearch1"));
+    m.search->setTag(800010008);
+    m.search->setCaption(QStringLiteral("Conductance Search"));
+    m.search->setVisible(false);
+    m.composition = new ui::TMenuItem(m.menu, QStringLiteral("CompositionofConductance1"));
+    m.composition->setTag(800010005);
+    m.composition->setCaption(QStringLiteral("Composition of Conductance"));
+    return m;
+}
+
 }  // namespace vrx::frame::layout

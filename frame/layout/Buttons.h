@@ -20,4 +20,14 @@ QPixmap ClearGlyph();
 // A speed button showing the glyph, out of the tab order.
 ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixmap& glyph);
 
+// The pop-up menu of a conductance pick-up ("PopupMenu1"): the conductance
+// search ("ConductanceSearch1"; not offered in this build, so hidden) and
+// the composition ("CompositionofConductance1").
+struct PickUpMenu {
+    ui::TPopupMenu* menu;
+    ui::TMenuItem* search;
+    ui::TMenuItem* composition;
+};
+PickUpMenu ConductancePickUpMenu(QWidget* window);
+
 }  // namespace vrx::frame::layout

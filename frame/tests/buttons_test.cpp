@@ -1,5 +1,5 @@
 // Radio and glyph buttons: at their places, named and tagged, the glyphs
-// drawn and the glyph buttons out of the tab order.
+// drawn and the glyph buttons out of the tab order; the pick-up menu.
 #include "Buttons.h"
 #include "Layout.h"
 #include "testing/VrxTestApp.h"
@@ -48,6 +48,21 @@ TEST(ButtonsTest, GlyphButtonsShowTheirPictureAndTakeNoTabStop) {
     EXPECT_EQ(b->name(), "BtnSerch_C");
     EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(b->icon().isNull());
+}
+
+TEST(ButtonsTest, ThePickUpMenuOffersTheCompositionAlone) {
+    vrx::testing::EnsureApplication();
+    vrx::ui::TForm form;
+    const layout::PickUpMenu m = layout::ConductancePickUpMenu(&form);
+    EXPECT_EQ(m.menu->name(), "PopupMenu1");
+    EXPECT_EQ(m.menu->tag(), 800010008);
+    EXPECT_EQ(m.search->name(), "ConductanceSearch1");
+    EXPECT_EQ(m.search->tag(), 800010008);
+    EXPECT_EQ(m.composition->name(), "CompositionofConductance1");
+    EXPECT_EQ(m.composition->tag(), 800010005);
+    EXPECT_EQ(m.composition->caption(), "Composition of Conductance");
+    EXPECT_FALSE(m.search->isVisible());
+    EXPECT_TRUE(m.composition->isVisible());
 }
 
 }  // namespace

@@ -78,15 +78,10 @@ void TFlowCaclForm::buildLayout() {
     buildInputs(pnlEdit->qwidget());
     buildResults(ShellPanel12->qwidget());
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    PopupMenu1->setTag(800010008);
-    ConductanceSearch1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("ConductanceSearch1"));
-    ConductanceSearch1->setTag(800010008);
-    ConductanceSearch1->setCaption(Q("Conductance Search"));
-    ConductanceSearch1->setVisible(false);  // not offered in this build
-    CompositionofConductance1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("CompositionofConductance1"));
-    CompositionofConductance1->setTag(800010005);
-    CompositionofConductance1->setCaption(Q("Composition of Conductance"));
+    const PickUpMenu pickUp = ConductancePickUpMenu(this);
+    PopupMenu1 = pickUp.menu;
+    ConductanceSearch1 = pickUp.search;
+    CompositionofConductance1 = pickUp.composition;
 
     // Wiring.
     sbtnCalc->OnClick = [this](ui::Component*) { sbtnCalcClick(); };
