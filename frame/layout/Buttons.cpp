@@ -8,8 +8,8 @@ namespace vrx::frame::layout {
 
 namespace {
 
-QPixmap Blank() {
-    QPixmap pm(16, 16);
+QPixmap Blank(int size = 16) {
+    QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     return pm;
 }
@@ -35,13 +35,15 @@ QPixmap SearchGlyph() {
     return pm;
 }
 
-QPixmap ClearGlyph() {
-    QPixmap pm = Blank();
+QPixmap ClearGlyph(int size) {
+    QPixmap pm = Blank(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(180, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4, 4), QPointF(12, 12));
-    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    // From a quarter to three quarters of the size, both ways.
+    const double near = size / 4.0, far = size - near;
+    p.drawLine(QPointF(near, near), QPointF(far, far));
+    p.drawLine(QPointF(far, near), QPointF(near, far));
     return pm;
 }
 

@@ -13,9 +13,9 @@ namespace vrx::frame::layout {
 // A radio button one field high.
 ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width);
 
-// 16 x 16 pixels on a transparent ground.
+// 16 x 16 pixels on a transparent ground; the cross also at another size.
 QPixmap SearchGlyph();
-QPixmap ClearGlyph();
+QPixmap ClearGlyph(int size = 16);
 
 // A speed button showing the glyph, out of the tab order.
 ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixmap& glyph);

@@ -44,6 +44,12 @@ TEST(ButtonsTest, GlyphButtonsShowTheirPictureAndTakeNoTabStop) {
         EXPECT_LT(Painted(glyph), 16 * 16 / 2);
     }
     EXPECT_NE(search.toImage(), clear.toImage());
+    // The cross at another size: the same picture, scaled.
+    const QPixmap big = layout::ClearGlyph(20);
+    EXPECT_EQ(big.size(), QSize(20, 20));
+    EXPECT_GT(Painted(big), Painted(clear));
+    EXPECT_GT(qAlpha(big.toImage().pixel(10, 10)), 0);  // where the strokes cross
+    EXPECT_EQ(qAlpha(big.toImage().pixel(10, 2)), 0);
     vrx::ui::TSpeedButton* b = layout::GlyphButton(&form, "BtnSerch_C", search);
     EXPECT_EQ(b->name(), "BtnSerch_C");
     EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
