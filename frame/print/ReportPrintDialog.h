@@ -7,7 +7,7 @@
 // keeping its own title "Print" and place); the header lines of the report
 // as the dialog's fields give them; and Print, Preview and PrintSet on the
 // report form a derived dialog gives. A library keeps one such dialog and
-// one report form between showings (KeptUntilExit).
+// one report form between showings (KeptUntilExit, ShowKeptDialog).
 #include "FrmPrintSave.h"
 #include "PrintRes.h"
 
@@ -94,6 +94,16 @@ T& KeptUntilExit() {
         qAddPostRoutine([] { delete kept.data(); });
     }
     return *kept;
+}
+
+// Shows the library's kept dialog of class T modally over `window`: the
+// dialog reads the window while it shows (setWindow) and lets it go after.
+template <class T, class Window>
+void ShowKeptDialog(Window& window) {
+    T& dialog = KeptUntilExit<T>();
+    dialog.setWindow(&window);
+    dialog.showModal();
+    dialog.setWindow(nullptr);
 }
 
 }  // namespace vrx::frame

@@ -44,6 +44,14 @@ public:
     BareDialog() : TReportPrintDialog("frmBare") { doCreate(); }
 };
 
+// A dialog that reads a window while it shows.
+class WindowDialog : public TReportPrintDialog {
+public:
+    WindowDialog() : TReportPrintDialog("frmWindowDialog") { doCreate(); }
+    void setWindow(QWidget* w) { window = w; }
+    QWidget* window = nullptr;
+};
+
 struct Texts {
     QString pageTitle, titleLine, registrantLine, dateLine, inputTitle, resultTitle, comment;
 };
@@ -143,6 +151,21 @@ TEST_F(ReportPrintTest, AReportFormTakesItsTitlesFromTheReportsTexts) {
     EXPECT_EQ(f.LblInputTitle->caption(), "Input");
     EXPECT_EQ(f.LblResultTitle->caption(), "Result");
     EXPECT_EQ(f.QuickRep1->reportTitle(), "Report");
+}
+
+TEST_F(ReportPrintTest, AKeptDialogShowsOverTheWindowAndLetsItGoAfter) {
+    QWidget window;
+    std::vector<std::pair<TForm*, QWidget*>> shown;
+    fake.onModal = [&shown](TForm& form) {
+        shown.emplace_back(&form, static_cast<WindowDialog&>(form).window);
+        return static_cast<int>(mrCancel);
+    };
+    ShowKeptDialog<WindowDialog>(window);
+    ShowKeptDialog<WindowDialog>(window);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, shown[1].first);  // one dialog, kept between showings
+    EXPECT_EQ(shown[0].second, &window);
+    EXPECT_EQ(KeptUntilExit<WindowDialog>().window, nullptr);
 }
 
 }  // namespace

@@ -209,10 +209,7 @@ void TfrmPrint1_6::btnSaveClick() {
 }
 
 void ShowPrintDialog(TChargeCaclForm& window) {
-    TfrmPrint1_6& dialog = frame::KeptUntilExit<TfrmPrint1_6>();
-    dialog.setWindow(&window);
-    dialog.showModal();
-    dialog.setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_6>(window);
 }
 
 }  // namespace vrx::charge

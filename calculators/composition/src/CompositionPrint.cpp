@@ -212,10 +212,7 @@ void TfrmPrint1_5::btnSaveClick() {
 }
 
 void ShowPrintDialog(TCompositionCaclForm& window) {
-    TfrmPrint1_5& dialog = frame::KeptUntilExit<TfrmPrint1_5>();
-    dialog.setWindow(&window);
-    dialog.showModal();
-    dialog.setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_5>(window);
 }
 
 }  // namespace vrx::composition

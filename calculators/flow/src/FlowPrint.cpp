@@ -171,10 +171,7 @@ void TfrmPrint1_4::btnSaveClick() {
 }
 
 void ShowPrintDialog(TFlowCaclForm& window) {
-    TfrmPrint1_4& dialog = frame::KeptUntilExit<TfrmPrint1_4>();
-    dialog.setWindow(&window);
-    dialog.showModal();
-    dialog.setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_4>(window);
 }
 
 }  // namespace vrx::flow
