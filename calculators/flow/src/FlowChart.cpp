@@ -84,8 +84,9 @@ FlowChartView DrawFlowChart(const TRyuryoCondInRec& r, const FlowChartCaptions& 
     v.leftMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::y);
     v.leftStep = ui::RoundAxisStep(v.leftMax);
     v.bottomMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::x);
+    const auto byX = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
     for (QList<QPointF>& series : v.points)
-        std::stable_sort(series.begin(), series.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        std::stable_sort(series.begin(), series.end(), byX);
     return v;
 }
 
