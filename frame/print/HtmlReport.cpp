@@ -1,5 +1,6 @@
 #include "HtmlReport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -202,6 +203,17 @@ bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files
     if (made)
         QDir(folder).removeRecursively();
     return fail(failed);
+}
+
+QByteArray PictureBytes(const QImage& image, const char* format) {
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        bytes.clear();
+    return bytes;
 }
 
 }  // namespace vrx::frame

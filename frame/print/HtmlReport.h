@@ -3,6 +3,7 @@
 // (title block, titled rows of name, value and unit, comment), the escaping
 // every exported text goes through, and writing a page whole or not at all.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -53,5 +54,8 @@ struct ExportFile {
 // cannot be written, the files that were there stay as they were, a folder
 // made here is removed again, and the result is false with `error` set.
 bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error = nullptr);
+// The bytes of a picture's file in the format named (a chart beside its
+// page as "BMP"); none for a null picture.
+QByteArray PictureBytes(const QImage& image, const char* format = "BMP");
 
 }  // namespace vrx::frame

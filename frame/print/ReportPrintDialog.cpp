@@ -1,16 +1,16 @@
 #include "ReportPrintDialog.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "MainDB.h"
 #include "PlaceControl.h"
-#include "Version.h"
-#include "os/NumberText.h"
 
 namespace vrx::frame {
 
-TReportPrintDialog::TReportPrintDialog(const char* name, QWidget* parent) : TFrmPrintSave(parent) {
+TReportPrintDialog::TReportPrintDialog(const char* name, QWidget* parent, TPrintDialogTitle title)
+    : TFrmPrintSave(parent), title_(title) {
     setObjectName(QString::fromLatin1(name));
+    if (title_ == TPrintDialogTitle::Print) {
+        lblTitle->setTag(820010005);
+        lblTitle->setCaption(QStringLiteral("Print"));
+    }
     QWidget* area = panClient;
     lblRepTtile = PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
     lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
@@ -24,15 +24,35 @@ TReportPrintDialog::TReportPrintDialog(const char* name, QWidget* parent) : TFrm
 }
 
 void TReportPrintDialog::FormShow() {
-    if (TVrxDataModule* dm = DataModule())
-        LocalizeForm(*this, 3000, dm->QryTemp, Settings().languageName, hintLineHandler());
-    try {
-        ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
+    LocalizeAndApplyFontSet();
+    if (title_ == TPrintDialogTitle::PageTitle) {
+        lblTitle->setCaption(lblRepTtile->caption());
+        centerOnScreen();
     }
-    lblTitle->setCaption(lblRepTtile->caption());
-    centerOnScreen();
+}
+
+QString TReportPrintDialog::titleLine() const { return lblPrintTitle->caption() + u':' + edtTitle->getText(); }
+QString TReportPrintDialog::registrantLine() const { return LblRegistrant->caption() + u':' + edtReg->getText(); }
+QString TReportPrintDialog::dateLine() const { return lblDate->caption() + u':' + dateText(); }
+QString TReportPrintDialog::commentText() const { return CommaText(memComment->lines()); }
+
+void TReportPrintDialog::btnPrintClick() {
+    if (TPrintResForm* form = printForm()) {
+        fillReport();
+        form->QuickRep1->print();
+    }
+}
+
+void TReportPrintDialog::btnPreviewClick() {
+    if (TPrintResForm* form = printForm()) {
+        fillReport();
+        form->QuickRep1->preview();
+    }
+}
+
+void TReportPrintDialog::btnPrintSetClick() {
+    if (TPrintResForm* form = printForm())
+        form->QuickRep1->printerSetup();
 }
 
 }  // namespace vrx::frame

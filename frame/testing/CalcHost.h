@@ -19,6 +19,7 @@
 #include <QMetaObject>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QPointer>
 #include <QScreen>
@@ -36,6 +37,12 @@
 
 namespace vrx::testing {
 
+// The bytes of a file, none when it cannot be read.
+inline QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // A program folder of its own: the built program folder's database,
 // settings file and pictures, which every library of this process takes
 // as its program folder while the object lives.
@@ -52,10 +59,7 @@ public:
     }
     ~ProgramFolder() { qunsetenv("VRX_PROGRAM_DIR"); }
     QString path(const QString& relative = {}) const { return relative.isEmpty() ? dir_.path() : dir_.filePath(relative); }
-    QByteArray read(const QString& relative) const {
-        QFile f(path(relative));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray read(const QString& relative) const { return ReadBytes(path(relative)); }
     void write(const QString& relative, const QByteArray& bytes) const {
         QFile f(path(relative));
         if (f.open(QIODevice::WriteOnly))
@@ -241,6 +245,16 @@ inline void SaveScreen(const QString& folder, const QString& name) {
     for (int i = 0; i < 30; ++i)
         QTest::qWait(10);
     QApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name);
+}
+
+// The text of a PDF file as poppler's pdftotext lays it out; compatibility
+// forms undo the font's ligatures ("fi" is one glyph in a PDF).
+inline QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // Calls `action` with the first visible top-level window that `match`

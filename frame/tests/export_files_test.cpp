@@ -68,4 +68,15 @@ TEST(ExportFiles, AFolderThatCannotBeMadeOrFilledIsReportedAndNotLeftBehind) {
     EXPECT_FALSE(QFile::exists(folder));
 }
 
+TEST(ExportFiles, APicturesBytesAreItsFileInTheFormatNamed) {
+    QImage chart(40, 30, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    chart.setPixelColor(10, 10, Qt::red);
+    const QByteArray bmp = PictureBytes(chart);
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    EXPECT_EQ(QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32), chart);
+    EXPECT_TRUE(PictureBytes(chart, "PNG").startsWith("\x89PNG"));
+    EXPECT_TRUE(PictureBytes(QImage()).isEmpty());
+}
+
 }  // namespace

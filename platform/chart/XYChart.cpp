@@ -22,7 +22,8 @@ QMargins Margins(int leftIndent) { return QMargins(kMargin + leftIndent, kMargin
 }  // namespace
 
 TXYChart::TXYChart(QWidget* parent, const QString& name)
-    : QChartView(new QChart, parent), Control(this), left_(new QValueAxis), bottom_(new QValueAxis) {
+    : QChartView(new QChart, parent), Control(this), left_(new QValueAxis), bottom_(new QValueAxis),
+      top_(new QValueAxis) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
@@ -35,7 +36,10 @@ TXYChart::TXYChart(QWidget* parent, const QString& name)
     c->setPlotAreaBackgroundVisible(false);
     c->addAxis(left_, Qt::AlignLeft);
     c->addAxis(bottom_, Qt::AlignBottom);
-    for (QValueAxis* a : {left_, bottom_}) {
+    // The top axis joins the chart when it is first set.
+    top_->setVisible(false);
+    top_->setGridLineVisible(false);
+    for (QValueAxis* a : {left_, bottom_, top_}) {
         a->setLabelFormat(QStringLiteral("%g"));
         a->setTitleBrush(Qt::black);
         a->setLabelsBrush(Qt::black);
@@ -43,7 +47,18 @@ TXYChart::TXYChart(QWidget* parent, const QString& name)
     c->setTitleBrush(Qt::black);
 }
 
-TXYChart::~TXYChart() = default;
+TXYChart::~TXYChart() {
+    if (!topInChart_)
+        delete top_;
+}
+
+QValueAxis* TXYChart::setAxis(TChartAxisSide side) {
+    if (side == TChartAxisSide::Top && !topInChart_) {
+        chart()->addAxis(top_, Qt::AlignTop);
+        topInChart_ = true;
+    }
+    return axis(side);
+}
 
 int TXYChart::addSeries(const TXYSeriesStyle& style) {
     QXYSeries* s = nullptr;
@@ -101,13 +116,13 @@ void TXYChart::clearAllSeries() {
 void TXYChart::setTitle(const QString& title) { chart()->setTitle(title); }
 QString TXYChart::title() const { return chart()->title(); }
 
-void TXYChart::setAxisTitle(TChartAxisSide side, const QString& title) { axis(side)->setTitleText(title); }
+void TXYChart::setAxisTitle(TChartAxisSide side, const QString& title) { setAxis(side)->setTitleText(title); }
 QString TXYChart::axisTitle(TChartAxisSide side) const { return axis(side)->titleText(); }
 
 bool TXYChart::setAxisRange(TChartAxisSide side, double min, double max, double step) {
     if (!std::isfinite(min) || !std::isfinite(max) || !(max > min))
         return false;
-    QValueAxis* a = axis(side);
+    QValueAxis* a = setAxis(side);
     a->setRange(min, max);
     if (step > 0 && std::isfinite(step)) {
         a->setTickType(QValueAxis::TicksDynamic);
@@ -126,21 +141,26 @@ double TXYChart::axisStep(TChartAxisSide side) const {
     return a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0.0;
 }
 
-void TXYChart::setAxisVisible(TChartAxisSide side, bool visible) { axis(side)->setVisible(visible); }
+void TXYChart::setAxisVisible(TChartAxisSide side, bool visible) { setAxis(side)->setVisible(visible); }
+bool TXYChart::axisVisible(TChartAxisSide side) const { return axis(side)->isVisible(); }
 
-void TXYChart::setAxisLabelFormat(TChartAxisSide side, const QString& format) { axis(side)->setLabelFormat(format); }
+void TXYChart::setAxisLabelFormat(TChartAxisSide side, const QString& format) { setAxis(side)->setLabelFormat(format); }
 
 void TXYChart::setAxisLineVisible(TChartAxisSide side, bool visible) {
-    axis(side)->setLineVisible(visible);
-    axis(side)->setGridLineVisible(visible);
+    setAxis(side)->setLineVisible(visible);
+    axis(side)->setGridLineVisible(visible && side != TChartAxisSide::Top);
 }
-void TXYChart::setAxisLabelsVisible(TChartAxisSide side, bool visible) { axis(side)->setLabelsVisible(visible); }
+void TXYChart::setAxisGridVisible(TChartAxisSide side, bool visible) {
+    setAxis(side)->setGridLineVisible(visible && side != TChartAxisSide::Top);
+}
+bool TXYChart::axisGridVisible(TChartAxisSide side) const { return axis(side)->isGridLineVisible(); }
+void TXYChart::setAxisLabelsVisible(TChartAxisSide side, bool visible) { setAxis(side)->setLabelsVisible(visible); }
 bool TXYChart::axisLabelsVisible(TChartAxisSide side) const { return axis(side)->labelsVisible(); }
 
 void TXYChart::setTextFont(const QFont& font) {
     chart()->setTitleFont(font);
-    left_->setTitleFont(font);
-    bottom_->setTitleFont(font);
+    for (QValueAxis* a : {left_, bottom_, top_})
+        a->setTitleFont(font);
 }
 
 void TXYChart::setBackground(const QColor& top, const QColor& bottom) {

@@ -2,8 +2,9 @@
 // A chart of x-y series on two value axes, over Qt Charts, as a control of
 // the form layer (class name TXYChart): line series (colour, width, dotted)
 // and point series (circle marks), a title, axis titles, each axis with its
-// range and a tick step counted from 0, axis lines and labels that can be
-// hidden, a plain or gradient background, and a sunken frame. It paints as a
+// range and a tick step counted from 0, axis lines, grid lines and labels
+// that can be hidden, a top axis that can frame the plot, a plain or
+// gradient background, and a sunken frame. It paints as a
 // picture of any size for reports and files; charts shown one above the
 // other can have their plot areas put in line.
 #include "ui/Component.h"
@@ -22,7 +23,11 @@ class QXYSeries;
 
 namespace vrx::ui {
 
-enum class TChartAxisSide { Left, Bottom };
+// Series lie on the left and bottom axes. The top axis carries no series:
+// it is hidden until shown and frames the plot over a range of its own
+// (set it like the bottom one's); it has no grid lines, and a chart whose
+// top axis is never set has only the other two.
+enum class TChartAxisSide { Left, Bottom, Top };
 
 struct TXYSeriesStyle {
     bool points = false;  // circle marks only, no line
@@ -63,7 +68,12 @@ public:
     double axisStep(TChartAxisSide side) const;
     // The whole axis: line, labels and title.
     void setAxisVisible(TChartAxisSide side, bool visible);
+    bool axisVisible(TChartAxisSide side) const;
+    // The axis line with its grid lines.
     void setAxisLineVisible(TChartAxisSide side, bool visible);
+    // The grid lines alone (the axis line stays).
+    void setAxisGridVisible(TChartAxisSide side, bool visible);
+    bool axisGridVisible(TChartAxisSide side) const;
     // A printf format of the labels ("%g" unless set).
     void setAxisLabelFormat(TChartAxisSide side, const QString& format);
     void setAxisLabelsVisible(TChartAxisSide side, bool visible);
@@ -96,10 +106,16 @@ private:
     std::vector<QXYSeries*> series_;
     QValueAxis* left_;
     QValueAxis* bottom_;
+    QValueAxis* top_;
+    bool topInChart_ = false;
     int leftIndent_ = 0;
     bool legendVisible_ = false;
     std::vector<bool> inLegend_;
-    QValueAxis* axis(TChartAxisSide side) const { return side == TChartAxisSide::Left ? left_ : bottom_; }
+    QValueAxis* axis(TChartAxisSide side) const {
+        return side == TChartAxisSide::Left ? left_ : side == TChartAxisSide::Bottom ? bottom_ : top_;
+    }
+    // The axis to be set (the top one put into the chart first).
+    QValueAxis* setAxis(TChartAxisSide side);
     void layoutNow() const;
     void activateLayout() const;
 };

@@ -1,6 +1,7 @@
 // The pages of the tank charge window, laid out from the design.
 #include "ChargeCaclForm.h"
 
+#include "Buttons.h"
 #include "DrawFunc.h"
 #include "Layout.h"
 
@@ -47,16 +48,10 @@ TChargeCaclForm::TChargeCaclForm(QWidget* parent)
     buildInputPage();
     buildResultPage();
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    PopupMenu1->setTag(800010008);
-    ConductanceSearch1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("ConductanceSearch1"));
-    ConductanceSearch1->setTag(800010008);
-    ConductanceSearch1->setCaption(Q("Conductance Search"));
-    // The search is not offered in this build.
-    ConductanceSearch1->setVisible(false);
-    CompositionofConductance1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("CompositionofConductance1"));
-    CompositionofConductance1->setTag(800010005);
-    CompositionofConductance1->setCaption(Q("Composition of Conductance"));
+    const PickUpMenu pickUp = ConductancePickUpMenu(this);
+    PopupMenu1 = pickUp.menu;
+    ConductanceSearch1 = pickUp.search;
+    CompositionofConductance1 = pickUp.composition;
     ConductanceSearch1->OnClick = [this](ui::Component*) { ConductanceSearch1Click(); };
     CompositionofConductance1->OnClick = [this](ui::Component*) { CompositionofConductance1Click(); };
     doCreate();

@@ -6,8 +6,6 @@
 #include "Version.h"
 #include "os/NumberText.h"
 
-#include <QBuffer>
-
 namespace vrx::charge {
 
 namespace {
@@ -41,14 +39,6 @@ TQRLabel* Title(QWidget* band, const char* name, int y) {
     return l;
 }
 
-QByteArray BmpBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 // Table geometry: the results at 40,339 (450 wide), the view point at 283,833 (398 wide).
 constexpr int kResultTop = 339, kViewTop = 833, kHeaderHeight = 22, kRowHeight = 21;
 
@@ -80,14 +70,9 @@ struct ReportTable {
     }
 };
 
-namespace {
-
-}  // namespace
-
 // ============================================================ report form
 
 TChargeReportForm::~TChargeReportForm() = default;
-
 
 TChargeReportForm::TChargeReportForm() {
     setObjectName(QStringLiteral("frmReport1_6"));
@@ -179,13 +164,7 @@ TChargeReportForm::TChargeReportForm() {
 
 void TChargeReportForm::fill(const ReportHead& h, const ReportLabels& l, const QImage& chart, const QString& version) {
     ClearReportLabels();
-    LblPageTile->setCaption(h.pageTitle);
-    LblTitle->setCaption(h.titleLine);
-    LblRegistrant->setCaption(h.registrantLine);
-    LblDate->setCaption(h.dateLine);
-    LblModalName->setCaption(h.calculatorName);
-    LblInputTitle->setCaption(h.inputTitle);
-    LblResultTitle->setCaption(h.resultTitle);
+    frame::FillReportTitles(*this, h);
     for (int n = 1; n <= kReportLabels; ++n)
         QRLabel[static_cast<size_t>(n)]->setCaption(l[n]);
     QRLabel[27]->setEnabled(l.secondSection);
@@ -194,7 +173,6 @@ void TChargeReportForm::fill(const ReportHead& h, const ReportLabels& l, const Q
     QRImage1->setPicture(chart);
     results_->showRows(l[59].isEmpty() ? 2 : 4);
     views_->showRows(l[75].isEmpty() ? 2 : 4);
-    QuickRep1->setReportTitle(h.pageTitle);
 }
 
 // ================================================================= dialog
@@ -207,14 +185,8 @@ TChargeReportForm& TfrmPrint1_6::reportForm() { return frame::KeptUntilExit<TCha
 
 ReportHead TfrmPrint1_6::reportHead() const {
     ReportHead h;
-    h.pageTitle = lblRepTtile->caption();
-    h.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    h.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    h.dateLine = lblDate->caption() + u':' + dateText();
+    takeDialogTexts(h);
     h.calculatorName = window_ ? window_->lblSubTitle->caption() : QString();
-    h.inputTitle = lblInput->caption();
-    h.resultTitle = lblOutput->caption();
-    h.comment = frame::CommaText(memComment->lines());
     return h;
 }
 
@@ -224,18 +196,6 @@ void TfrmPrint1_6::FillReport() {
     reportForm().fill(reportHead(), labels, chart, QStringLiteral("Version: ") + frame::Settings().versionText);
 }
 
-void TfrmPrint1_6::btnPrintClick() {
-    FillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TfrmPrint1_6::btnPreviewClick() {
-    FillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TfrmPrint1_6::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
-
 void TfrmPrint1_6::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
     frame::ExportHtmlFiles(savePath_, dm ? &dm->QryTemp2 : nullptr, [this](const QString& pageName) {
@@ -243,16 +203,13 @@ void TfrmPrint1_6::btnSaveClick() {
         const ReportLabels labels = window_ ? FillReportLabels(window_->resultSheet()) : ReportLabels{};
         std::vector<frame::ExportFile> files{{pageName, frame::HtmlPageBytes(BuildHtml(reportHead(), labels))}};
         if (window_)
-            files.push_back({ChartPictureName(), BmpBytes(window_->chartPicture(kChartSize))});
+            files.push_back({ChartPictureName(), frame::PictureBytes(window_->chartPicture(kChartSize))});
         return files;
     });
 }
 
 void ShowPrintDialog(TChargeCaclForm& window) {
-    TfrmPrint1_6& dialog = frame::KeptUntilExit<TfrmPrint1_6>();
-    dialog.setWindow(&window);
-    dialog.showModal();
-    dialog.setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_6>(window);
 }
 
 }  // namespace vrx::charge

@@ -52,14 +52,15 @@ public:
 
     void setWindow(TChargeCaclForm* window) { window_ = window; }
     void btnSaveClick() override;
-    void btnPrintSetClick() override;
-    void btnPrintClick() override;
-    void btnPreviewClick() override;
 
     ReportHead reportHead() const;
     TChargeReportForm& reportForm();
     // The report form filled from the window and this dialog.
     void FillReport();
+
+protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
+    void fillReport() override { FillReport(); }
 
 private:
     TChargeCaclForm* window_ = nullptr;

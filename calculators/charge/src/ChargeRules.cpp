@@ -1,5 +1,6 @@
 #include "ChargeRules.h"
 
+#include "chart/AxisStep.h"
 #include "os/NumberText.h"
 
 #include <cmath>
@@ -256,16 +257,6 @@ AxisRange TimeAxisRange(double lastTime) {
     return {0, 1};
 }
 
-double TickStep(const AxisRange& range) {
-    const double raw = (range.max - range.min) / 5.0;
-    if (!(raw > 0) || !std::isfinite(raw))
-        return 0;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power;
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power <= raw * 1.0000001)
-            step = m * power;
-    return step;
-}
+double TickStep(const AxisRange& range) { return ui::RoundAxisStep(range.max - range.min); }
 
 }  // namespace vrx::charge

@@ -149,13 +149,7 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     for (int i = 0; i < 9; ++i)
         QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
 
-    LblPageTile->setCaption(d.pageTitle);
-    LblTitle->setCaption(d.titleLine);
-    LblRegistrant->setCaption(d.registrantLine);
-    LblDate->setCaption(d.dateLine);
-    LblModalName->setCaption(d.calculatorName);
-    LblInputTitle->setCaption(d.inputTitle);
-    LblResultTitle->setCaption(d.resultTitle);
+    frame::FillReportTitles(*this, d);
     QRLabel[1]->setCaption(d.patternLine);
     QRLabel[2]->setCaption(d.numberLine);
     for (int c = 0; c < 6; ++c)
@@ -172,7 +166,6 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     QRLabel78->setCaption(d.comment);
     labVersion->setCaption(d.version);
     QRImage2->setPicture(picture);
-    QuickRep1->setReportTitle(d.pageTitle);
 }
 
 // ================================================================= dialog
@@ -183,13 +176,7 @@ TCompositionReportForm& TfrmPrint1_5::reportForm() { return frame::KeptUntilExit
 
 CompositionReportData TfrmPrint1_5::reportData() const {
     CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
-    d.pageTitle = lblRepTtile->caption();
-    d.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    d.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    d.dateLine = lblDate->caption() + u':' + dateText();
-    d.inputTitle = lblInput->caption();
-    d.resultTitle = lblOutput->caption();
-    d.comment = frame::CommaText(memComment->lines());
+    takeDialogTexts(d);
     return d;
 }
 
@@ -202,18 +189,6 @@ void TfrmPrint1_5::fillReport() {
     }
     reportForm().fill(reportData(), rows, picture);
 }
-
-void TfrmPrint1_5::btnPrintClick() {
-    fillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TfrmPrint1_5::btnPreviewClick() {
-    fillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TfrmPrint1_5::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
 
 void TfrmPrint1_5::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
@@ -237,10 +212,7 @@ void TfrmPrint1_5::btnSaveClick() {
 }
 
 void ShowPrintDialog(TCompositionCaclForm& window) {
-    TfrmPrint1_5& dialog = frame::KeptUntilExit<TfrmPrint1_5>();
-    dialog.setWindow(&window);
-    dialog.showModal();
-    dialog.setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_5>(window);
 }
 
 }  // namespace vrx::composition

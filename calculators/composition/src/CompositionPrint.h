@@ -51,18 +51,18 @@ public:
 
     void setWindow(TCompositionCaclForm* window) { window_ = window; }
     void btnSaveClick() override;
-    void btnPrintSetClick() override;
-    void btnPrintClick() override;
-    void btnPreviewClick() override;
 
     // What the report shows now: the window's parts and results with the
     // dialog's title, registrant, date and comment.
     CompositionReportData reportData() const;
     TCompositionReportForm& reportForm();
 
+protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
+    void fillReport() override;
+
 private:
     TCompositionCaclForm* window_ = nullptr;
-    void fillReport();
 };
 
 // The library's print dialog over the window (made on first use).

@@ -1,6 +1,7 @@
-// The x-y chart: series and axes as set, pictures of any size, and plot
-// areas put in line.
+// The x-y chart: series and axes as set, pictures of any size, plot areas
+// put in line, and the top axis that frames the plot.
 #include "chart/XYChart.h"
+#include "testing/Pixels.h"
 #include "testing/VrxTestApp.h"
 
 #include <QImage>
@@ -82,11 +83,9 @@ TEST_F(XYChartTest, APictureOfAnotherSizeLeavesTheChartAsItWas) {
     // The diagonal reaches across the whole picture, not just the chart's own size.
     int redRight = 0, redLeft = 0;
     for (int y = 0; y < big.height(); y += 2)
-        for (int x = 0; x < big.width(); x += 2) {
-            const QColor p = big.pixelColor(x, y);
-            if (p.red() > 200 && p.green() < 80 && p.blue() < 80)
+        for (int x = 0; x < big.width(); x += 2)
+            if (vrx::testing::IsRed(big.pixelColor(x, y)))
                 ++(x > 400 ? redRight : redLeft);
-        }
     EXPECT_GT(redRight, 20);
     EXPECT_GT(redLeft, 20);
     // For print: the same layout, with more pixels.
@@ -134,6 +133,48 @@ TEST_F(XYChartTest, TheLegendListsTheNamedSeriesItIsAskedToShow) {
     c->addPoint(iso, 1, 1);
     EXPECT_EQ(c->legendNames(), (QStringList{"Adiabatic", "View"}));
     EXPECT_EQ(c->points(iso).size(), 1);
+}
+
+// The columns between two x with ink (not white) at the row or next to it.
+int InkAlong(const QImage& img, int y, int fromX, int toX) {
+    auto ink = [](const QColor& c) { return c.lightness() < 235; };
+    int n = 0;
+    for (int x = fromX; x <= toX; ++x)
+        n += vrx::testing::CountPixelsNear(img, QPointF(x, y), 1, ink) > 0;
+    return n;
+}
+
+TEST_F(XYChartTest, TheTopAxisFramesThePlotOnceShownAndDrawsNoGridLines) {
+    TXYChart* c = make("Chart1");
+    c->setFrameShape(QFrame::NoFrame);
+    c->setAxisRange(TChartAxisSide::Left, 0, 10, 3);  // no tick at the plot's top
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 1.05, 0.1);
+    for (TChartAxisSide side : {TChartAxisSide::Left, TChartAxisSide::Bottom}) {
+        EXPECT_TRUE(c->axisGridVisible(side));
+        c->setAxisGridVisible(side, false);
+        EXPECT_FALSE(c->axisGridVisible(side));
+    }
+    EXPECT_FALSE(c->axisVisible(TChartAxisSide::Top));
+    EXPECT_FALSE(c->axisGridVisible(TChartAxisSide::Top));
+    EXPECT_EQ(c->chart()->axes().size(), 2);  // never set: not in the chart
+    auto topEdgeInk = [c] {
+        const QRectF plot = c->plotArea();
+        const int y = static_cast<int>(std::lround(plot.top()));
+        return InkAlong(c->picture().toImage(), y, static_cast<int>(plot.left()) + 10, static_cast<int>(plot.right()) - 10);
+    };
+    const int width = static_cast<int>(c->plotArea().width()) - 20;
+    EXPECT_LT(topEdgeInk(), width / 10);
+
+    EXPECT_TRUE(c->setAxisRange(TChartAxisSide::Top, 0, 1.05, 0.1));
+    EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Top), 0.1);
+    c->setAxisVisible(TChartAxisSide::Top, true);
+    c->setAxisLabelsVisible(TChartAxisSide::Top, false);
+    c->setAxisLineVisible(TChartAxisSide::Top, true);
+    EXPECT_TRUE(c->axisVisible(TChartAxisSide::Top));
+    EXPECT_EQ(c->chart()->axes(Qt::Horizontal).size(), 2);
+    EXPECT_FALSE(c->axisLabelsVisible(TChartAxisSide::Top));
+    EXPECT_FALSE(c->axisGridVisible(TChartAxisSide::Top));
+    EXPECT_GT(topEdgeInk(), width * 9 / 10);
 }
 
 }  // namespace
