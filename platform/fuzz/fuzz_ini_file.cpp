@@ -1,8 +1,8 @@
 // Ini files from anywhere (settings, remembered inputs, history text, the
 // update list): whatever the bytes, reading ends, lists agree with lookups,
 // a second reader sees the same, and a write changes exactly the line it
-// writes (or adds one), keeping every other line byte for byte; a file over
-// the size limit is neither read nor written.
+// writes (or adds one), keeping every other line byte for byte and the
+// byte-order mark; a file over the size limit is neither read nor written.
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
 
@@ -115,5 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     READER_CHECK(ini.eraseSection(section));
     READER_CHECK(!ini.sectionExists(section));
+    // The byte-order mark stays what it was.
+    READER_CHECK(fz::ReadFile(QStringLiteral("fuzz.ini")).startsWith("\xEF\xBB\xBF") == bytes.startsWith("\xEF\xBB\xBF"));
     return 0;
 }

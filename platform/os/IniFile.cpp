@@ -27,6 +27,7 @@ struct IniFile::Line {
 
 struct IniFile::Snapshot {
     std::vector<Line> lines;
+    bool bom = false;  // UTF-8 byte-order mark in front, kept when rewritten
     bool crlf = false;
     bool present = false;
     bool tooLarge = false;
@@ -251,7 +252,8 @@ IniFile::SnapshotPtr IniFile::load() const {
     auto s = std::make_shared<Snapshot>();
     s->present = true;
     QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF"))
+    s->bom = text.startsWith("\xEF\xBB\xBF");
+    if (s->bom)
         text.remove(0, 3);
     s->crlf = text.contains("\r\n");
     QList<QByteArray> raw = text.split('\n');
@@ -271,7 +273,7 @@ bool IniFile::save(const Snapshot& s) const {
     if (s.tooLarge)
         return false;
     const QByteArray eol = s.crlf ? QByteArray("\r\n") : QByteArray("\n");
-    QByteArray bytes;
+    QByteArray bytes = s.bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const Line& l : s.lines) {
         bytes += l.raw;
         bytes += eol;

@@ -6,6 +6,8 @@
 // file. Files with CRLF or LF line ends are read; a file keeps its own line
 // end style when rewritten.
 //
+// A UTF-8 byte-order mark is skipped when read and kept when rewritten.
+//
 // A file is read and parsed once and reused while it stays as it was (its
 // size, times and inode; while its last change is too recent for its times
 // to tell, its bytes are compared as well), so that reading many keys

@@ -83,7 +83,7 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt) {
     EXPECT_EQ(readRaw("new.ini"), QByteArray("[Version]\nDisplayAgree=0\nOther=1\n[FormState]\nWidth=1024\n"));
 }
 
-TEST_F(IniFileTest, WritesAtOnceKeepingLayoutAndLineEnds) {
+TEST_F(IniFileTest, WritesAtOnceKeepingLayoutLineEndsAndByteOrderMark) {
     writeRaw("\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename=English\r\nFontName=Sans\r\n\r\n[Currency]\r\nFactor=1000\r\n");
     IniFile ini(path());
     ASSERT_TRUE(ini.writeString("VERSION", "LanguageName", "German"));
@@ -91,7 +91,7 @@ TEST_F(IniFileTest, WritesAtOnceKeepingLayoutAndLineEnds) {
     // A second object sees the change at once: nothing is buffered.
     EXPECT_EQ(IniFile(path()).readString("Version", "LanguageName", ""), "German");
     EXPECT_EQ(readRaw(),
-              QByteArray("; settings\r\n[Version]\r\nlanguagename=German\r\nFontName=Sans\r\nCharset=0\r\n\r\n"
+              QByteArray("\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename=German\r\nFontName=Sans\r\nCharset=0\r\n\r\n"
                          "[Currency]\r\nFactor=1000\r\n"));
 }
 
