@@ -2,6 +2,7 @@
 #include "os/NumberText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -149,9 +150,13 @@ TEST_F(IniFileTest, AChangeByAnotherWriterIsSeenEvenWithTheSameSizeAtOnce) {
 }
 
 TEST_F(IniFileTest, AnOldFileIsNotReadAgainWhileItsStampStaysTheSame) {
-    writeRaw("[S]\nk=v\n");
-    // Long enough after the change for the file's times to tell the next one.
-    QThread::msleep(50);
+    // Long enough after the change for the file's times to tell the next
+    // one (times on a whole second may come from a file system that keeps
+    // no finer ones: the reader then waits two seconds; so does not the test).
+    do {
+        writeRaw("[S]\nk=v\n");
+        QThread::msleep(50);
+    } while (QFileInfo(path()).lastModified().time().msec() == 0);
     const IniFile::Counts before = IniFile::CountsOf(path());
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(IniFile(path()).readString("S", "k", ""), "v");
