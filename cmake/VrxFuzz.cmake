@@ -6,6 +6,11 @@
 # regression corpus and a fixed number of generated inputs. With
 # -DVRX_FUZZ=ON and clang the same targets are linked against libFuzzer for
 # long runs by hand (engine/fuzz/README.md).
+#
+# The engine, the platform and the frame have sanitized twins of their
+# libraries (vrx_sanitized_twin), and their tests run once more against
+# them (vrx_sanitized_tests). scripts/sanitize builds the whole suite with
+# the sanitizers instead (VRX_SANITIZE, a build folder of its own).
 
 option(VRX_FUZZ "Build the fuzz targets against libFuzzer (clang only)" OFF)
 if(VRX_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -35,26 +40,41 @@ function(vrx_sanitize target)
   endif()
 endfunction()
 
+# The standalone driver of the fuzz targets in the test command (gcc), for
+# every module's targets.
+if(NOT VRX_FUZZ)
+  add_library(vrx_fuzz_driver OBJECT ${CMAKE_SOURCE_DIR}/engine/fuzz/driver.cpp)
+  vrx_sanitize(vrx_fuzz_driver)
+endif()
+
 # vrx_add_fuzz_target(name SOURCES ... LIBS ... DRIVER target CORPUS folder
-# RUNS n): one fuzz target (a source defining LLVMFuzzerTestOneInput),
+# RUNS n [TEXT]): one fuzz target (a source defining LLVMFuzzerTestOneInput),
 # registered with ctest under the label "fuzz": it replays every file of
 # CORPUS and n generated inputs. DRIVER is the object library of the
 # standalone driver, linked in unless libFuzzer provides the main program.
+# TEXT: the target reads a text format of some size, so the driver's inputs
+# are changed corpus files (up to 64 KiB), and libFuzzer's may be as long.
 function(vrx_add_fuzz_target name)
-  cmake_parse_arguments(F "" "DRIVER;CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "TEXT" "DRIVER;CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  set(driver_args)
+  set(fuzzer_args)
+  if(F_TEXT)
+    set(driver_args --mutate --max-len 65536)
+    set(fuzzer_args -max_len=65536)
+  endif()
   set(out ${CMAKE_BINARY_DIR}/fuzz)
   if(VRX_FUZZ)
-    add_executable(${name} ${F_SOURCES})
+    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_sanitizer_defaults>)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS} -fno-sanitize-recover=all)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS})
     # libFuzzer writes what it finds into its first folder: one of the build.
     file(MAKE_DIRECTORY ${out}/${name}.found)
-    set(args -runs=${F_RUNS} -seed=1 -timeout=10 ${out}/${name}.found ${F_CORPUS})
+    set(args -runs=${F_RUNS} -seed=1 -timeout=10 ${fuzzer_args} ${out}/${name}.found ${F_CORPUS})
   else()
-    add_executable(${name} ${F_SOURCES})
+    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_sanitizer_defaults>)
     target_link_libraries(${name} PRIVATE ${F_DRIVER})
     vrx_sanitize(${name})
-    set(args --runs ${F_RUNS} ${F_CORPUS})
+    set(args --runs ${F_RUNS} --timeout 10 ${driver_args} ${F_CORPUS})
   endif()
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
@@ -62,4 +82,119 @@ function(vrx_add_fuzz_target name)
     add_test(NAME ${name} COMMAND ${name} ${args})
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120 WORKING_DIRECTORY ${out})
   endif()
+endfunction()
+
+# The sanitizers' settings and the leak reports they accept (allocations
+# that the window toolkit and the libraries below it keep until the process
+# ends; explained in the suppression file), built into every sanitized
+# program: an object library to link.
+set(VRX_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/scripts/sanitizers/lsan.supp)
+file(READ ${VRX_LSAN_SUPPRESSIONS} VRX_LSAN_SUPPRESSION_TEXT)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/sanitizers/defaults.cpp.in
+  ${CMAKE_BINARY_DIR}/sanitizers/defaults.cpp @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VRX_LSAN_SUPPRESSIONS})
+add_library(vrx_sanitizer_defaults OBJECT ${CMAKE_BINARY_DIR}/sanitizers/defaults.cpp)
+
+# Links to a library with a twin go to the twin (also inside generator
+# expressions such as $<LINK_ONLY:...>).
+function(_vrx_twin_links out)
+  get_property(twins GLOBAL PROPERTY VRX_SANITIZED_TWINS)
+  set(result)
+  foreach(item IN LISTS ARGN)
+    foreach(t IN LISTS twins)
+      string(REGEX REPLACE "(^|[:,<])${t}($|[>,])" "\\1${t}_san\\2" item "${item}")
+    endforeach()
+    list(APPEND result "${item}")
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The properties that `from` has, onto `to`; its links going to twins.
+function(_vrx_copy_properties from to)
+  foreach(p IN LISTS ARGN)
+    get_target_property(v ${from} ${p})
+    if(NOT v)
+      continue()
+    endif()
+    if(p MATCHES "LINK_LIBRARIES$")
+      _vrx_twin_links(v ${v})
+    endif()
+    set_property(TARGET ${to} PROPERTY ${p} "${v}")
+  endforeach()
+endfunction()
+
+# vrx_sanitized_twin(target): <target>_san, the same library (static,
+# shared or interface) built once more with the sanitizers, its links going
+# to the twins made before it. Call it once the target is complete.
+function(vrx_sanitized_twin target)
+  get_target_property(type ${target} TYPE)
+  set(twin ${target}_san)
+  if(VRX_SANITIZE)
+    # The whole build is sanitized already: the twin is the library itself.
+    add_library(${twin} INTERFACE)
+    target_link_libraries(${twin} INTERFACE ${target})
+    return()
+  endif()
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    add_library(${twin} INTERFACE)
+  else()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    set(absolute)
+    foreach(s IN LISTS sources)
+      if(IS_ABSOLUTE "${s}" OR s MATCHES "^\\$<")
+        list(APPEND absolute "${s}")
+      else()
+        list(APPEND absolute "${dir}/${s}")
+      endif()
+    endforeach()
+    if(type STREQUAL "SHARED_LIBRARY")
+      add_library(${twin} SHARED ${absolute})
+    else()
+      add_library(${twin} STATIC ${absolute})
+    endif()
+    _vrx_copy_properties(${target} ${twin} INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_OPTIONS
+      LINK_DEPENDS AUTOMOC CXX_VISIBILITY_PRESET VISIBILITY_INLINES_HIDDEN OUTPUT_NAME LINK_LIBRARIES)
+    # Quicker to build than -O2 with full debug information, and the
+    # reports still name files and lines.
+    target_compile_options(${twin} PRIVATE ${VRX_SANITIZE_COMPILE} -O1 -g1)
+    if(type STREQUAL "SHARED_LIBRARY")
+      target_link_options(${twin} PRIVATE ${VRX_SANITIZE_LINK})
+      # Beside the sanitized tests, never in the program folder.
+      set_target_properties(${twin} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sanitized)
+    endif()
+  endif()
+  _vrx_copy_properties(${target} ${twin} INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_DEFINITIONS
+    INTERFACE_LINK_OPTIONS INTERFACE_LINK_LIBRARIES)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_link_options(${twin} INTERFACE ${VRX_SANITIZE_LINK})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VRX_SANITIZED_TWINS ${target})
+endfunction()
+
+# vrx_sanitized_tests(tests LABEL label): the objects of a test program
+# linked once more, against the twins of its libraries (the test code
+# itself needs no instrumentation), each test run under `label`.
+function(vrx_sanitized_tests tests)
+  cmake_parse_arguments(S "" "LABEL" "" ${ARGN})
+  if(NOT TARGET ${tests} OR VRX_FUZZ OR VRX_SANITIZE)
+    return()  # no tests, or every test runs sanitized already
+  endif()
+  set(twin ${tests}_asan)
+  add_executable(${twin} $<TARGET_OBJECTS:${tests}> $<TARGET_OBJECTS:vrx_sanitizer_defaults>)
+  add_dependencies(${twin} ${tests})
+  get_target_property(links ${tests} LINK_LIBRARIES)
+  _vrx_twin_links(links ${links})
+  target_link_libraries(${twin} PRIVATE ${links})
+  target_link_options(${twin} PRIVATE ${VRX_SANITIZE_LINK})
+  get_target_property(rpath ${tests} BUILD_RPATH)
+  if(rpath)
+    set_target_properties(${twin} PROPERTIES BUILD_RPATH "${rpath}")
+  endif()
+  set_target_properties(${twin} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sanitized)
+  gtest_discover_tests(${twin}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    TEST_PREFIX "asan."
+    PROPERTIES LABELS ${S_LABEL}
+    DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -63,6 +63,11 @@ function(vrx_add_tests name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   vrx_warnings(${name})
+  if(VRX_SANITIZE)
+    # Tests read packed engine records through gtest's references: only
+    # the code under test is held to the alignment check.
+    target_compile_options(${name} PRIVATE -fno-sanitize=alignment)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

@@ -1,9 +1,13 @@
 // Runs a fuzz target without libFuzzer, as the test command does: every
 // file of the folders (or the files) named on the command line, then a
-// fixed number of pseudo-random inputs from a fixed seed. An input that
-// fails (a sanitizer report, a broken property, a crash, or a run longer
-// than --timeout seconds) is written to "fuzz-failure-<target>" in the
-// current folder to be replayed by naming it.
+// fixed number of pseudo-random inputs from a fixed seed: random bytes, or
+// with --mutate, the files read changed at random (bytes flipped, inserted,
+// removed, repeated, or spliced from another file), which is what reaches
+// the insides of a text format. An input that fails (a sanitizer report, a
+// broken property, a crash, or a run longer than --timeout seconds) is
+// written to "fuzz-failure-<target>" in the current folder to be replayed
+// by naming it. A target's LLVMFuzzerInitialize, when it has one, runs
+// first, as libFuzzer runs it.
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
@@ -21,6 +25,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -79,15 +84,59 @@ uint64_t Next(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
+// One of the files read, changed by a few random edits.
+std::vector<uint8_t> Mutate(const std::vector<std::vector<uint8_t>>& files, uint64_t& state, long maxLen) {
+  std::vector<uint8_t> input = files[Next(state) % files.size()];
+  const int edits = 1 + static_cast<int>(Next(state) % 8);
+  for (int e = 0; e < edits; ++e) {
+    const size_t at = input.empty() ? 0 : Next(state) % (input.size() + 1);
+    const size_t length = 1 + Next(state) % 16;
+    switch (Next(state) % 6) {
+    case 0:  // a byte changed
+      if (at < input.size()) input[at] = static_cast<uint8_t>(Next(state));
+      break;
+    case 1:  // a bit flipped
+      if (at < input.size()) input[at] ^= static_cast<uint8_t>(1u << (Next(state) % 8));
+      break;
+    case 2:  // bytes inserted
+      for (size_t i = 0; i < length; ++i) input.insert(input.begin() + at, static_cast<uint8_t>(Next(state)));
+      break;
+    case 3:  // bytes removed
+      input.erase(input.begin() + at, input.begin() + std::min(input.size(), at + length));
+      break;
+    case 4: {  // a piece repeated
+      const size_t end = std::min(input.size(), at + length);
+      const std::vector<uint8_t> piece(input.begin() + at, input.begin() + end);
+      const size_t times = 1 + Next(state) % 8;
+      for (size_t t = 0; t < times; ++t) input.insert(input.begin() + at, piece.begin(), piece.end());
+      break;
+    }
+    default: {  // a piece of another file spliced in
+      const std::vector<uint8_t>& other = files[Next(state) % files.size()];
+      if (other.empty()) break;
+      const size_t from = Next(state) % other.size();
+      const size_t end = std::min(other.size(), from + length * 4);
+      input.insert(input.begin() + at, other.begin() + from, other.begin() + end);
+    }
+    }
+  }
+  if (static_cast<long>(input.size()) > maxLen) input.resize(static_cast<size_t>(maxLen));
+  return input;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   long runs = 0, maxLen = 256;
   uint64_t seed = 1;
+  bool mutate = false;
   std::vector<fs::path> paths;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--runs" && i + 1 < argc)
+    if (a == "--mutate")
+      mutate = true;
+    else if (a == "--runs" && i + 1 < argc)
       runs = std::strtol(argv[++i], nullptr, 10);
     else if (a == "--seed" && i + 1 < argc)
       seed = std::strtoull(argv[++i], nullptr, 10);
@@ -105,6 +154,7 @@ int main(int argc, char** argv) {
   std::signal(SIGALRM, OnTimeout);
 
   long files = 0;
+  std::vector<std::vector<uint8_t>> read;
   for (const fs::path& p : paths) {
     std::vector<fs::path> inputs;
     if (fs::is_directory(p)) {
@@ -115,15 +165,20 @@ int main(int argc, char** argv) {
       inputs.push_back(p);
     }
     for (const fs::path& f : inputs) {
-      Run(ReadFile(f));
+      read.push_back(ReadFile(f));
+      Run(read.back());
       ++files;
     }
   }
   uint64_t state = seed;
   std::vector<uint8_t> input;
   for (long r = 0; r < runs; ++r) {
-    input.resize(Next(state) % static_cast<uint64_t>(maxLen + 1));
-    for (uint8_t& b : input) b = static_cast<uint8_t>(Next(state));
+    if (mutate && !read.empty()) {
+      input = Mutate(read, state, maxLen);
+    } else {
+      input.resize(Next(state) % static_cast<uint64_t>(maxLen + 1));
+      for (uint8_t& b : input) b = static_cast<uint8_t>(Next(state));
+    }
     Run(input);
   }
   std::printf("%s: %ld files and %ld generated inputs passed\n", name.c_str(), files, runs);

@@ -47,7 +47,8 @@ void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame
         makeTransientForHost(*form, host);
         setup(*form);
         ui::Application::SetHostHandle(host);
-        form->showModal();
+        if (!form->refusesToOpen())
+            form->showModal();
     } catch (const std::exception& e) {
         ui::Application::HandleException(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -29,7 +29,8 @@ void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame
 
 // 1. the host handle becomes the library's application window handle;
 // 2. the window is created and kept in `global`; 3. `setup` runs;
-// 4. the handle is stored for HideHostWindow; 5. the window runs modally;
+// 4. the handle is stored for HideHostWindow; 5. the window runs modally,
+// unless it refuses to open (it has said why);
 // 6. the window is freed and `global` cleared, also on an exception.
 template <class Form>
 void RunCalculatorForm(uintptr_t host, Form*& global, const std::function<void(Form&)>& setup = {}) noexcept {

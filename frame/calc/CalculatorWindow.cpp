@@ -2,6 +2,7 @@
 
 #include "CalcEntry.h"
 #include "DisplayFnc.h"
+#include "FixedTexts.h"
 #include "FontSet.h"
 #include "FormInfo.h"
 #include "MainDB.h"
@@ -31,6 +32,14 @@ void CalculatorCore::create() {
     TVrxDataModule& dm = own ? SetDataModule(std::move(own)) : CreateDataModuleIfNone();
     msgTitle_ = GetMessageText(QStringLiteral("R_MSG0020"), dm.QryMessage);
     msgButtons_ = GetMessageText(QStringLiteral("R_MSG0021"), dm.QryMessage);
+    if (!dm.CanRead()) {
+        // Said before the window appears, which it then does not: nothing
+        // of this window is kept.
+        messageText(fixed::CalculatorDataUnreadableText(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        FreeDataModule();
+        refused_ = true;
+        return;
+    }
     hooks_.calcCreated();
     usable_ = true;
 }
@@ -41,11 +50,32 @@ void CalculatorCore::closeLater() {
     QMetaObject::invokeMethod(&window_, [w = &window_] { w->close(); }, Qt::QueuedConnection);
 }
 
+void CalculatorCore::refuseUnreadable() {
+    // Without its texts and items the window would be a shell: it says so
+    // and closes without keeping anything (a damage found while showing).
+    usable_ = false;
+    units_.reset();
+    messageText(fixed::CalculatorDataUnreadableText(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+    closeLater();
+}
+
 void CalculatorCore::show() {
     TVrxDataModule* dm = usable_ ? DataModule() : nullptr;
-    usable_ = dm && LocalizeForm(window_, decl_.number, dm->QryTemp, Settings().languageName,
-                                 window_.hintLineHandler()) &&
-              hooks_.calcLocalized();
+    if (!dm) {
+        closeLater();
+        return;
+    }
+    const bool localized = LocalizeForm(window_, decl_.number, dm->QryTemp, Settings().languageName,
+                                        window_.hintLineHandler());
+    if (!localized || !dm->VrxConnection.connected()) {
+        refuseUnreadable();
+        return;
+    }
+    usable_ = hooks_.calcLocalized();
+    if (!dm->VrxConnection.connected()) {
+        refuseUnreadable();
+        return;
+    }
     if (!usable_) {
         closeLater();
         return;
@@ -61,6 +91,10 @@ void CalculatorCore::show() {
     // The currency of System.ini, as the controller read it: its signs name
     // the cost units and its factor sizes the second sign.
     units_->LoadItems(decl_.number, dm->QryTemp, units_->Currency);
+    if (!dm->VrxConnection.connected()) {
+        refuseUnreadable();
+        return;
+    }
     hooks_.calcItemsLoaded();
     units_->BindControls(window_);
     if (decl_.keepsUnitChoices)

@@ -89,6 +89,9 @@ public:
     const CalculatorDecl& decl() const { return decl_; }
     // Settings and texts were found: the window can work.
     bool usable() const { return usable_; }
+    // The database could not be read at creation: the window has said so
+    // and is not to be shown.
+    bool refused() const { return refused_; }
     // Present from showing to closing.
     TUnitControl* units() const { return units_.get(); }
     TVrxDataModule* data() const;
@@ -112,6 +115,7 @@ private:
     CalculatorHooks& hooks_;
     CalculatorDecl decl_;
     bool usable_ = false;
+    bool refused_ = false;
     QString msgTitle_, msgButtons_;
     std::unique_ptr<TUnitControl> units_;
 
@@ -119,6 +123,7 @@ private:
     bool restoreHandedOverCase();
     void afterRestore(RestoredFrom from, const QByteArray& part);
     void closeLater();
+    void refuseUnreadable();
 };
 
 // The base class: Frame is TfrmVrxCalcformFrame, TfrmVrxCalcformFrame2 or
@@ -140,6 +145,7 @@ public:
         Frame::FormShow();
         core_.show();
     }
+    bool refusesToOpen() const override { return core_.refused(); }
     void FormActivate() override {
         Frame::FormActivate();
         core_.activate();

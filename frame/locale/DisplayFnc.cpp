@@ -1,5 +1,7 @@
 #include "DisplayFnc.h"
 
+#include "FixedTexts.h"
+#include "RunReports.h"
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
@@ -55,13 +57,19 @@ std::optional<ItemTexts> ItemTexts::Load(db::Query& query, const QString& langua
     }
     ItemTexts t;
     const int uidCol = query.fieldIndex(QStringLiteral("Item_Uid"));
-    const QString nameField = QStringLiteral("ITEM_NAME_") + lang;
-    const QString hintField = QStringLiteral("Hint_") + lang;
+    const int nameCol = query.fieldIndex(QStringLiteral("ITEM_NAME_") + lang);
+    const int hintCol = query.fieldIndex(QStringLiteral("Hint_") + lang);
+    if (uidCol < 0 || nameCol < 0 || hintCol < 0) {
+        // A caption table without these columns is no table of ours.
+        query.close();
+        ReportDatabaseFailure();
+        return std::nullopt;
+    }
     int row = 0;
     for (query.first(); !query.eof(); query.next(), ++row) {
         t.sorted_.emplace_back(query.field(uidCol).asString(), row);
-        t.names_ << query.field(nameField).asString();
-        t.hints_ << query.field(hintField).asString();
+        t.names_ << query.field(nameCol).asString();
+        t.hints_ << query.field(hintCol).asString();
     }
     query.close();
     std::sort(t.sorted_.begin(), t.sorted_.end());
@@ -78,14 +86,28 @@ std::optional<int> ItemTexts::find(const QString& key) const {
     return first;
 }
 
-void GetMessageText(const QString& id, db::Query& query, QString& text) {
+bool LookUpMessageText(const QString& id, db::Query& query, QString& text) {
     text.clear();
     query.close();
     query.setSql(QStringLiteral("SELECT * FROM VenderMsgMaster WHERE MSG_ID = :id"));
     query.setParam(QStringLiteral("id"), id);
-    query.open();
+    if (!query.open())
+        return false;
+    const int column = query.fieldIndex(QStringLiteral("MSG_STR_") + SafeLanguage(Settings().languageName));
+    if (column < 0) {
+        // A message table without the language's column is no table of ours.
+        query.close();
+        ReportDatabaseFailure();
+        return false;
+    }
     if (!query.eof())
-        text = query.field(QStringLiteral("MSG_STR_") + SafeLanguage(Settings().languageName)).asString();
+        text = query.field(column).asString();
+    return true;
+}
+
+void GetMessageText(const QString& id, db::Query& query, QString& text) {
+    if (!LookUpMessageText(id, query, text))
+        text = fixed::EnglishMessage(id);
 }
 
 QString GetMessageText(const QString& id, db::Query& query) {

@@ -38,7 +38,11 @@ private:
 };
 
 // Clears `text`, then fills it with the message in the current language
-// when the id has a row.
+// when the id has a row. False when the lookup cannot run: no open
+// database, or one that turns out damaged (reported once in the run).
+bool LookUpMessageText(const QString& id, db::Query& query, QString& text);
+// As LookUpMessageText; when the lookup cannot run, the frame's built-in
+// English text of the id (empty for an id it does not know).
 void GetMessageText(const QString& id, db::Query& query, QString& text);
 QString GetMessageText(const QString& id, db::Query& query);
 

@@ -3,18 +3,71 @@
 // supply its own (it is the database that could not be opened), kept
 // together here.
 #include <QString>
+#include <vector>
 
 namespace vrx::frame::fixed {
 
-// Connection-failure box: text and title while the database cannot be read.
-inline QString DatabaseOpenFailedText() { return QStringLiteral("The program database could not be opened."); }
-inline QString DatabaseOpenFailedTitle() { return QStringLiteral("Database connection failed"); }
-
-// Help that no program could open ("R_MSG0091" without a row); the page's
-// path follows on the next line.
-inline QString HelpNotOpenedText() {
-    return QStringLiteral("No program could open the help page. Open it with a web browser:");
+// The English text of each message that the frame shows, used when the
+// program database cannot be read (a test holds them equal to the
+// database's own English texts).
+struct EnglishText {
+    const char* id;
+    const char* text;
+};
+inline const std::vector<EnglishText>& EnglishMessages() {
+    static const std::vector<EnglishText> texts = {
+        {"R_MSG0002", "Set every input back to its default value?"},
+        {"R_MSG0009", "Error"},
+        {"R_MSG0010", "Database connection failed"},
+        {"R_MSG0011", "Please enter a name for the new folder."},
+        {"R_MSG0012", "This folder already exists. Save into it anyway?"},
+        {"R_MSG0013", "The file name is empty or the file is not a history file of this calculation."},
+        {"R_MSG0014", "The file already exists. Overwrite it?"},
+        {"R_MSG0015", "The history file has been saved."},
+        {"R_MSG0016", "The history file could not be written."},
+        {"R_MSG0019", " is not a valid number."},
+        {"R_MSG0020", "Message"},
+        {"R_MSG0021", "Yes;No;OK;Cancel"},
+        {"R_MSG0090", "This name cannot be used. A folder or file name must not be \".\" or \"..\" and must not "
+                      "contain \"/\" or \"\\\"."},
+        {"R_MSG0091", "No program could open the help page. Open it with a web browser:"},
+        {"R_MSG0092", "The page could not be written:"},
+    };
+    return texts;
 }
+// Empty for an id the table does not hold.
+inline QString EnglishMessage(const QString& id, const std::vector<EnglishText>& table = EnglishMessages()) {
+    for (const EnglishText& t : table)
+        if (id == QLatin1String(t.id))
+            return QString::fromUtf8(t.text);
+    return {};
+}
+
+// Connection-failure box: the database is missing or damaged. Its title is
+// the English text of "R_MSG0010".
+inline QString DatabaseOpenFailedText() {
+    return QStringLiteral("The program database (data/Vrx.mdb) is missing or damaged and cannot be read. "
+                          "The program goes on with its English texts; calculations that need the database "
+                          "cannot be opened. Installing the program again repairs it.");
+}
+inline QString DatabaseOpenFailedTitle() { return EnglishMessage(QStringLiteral("R_MSG0010")); }
+
+// A calculator window whose texts or unit items cannot be read from the
+// database: it says so and does not open.
+inline QString CalculatorDataUnreadableText() {
+    return QStringLiteral("This calculation cannot be opened: its texts and input items could not be read "
+                          "from the program database.");
+}
+
+// "System.ini" far larger than any settings file: neither read nor written.
+// Its language cannot be known, so the text is English.
+inline QString SettingsFileRefusedText() {
+    return QStringLiteral("The settings file System.ini is far larger than a settings file can be and may be "
+                          "damaged, so it is not used. The program goes on with its default settings and leaves "
+                          "the file as it is: settings changed now are not kept. Replace the file with the one "
+                          "of the installation to use settings again.");
+}
+inline QString SettingsFileRefusedTitle() { return QStringLiteral("Settings file not used"); }
 
 // The unit controller's message-box texts while messages "R_MSG0020"
 // (title), "R_MSG0019" (appended to an input that is not a number) and

@@ -1,10 +1,9 @@
 #include "MainDB.h"
 
-#include "FixedTexts.h"
+#include "RunReports.h"
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "ui/Controls.h"
-#include "ui/Dialogs.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,6 +31,7 @@ TVrxDataModule::TVrxDataModule(const QString& databaseFile)
     : QryTemp(&VrxConnection), QryTemp2(&VrxConnection), QryMessage(&VrxConnection), databaseFile_(databaseFile) {
     for (db::Query* q : {&QryTemp, &QryTemp2, &QryMessage})
         q->setSql(kDefaultStatement);
+    WatchForDamage(VrxConnection);
     DataModuleCreate();
 }
 
@@ -47,14 +47,21 @@ void TVrxDataModule::DataModuleCreate() {
         VrxConnection.setConnectionString(ConnectionString(databaseFile_));
         VrxConnection.open();
     } catch (const db::DbError&) {
-        // The texts of this box live in the database that failed to open.
-        ui::MessageRequest r;
-        r.text = fixed::DatabaseOpenFailedText();
-        r.caption = fixed::DatabaseOpenFailedTitle();
-        r.type = ui::TMsgDlgType::mtInformation;
-        r.buttons = ui::mbOK;
-        ui::Dialogs().messageBox(r);
+        ReportDatabaseFailure();
     }
+}
+
+bool TVrxDataModule::CanRead() {
+    // The first row of each: a missing table or a damaged first page shows.
+    for (const char* table : {"VenderMsgMaster", "VenderItemMaster", "FactorDefVrx"}) {
+        QryTemp.close();
+        QryTemp.setSql(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QLatin1String(table)));
+        const bool read = QryTemp.open();
+        QryTemp.close();
+        if (!read)
+            return false;
+    }
+    return true;
 }
 
 double TVrxDataModule::GetDefaultValue(int category, int item) {

@@ -21,9 +21,10 @@ public:
     static constexpr const char* kDatabaseFile = "Vrx.mdb";
 
     // Opens data/<databaseFile> of the program folder (DataModuleCreate). A
-    // database that cannot be opened is reported once with an information
-    // box; the module then goes on without a connection and its queries
-    // return no rows.
+    // database that cannot be opened, or that a statement later finds
+    // damaged, is reported with an information box (once in the run); the
+    // module then goes on without a connection and its queries return no
+    // rows.
     explicit TVrxDataModule(const QString& databaseFile = QString::fromLatin1(kDatabaseFile));
     virtual ~TVrxDataModule();
 
@@ -31,6 +32,10 @@ public:
     db::Query QryTemp, QryTemp2, QryMessage;
 
     void DataModuleCreate();
+    // The connection is open and the frame's tables (messages, captions,
+    // unit items) answer; a table found missing or damaged closes the
+    // connection and is reported (once in the run).
+    bool CanRead();
     // DefNum of the item in its calculation unit; 0 when there is no row.
     double GetDefaultValue(int category, int item);
     // "PICT_DATA_[<language>_]<id>.jpg" from Img/UsePictLib/ into the image,

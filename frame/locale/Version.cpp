@@ -1,5 +1,6 @@
 #include "Version.h"
 
+#include "RunReports.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 
@@ -52,6 +53,8 @@ bool ReadLanguageSetting(bool useDefault) {
     const os::IniFile ini = systemIni();
     if (!ini.exists())
         return false;
+    // A refused file reads as empty: the defaults below.
+    CheckSettingsFile();
     VersionSettings& s = Settings();
     const QString text = ini.readString(kVersion, useDefault ? QStringLiteral("DefaultLanguageName")
                                                              : QStringLiteral("LanguageName"),

@@ -1,6 +1,7 @@
 #include "FormInfo.h"
 
 #include "RunFiles.h"
+#include "UnitControl.h"
 
 #include "db/Database.h"
 #include "os/AppPaths.h"
@@ -8,13 +9,6 @@
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
-
-// The unit controller's items are the default store (the sanitizer build of
-// the readers leaves the controller out).
-#ifndef VRX_FRAME_NO_UNIT_ITEMS
-#include "UnitControl.h"
-#define VRX_FRAME_UNIT_ITEMS 1
-#endif
 
 #include <QFile>
 #include <QHash>
@@ -27,8 +21,8 @@ namespace vrx::frame {
 
 namespace {
 
-#ifdef VRX_FRAME_UNIT_ITEMS
-// The library-wide item array of the unit controller, by item number.
+// The default store: the unit controller's library-wide item array, by
+// item number.
 class UnitItemsStore : public FormItemStore {
 public:
     bool hasItem(int tag) const override {
@@ -59,9 +53,6 @@ FormItemStore* defaultStore() {
     static UnitItemsStore store;
     return &store;
 }
-#else
-FormItemStore* defaultStore() { return nullptr; }
-#endif
 
 FormItemStore*& storeSlot() {
     static FormItemStore* s = defaultStore();

@@ -89,7 +89,7 @@ QString TfrmSetSavePath::message(const QString& id) const {
     QString text;
     if (query_)
         GetMessageText(id, *query_, text);
-    return text.isEmpty() ? fixed::SaveFolderMessage(id) : text;
+    return text.isEmpty() ? fixed::EnglishMessage(id) : text;
 }
 
 int TfrmSetSavePath::tell(const QString& id, ui::TMsgDlgButtons buttons) const {
@@ -152,9 +152,9 @@ void TellExportFailed(db::Query* query, const QString& error) {
         GetMessageText(QStringLiteral("R_MSG0021"), *query, captions);
     }
     if (text.isEmpty())
-        text = fixed::SaveFolderMessage(QStringLiteral("R_MSG0092"));
+        text = fixed::EnglishMessage(QStringLiteral("R_MSG0092"));
     if (title.isEmpty())
-        title = fixed::SaveFolderMessage(QStringLiteral("R_MSG0009"));
+        title = fixed::EnglishMessage(QStringLiteral("R_MSG0009"));
     ShowLocalizedMessageDlg(text + u'\n' + error, title, ui::TMsgDlgType::mtWarning, ui::mbOK, captions);
 }
 

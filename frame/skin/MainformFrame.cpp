@@ -310,7 +310,7 @@ void TfrmVrxMainformFrame::ShowHelp() {
         return;
     QString text = frameMessage(QStringLiteral("R_MSG0091"));
     if (text.isEmpty())
-        text = fixed::HelpNotOpenedText();
+        text = fixed::EnglishMessage(QStringLiteral("R_MSG0091"));
     ShowLocalizedMessageDlg(text + QStringLiteral("\n") + QDir::toNativeSeparators(HelpFilePath(language)),
                             frameMessage(QStringLiteral("R_MSG0020")), ui::TMsgDlgType::mtInformation, ui::mbOK,
                             frameMessage(QStringLiteral("R_MSG0021")));

@@ -92,6 +92,8 @@ public:
     // A message of the program database in the current language (empty
     // when there is none): the calculators' data module by default.
     virtual QString frameMessage(const QString& id) const;
+    // Created, but has said why it cannot work: the entry does not show it.
+    virtual bool refusesToOpen() const { return false; }
 
     // The window's own mouse (form coordinates): a press in the top bar
     // starts a drag, except in the caption-button corner.

@@ -2,6 +2,7 @@
 // A program folder of its own for each frame test: System.ini and friends
 // are written into a temporary folder that the frame takes as its program
 // folder.
+#include "RunReports.h"
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "testing/VrxTestApp.h"
@@ -24,6 +25,7 @@ protected:
         vrx::testing::EnsureApplication();
         os::SetProgramDir(dir.path());
         ResetSettings();
+        ForgetRunReports();
     }
     void TearDown() override {
         os::SetProgramDir(QString());

@@ -3,6 +3,7 @@
 // it hides the host, takes over and hands back the window geometry,
 // remembers its inputs, and saves a history file that reopens to the same
 // inputs.
+#include "FixedTexts.h"
 #include "os/IniFile.h"
 #include "testing/CalcHostTest.h"
 
@@ -147,14 +148,13 @@ TEST_F(CalcEntryTest, AWindowWithADataModuleOfItsOwnWorksWithoutTheSettingsFile)
     EXPECT_TRUE(open);
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 
-    // The frame's own module: the same window closes as it opens.
-    bool stayedOpen = false;
+    // The frame's own module (the window's close wrote a settings file, but
+    // there is no database): the window says so and does not open.
+    bool shown = false;
     host->fail = [](const QString&) {};
-    host->run(ShowTestCaclForm, "TestCaclForm", [&] {
-        QTest::qWait(50);
-        stayedOpen = host->window->isVisible();
-    });
-    EXPECT_FALSE(stayedOpen);
+    host->run(ShowTestCaclForm, "TestCaclForm", [&] { shown = true; });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(host->lastBox(), vrx::frame::fixed::CalculatorDataUnreadableText());
 }
 
 }  // namespace

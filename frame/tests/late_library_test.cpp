@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 extern "C" void ShowTestCaclForm(uintptr_t host);
@@ -19,8 +20,12 @@ protected:
     QTemporaryDir folder;
     void SetUp() override { os::SetProgramDir(folder.path()); }
     void TearDown() override { os::SetProgramDir(QString()); }
+    // The copy this test program runs with (the sanitized tests have a
+    // sanitized one), so that binding it finds the same library.
     void put(const QString& name) {
-        ASSERT_TRUE(QFile::link(QStringLiteral(VRX_TEST_CALC_LIB), folder.filePath(name)));
+        Dl_info info{};
+        ASSERT_NE(dladdr(reinterpret_cast<void*>(&ShowTestCaclForm), &info), 0);
+        ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(info.dli_fname), folder.filePath(name)));
     }
 };
 

@@ -228,12 +228,14 @@ TEST_F(LocalizeTest, AMissingDatabaseIsReportedOnceWithBuiltInTexts) {
     TVrxDataModule& dm = CreateDataModuleIfNone();
     EXPECT_FALSE(dm.VrxConnection.connected());
     ASSERT_EQ(fake.messages().size(), 1u);
-    EXPECT_EQ(fake.messages()[0].text, "The program database could not be opened.");
+    EXPECT_TRUE(fake.messages()[0].text.startsWith("The program database (data/Vrx.mdb) is missing or damaged"));
     EXPECT_EQ(fake.messages()[0].caption, "Database connection failed");
     EXPECT_EQ(fake.messages()[0].type, TMsgDlgType::mtInformation);
     EXPECT_FALSE(fake.messages()[0].text.contains("frame-test-key"));
-    // The window goes on without data: queries give no rows.
-    EXPECT_EQ(GetMessageText("R_MSG0020", dm.QryMessage), "");
+    // The window goes on without data: queries give no rows, messages
+    // their built-in English texts.
+    EXPECT_EQ(GetMessageText("R_MSG0020", dm.QryMessage), "Message");
+    EXPECT_EQ(GetMessageText("R_MSG9999", dm.QryMessage), "");
     EXPECT_DOUBLE_EQ(dm.GetDefaultValue(16, 15), 0.0);
     Window w;
     EXPECT_FALSE(LocalizeForm(w.form, 0, dm.QryTemp, "English", nullptr));
@@ -241,6 +243,10 @@ TEST_F(LocalizeTest, AMissingDatabaseIsReportedOnceWithBuiltInTexts) {
     EXPECT_EQ(fake.messages().size(), 1u);
     FreeDataModule();
     EXPECT_EQ(DataModule(), nullptr);
+    // Once in the run: another module (another library's) tells nothing new.
+    CreateDataModuleIfNone();
+    EXPECT_EQ(fake.messages().size(), 1u);
+    FreeDataModule();
 }
 
 TEST_F(LocalizeTest, WrongKeyCountsAsAConnectionFailure) {

@@ -179,13 +179,21 @@ TEST_F(UnitControlTest, LoadsItemsAndBindsTheWindowByTag) {
 }
 
 TEST_F(UnitControlTest, BuiltInTextsWhileTheMessageRowsAreMissing) {
-    Connection none;  // not open: no rows
-    Query q(&none);
-    TUnitControl ctl(nullptr, &q);
+    conn->execute("DELETE FROM VenderMsgMaster WHERE MSG_ID IN ('R_MSG0019', 'R_MSG0020', 'R_MSG0021')");
+    TUnitControl ctl(nullptr, query.get());
     EXPECT_EQ(ctl.MsgTitle, QString::fromUtf8("提示信息"));
     EXPECT_EQ(ctl.InvalidNumberText, QString::fromUtf8("不是一个有效的浮点数值。"));
     EXPECT_EQ(ctl.ButtonCaptions, QString::fromUtf8("是;否;确认;放弃"));
     EXPECT_EQ(ctl.Currency.CurrencySign1, QString::fromUtf8("€"));
+}
+
+TEST_F(UnitControlTest, TheEnglishTextsWhileTheDatabaseCannotBeRead) {
+    Connection none;  // not open: nothing can be read
+    Query q(&none);
+    TUnitControl ctl(nullptr, &q);
+    EXPECT_EQ(ctl.MsgTitle, "Message");
+    EXPECT_EQ(ctl.InvalidNumberText, " is not a valid number.");
+    EXPECT_EQ(ctl.ButtonCaptions, "Yes;No;OK;Cancel;");
 }
 
 TEST_F(UnitControlTest, ABadValueShowsItsMessageAndKeepsTheFocus) {

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "DispHistory.h"
+#include "RunReports.h"
 #include "SingleInstance.h"
 #include "UFrmAgreement.h"
 #include "u_dm.h"
@@ -15,6 +16,9 @@ int RunProgram(int argc, char** argv) {
     // The window system first: the agreement is already a window.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrx"));
+
+    // A settings file that is refused is told before anything reads it.
+    frame::CheckSettingsFile();
 
     // 1. The agreement, when "System.ini" asks for it; refusing ends the run.
     if (!AgreementAllowsStart())

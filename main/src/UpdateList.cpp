@@ -65,6 +65,13 @@ std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* erro
     list.files = {database, settings};
 
     const int count = ini.readInteger(QStringLiteral("FileInfo"), QStringLiteral("FileCount"), 0);
+    const int kept = ini.readInteger(QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"), 0);
+    // Counts beyond any installation would only keep the program reading.
+    if (count > kMaxListEntries || kept > kMaxListEntries) {
+        if (error)
+            *error = QStringLiteral("the list names more entries than an installation has");
+        return std::nullopt;
+    }
     for (int i = 1; i <= count; ++i) {
         const QString value = ini.readString(QStringLiteral("FileInfo"), QStringLiteral("FileName[%1]").arg(i), QString());
         const QString path = frame::GetToken(value, QStringLiteral(";"), 1);
@@ -86,7 +93,6 @@ std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* erro
         if (!e.Name.isEmpty())
             ReadDigest(ini, e);
 
-    const int kept = ini.readInteger(QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"), 0);
     for (int i = 1; i <= kept; ++i) {
         const QString value = ini.readString(QStringLiteral("VersionInfo"), QStringLiteral("InfoString[%1]").arg(i), QString());
         TVersionInfo v{frame::GetToken(value, QStringLiteral(";"), 1).trimmed(),

@@ -53,8 +53,12 @@ bool IsSafeRelativePath(const QString& path);
 // signature of the list's bytes.
 bool VerifyVersionList(const QByteArray& list, const QByteArray& signatureText, const QByteArray& publicKey);
 
+// Far more files (or kept settings) than an installation has.
+inline constexpr int kMaxListEntries = 4096;
+
 // Reads a verified list from its ini file. Nothing (and the reason) when a
-// path it names is not a safe relative path.
+// path it names is not a safe relative path, or when it counts more than
+// kMaxListEntries files or kept settings.
 std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* error);
 
 // "yyyy-mm-dd hh:nn" read by position (seconds 0), local time; invalid

@@ -1,6 +1,8 @@
 #include "u_dm.h"
 
 #include "DisplayFnc.h"
+#include "MainFixedTexts.h"
+#include "RunReports.h"
 
 namespace vrx::mainprog {
 
@@ -8,7 +10,10 @@ namespace {
 TDM* gModule = nullptr;
 }
 
-TDM::TDM() : ADOQTemp(&ADOC) { gModule = this; }
+TDM::TDM() : ADOQTemp(&ADOC) {
+    gModule = this;
+    frame::WatchForDamage(ADOC);
+}
 
 TDM::~TDM() {
     if (gModule == this)
@@ -18,11 +23,11 @@ TDM::~TDM() {
 TDM* DM() { return gModule; }
 
 QString GetMsgText(const QString& id) {
-    if (!gModule)
-        return {};
-    const QString text = frame::GetMessageText(id, gModule->ADOQTemp);
-    gModule->ADOQTemp.close();
-    return text;
+    QString text;
+    const bool read = gModule && frame::LookUpMessageText(id, gModule->ADOQTemp, text);
+    if (gModule)
+        gModule->ADOQTemp.close();
+    return read ? text : fixed::EnglishMessage(id);
 }
 
 }  // namespace vrx::mainprog

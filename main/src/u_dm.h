@@ -28,7 +28,8 @@ TDM* DM();
 using frame::GetConnectionString;
 
 // The text of a message in the current language, from the data module's
-// scratch query; empty when there is no data module or no such row.
+// scratch query; empty when there is no such row; the built-in English
+// text when the database cannot be read (or there is no data module).
 QString GetMsgText(const QString& id);
 
 }  // namespace vrx::mainprog

@@ -1,7 +1,6 @@
 #include "u_frmNewVrxMain.h"
 
 #include "DisplayFnc.h"
-#include "FixedTexts.h"
 #include "FontSet.h"
 #include "CurrencyStore.h"
 #include "DispHistory.h"
@@ -9,6 +8,7 @@
 #include "LaunchTable.h"
 #include "Pictures.h"
 #include "ProgramState.h"
+#include "RunReports.h"
 #include "RunFiles.h"
 #include "UFrmUpdate.h"
 #include "UFunc.h"
@@ -355,15 +355,8 @@ void TfrmNewVrxMain::FormShow() {
         return;
     shown_ = true;
     frame::LoadDefaultLanguage();
-    if (DM() && !frame::ReopenConnection(DM()->ADOC, GetConnectionString(State().appFolder, QStringLiteral("Vrx.mdb")))) {
-        // The texts of this box live in the database that failed to open.
-        ui::MessageRequest r;
-        r.text = frame::fixed::DatabaseOpenFailedText();
-        r.caption = frame::fixed::DatabaseOpenFailedTitle();
-        r.type = ui::TMsgDlgType::mtInformation;
-        r.buttons = ui::mbOK;
-        ui::Dialogs().messageBox(r);
-    }
+    if (DM() && !frame::ReopenConnection(DM()->ADOC, GetConnectionString(State().appFolder, QStringLiteral("Vrx.mdb"))))
+        frame::ReportDatabaseFailure();
     if (frame::ReadLanguageSetting(false))
         Localize();
     RepaintCover();

@@ -5,6 +5,7 @@
 // module and the main window, with the dialogs of the main program
 // answered by the scripted fake. The calculator libraries run for real.
 #include "ProgramState.h"
+#include "RunReports.h"
 #include "Version.h"
 #include "testing/VrxTestApp.h"
 #include "u_dm.h"
@@ -44,6 +45,8 @@ public:
         QFile::link(AppDir() + "/help", path("help"));
         qputenv("VRX_PROGRAM_DIR", dir.path().toLocal8Bit());
         qputenv("VRX_STANDIN_LOG", path("standin.log").toLocal8Bit());
+        // A new folder is a new run: its faults are told again.
+        frame::ForgetRunReports();
     }
     ~ProgramFolder() {
         qunsetenv("VRX_PROGRAM_DIR");

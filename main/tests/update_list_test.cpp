@@ -93,6 +93,15 @@ TEST_F(UpdateListFile, AnUnsafePathRefusesTheWholeList) {
     EXPECT_TRUE(error.contains("../x"));
 }
 
+TEST_F(UpdateListFile, CountsBeyondAnyInstallationRefuseTheListAtOnce) {
+    for (const char* text : {"[FileInfo]\r\nFileCount=2147483647\r\n", "[VersionInfo]\r\nInfoCount=4097\r\n"}) {
+        QString error;
+        EXPECT_FALSE(read(text, &error)) << text;
+        EXPECT_TRUE(error.contains("more entries")) << text;
+    }
+    EXPECT_TRUE(read("[FileInfo]\r\nFileCount=4096\r\n[VersionInfo]\r\nInfoCount=4096\r\n"));
+}
+
 TEST_F(UpdateListFile, ComparisonByVersionsAndByLastWriteTime) {
     WriteAll(inst.path("help/de.html"), "x");
     const QDateTime written(QDate(2023, 11, 12), QTime(13, 14, 40), Qt::LocalTime);

@@ -60,6 +60,33 @@ sqlite3* openKeyed(const QString& file, const QByteArray& key, int flags) {
     return db;
 }
 
+// Tables in the schema, or -1 when the schema cannot be read.
+int tableCount(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    const int count = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return count;
+}
+
+// The last error says the file is not the database the program needs:
+// damaged or cut short, unreadable, or without a table or column that
+// the program's statements name (a file from elsewhere, or an old one).
+bool IsDamage(int code, const QString& msg) {
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return true;
+    case SQLITE_ERROR:
+        return msg.startsWith(QLatin1String("no such table")) || msg.startsWith(QLatin1String("no such column"));
+    default:
+        return false;
+    }
+}
+
 void exec(sqlite3* db, const QString& sql) {
     char* err = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -94,13 +121,35 @@ void Connection::open() {
         throw DbError(QStringLiteral("The database %1 does not exist").arg(file));
     const QByteArray key = readKey(attribute(connectionString_, QStringLiteral("Key File")));
     sqlite3* db = openKeyed(file, key, SQLITE_OPEN_READWRITE);
-    // The key is only checked when the first page is read.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString msg = sqliteMessage(db);
+    // The key is only checked when the first page is read; an empty file
+    // opens as a database without tables.
+    const int tables = tableCount(db);
+    if (tables <= 0) {
+        const QString msg = tables < 0 ? sqliteMessage(db) : QStringLiteral("the file holds no tables");
         sqlite3_close(db);
         throw DbError(QStringLiteral("Cannot open the database %1: %2").arg(file, msg));
     }
     db_ = db;
+    damaged_ = false;
+}
+
+bool Connection::closeIfDamaged(int code, const QString& reason) {
+    if (!db_ || !IsDamage(code, reason))
+        return false;
+    close();
+    damaged_ = true;
+    return true;
+}
+
+bool Query::damaged(const QString& reason) {
+    close();
+    active_ = true;  // open and empty, as on a connection that is not open
+    // A copy: the handler may show a box whose loop frees the connection
+    // and this query, so nothing here is touched after it.
+    const auto tell = connection_->OnDamaged;
+    if (tell)
+        tell(reason);
+    return false;
 }
 
 void Connection::close() {
@@ -192,7 +241,9 @@ bool Query::open() {
         active_ = true;  // open and empty: the caller sees no rows
         return false;
     }
-    run(true);
+    QString damage;
+    if (!run(true, damage))
+        return damaged(damage);
     return true;
 }
 
@@ -200,12 +251,14 @@ bool Query::execSql() {
     close();
     if (!connection_ || !connection_->connected())
         return false;
-    run(false);
+    QString damage;
+    if (!run(false, damage))
+        return damaged(damage);
     close();
     return true;
 }
 
-void Query::run(bool wantRows) {
+bool Query::run(bool wantRows, QString& damage) {
     sqlite3* db = connection_->handle();
     const QByteArray text = sql_.toUtf8();
     const char* tail = text.constData();
@@ -214,8 +267,14 @@ void Query::run(bool wantRows) {
     // columns are kept.
     while (tail < end) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail) != SQLITE_OK)
-            throw DbError(sqliteMessage(db));
+        if (const int rc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail); rc != SQLITE_OK) {
+            const QString msg = sqliteMessage(db);
+            if (connection_->closeIfDamaged(rc, msg)) {
+                damage = msg;
+                return false;
+            }
+            throw DbError(msg);
+        }
         if (!st)
             continue;  // blank or comment
         const int paramCount = sqlite3_bind_parameter_count(st);
@@ -277,12 +336,19 @@ void Query::run(bool wantRows) {
             }
             rows_.push_back(std::move(row));
         }
+        const QString msg = rc == SQLITE_DONE ? QString() : sqliteMessage(db);
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            throw DbError(sqliteMessage(db));
+        if (rc != SQLITE_DONE) {
+            if (connection_->closeIfDamaged(rc, msg)) {
+                damage = msg;
+                return false;
+            }
+            throw DbError(msg);
+        }
     }
     row_ = 0;
     active_ = true;
+    return true;
 }
 
 bool Query::eof() const { return row_ >= static_cast<int>(rows_.size()); }

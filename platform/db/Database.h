@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -41,11 +42,20 @@ public:
     // Builds the connection string of a database file and its key file.
     static QString MakeConnectionString(const QString& databaseFile, const QString& keyFile);
 
-    // Throws DbError when the file is missing, the key file has no key or
-    // the key does not open the file.
+    // Throws DbError when the file is missing, the key file has no key,
+    // the key does not open the file or the file holds no table.
     void open();
     void close();
     bool connected() const { return db_ != nullptr; }
+
+    // A statement that finds the file damaged (cut short, overwritten) or
+    // without a table or column it names closes the connection: the query
+    // comes back empty, as every later one on a connection that is not
+    // open, and OnDamaged (when set) is told the reason once. Other SQL
+    // errors still raise DbError.
+    std::function<void(const QString& reason)> OnDamaged;
+    // The last open found the file damaged; cleared by the next open.
+    bool damaged() const { return damaged_; }
 
     // Runs statements without a result set; throws DbError.
     void execute(const QString& sql);
@@ -59,6 +69,11 @@ public:
 private:
     QString connectionString_;
     sqlite3* db_ = nullptr;
+    bool damaged_ = false;
+
+    friend class Query;
+    // Closes the connection and tells OnDamaged; true when the error is damage.
+    bool closeIfDamaged(int code, const QString& reason);
 };
 
 struct LocateOptions {
@@ -137,7 +152,11 @@ private:
     std::vector<std::vector<QVariant>> rows_;
     int row_ = 0;
     bool active_ = false;
-    void run(bool wantRows);
+    // False (nothing kept, the reason in `damage`) when the statement found
+    // the database damaged.
+    bool run(bool wantRows, QString& damage);
+    // Leaves the query open and empty, tells the connection's handler; false.
+    bool damaged(const QString& reason);
 };
 
 }  // namespace vrx::db

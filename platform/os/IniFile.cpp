@@ -2,26 +2,194 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
+#include <QVariant>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace vrx::os {
 
+struct IniFile::Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    QByteArray raw;  // the line as read, without its line end
+    QString name;    // section or key name, trimmed
+    QString value;   // key value, trimmed
+};
+
+struct IniFile::Snapshot {
+    std::vector<Line> lines;
+    bool bom = false;  // UTF-8 byte-order mark in front, kept when rewritten
+    bool crlf = false;
+    bool present = false;
+    bool tooLarge = false;
+};
+
 namespace {
+
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// True the first time a name is met, without regard to case.
+bool firstOfName(QSet<QString>& seen, const QString& name) {
+    const qsizetype before = seen.size();
+    seen.insert(name.toCaseFolded());
+    return seen.size() > before;
+}
+
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// What tells one state of a file from another without reading it.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0, modified = 0, changed = 0;  // times in nanoseconds
+    bool operator==(const Stamp&) const = default;
+};
+
+enum class FileState { Missing, Regular, Other };
+
+FileState stampOf(const QString& path, Stamp& s) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FileState::Missing;
+    // A pipe or device under the file's name would block or never end.
+    if (!S_ISREG(st.st_mode))
+        return FileState::Other;
+    s = {st.st_dev, st.st_ino, qint64(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+    return FileState::Regular;
+}
+
+// The clock the file system stamps changes with.
+qint64 fileClockNow() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    return nanoseconds(t);
+}
+
+// A change within this time after the one a stamp shows may carry the same
+// stamp: times in whole seconds (file systems that keep no finer ones) may
+// be two seconds coarse; finer ones a clock tick, with room to spare.
+qint64 stampResolution(const Stamp& s) {
+    const bool wholeSeconds = s.modified % 1000000000 == 0 && s.changed % 1000000000 == 0;
+    return wholeSeconds ? qint64(2000000000) : qint64(10000000);
+}
+
+// Reads at most `limit` + 1 bytes: more than the limit is too large.
+bool readBytes(const QString& path, qint64 limit, QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bytes = f.read(limit + 1);
+    return true;
+}
+
+// ---------------------------------------------------------------- counts
+
+const char* const kCountsProperty = "vrxIniFileCounts";
+
+IniFile::Counts& localCounts(const QString& key) {
+    static QHash<QString, IniFile::Counts> counts;
+    return counts[key];
+}
+
+void count(const QString& key, bool load) {
+    IniFile::Counts& c = localCounts(key);
+    ++c.reads;
+    if (load)
+        ++c.loads;
+    // Every library that links the platform has its own copy of this code;
+    // the application object holds the counts of them all.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QVariantMap all = app->property(kCountsProperty).toMap();
+        QVariantList pair = all.value(key, QVariantList{0, 0}).toList();
+        pair[0] = pair[0].toLongLong() + (load ? 1 : 0);
+        pair[1] = pair[1].toLongLong() + 1;
+        all[key] = pair;
+        app->setProperty(kCountsProperty, all);
+    }
+}
+
 }  // namespace
 
-IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
+IniFile::Counts IniFile::CountsOf(const QString& fileName) {
+    const QString key = QFileInfo(fileName).absoluteFilePath();
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        const QVariantList pair = app->property(kCountsProperty).toMap().value(key).toList();
+        return pair.size() == 2 ? Counts{pair[0].toLongLong(), pair[1].toLongLong()} : Counts{};
+    }
+    return localCounts(key);
+}
+
+// ----------------------------------------------------------------- cache
+
+namespace {
+
+struct CacheEntry {
+    Stamp stamp;
+    QByteArray bytes;
+    std::shared_ptr<const void> snapshot;  // IniFile::Snapshot
+    qint64 checkedAt = 0;                  // file clock after the bytes were last read
+    quint64 used = 0;
+};
+
+// A few files are in use at a time; the least recently used goes first.
+constexpr int kCacheEntries = 16;
+
+class Cache {
+public:
+    QMutex mutex;
+    QHash<QString, CacheEntry> entries;
+    quint64 clock = 0;
+
+    void put(const QString& key, CacheEntry e) {
+        e.used = ++clock;
+        if (!entries.contains(key) && entries.size() >= kCacheEntries) {
+            auto oldest = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (it->used < oldest->used)
+                    oldest = it;
+            entries.erase(oldest);
+        }
+        entries.insert(key, std::move(e));
+    }
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+// No change since the bytes were read can share the stamp: any change
+// after that moment stamps a later time.
+bool stampTellsChanges(const CacheEntry& e) {
+    return e.checkedAt > std::max(e.stamp.modified, e.stamp.changed) + stampResolution(e.stamp);
+}
+
+}  // namespace
+
+IniFile::IniFile(QString fileName)
+    : fileName_(std::move(fileName)), key_(QFileInfo(fileName_).absoluteFilePath()) {}
 
 bool IniFile::exists() const { return QFileInfo::exists(fileName_); }
 
-IniFile::Line IniFile::parseLine(const QString& text) {
+bool IniFile::tooLarge() const { return load()->tooLarge; }
+
+IniFile::Line IniFile::parseLine(const QString& text) { return parseLine(text.toUtf8()); }
+
+IniFile::Line IniFile::parseLine(const QByteArray& raw) {
     Line l;
-    l.text = text;
-    const QString t = text.trimmed();
+    l.raw = raw;
+    const QString t = QString::fromUtf8(raw).trimmed();
     if (t.startsWith(u'[')) {
         l.kind = Line::Section;
         const int close = t.indexOf(u']');
@@ -39,41 +207,96 @@ IniFile::Line IniFile::parseLine(const QString& text) {
     return l;
 }
 
-IniFile::Snapshot IniFile::load() const {
-    Snapshot s;
-    QFile f(fileName_);
-    if (!f.open(QIODevice::ReadOnly))
-        return s;
-    s.present = true;
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    s.crlf = bytes.contains("\r\n");
-    const QString text = QString::fromUtf8(bytes);
-    QStringList raw = text.split(u'\n');
+IniFile::SnapshotPtr IniFile::load() const {
+    static const SnapshotPtr missing = std::make_shared<const Snapshot>();
+    static const SnapshotPtr oversized = [] {
+        auto s = std::make_shared<Snapshot>();
+        s->present = true;
+        s->tooLarge = true;
+        return SnapshotPtr(s);
+    }();
+
+    Cache& c = cache();
+    Stamp stamp;
+    const FileState state = stampOf(key_, stamp);
+    QMutexLocker lock(&c.mutex);
+    if (state != FileState::Regular) {
+        c.entries.remove(key_);
+        return missing;
+    }
+    if (stamp.size > kMaxFileSize)
+        return oversized;
+
+    auto it = c.entries.find(key_);
+    const bool sameStamp = it != c.entries.end() && it->stamp == stamp;
+    if (sameStamp && stampTellsChanges(*it)) {
+        it->used = ++c.clock;
+        return std::static_pointer_cast<const Snapshot>(it->snapshot);
+    }
+    QByteArray bytes;
+    if (!readBytes(key_, kMaxFileSize, bytes)) {
+        c.entries.remove(key_);
+        return missing;
+    }
+    if (bytes.size() > kMaxFileSize)
+        return oversized;
+    if (sameStamp && bytes == it->bytes) {
+        // Changed too recently for the stamp to tell, but still the same.
+        count(key_, false);
+        it->checkedAt = fileClockNow();
+        it->used = ++c.clock;
+        return std::static_pointer_cast<const Snapshot>(it->snapshot);
+    }
+    count(key_, true);
+
+    auto s = std::make_shared<Snapshot>();
+    s->present = true;
+    QByteArray text = bytes;
+    s->bom = text.startsWith("\xEF\xBB\xBF");
+    if (s->bom)
+        text.remove(0, 3);
+    s->crlf = text.contains("\r\n");
+    QList<QByteArray> raw = text.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast();
-    s.lines.reserve(raw.size());
-    for (QString& r : raw) {
-        if (r.endsWith(u'\r'))
+    s->lines.reserve(raw.size());
+    for (QByteArray& r : raw) {
+        if (r.endsWith('\r'))
             r.chop(1);
-        s.lines.push_back(parseLine(r));
+        s->lines.push_back(parseLine(r));
     }
+    c.put(key_, CacheEntry{stamp, std::move(bytes), s, fileClockNow(), 0});
     return s;
 }
 
 bool IniFile::save(const Snapshot& s) const {
-    const QString eol = s.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text;
+    if (s.tooLarge)
+        return false;
+    const QByteArray eol = s.crlf ? QByteArray("\r\n") : QByteArray("\n");
+    QByteArray bytes = s.bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const Line& l : s.lines) {
-        text += l.text;
-        text += eol;
+        bytes += l.raw;
+        bytes += eol;
     }
     QSaveFile f(fileName_);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    f.write(bytes);
+    if (!f.commit())
+        return false;
+    // What was written is what the next read finds, unless someone else
+    // writes the file meanwhile (the stamp or, while recent, the bytes tell).
+    Stamp stamp;
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    if (stampOf(key_, stamp) == FileState::Regular && stamp.size == bytes.size()) {
+        auto copy = std::make_shared<Snapshot>(s);
+        copy->present = true;
+        c.put(key_, CacheEntry{stamp, std::move(bytes), std::move(copy), fileClockNow(), 0});
+    } else {
+        c.entries.remove(key_);
+    }
+    return true;
 }
 
 int IniFile::findSection(const Snapshot& s, const QString& section) {
@@ -99,12 +322,12 @@ int IniFile::findKey(const Snapshot& s, int sectionLine, const QString& key) {
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    const Snapshot s = load();
-    const int sec = findSection(s, section);
+    const SnapshotPtr s = load();
+    const int sec = findSection(*s, section);
     if (sec < 0)
         return def;
-    const int k = findKey(s, sec, key);
-    return k < 0 ? def : s.lines[k].value;
+    const int k = findKey(*s, sec, key);
+    return k < 0 ? def : s->lines[k].value;
 }
 
 int32_t IniFile::readInteger(const QString& section, const QString& key, int32_t def) const {
@@ -126,7 +349,10 @@ double IniFile::readFloat(const QString& section, const QString& key, double def
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    Snapshot s = load();
+    const SnapshotPtr loaded = load();
+    if (loaded->tooLarge)
+        return false;
+    Snapshot s = *loaded;
     const int sec = findSection(s, section);
     Line kv = parseLine(key + u'=' + value);
     if (sec < 0) {
@@ -136,8 +362,9 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     const int k = findKey(s, sec, key);
     if (k >= 0) {
-        // Keep the key's own spelling; only the value changes.
-        s.lines[k] = parseLine(s.lines[k].name + u'=' + value);
+        // Keep the key's own spelling (its very bytes); only the value changes.
+        QByteArray name = s.lines[k].raw.left(s.lines[k].raw.indexOf('=')).trimmed();
+        s.lines[k] = parseLine(name + '=' + value.toUtf8());
         return save(s);
     }
     // New key after the last key line of the section (blank lines stay after it).
@@ -163,66 +390,82 @@ bool IniFile::writeFloat(const QString& section, const QString& key, double valu
 }
 
 bool IniFile::sectionExists(const QString& section) const {
-    return findSection(load(), section) >= 0;
+    return findSection(*load(), section) >= 0;
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-    const Snapshot s = load();
-    const int sec = findSection(s, section);
-    return sec >= 0 && findKey(s, sec, key) >= 0;
+    const SnapshotPtr s = load();
+    const int sec = findSection(*s, section);
+    return sec >= 0 && findKey(*s, sec, key) >= 0;
 }
 
 QStringList IniFile::readSections() const {
     QStringList out;
-    for (const Line& l : load().lines)
-        if (l.kind == Line::Section && !out.contains(l.name, Qt::CaseInsensitive))
+    QSet<QString> seen;
+    for (const Line& l : load()->lines)
+        if (l.kind == Line::Section && firstOfName(seen, l.name))
             out << l.name;
     return out;
 }
 
 QStringList IniFile::readSection(const QString& section) const {
     QStringList out;
-    const Snapshot s = load();
-    const int sec = findSection(s, section);
-    if (sec < 0)
-        return out;
-    for (int i = sec + 1, end = sectionEnd(s, sec); i < end; ++i)
-        if (s.lines[i].kind == Line::Key && !out.contains(s.lines[i].name, Qt::CaseInsensitive))
-            out << s.lines[i].name;
+    for (const Line* l : firstKeyLines(*load(), section))
+        out << l->name;
     return out;
 }
 
 QStringList IniFile::readSectionValues(const QString& section) const {
     QStringList out;
-    const QStringList keys = readSection(section);
-    const Snapshot s = load();
+    for (const Line* l : firstKeyLines(*load(), section))
+        out << l->name + u'=' + l->value;
+    return out;
+}
+
+std::vector<const IniFile::Line*> IniFile::firstKeyLines(const Snapshot& s, const QString& section) {
+    std::vector<const Line*> out;
     const int sec = findSection(s, section);
-    for (const QString& k : keys)
-        out << k + u'=' + s.lines[findKey(s, sec, k)].value;
+    if (sec < 0)
+        return out;
+    QSet<QString> seen;
+    for (int i = sec + 1, end = sectionEnd(s, sec); i < end; ++i)
+        if (s.lines[i].kind == Line::Key && firstOfName(seen, s.lines[i].name))
+            out.push_back(&s.lines[i]);
     return out;
 }
 
 bool IniFile::eraseSection(const QString& section) {
-    Snapshot s = load();
-    if (!s.present)
+    const SnapshotPtr loaded = load();
+    if (!loaded->present)
         return true;
-    bool changed = false;
+    if (loaded->tooLarge)
+        return false;
     // Every section of that name goes, as the platform's erase does.
-    for (int sec = findSection(s, section); sec >= 0; sec = findSection(s, section)) {
-        s.lines.erase(s.lines.begin() + sec, s.lines.begin() + sectionEnd(s, sec));
-        changed = true;
+    Snapshot s = *loaded;
+    s.lines.clear();
+    bool inErased = false, changed = false;
+    for (const Line& l : loaded->lines) {
+        if (l.kind == Line::Section)
+            inErased = sameName(l.name, section);
+        if (inErased)
+            changed = true;
+        else
+            s.lines.push_back(l);
     }
     return !changed || save(s);
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-    Snapshot s = load();
-    const int sec = findSection(s, section);
+    const SnapshotPtr loaded = load();
+    if (loaded->tooLarge)
+        return false;
+    const int sec = findSection(*loaded, section);
     if (sec < 0)
         return true;
-    const int k = findKey(s, sec, key);
+    const int k = findKey(*loaded, sec, key);
     if (k < 0)
         return true;
+    Snapshot s = *loaded;
     s.lines.erase(s.lines.begin() + k);
     return save(s);
 }

@@ -5,19 +5,36 @@
 // default, every write goes to disk at once and the first write creates the
 // file. Files with CRLF or LF line ends are read; a file keeps its own line
 // end style when rewritten.
+//
+// A UTF-8 byte-order mark is skipped when read and kept when rewritten.
+//
+// A file is read and parsed once and reused while it stays as it was (its
+// size, times and inode; while its last change is too recent for its times
+// to tell, its bytes are compared as well), so that reading many keys
+// costs one parse. Lines are kept as bytes: a rewrite keeps every line it
+// does not change byte for byte, even bytes that are not UTF-8 text.
+// A file larger than kMaxFileSize is no ini file of ours: it reads as empty
+// and is never written.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vrx::os {
 
 class IniFile {
 public:
+    // Far above any ini file the suite writes (a few kilobytes).
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
     explicit IniFile(QString fileName);
 
     const QString& fileName() const { return fileName_; }
     bool exists() const;
+    // The file exists but is larger than kMaxFileSize: reads give the
+    // defaults and writes are refused, the file left as it is.
+    bool tooLarge() const;
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     // Text that is not a whole number within 32 bits yields the default.
@@ -43,19 +60,20 @@ public:
     bool eraseSection(const QString& section);
     bool deleteKey(const QString& section, const QString& key);
 
+    // Test hook: how often the file of that name was parsed (loads) and
+    // how often its bytes were read at all (reads, a load or a check of a
+    // recent change), by every ini reader of the process.
+    struct Counts {
+        qint64 loads = 0;
+        qint64 reads = 0;
+    };
+    static Counts CountsOf(const QString& fileName);
+
 private:
-    struct Line {
-        enum Kind { Other, Section, Key } kind = Other;
-        QString text;   // the line as read (without its line end)
-        QString name;   // section or key name, trimmed
-        QString value;  // key value, trimmed
-    };
-    struct Snapshot {
-        std::vector<Line> lines;
-        bool crlf = false;
-        bool present = false;
-    };
-    Snapshot load() const;
+    struct Line;
+    struct Snapshot;
+    using SnapshotPtr = std::shared_ptr<const Snapshot>;
+    SnapshotPtr load() const;
     bool save(const Snapshot& s) const;
     // Index of the first section line with that name, or -1.
     static int findSection(const Snapshot& s, const QString& section);
@@ -63,9 +81,13 @@ private:
     static int findKey(const Snapshot& s, int sectionLine, const QString& key);
     // One past the last line of the section that starts at sectionLine.
     static int sectionEnd(const Snapshot& s, int sectionLine);
+    // The first line of each key of the first matching section.
+    static std::vector<const Line*> firstKeyLines(const Snapshot& s, const QString& section);
+    static Line parseLine(const QByteArray& raw);
     static Line parseLine(const QString& text);
 
     QString fileName_;
+    QString key_;  // the absolute path: one cache entry per file
 };
 
 }  // namespace vrx::os

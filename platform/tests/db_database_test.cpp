@@ -128,7 +128,7 @@ TEST_F(DatabaseTest, SqlErrorsAndMissingParametersRaise) {
     Connection c(cs());
     c.open();
     Query q(&c);
-    q.setSql("SELECT * FROM NoSuchTable");
+    q.setSql("SELECT * FRM Items");
     EXPECT_THROW(q.open(), DbError);
     q.setSql("SELECT * FROM Items WHERE Cnt = :n");
     EXPECT_THROW(q.open(), DbError);
@@ -139,6 +139,72 @@ TEST_F(DatabaseTest, SqlErrorsAndMissingParametersRaise) {
     q.setSql("SELECT Cnt FROM Items WHERE ITEM_UID = '20010002'");
     q.open();
     EXPECT_EQ(q.field("cnt").asInteger(), 42);
+    EXPECT_TRUE(c.connected());
+}
+
+// Files that are not the database the program needs.
+TEST_F(DatabaseTest, AnEmptyFileRandomBytesOrAFileCutShortDoNotOpen) {
+    QByteArray random(40000, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 7919 + 13) % 251);
+    QFile whole(dbFile);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray cut = whole.read(whole.size() / 2);
+    whole.close();
+    for (const QByteArray& content : {QByteArray(), random, cut}) {
+        QFile f(dbFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        Connection c(cs());
+        EXPECT_THROW(c.open(), DbError) << content.size() << " bytes";
+        EXPECT_FALSE(c.connected());
+    }
+}
+
+TEST_F(DatabaseTest, AStatementThatFindsTheFileDamagedClosesTheConnectionAndTellsOnce) {
+    // Enough rows for many pages, one of which is then overwritten.
+    {
+        Connection c(cs());
+        c.open();
+        c.execute("CREATE TABLE Big (n INTEGER, t TEXT);"
+                  "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 3000)"
+                  "INSERT INTO Big SELECT n, printf('%0100d', n) FROM k;");
+    }
+    const struct {
+        const char* what;
+        const char* statement;
+        bool overwrite;
+    } cases[] = {
+        {"a table that is missing", "SELECT * FROM VenderMsgMaster", false},
+        {"a column that is missing", "SELECT MSG_STR_English FROM Items", false},
+        {"a page overwritten", "SELECT count(t) FROM Big", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.overwrite) {
+            QFile f(dbFile);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(10 * 4096);
+            f.write(QByteArray(4096, 'x'));
+        }
+        Connection c(cs());
+        c.open();
+        QStringList told;
+        c.OnDamaged = [&](const QString& reason) { told << reason; };
+        Query q(&c);
+        q.setSql(k.statement);
+        EXPECT_FALSE(q.open());
+        EXPECT_TRUE(q.eof());
+        EXPECT_FALSE(c.connected());
+        EXPECT_TRUE(c.damaged());
+        // Later statements come back empty, without telling again.
+        q.setSql("SELECT * FROM Items");
+        EXPECT_FALSE(q.open());
+        EXPECT_FALSE(q.execSql());
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_FALSE(told[0].isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using vrx::os::IniFile;
@@ -80,7 +84,7 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt) {
     EXPECT_EQ(readRaw("new.ini"), QByteArray("[Version]\nDisplayAgree=0\nOther=1\n[FormState]\nWidth=1024\n"));
 }
 
-TEST_F(IniFileTest, WritesAtOnceKeepingLayoutAndLineEnds) {
+TEST_F(IniFileTest, WritesAtOnceKeepingLayoutLineEndsAndByteOrderMark) {
     writeRaw("\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename=English\r\nFontName=Sans\r\n\r\n[Currency]\r\nFactor=1000\r\n");
     IniFile ini(path());
     ASSERT_TRUE(ini.writeString("VERSION", "LanguageName", "German"));
@@ -88,7 +92,7 @@ TEST_F(IniFileTest, WritesAtOnceKeepingLayoutAndLineEnds) {
     // A second object sees the change at once: nothing is buffered.
     EXPECT_EQ(IniFile(path()).readString("Version", "LanguageName", ""), "German");
     EXPECT_EQ(readRaw(),
-              QByteArray("; settings\r\n[Version]\r\nlanguagename=German\r\nFontName=Sans\r\nCharset=0\r\n\r\n"
+              QByteArray("\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename=German\r\nFontName=Sans\r\nCharset=0\r\n\r\n"
                          "[Currency]\r\nFactor=1000\r\n"));
 }
 
@@ -110,6 +114,98 @@ TEST_F(IniFileTest, FloatsFollowTheDecimalSeparator) {
     EXPECT_DOUBLE_EQ(ini.readFloat("S", "v", 0), 1.5);
     vrx::os::SetDecimalSeparator(u'.');
     EXPECT_DOUBLE_EQ(ini.readFloat("S", "v", -1), -1);  // "1,5" is not a number now
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IniFileTest, AFileIsParsedOnceWhileItStaysTheSame) {
+    writeRaw("[Version]\nLanguageName=German\nUseArea=2\n[Currency]\nFactor=1000\n");
+    const IniFile::Counts before = IniFile::CountsOf(path());
+    for (int i = 0; i < 20; ++i) {
+        IniFile ini(path());
+        EXPECT_EQ(ini.readString("Version", "LanguageName", ""), "German");
+        EXPECT_EQ(ini.readInteger("Currency", "Factor", 0), 1000);
+    }
+    EXPECT_EQ(IniFile::CountsOf(path()).loads - before.loads, 1);
+    // Our own writes are known without reading the file again.
+    IniFile ini(path());
+    ASSERT_TRUE(ini.writeInteger("Version", "UseArea", 3));
+    EXPECT_EQ(ini.readInteger("Version", "UseArea", 0), 3);
+    EXPECT_EQ(IniFile::CountsOf(path()).loads - before.loads, 1);
+}
+
+TEST_F(IniFileTest, AChangeByAnotherWriterIsSeenEvenWithTheSameSizeAtOnce) {
+    // Written in place (same inode, same size) within the same clock tick:
+    // only the bytes can tell.
+    writeRaw("[S]\nk=aaaa\n");
+    EXPECT_EQ(IniFile(path()).readString("S", "k", ""), "aaaa");
+    writeRaw("[S]\nk=bbbb\n");
+    EXPECT_EQ(IniFile(path()).readString("S", "k", ""), "bbbb");
+    writeRaw("[S]\nk=cc\n");
+    EXPECT_EQ(IniFile(path()).readString("S", "k", ""), "cc");
+    QFile::remove(path());
+    EXPECT_EQ(IniFile(path()).readString("S", "k", "gone"), "gone");
+}
+
+TEST_F(IniFileTest, AnOldFileIsNotReadAgainWhileItsStampStaysTheSame) {
+    // Long enough after the change for the file's times to tell the next
+    // one (times on a whole second may come from a file system that keeps
+    // no finer ones: the reader then waits two seconds; so does not the test).
+    do {
+        writeRaw("[S]\nk=v\n");
+        QThread::msleep(50);
+    } while (QFileInfo(path()).lastModified().time().msec() == 0);
+    const IniFile::Counts before = IniFile::CountsOf(path());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(IniFile(path()).readString("S", "k", ""), "v");
+    const IniFile::Counts after = IniFile::CountsOf(path());
+    EXPECT_EQ(after.loads - before.loads, 1);
+    EXPECT_EQ(after.reads - before.reads, 1);
+}
+
+TEST_F(IniFileTest, AFileFarLargerThanAnyIniFileReadsAsEmptyAndIsNeverWritten) {
+    QByteArray big = "[Version]\nLanguageName=German\n; ";
+    big += QByteArray(IniFile::kMaxFileSize, 'x');
+    big += "\n";
+    writeRaw(big);
+    IniFile ini(path());
+    EXPECT_TRUE(ini.exists());
+    EXPECT_TRUE(ini.tooLarge());
+    EXPECT_EQ(ini.readString("Version", "LanguageName", "English"), "English");
+    EXPECT_FALSE(ini.sectionExists("Version"));
+    EXPECT_FALSE(ini.writeString("Version", "LanguageName", "French"));
+    EXPECT_FALSE(ini.eraseSection("Version"));
+    EXPECT_FALSE(ini.deleteKey("Version", "LanguageName"));
+    EXPECT_EQ(readRaw(), big);
+    // A file of the largest size is still read.
+    writeRaw("[S]\nk=v\n;" + QByteArray(IniFile::kMaxFileSize - 10, 'y') + "\n");
+    EXPECT_FALSE(IniFile(path()).tooLarge());
+    EXPECT_EQ(IniFile(path()).readString("S", "k", ""), "v");
+}
+
+TEST_F(IniFileTest, BytesThatAreNotTextStayAsTheyWereAndTheFileDoesNotGrow) {
+    const QByteArray before = "; caf\xE9 \xFF\xFE\r\n[Version]\r\nName=\xC3\r\nKey\xA0=1\r\nOther=22\r\n";
+    writeRaw(before);
+    IniFile ini(path());
+    ASSERT_TRUE(ini.writeString("Version", "Other", "33"));
+    EXPECT_EQ(readRaw(), before.left(before.size() - 4) + "33\r\n");
+    // A key whose value is not text gets the new value; its name's bytes stay.
+    ASSERT_TRUE(ini.writeString("Version", "Name", "x"));
+    ASSERT_TRUE(ini.writeString("Version", QString::fromUtf8("Key\xEF\xBF\xBD"), "2"));
+    EXPECT_EQ(readRaw(), QByteArray("; caf\xE9 \xFF\xFE\r\n[Version]\r\nName=x\r\nKey\xA0=2\r\nOther=33\r\n"));
+    EXPECT_EQ(readRaw().size(), before.size());
+}
+
+TEST_F(IniFileTest, SomethingOtherThanAFileReadsAsMissing) {
+    // A pipe under the file's name would never end a read.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    IniFile ini(path());
+    EXPECT_EQ(ini.readString("S", "k", "d"), "d");
+    EXPECT_FALSE(ini.sectionExists("S"));
+    QDir().mkpath(path("folder.ini"));
+    EXPECT_EQ(IniFile(path("folder.ini")).readString("S", "k", "d"), "d");
 }
 
 }  // namespace

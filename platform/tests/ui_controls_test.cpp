@@ -284,7 +284,8 @@ TEST_F(UiTest, ChoosingAndTypingInComboBoxes) {
 }
 
 TEST_F(UiTest, TheRealModalLoopReturnsTheButtonsResult) {
-    DialogProviderScope real(*new QtDialogProvider);  // leaked on purpose: tiny, stateless
+    QtDialogProvider provider;
+    DialogProviderScope real(provider);
     TForm form;
     auto* yes = new TButton(&form);
     yes->setModalResult(mrYes);

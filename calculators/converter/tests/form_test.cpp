@@ -278,7 +278,7 @@ TEST_F(ConverterWindow, AMissingDatabaseIsReportedOnceAndTheWindowGoesOn) {
     EXPECT_TRUE(open);
     EXPECT_EQ(units, 0);
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The program database could not be opened.");
+    EXPECT_TRUE(host->boxes[0].text.startsWith("The program database (data/Vrx.mdb) is missing or damaged"));
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(SupportTest, AMessageWithoutARowIsEmptyAndAMissingDatabaseIsReportedOnce)
     TDM dm;
     EXPECT_FALSE(dm.ADOC.connected());
     EXPECT_EQ(fake.messages().size(), 1u);
-    EXPECT_EQ(LookupMessageText("R_MSG0021", dm.ADOQTemp), "");
+    // What cannot be read from the database is the frame's English text.
+    EXPECT_EQ(LookupMessageText("R_MSG0021", dm.ADOQTemp), "Yes;No;OK;Cancel");
     EXPECT_EQ(GetFixParam(dm.ADOQTemp, "AIRBLOW_B").toDouble(), 0.0);
 }
 
