@@ -83,5 +83,36 @@ TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
     }
 }
 
+TEST_F(ChartTest, ABottomAxisOfNumbersTakesItsRangeTicksAndTitles) {
+    TChart chart(nullptr, "Chart1", TBottomAxis::Values);
+    chart.resize(400, 300);
+    auto* bottom = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->metaObject()->className(), QStringLiteral("QValueAxis"));  // no category labels
+    chart.setBottomLabels({"P1", "P2"});  // not an axis of labels: nothing changes
+    chart.setBottomRange(0.2, 1.05);
+    EXPECT_DOUBLE_EQ(chart.bottomMin(), 0.2);
+    EXPECT_DOUBLE_EQ(chart.bottomMax(), 1.05);
+    EXPECT_NEAR(bottom->tickInterval(), 0.1, 1e-12);
+    chart.setAxisTitles("Flow", "Pressure ratio");
+    EXPECT_EQ(chart.leftTitle(), "Flow");
+    EXPECT_EQ(chart.bottomTitle(), "Pressure ratio");
+    // A point lies where its x says, between the range's ends.
+    const int s = chart.addLineSeries({1, Qt::red, false, {}, {}});
+    chart.addPoint(s, 0.5, 0.5);
+    chart.setLeftRange(0, 1);
+    chart.show();
+    const double left = chart.pointPosition(s, 0.2, 0.5).x(), right = chart.pointPosition(s, 1.05, 0.5).x();
+    EXPECT_NEAR(chart.pointPosition(s, 0.5, 0.5).x(), left + (right - left) * 0.3 / 0.85, 1.0);
+}
+
+TEST_F(ChartTest, AnAxisOfLabelsKeepsItsLabelRangeWhenGivenANumberRange) {
+    TChart chart(nullptr);
+    chart.setBottomLabels({"P1", "P2", "P3"});
+    chart.setBottomRange(0, 10);
+    EXPECT_DOUBLE_EQ(chart.bottomMin(), -0.5);
+    EXPECT_DOUBLE_EQ(chart.bottomMax(), 2.5);
+}
+
 }  // namespace
 }  // namespace vrx::ui
