@@ -46,4 +46,9 @@ inline QString SaveFolderMessage(const QString& id) {
     return {};
 }
 
+// A calculator library loaded when the user asks for it (the composition or
+// the conductance search): it could not be loaded, or it lacks the export.
+inline QString LibraryNotLoadedText() { return QStringLiteral("无法加载指定的DLL,程序将终止运行！"); }
+inline QString LibraryExportMissingText() { return QStringLiteral("无法找到指定的接口函数,程序将终止运行！"); }
+
 }  // namespace vrx::frame::fixed
