@@ -101,6 +101,49 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment) {
          << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
 }
 
+namespace {
+
+const QString kRuledCell = QStringLiteral(
+    " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
+    "<font size=\"2\">");
+
+}  // namespace
+
+QString HtmlPageStartLine(const QString& title) {
+    return QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + HtmlEscape(title) +
+           QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+}
+
+QString HtmlPageTitleLine(const QString& title, bool centredTable) {
+    return QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
+           (centredTable ? QStringLiteral(" align=\"center\" ") : QString()) +
+           QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + HtmlEscape(title) +
+           QStringLiteral("</strong></font></div></td> </tr></table>");
+}
+
+QString HtmlTitleRegistrantDateLine(const QString& titleLine, const QString& registrantLine,
+                                    const QString& dateLine) {
+    return QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
+                          "cellspacing=\"0\"><tr><td width=\"300\"") +
+           kRuledCell + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") + kRuledCell +
+           HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") + kRuledCell +
+           HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
+}
+
+QString HtmlSectionLine(const QString& title) {
+    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
+                          "<font size=\"2\"><strong>") +
+           HtmlEscape(title) + QStringLiteral("</strong></font><br></td><td width =\"500\" ></td></tr></table>");
+}
+
+QString HtmlCellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
+
+QString HtmlCommentLine(const QString& comment) {
+    return QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
+                          "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
+           kRuledCell + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div>");
+}
+
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
     QSaveFile file(fileName);
     bool ok = file.open(QIODevice::WriteOnly);

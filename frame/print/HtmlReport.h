@@ -22,6 +22,25 @@ void AddHtmlReportTable(QStringList& page, QStringList texts, int inputCount, in
 // Appends the comment between two rules and closes the page.
 void AddHtmlReportFoot(QStringList& page, const QString& comment);
 
+// The lines of the report pages that the composition, GLS and flow
+// calculators write, one string each; every text is escaped.
+// "<html> <head> ...<title>" + title + "</title> </head><body ...>".
+QString HtmlPageStartLine(const QString& title);
+// The page title, centred in a table 800 pixels wide; `centredTable` also
+// centres the table itself on the page.
+QString HtmlPageTitleLine(const QString& title, bool centredTable);
+// The title, registrant and date lines ("caption:text") side by side
+// between two rules.
+QString HtmlTitleRegistrantDateLine(const QString& titleLine, const QString& registrantLine,
+                                    const QString& dateLine);
+// A section title in a silver cell over the left of the page.
+QString HtmlSectionLine(const QString& title);
+// A table cell's text: escaped, or "&nbsp" when empty.
+QString HtmlCellText(const QString& text);
+// The comment between two rules below the page's content, ending with the
+// closed "div" (the caller closes the page).
+QString HtmlCommentLine(const QString& comment);
+
 // Writes the lines as UTF-8 text, one line each, replacing an existing
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.

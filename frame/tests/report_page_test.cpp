@@ -86,6 +86,31 @@ TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
 }
 
+TEST(ReportPage, TheClassicPageLinesEscapeTheirTextsAndDifferOnlyWhereAsked) {
+    const QString text = QStringLiteral("A <b> & \"c\"");
+    const QString escaped = QStringLiteral("A &lt;b&gt; &amp; &quot;c&quot;");
+    EXPECT_EQ(HtmlPageStartLine(text),
+              "<html> <head> " + HtmlContentTypeMeta() + "<title>" + escaped +
+                  "</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+    EXPECT_EQ(HtmlPageTitleLine(text, false),
+              "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td><div "
+              "align=\"center\"><font size=\"3\"><strong>" + escaped + "</strong></font></div></td> </tr></table>");
+    QString centred = HtmlPageTitleLine(text, false);
+    centred.replace("cellspacing=\"0\">", "cellspacing=\"0\" align=\"center\" >");
+    EXPECT_EQ(HtmlPageTitleLine(text, true), centred);
+    EXPECT_EQ(HtmlSectionLine(text),
+              "<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\"><font "
+              "size=\"2\"><strong>" + escaped + "</strong></font><br></td><td width =\"500\" ></td></tr></table>");
+    const QString header = HtmlTitleRegistrantDateLine("T:<1>", "R:&", "D:2026-12-14");
+    EXPECT_TRUE(header.contains(">T:&lt;1&gt;</font>"));
+    EXPECT_TRUE(header.contains(">R:&amp;</font>"));
+    EXPECT_TRUE(header.endsWith(">D:2026-12-14</font></div></td></tr></table></div>"));
+    EXPECT_TRUE(HtmlCommentLine(text).endsWith(escaped + "&nbsp</font></div></td></tr></table></div>"));
+    EXPECT_TRUE(HtmlCommentLine(QString()).endsWith("><font size=\"2\">&nbsp</font></div></td></tr></table></div>"));
+    EXPECT_EQ(HtmlCellText(QString()), "&nbsp");
+    EXPECT_EQ(HtmlCellText(text), escaped);
+}
+
 TEST(ReportPage, CommaTextQuotesLinesWithBlanksCommasQuotesOrNothing) {
     const struct {
         QStringList lines;
