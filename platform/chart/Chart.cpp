@@ -14,17 +14,24 @@ namespace vrx::ui {
 namespace {
 
 // Ticks at a round step from 0 (1, 2 or 5 times a power of ten), about
-// five to ten of them, whatever the range's ends are.
-void setRoundTicks(QValueAxis* axis, double min, double max) {
+// five to ten of them, whatever the range's ends are; with `maxIntervals`,
+// the smallest such step that makes no more than that many.
+void setRoundTicks(QValueAxis* axis, double min, double max, int maxIntervals = 0) {
     const double span = max - min;
     if (!(span > 0) || !std::isfinite(span))
         return;
-    const double raw = span / 5.0;
+    const double raw = span / (maxIntervals > 0 ? maxIntervals : 5.0);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power;
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power <= raw * 1.0000001)
-            step = m * power;
+    if (maxIntervals > 0) {
+        for (double m : {10.0, 5.0, 2.0, 1.0})
+            if (m * power >= raw * 0.9999999)
+                step = m * power;
+    } else {
+        for (double m : {1.0, 2.0, 5.0, 10.0})
+            if (m * power <= raw * 1.0000001)
+                step = m * power;
+    }
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
     axis->setTickInterval(step);
@@ -103,6 +110,10 @@ void TChart::setBottomLabels(const QStringList& labels) {
 void TChart::setLeftRange(double min, double max) {
     left_->setRange(min, max);
     setRoundTicks(left_, min, max);
+}
+void TChart::setLeftRange(double min, double max, int maxIntervals) {
+    left_->setRange(min, max);
+    setRoundTicks(left_, min, max, maxIntervals);
 }
 double TChart::leftMin() const { return left_->min(); }
 double TChart::leftMax() const { return left_->max(); }

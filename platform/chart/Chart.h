@@ -56,6 +56,9 @@ public:
     void setBottomLabels(const QStringList& labels);
     // The range, with ticks at a round step from 0.
     void setLeftRange(double min, double max);
+    // The same with at most `maxIntervals` steps between the ends (a low
+    // chart whose labels would not fit between more ticks).
+    void setLeftRange(double min, double max, int maxIntervals);
     double leftMin() const;
     double leftMax() const;
     // The same for a bottom axis of numbers (TBottomAxis::Values).

@@ -83,6 +83,24 @@ TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
     }
 }
 
+TEST_F(ChartTest, ALimitedNumberOfIntervalsTakesTheNextRoundStep) {
+    TChart chart(nullptr);
+    auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+    ASSERT_NE(axis, nullptr);
+    struct Case {
+        double max;
+        int intervals;
+        double step;
+    };
+    for (const Case& c : {Case{21.4, 5, 5}, Case{21.4, 10, 5}, Case{20, 5, 5}, Case{1.05, 5, 0.5}, Case{378, 5, 100},
+                          Case{0.0042, 5, 0.001}, Case{1000, 5, 200}}) {
+        chart.setLeftRange(0, c.max, c.intervals);
+        EXPECT_DOUBLE_EQ(axis->max(), c.max);
+        EXPECT_NEAR(axis->tickInterval(), c.step, 1e-12) << c.max << " in " << c.intervals;
+        EXPECT_LE(c.max / axis->tickInterval(), c.intervals + 1e-9);
+    }
+}
+
 TEST_F(ChartTest, ABottomAxisOfNumbersTakesItsRangeTicksAndTitles) {
     TChart chart(nullptr, "Chart1", TBottomAxis::Values);
     chart.resize(400, 300);
