@@ -25,25 +25,11 @@ using namespace report;
 constexpr int kTableLeft = 6, kTableTop = 96, kTableWidth = 706, kRowHeight = 26;
 constexpr int kColumnWidths[6] = {46, 128, 128, 96, 190, 118};
 
-TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 18) {
-    auto* l = new TQRLabel(band, name);
-    l->setBounds(x, y, w, h);
-    l->setAutoSize(false);
-    return l;
-}
-
 TQRShape* Line(QWidget* band, const QString& name, TQRShapeType type, int x, int y, int w, int h) {
     auto* s = new TQRShape(band, name);
     s->setShape(type);
     s->setBounds(x, y, w, h);
     return s;
-}
-
-// A section title: white on black.
-void SectionStyle(TQRLabel* l) {
-    l->setColor(ui::clBlack);
-    l->setFontColor(ui::clWhite);
-    l->setFontStyle(true, false, false);
 }
 
 // The dialog and the report form of this library, kept until it is unloaded.
@@ -66,42 +52,27 @@ void FreeAtExit() {
 
 TCompositionReportForm::TCompositionReportForm() {
     QuickRep1->setMarginsMm(10, 10, 10, 10);
-    PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
-    PageHeaderBand1->setHeight(84);
+    // Page header: title, the line of title, registrant and date between two rules.
+    header_ = frame::AddReportPageHeader(QuickRep1);
+    PageHeaderBand1 = header_.band;
+    LblPageTile = header_.LblPageTile, LblTitle = header_.LblTitle;
+    LblRegistrant = header_.LblRegistrant, LblDate = header_.LblDate;
+    QRSysData1 = header_.QRSysData1;
     DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
     DetailBand1->setHeight(kTableTop + 11 * kRowHeight + 150);
-    PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
-    PageFooterBand1->setHeight(56);
-
-    // Page header: title, the line of title, registrant and date between two rules.
-    LblPageTile = Text(PageHeaderBand1, QStringLiteral("LblPageTile"), 0, 6, 718, 26);
-    LblPageTile->setAlignment(ui::TAlignment::taCenter);
-    LblPageTile->setFontSize(15);
-    LblPageTile->setFontStyle(true, false, false);
-    QRSysData1 = new TQRSysData(PageHeaderBand1, QStringLiteral("QRSysData1"));
-    QRSysData1->setData(TQRSysDataType::qrsDate);
-    QRSysData1->setBounds(600, 12, 112, 16);
-    QRSysData1->setAutoSize(false);
-    QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
-    QRSysData1->setFontSize(7);
-    Line(PageHeaderBand1, QStringLiteral("QRShape1"), TQRShapeType::qrsHorLine, 0, 40, 718, 2);
-    LblTitle = Text(PageHeaderBand1, QStringLiteral("LblTitle"), 6, 48, 270);
-    LblRegistrant = Text(PageHeaderBand1, QStringLiteral("LblRegistrant"), 282, 48, 250);
-    LblDate = Text(PageHeaderBand1, QStringLiteral("LblDate"), 538, 48, 176);
-    Line(PageHeaderBand1, QStringLiteral("QRShape2"), TQRShapeType::qrsHorLine, 0, 70, 718, 2);
 
     // Detail: the calculator, the inputs (pattern, number, the parts) and the picture.
-    LblModalName = Text(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
+    LblModalName = frame::ReportText(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
     LblModalName->setFontSize(12);
     LblModalName->setFontStyle(true, false, false);
-    LblInputTitle = Text(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
-    SectionStyle(LblInputTitle);
+    LblInputTitle = frame::ReportText(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
+    frame::ReportSectionStyle(LblInputTitle);
     QRImage2 = new TQRImage(DetailBand1, QStringLiteral("QRImage2"));
     QRImage2->setBounds(452, 4, 260, 86);
     QRImage2->setStretch(true);
     QRImage2->setCenter(true);
-    QRLabel[1] = Text(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
-    QRLabel[2] = Text(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
+    QRLabel[1] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
+    QRLabel[2] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
 
     QRShapeRect = Line(DetailBand1, QStringLiteral("QRShapeRect"), TQRShapeType::qrsRectangle, kTableLeft, kTableTop,
                        kTableWidth, 3 * kRowHeight);
@@ -120,7 +91,7 @@ TCompositionReportForm::TCompositionReportForm() {
         int cx = kTableLeft;
         for (int c = 0; c < 6; ++c) {
             const int n = row == 0 ? 3 + c : 9 + 6 * (row - 1) + c;
-            TQRLabel* l = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
+            TQRLabel* l = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
                                kColumnWidths[c] - 6);
             if (row == 0) {
                 // Captions longer than their column take two smaller lines.
@@ -135,21 +106,21 @@ TCompositionReportForm::TCompositionReportForm() {
         }
     }
     // Results: three lines of caption, value and unit, below the table (placed by fill).
-    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
-    SectionStyle(LblResultTitle);
+    LblResultTitle = frame::ReportText(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
+    frame::ReportSectionStyle(LblResultTitle);
     for (int i = 0; i < 3; ++i) {
         const int n = 69 + 3 * i;
-        QRLabel[static_cast<size_t>(n)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
-        QRLabel[static_cast<size_t>(n + 1)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
+        QRLabel[static_cast<size_t>(n)] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
+        QRLabel[static_cast<size_t>(n + 1)] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
         QRLabel[static_cast<size_t>(n + 1)]->setAlignment(ui::TAlignment::taRightJustify);
-        QRLabel[static_cast<size_t>(n + 2)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
+        QRLabel[static_cast<size_t>(n + 2)] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
     }
 
     // Footer: the comment and the version.
-    QRLabel78 = Text(PageFooterBand1, QStringLiteral("QRLabel78"), 6, 4, 706, 28);
-    QRLabel78->setWordWrap(true);
-    labVersion = Text(PageFooterBand1, QStringLiteral("labVersion"), 6, 36, 300);
-    labVersion->setFontSize(7);
+    const frame::ReportPageFooter footer = frame::AddReportPageFooter(QuickRep1, QStringLiteral("QRLabel78"));
+    PageFooterBand1 = footer.band;
+    QRLabel78 = footer.comment;
+    labVersion = footer.labVersion;
     doCreate();
 }
 
@@ -167,10 +138,10 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     for (int i = 0; i < 9; ++i)
         QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
 
-    LblPageTile->setCaption(d.pageTitle);
-    LblTitle->setCaption(d.titleLine);
-    LblRegistrant->setCaption(d.registrantLine);
-    LblDate->setCaption(d.dateLine);
+    frame::ReportHeaderTexts header;
+    header.pageTitle = d.pageTitle;
+    header.titleLine = d.titleLine, header.registrantLine = d.registrantLine, header.dateLine = d.dateLine;
+    frame::FillReportPageHeader(header_, QuickRep1, header);
     LblModalName->setCaption(d.calculatorName);
     LblInputTitle->setCaption(d.inputTitle);
     LblResultTitle->setCaption(d.resultTitle);
@@ -190,37 +161,11 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     QRLabel78->setCaption(d.comment);
     labVersion->setCaption(d.version);
     QRImage2->setPicture(picture);
-    QuickRep1->setReportTitle(d.pageTitle);
 }
 
 // ================================================================= dialog
 
-TfrmPrint1_5::TfrmPrint1_5() {
-    setObjectName(QStringLiteral("frmPrint1_5"));
-    QWidget* area = panClient;
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);
-    lblOutput->setCaption(QStringLiteral("Result"));
-    for (ui::TLabel* l : {lblRepTtile, lblInput, lblOutput})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
-    doCreate();
-}
-
-void TfrmPrint1_5::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
-    lblTitle->setCaption(lblRepTtile->caption());
-    centerOnScreen();
-}
+TfrmPrint1_5::TfrmPrint1_5() : frame::TReportPrintDialog(QStringLiteral("frmPrint1_5")) { doCreate(); }
 
 TCompositionReportForm& TfrmPrint1_5::reportForm() {
     if (!Report())
@@ -230,13 +175,11 @@ TCompositionReportForm& TfrmPrint1_5::reportForm() {
 
 CompositionReportData TfrmPrint1_5::reportData() const {
     CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
-    d.pageTitle = lblRepTtile->caption();
-    d.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    d.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    d.dateLine = lblDate->caption() + u':' + dateText();
-    d.inputTitle = lblInput->caption();
-    d.resultTitle = lblOutput->caption();
-    d.comment = frame::CommaText(memComment->lines());
+    const frame::ReportHeaderTexts t = headerTexts();
+    d.pageTitle = t.pageTitle;
+    d.titleLine = t.titleLine, d.registrantLine = t.registrantLine, d.dateLine = t.dateLine;
+    d.inputTitle = t.inputTitle, d.resultTitle = t.resultTitle;
+    d.comment = t.comment;
     return d;
 }
 
@@ -250,17 +193,7 @@ void TfrmPrint1_5::fillReport() {
     reportForm().fill(reportData(), rows, picture);
 }
 
-void TfrmPrint1_5::btnPrintClick() {
-    fillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TfrmPrint1_5::btnPreviewClick() {
-    fillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TfrmPrint1_5::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
+report::TQuickRep& TfrmPrint1_5::quickRep() { return *reportForm().QuickRep1; }
 
 void TfrmPrint1_5::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
