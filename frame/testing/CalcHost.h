@@ -19,6 +19,7 @@
 #include <QMetaObject>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -224,6 +225,16 @@ inline void SaveScreen(const QString& folder, const QString& name) {
     for (int i = 0; i < 30; ++i)
         QTest::qWait(10);
     QApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name);
+}
+
+// The text of a printed PDF (poppler's pdftotext, the page's layout kept),
+// in compatibility forms so that a font's ligatures read as their letters.
+inline QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // Calls `action` with the first visible top-level window that `match`
