@@ -224,6 +224,22 @@ TEST_F(Report, TheHtmlPageHasItsPartsInOrderAndTheChartBesideIt) {
     EXPECT_EQ(chart.size(), chartSize);
 }
 
+TEST_F(Report, AChartThatCannotBeWrittenIsTold) {
+    QTemporaryDir out;
+    QDir().mkpath(out.filePath("out/Chart.bmp"));  // a folder where the picture should go
+    QStringList page;
+    Run([&] {
+        Click("sbtnCalc");
+        page = Export(out.path());
+    });
+    EXPECT_EQ(page.size(), 26);  // the page itself is written
+    // The folder existed: the save-folder dialog asked first.
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[0].text, "This folder already exists. Save into it anyway?");
+    EXPECT_TRUE(host->lastBox().startsWith("The page could not be written")) << host->lastBox().toStdString();
+    EXPECT_TRUE(host->lastBox().endsWith(out.filePath("out/Chart.bmp")));
+}
+
 TEST_F(Report, ACancelledSaveWritesNothingAndThePrintedReportCarriesTheWindow) {
     QTemporaryDir out;
     const QString pdf = path("report.pdf");
