@@ -1,5 +1,8 @@
 #include "GlsGlyphs.h"
 
+#include "ui/Controls.h"
+
+#include <QIcon>
 #include <QPainter>
 #include <functional>
 
@@ -19,6 +22,20 @@ QPixmap Glyph(const std::function<void(QPainter&)>& draw) {
 const QColor kInk(40, 50, 70);
 
 }  // namespace
+
+void SetGlyph(ui::TSpeedButton& button, const QPixmap& glyph) {
+    button.setGlyph(glyph);
+    QPixmap faded(glyph.size());
+    faded.fill(Qt::transparent);
+    {
+        QPainter p(&faded);
+        p.setOpacity(0.3);
+        p.drawPixmap(0, 0, glyph);
+    }
+    QIcon icon(glyph);
+    icon.addPixmap(faded, QIcon::Disabled);
+    button.setIcon(icon);
+}
 
 QPixmap DotsGlyph() {
     return Glyph([](QPainter& p) {

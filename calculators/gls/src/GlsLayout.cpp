@@ -27,7 +27,7 @@ int RowY(int row) { return kRowTop + row * kRowStep; }
 
 ui::TSpeedButton* GlyphButton(QWidget* parent, const char* name, const QPixmap& glyph, int x, int y) {
     auto* b = new ui::TSpeedButton(parent, Q(name));
-    b->setGlyph(glyph);
+    SetGlyph(*b, glyph);
     b->setBounds(x, y - 1, 24, 24);
     return b;
 }

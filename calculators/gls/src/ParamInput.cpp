@@ -74,7 +74,7 @@ TParamInputForm::TParamInputForm() {
     EdtKV = edit("EdtKV", 41);
     EdtAV = edit("EdtAV", 71);
     BtnSearch = PlaceControl<ui::TSpeedButton>(p, "BtnSearch", 0, 236, 70, 26, 24);
-    BtnSearch->setGlyph(SearchGlyph());
+    SetGlyph(*BtnSearch, SearchGlyph());
     EdtCV_Save = PlaceControl<ui::TEdit>(p, "EdtCV_Save", 0, -500, 0, 40, 22);
     EdtkV_Save = PlaceControl<ui::TEdit>(p, "EdtkV_Save", 0, -500, 0, 40, 22);
     EdtAV_Save = PlaceControl<ui::TEdit>(p, "EdtAV_Save", 0, -500, 0, 40, 22);

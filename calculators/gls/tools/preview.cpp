@@ -7,8 +7,6 @@
 #include "testing/CalcHost.h"
 
 #include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTabWidget>
 
 extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
@@ -45,14 +43,7 @@ int main(int argc, char** argv) {
             QMetaObject::invokeMethod(vrx::testing::FindByName(d, "BtnCancle"), "click");
         };
         host.click("BtnStream_Select_AV");
-        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
-                                      [&](QWidget* w) {
-                                          auto* d = static_cast<QPrintDialog*>(w);
-                                          d->printer()->setOutputFormat(QPrinter::PdfFormat);
-                                          d->printer()->setOutputFileName(out + QStringLiteral("/report.pdf"));
-                                          d->done(QDialog::Accepted);
-                                      },
-                                      [] {});
+        host.printFiles.push_back(out + QStringLiteral("/report.pdf"));
         host.dialogs["frmPrint4_1"] = [&](QWidget* d) {
             shot("print.png");
             QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnPrint"), "click");
