@@ -135,7 +135,7 @@ TEST_F(Form, EveryModeShowsTheEnginesResultForItsInputs) {
     EXPECT_TRUE(Boxes().empty());
 }
 
-// The cases of the issue, worked by hand: the gas flow through C 1 and
+// Cases worked by hand: the gas flow through C 1 and
 // b 0.3 from 0.5 to 0.3 MPa, the liquid through Av 24e-6 m2 with a drop of
 // 0.1 MPa, and saturated steam through Av 24e-6 m2 from 0.5 to 0.3 MPa.
 TEST_F(Form, TheHandWorkedCasesComeOut) {
