@@ -917,18 +917,8 @@ INSERT INTO item_number (uid, number) VALUES
 
 -- Messages.
 INSERT INTO msg_text (id, lang, text) VALUES
--- R_ERR13_1: the upstream pressure is not above the downstream pressure (also the flow calculator).
-('R_ERR13_1', 'English', 'The upstream pressure P1 must be higher than the downstream pressure P2.'),
-('R_ERR13_1', 'Japanese', '上流圧力 P1 は下流圧力 P2 より高くしてください。'),
-('R_ERR13_1', 'Chinese', '上游压力 P1 必须高于下游压力 P2。'),
-('R_ERR13_1', 'ChineseTraditional', '上游壓力 P1 必須高於下游壓力 P2。'),
-('R_ERR13_1', 'Korean', '상류 압력 P1은 하류 압력 P2보다 높아야 합니다.'),
-('R_ERR13_1', 'Spanish', 'La presión aguas arriba P1 debe ser mayor que la presión aguas abajo P2.'),
-('R_ERR13_1', 'French', 'La pression amont P1 doit être supérieure à la pression aval P2.'),
-('R_ERR13_1', 'German', 'Der Vordruck P1 muss höher sein als der Hinterdruck P2.'),
-('R_ERR13_1', 'Italian', 'La pressione a monte P1 deve essere maggiore della pressione a valle P2.'),
-('R_ERR13_1', 'Portuguese', 'A pressão a montante P1 deve ser maior que a pressão a jusante P2.'),
-('R_ERR13_1', 'Russian', 'Давление на входе P1 должно быть выше давления на выходе P2.'),
+-- R_ERR13_1 (the upstream pressure not above the downstream pressure) is the
+-- flow calculator's message, brought by 49_calc13_flow.sql.
 -- R_ERR13_3: steam: the downstream pressure is not above half the upstream pressure.
 ('R_ERR13_3', 'English', 'For steam the downstream pressure P2 must be more than half the upstream pressure P1 (gauge).'),
 ('R_ERR13_3', 'Japanese', '蒸気では下流圧力 P2 を上流圧力 P1 の半分（ゲージ圧）より高くしてください。'),

@@ -1,6 +1,11 @@
 #include "FrmPrintSave.h"
 
+#include "DisplayFnc.h"
+#include "FontSet.h"
+#include "MainDB.h"
 #include "PlaceControl.h"
+#include "Version.h"
+#include "os/NumberText.h"
 
 namespace vrx::frame {
 
@@ -48,6 +53,16 @@ void TFrmPrintSave::FormCreate() {
 }
 
 void TFrmPrintSave::btnCloseClick() { close(); }
+
+void TFrmPrintSave::LocalizeAndApplyFontSet() {
+    if (TVrxDataModule* dm = DataModule())
+        LocalizeForm(*this, 3000, dm->QryTemp, Settings().languageName, hintLineHandler());
+    try {
+        ApplyFontSet(*this);
+    } catch (const os::ConvertError&) {
+        // A damaged layout file leaves the design layout.
+    }
+}
 
 QString TFrmPrintSave::dateText() const { return dtpDate->date().toString(QStringLiteral("yyyy-MM-dd")); }
 

@@ -41,6 +41,11 @@ public:
 
     // The chosen date as the reports print it ("yyyy-mm-dd").
     QString dateText() const;
+
+    // What a print dialog does when it shows: localised (form 3000, the
+    // data module's QryTemp, the current language, the hint line) and laid
+    // out by the font layout (a damaged layout file leaves the design's).
+    void LocalizeAndApplyFontSet();
 };
 
 }  // namespace vrx::frame

@@ -1,6 +1,11 @@
 #include "HtmlReport.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace vrx::frame {
 
@@ -103,59 +108,54 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment) {
 
 namespace {
 
-const QString kRuledCell = QStringLiteral(
+// The cell style of the ruled lines of a classic page, up to its text.
+const QString kClassicRuled = QStringLiteral(
     " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
     "<font size=\"2\">");
 
 }  // namespace
 
-QString HtmlPageStartLine(const QString& title) {
-    return QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + HtmlEscape(title) +
-           QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
+                        const QString& registrantLine, const QString& dateLine, bool centredTitle) {
+    const QString title = HtmlEscape(pageTitle);
+    page << QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
+                QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
+                (centredTitle ? QStringLiteral(" align=\"center\" ") : QString()) +
+                QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + title +
+                QStringLiteral("</strong></font></div></td> </tr></table>");
+    page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
+                           "cellspacing=\"0\"><tr><td width=\"300\"") +
+                kClassicRuled + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") +
+                kClassicRuled + HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") +
+                kClassicRuled + HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
 }
 
-QString HtmlPageTitleLine(const QString& title, bool centredTable) {
-    return QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
-           (centredTable ? QStringLiteral(" align=\"center\" ") : QString()) +
-           QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + HtmlEscape(title) +
-           QStringLiteral("</strong></font></div></td> </tr></table>");
-}
-
-QString HtmlTitleRegistrantDateLine(const QString& titleLine, const QString& registrantLine,
-                                    const QString& dateLine) {
-    return QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
-                          "cellspacing=\"0\"><tr><td width=\"300\"") +
-           kRuledCell + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") + kRuledCell +
-           HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") + kRuledCell +
-           HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
-}
-
-QString HtmlSectionLine(const QString& title) {
+QString HtmlClassicSection(const QString& title) {
     return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
                           "<font size=\"2\"><strong>") +
            HtmlEscape(title) + QStringLiteral("</strong></font><br></td><td width =\"500\" ></td></tr></table>");
 }
 
-QString HtmlCellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
-
-QString HtmlCommentLine(const QString& comment) {
+QString HtmlClassicFoot(const QString& comment) {
     return QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
                           "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
-           kRuledCell + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div>");
+           kClassicRuled + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+}
+
+QString HtmlCellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
+
+QByteArray HtmlPageBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
 }
 
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
     QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (const QString& line : lines) {
-            const QByteArray bytes = line.toUtf8() + '\n';
-            if (file.write(bytes) != bytes.size()) {
-                ok = false;
-                break;
-            }
-        }
-    }
+    const QByteArray bytes = HtmlPageBytes(lines);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (ok)
         ok = file.commit();
     else
@@ -163,6 +163,60 @@ bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* er
     if (!ok && error)
         *error = file.errorString();
     return ok;
+}
+
+bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error) {
+    auto fail = [error](const QString& what) {
+        if (error)
+            *error = what;
+        return false;
+    };
+    const QFileInfo dir(folder);
+    const bool made = !dir.exists();
+    if (made && !QDir().mkdir(folder))
+        return fail(folder);
+    if (!QFileInfo(folder).isDir())
+        return fail(folder);
+    // Every file is written whole beside its place first; only then do they
+    // all take their places.
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    QString failed;
+    for (const ExportFile& f : files) {
+        const QString path = folder + u'/' + f.name;
+        auto file = std::make_unique<QSaveFile>(path);
+        if (QFileInfo(path).isDir() || !file->open(QIODevice::WriteOnly) ||
+            file->write(f.bytes) != f.bytes.size()) {
+            failed = path + QStringLiteral(": ") + file->errorString();
+            break;
+        }
+        staged.push_back(std::move(file));
+    }
+    if (failed.isEmpty())
+        for (auto& file : staged)
+            if (!file->commit()) {
+                failed = file->fileName() + QStringLiteral(": ") + file->errorString();
+                break;
+            }
+    if (failed.isEmpty())
+        return true;
+    for (auto& file : staged)
+        if (file->isOpen())
+            file->cancelWriting();
+    staged.clear();
+    if (made)
+        QDir(folder).removeRecursively();
+    return fail(failed);
+}
+
+QByteArray PictureBytes(const QImage& image, const char* format) {
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        bytes.clear();
+    return bytes;
 }
 
 }  // namespace vrx::frame

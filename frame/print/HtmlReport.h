@@ -2,8 +2,11 @@
 // The HTML page of a report: the shared head, table and foot routines
 // (title block, titled rows of name, value and unit, comment), the escaping
 // every exported text goes through, and writing a page whole or not at all.
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace vrx::frame {
 
@@ -22,28 +25,40 @@ void AddHtmlReportTable(QStringList& page, QStringList texts, int inputCount, in
 // Appends the comment between two rules and closes the page.
 void AddHtmlReportFoot(QStringList& page, const QString& comment);
 
-// The lines of the report pages that the composition, GLS and flow
-// calculators write, one string each; every text is escaped.
-// "<html> <head> ...<title>" + title + "</title> </head><body ...>".
-QString HtmlPageStartLine(const QString& title);
-// The page title, centred in a table 800 pixels wide; `centredTable` also
-// centres the table itself on the page.
-QString HtmlPageTitleLine(const QString& title, bool centredTable);
-// The title, registrant and date lines ("caption:text") side by side
-// between two rules.
-QString HtmlTitleRegistrantDateLine(const QString& titleLine, const QString& registrantLine,
-                                    const QString& dateLine);
-// A section title in a silver cell over the left of the page.
-QString HtmlSectionLine(const QString& title);
+// The classic report page of the composition and charge calculators: its
+// head (the title in the title bar and over the page, then the title,
+// registrant and date lines between two rules), a section title in a
+// silver cell over the left of the page, and its foot (the comment between
+// two rules, a blank after it so that an empty comment keeps its cell).
+// Every text is escaped. `centredTitle`: the title's table is centred on
+// the page too (the GLS page).
+void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
+                        const QString& registrantLine, const QString& dateLine, bool centredTitle = false);
+QString HtmlClassicSection(const QString& title);
+QString HtmlClassicFoot(const QString& comment);
 // A table cell's text: escaped, or "&nbsp" when empty.
 QString HtmlCellText(const QString& text);
-// The comment between two rules below the page's content, ending with the
-// closed "div" (the caller closes the page).
-QString HtmlCommentLine(const QString& comment);
 
 // Writes the lines as UTF-8 text, one line each, replacing an existing
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error = nullptr);
+// The bytes SaveHtmlPage writes for these lines.
+QByteArray HtmlPageBytes(const QStringList& lines);
+
+// A file of an export (a page and its pictures): its name in the folder and
+// its content.
+struct ExportFile {
+    QString name;
+    QByteArray bytes;
+};
+// Writes every file into `folder`, making the folder (one level) when it is
+// missing: all of them or none. When the folder cannot be made or a file
+// cannot be written, the files that were there stay as they were, a folder
+// made here is removed again, and the result is false with `error` set.
+bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error = nullptr);
+// The bytes of a picture's file in the format named (a chart beside its
+// page as "BMP"); none for a null picture.
+QByteArray PictureBytes(const QImage& image, const char* format = "BMP");
 
 }  // namespace vrx::frame

@@ -1,66 +1,61 @@
 #include "ReportPrintDialog.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "MainDB.h"
 #include "PlaceControl.h"
-#include "PrintRes.h"
-#include "Version.h"
-#include "os/NumberText.h"
 
 namespace vrx::frame {
 
-using namespace report;
-
-TReportPrintDialog::TReportPrintDialog(const QString& name, QWidget* parent) : TFrmPrintSave(parent) {
-    setObjectName(name);
+TReportPrintDialog::TReportPrintDialog(const char* name, QWidget* parent, TPrintDialogTitle title)
+    : TFrmPrintSave(parent), title_(title) {
+    setObjectName(QString::fromLatin1(name));
+    if (title_ == TPrintDialogTitle::Print) {
+        lblTitle->setTag(820010005);
+        lblTitle->setCaption(QStringLiteral("Print"));
+    }
     QWidget* area = panClient;
     lblRepTtile = PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
     lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
     lblInput = PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
     lblInput->setCaption(QStringLiteral("Input"));
     lblOutput = PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);
-    lblOutput->setCaption(QStringLiteral("Result"));
+    lblOutput->setCaption(QStringLiteral("Calculation Result"));
     for (ui::TLabel* l : {lblRepTtile, lblInput, lblOutput})
         l->setVisible(false);
     OnShow = [this](ui::Component*) { FormShow(); };
 }
 
 void TReportPrintDialog::FormShow() {
-    if (TVrxDataModule* dm = DataModule())
-        LocalizeForm(*this, 3000, dm->QryTemp, Settings().languageName, hintLineHandler());
-    try {
-        ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
+    LocalizeAndApplyFontSet();
+    if (title_ == TPrintDialogTitle::PageTitle) {
+        lblTitle->setCaption(lblRepTtile->caption());
+        centerOnScreen();
     }
-    lblTitle->setCaption(lblRepTtile->caption());
-    centerOnScreen();
 }
 
-ReportHeaderTexts TReportPrintDialog::headerTexts() const {
-    ReportHeaderTexts t;
-    t.pageTitle = lblRepTtile->caption();
-    t.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    t.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    t.dateLine = lblDate->caption() + u':' + dateText();
-    t.inputTitle = lblInput->caption();
-    t.resultTitle = lblOutput->caption();
-    t.comment = CommaText(memComment->lines());
-    return t;
-}
+QString TReportPrintDialog::titleLine() const { return lblPrintTitle->caption() + u':' + edtTitle->getText(); }
+QString TReportPrintDialog::registrantLine() const { return LblRegistrant->caption() + u':' + edtReg->getText(); }
+QString TReportPrintDialog::dateLine() const { return lblDate->caption() + u':' + dateText(); }
+QString TReportPrintDialog::commentText() const { return CommaText(memComment->lines()); }
 
 void TReportPrintDialog::btnPrintClick() {
-    fillReport();
-    quickRep().print();
+    if (TPrintResForm* form = printForm()) {
+        fillReport();
+        form->QuickRep1->print();
+    }
 }
 
 void TReportPrintDialog::btnPreviewClick() {
-    fillReport();
-    quickRep().preview();
+    if (TPrintResForm* form = printForm()) {
+        fillReport();
+        form->QuickRep1->preview();
+    }
 }
 
-void TReportPrintDialog::btnPrintSetClick() { quickRep().printerSetup(); }
+void TReportPrintDialog::btnPrintSetClick() {
+    if (TPrintResForm* form = printForm())
+        form->QuickRep1->printerSetup();
+}
+
+using namespace report;
 
 TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h) {
     auto* l = new TQRLabel(band, name);
@@ -116,14 +111,6 @@ ReportPageFooter AddReportPageFooter(TQuickRep* rep, const QString& commentName)
     f.labVersion = ReportText(f.band, QStringLiteral("labVersion"), 6, 36, 300);
     f.labVersion->setFontSize(7);
     return f;
-}
-
-void FillReportPageHeader(const ReportPageHeader& h, TQuickRep* rep, const ReportHeaderTexts& t) {
-    h.LblPageTile->setCaption(t.pageTitle);
-    h.LblTitle->setCaption(t.titleLine);
-    h.LblRegistrant->setCaption(t.registrantLine);
-    h.LblDate->setCaption(t.dateLine);
-    rep->setReportTitle(t.pageTitle);
 }
 
 }  // namespace vrx::frame

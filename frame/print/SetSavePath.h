@@ -4,6 +4,7 @@
 // set, writes the page to pagePath() (creating folderPath() when needed)
 // with its pictures beside it.
 #include "FrmShell.h"
+#include "HtmlReport.h"
 #include "db/Database.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -66,5 +67,11 @@ private:
 // reason) and an old page stays as it was. True when the page was written.
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page);
+// The same for a page with files beside it (its pictures): `files` gets
+// the page's file name and gives every file, the page among them; they are
+// written into the folder all together or not at all (SaveExportFiles),
+// and a failure is reported in the same message box.
+bool ExportHtmlFiles(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                     const std::function<std::vector<ExportFile>(const QString& pageName)>& files);
 
 }  // namespace vrx::frame

@@ -6,7 +6,6 @@
 #include "FrmPrintSave.h"
 #include "MainDB.h"
 #include "PrintRes.h"
-#include "ReportPrintDialog.h"
 #include "SetSavePath.h"
 
 #include <QFileSystemModel>
@@ -184,63 +183,16 @@ TEST_F(PrintDialogTest, PrintDialogFieldsStartEmptyAndKeepTheirLimits) {
     EXPECT_EQ(dlg.btnSave->caption(), QStringLiteral("Als HTML exportieren"));
 }
 
-namespace {
-
-// A report's print dialog over a report form of its own.
-class ReportDialog : public TReportPrintDialog {
-public:
-    TPrintResForm form;
-    int filled = 0;
-    ReportDialog() : TReportPrintDialog(QStringLiteral("frmReportDialog")) { doCreate(); }
-
-protected:
-    void fillReport() override { ++filled; }
-    vrx::report::TQuickRep& quickRep() override { return *form.QuickRep1; }
-};
-
-}  // namespace
-
-TEST_F(PrintDialogTest, AReportDialogGivesTheHeaderTextsOfItsFieldsInTheLanguage) {
-    ReportDialog dlg;
-    dlg.edtTitle->setText(QStringLiteral("Line 3"));
-    dlg.edtReg->setText(QStringLiteral("J. Smith"));
-    dlg.dtpDate->setDate(QDate(2026, 12, 14));
-    dlg.memComment->setText(QStringLiteral("a b\nc"));
-    dlg.FormShow();
-    EXPECT_FALSE(dlg.lblRepTtile->isVisible());
-    const ReportHeaderTexts t = dlg.headerTexts();
-    EXPECT_EQ(t.pageTitle, dlg.lblRepTtile->caption());
-    EXPECT_NE(t.pageTitle, QStringLiteral("Calculation Report"));  // localised
-    EXPECT_EQ(dlg.lblTitle->caption(), t.pageTitle);
-    EXPECT_EQ(t.titleLine, QStringLiteral("Titel:Line 3"));
-    EXPECT_EQ(t.registrantLine, dlg.LblRegistrant->caption() + QStringLiteral(":J. Smith"));
-    EXPECT_EQ(t.dateLine, dlg.lblDate->caption() + QStringLiteral(":2026-12-14"));
-    EXPECT_EQ(t.inputTitle, dlg.lblInput->caption());
-    EXPECT_EQ(t.resultTitle, dlg.lblOutput->caption());
-    EXPECT_EQ(t.comment, QStringLiteral("\"a b\",c"));
-}
-
-TEST_F(PrintDialogTest, TheClassicPageHeaderAndFooterCarryTheirTexts) {
-    TPrintResForm form;
-    const ReportPageHeader header = AddReportPageHeader(form.QuickRep1);
-    const ReportPageFooter footer = AddReportPageFooter(form.QuickRep1, QStringLiteral("QRLabel9"));
-    form.doCreate();
-    EXPECT_EQ(header.band->height(), 84);
-    EXPECT_EQ(footer.comment->objectName(), QStringLiteral("QRLabel9"));
-    EXPECT_EQ(footer.labVersion->objectName(), QStringLiteral("labVersion"));
-    ReportHeaderTexts t;
-    t.pageTitle = QStringLiteral("Report");
-    t.titleLine = QStringLiteral("Title:x");
-    t.registrantLine = QStringLiteral("Registrant:y");
-    t.dateLine = QStringLiteral("Date:2026-12-14");
-    FillReportPageHeader(header, form.QuickRep1, t);
-    EXPECT_EQ(header.LblPageTile->caption(), t.pageTitle);
-    EXPECT_EQ(header.LblTitle->caption(), t.titleLine);
-    EXPECT_EQ(header.LblRegistrant->caption(), t.registrantLine);
-    EXPECT_EQ(header.LblDate->caption(), t.dateLine);
-    // Title, registrant and date side by side, between the two rules.
-    EXPECT_LT(header.LblTitle->x() + header.LblTitle->width(), header.LblRegistrant->x() + 1);
-    EXPECT_LT(header.LblRegistrant->x() + header.LblRegistrant->width(), header.LblDate->x() + 1);
+// What a calculator's print dialog does when it shows: its texts in the
+// language of the settings, and a layout file it cannot read left aside.
+TEST_F(PrintDialogTest, PrintDialogLocalisesItselfAndSurvivesADamagedLayoutFile) {
+    write("FontSetL.ini", "[frmPrint9]\r\nlblPrintTitle.Left=1.5\r\n");
+    TFrmPrintSave dlg;
+    dlg.setObjectName(QStringLiteral("frmPrint9"));
+    dlg.doCreate();
+    dlg.LocalizeAndApplyFontSet();
+    EXPECT_EQ(dlg.lblPrintTitle->caption(), QStringLiteral("Titel"));
+    EXPECT_EQ(dlg.btnClose->caption(), QStringLiteral("Schließen"));
 }
 
 TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
@@ -297,4 +249,44 @@ TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
     EXPECT_EQ(m.caption, kTitle);
     EXPECT_EQ(m.type, TMsgDlgType::mtWarning);
     EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
+}
+
+TEST_F(PrintDialogTest, HtmlExportWithPicturesWritesThemAllBesideThePageOrNone) {
+    std::unique_ptr<TfrmSetSavePath> dialog;
+    auto confirm = [&](const QString& dir) {
+        fake.onModal = [=](TForm& form) {
+            auto& d = static_cast<TfrmSetSavePath&>(form);
+            d.FormShow();
+            d.ediPath->setText(path("out"));
+            d.ediDir->setText(dir);
+            d.ediFileName->setText(QStringLiteral("page"));
+            d.btnOk->click();
+            return d.okFlag() ? mrOk : mrCancel;
+        };
+    };
+    QString named;
+    auto files = [&](const QString& pageName) {
+        named = pageName;
+        return std::vector<ExportFile>{{pageName, "<html>\n"}, {QStringLiteral("Chart.bmp"), "BM"}};
+    };
+
+    fake.onModal = [](TForm&) { return mrCancel; };
+    EXPECT_FALSE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_TRUE(named.isEmpty());
+
+    confirm(QStringLiteral("new"));
+    EXPECT_TRUE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_EQ(named, QStringLiteral("page.html"));
+    EXPECT_EQ(read("out/new/page.html"), QByteArray("<html>\n"));
+    EXPECT_EQ(read("out/new/Chart.bmp"), QByteArray("BM"));
+    EXPECT_TRUE(fake.messages().empty());
+
+    // A file where the folder should be: nothing is written.
+    write("out/blocked", "a file");
+    confirm(QStringLiteral("blocked"));
+    EXPECT_FALSE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.startsWith(QStringLiteral("Die Seite konnte nicht geschrieben werden:\n")));
+    EXPECT_EQ(fake.messages()[0].type, TMsgDlgType::mtWarning);
 }

@@ -72,6 +72,34 @@ TEST(ReportPage, ShortListsArePaddedWithEmptyCells) {
                                           "</td><td></td><td align=\"left\" width=\"*\"></td></tr>"));
 }
 
+TEST(ReportPage, TheClassicPageEscapesItsHeadSectionsAndComment) {
+    QStringList page;
+    AddHtmlClassicHead(page, "Report <1>", "Title:A & B", "Registrant:", "Date:2026-12-14");
+    ASSERT_EQ(page.size(), 3);
+    EXPECT_TRUE(page[0].startsWith("<html> <head> " + HtmlContentTypeMeta() + "<title>Report &lt;1&gt;</title>"));
+    EXPECT_TRUE(page[1].contains("<strong>Report &lt;1&gt;</strong>"));
+    EXPECT_TRUE(page[2].contains("<font size=\"2\">Title:A &amp; B</font>"));
+    EXPECT_TRUE(page[2].contains("<td width=\"200\""));
+    EXPECT_TRUE(HtmlClassicSection("In & out").contains("bgcolor = \"silver\"><font size=\"2\"><strong>In &amp; out"));
+    // An empty comment keeps its cell.
+    EXPECT_TRUE(HtmlClassicFoot("").endsWith("<font size=\"2\">&nbsp</font></div></td></tr></table></div></html>"));
+    EXPECT_TRUE(HtmlClassicFoot("\"a\",b").contains("&quot;a&quot;,b&nbsp"));
+}
+
+TEST(ReportPage, AClassicHeadCanCentreItsTitleTableAndEmptyCellsKeepABlank) {
+    QStringList plain, centred;
+    AddHtmlClassicHead(plain, "R", "T:", "R:", "D:");
+    AddHtmlClassicHead(centred, "R", "T:", "R:", "D:", true);
+    ASSERT_EQ(centred.size(), 3);
+    EXPECT_EQ(centred[0], plain[0]);
+    EXPECT_EQ(centred[1], "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                          "align=\"center\" ><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font>"
+                          "</div></td> </tr></table>");
+    EXPECT_EQ(centred[2], plain[2]);
+    EXPECT_EQ(HtmlCellText(""), "&nbsp");
+    EXPECT_EQ(HtmlCellText("a<b"), "a&lt;b");
+}
+
 TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.html"));
@@ -84,31 +112,6 @@ TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     EXPECT_FALSE(SaveHtmlPage(dir.filePath(QStringLiteral("none/page.html")), {QStringLiteral("new")}));
     EXPECT_EQ(readFile(file), QByteArray("old\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
-}
-
-TEST(ReportPage, TheClassicPageLinesEscapeTheirTextsAndDifferOnlyWhereAsked) {
-    const QString text = QStringLiteral("A <b> & \"c\"");
-    const QString escaped = QStringLiteral("A &lt;b&gt; &amp; &quot;c&quot;");
-    EXPECT_EQ(HtmlPageStartLine(text),
-              "<html> <head> " + HtmlContentTypeMeta() + "<title>" + escaped +
-                  "</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
-    EXPECT_EQ(HtmlPageTitleLine(text, false),
-              "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td><div "
-              "align=\"center\"><font size=\"3\"><strong>" + escaped + "</strong></font></div></td> </tr></table>");
-    QString centred = HtmlPageTitleLine(text, false);
-    centred.replace("cellspacing=\"0\">", "cellspacing=\"0\" align=\"center\" >");
-    EXPECT_EQ(HtmlPageTitleLine(text, true), centred);
-    EXPECT_EQ(HtmlSectionLine(text),
-              "<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\"><font "
-              "size=\"2\"><strong>" + escaped + "</strong></font><br></td><td width =\"500\" ></td></tr></table>");
-    const QString header = HtmlTitleRegistrantDateLine("T:<1>", "R:&", "D:2026-12-14");
-    EXPECT_TRUE(header.contains(">T:&lt;1&gt;</font>"));
-    EXPECT_TRUE(header.contains(">R:&amp;</font>"));
-    EXPECT_TRUE(header.endsWith(">D:2026-12-14</font></div></td></tr></table></div>"));
-    EXPECT_TRUE(HtmlCommentLine(text).endsWith(escaped + "&nbsp</font></div></td></tr></table></div>"));
-    EXPECT_TRUE(HtmlCommentLine(QString()).endsWith("><font size=\"2\">&nbsp</font></div></td></tr></table></div>"));
-    EXPECT_EQ(HtmlCellText(QString()), "&nbsp");
-    EXPECT_EQ(HtmlCellText(text), escaped);
 }
 
 TEST(ReportPage, CommaTextQuotesLinesWithBlanksCommasQuotesOrNothing) {

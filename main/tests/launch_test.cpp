@@ -102,7 +102,8 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         }
         // The calculators built so far, and the conductance search, open their own window.
         const QLatin1String library(e.library);
-        for (const char* built : {"Ambrel", "Umbrisk", "Pelmora", "Drovin", "Mivane", "Kostrel", "Gartusk"})
+        for (const char* built :
+             {"Ambrel", "Umbrisk", "Pelmora", "Drovin", "Mivane", "Kostrel", "Nalverb", "Corvane", "Fyndle", "Gartusk"})
             if (library == QLatin1String(built))
                 EXPECT_FALSE(v.standIn);
 
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, StandInsSayWhetherTheCalculationIsOutsideOrStillBeingBuil
         return v.message;
     };
     EXPECT_TRUE(messageOf("skbtn202").startsWith("This calculation is not part of this suite"));   // Holtran
-    EXPECT_TRUE(messageOf("skbtn106").startsWith("This calculation is being built"));               // Corvane
+    EXPECT_TRUE(messageOf("skbtn211").startsWith("This calculation is being built"));               // Quillet
 }
 
 TEST_F(MainWindowTest, TheConductanceSearchClosedWithoutAPickLeavesTheCallersValues) {

@@ -1,5 +1,6 @@
 #include "Chart.h"
 
+#include "AxisStep.h"
 #include "os/NumberText.h"
 
 #include <QCategoryAxis>
@@ -11,49 +12,15 @@
 
 namespace vrx::ui {
 
-namespace {
-
-// Ticks at a round step from 0 (1, 2 or 5 times a power of ten), about
-// five to ten of them, whatever the range's ends are; with `maxIntervals`,
-// the smallest such step that makes no more than that many.
-void setRoundTicks(QValueAxis* axis, double min, double max, int maxIntervals = 0) {
-    const double span = max - min;
-    if (!(span > 0) || !std::isfinite(span))
-        return;
-    const double raw = span / (maxIntervals > 0 ? maxIntervals : 5.0);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power;
-    if (maxIntervals > 0) {
-        for (double m : {10.0, 5.0, 2.0, 1.0})
-            if (m * power >= raw * 0.9999999)
-                step = m * power;
-    } else {
-        for (double m : {1.0, 2.0, 5.0, 10.0})
-            if (m * power <= raw * 1.0000001)
-                step = m * power;
-    }
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(step);
-    axis->setLabelFormat(QStringLiteral("%g"));
-}
-
-}  // namespace
-
-TChart::TChart(QWidget* parent, const QString& name, TBottomAxis bottom)
-    : QChartView(new QChart, parent),
-      Control(this),
-      left_(new QValueAxis),
-      bottom_(bottom == TBottomAxis::Labels ? new QCategoryAxis : new QValueAxis) {
+TChart::TChart(QWidget* parent, const QString& name)
+    : QChartView(new QChart, parent), Control(this), left_(new QValueAxis), bottom_(new QCategoryAxis) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
     chart()->addAxis(left_, Qt::AlignLeft);
     chart()->addAxis(bottom_, Qt::AlignBottom);
-    if (auto* labels = qobject_cast<QCategoryAxis*>(bottom_)) {
-        labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        labels->setGridLineVisible(false);
-    }
+    bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    bottom_->setGridLineVisible(false);
     chart()->setBackgroundRoundness(0);
     chart()->setMargins(QMargins(4, 4, 4, 4));
 }
@@ -95,44 +62,28 @@ void TChart::clearAllSeries() {
 }
 
 void TChart::setBottomLabels(const QStringList& labels) {
-    auto* axis = qobject_cast<QCategoryAxis*>(bottom_);
-    if (!axis)
-        return;  // a bottom axis of numbers has no labels of its own
-    for (const QString& l : axis->categoriesLabels())
-        axis->remove(l);
+    for (const QString& l : bottom_->categoriesLabels())
+        bottom_->remove(l);
     // A category ends at its end value; "on value" puts its label there.
     for (int i = 0; i < labels.size(); ++i)
-        axis->append(labels.at(i), i);
-    axis->setStartValue(-0.5);
-    axis->setRange(-0.5, labels.isEmpty() ? 0.5 : labels.size() - 0.5);
+        bottom_->append(labels.at(i), i);
+    bottom_->setStartValue(-0.5);
+    bottom_->setRange(-0.5, labels.isEmpty() ? 0.5 : labels.size() - 0.5);
 }
 
 void TChart::setLeftRange(double min, double max) {
     left_->setRange(min, max);
-    setRoundTicks(left_, min, max);
-}
-void TChart::setLeftRange(double min, double max, int maxIntervals) {
-    left_->setRange(min, max);
-    setRoundTicks(left_, min, max, maxIntervals);
+    // Ticks at a round step from 0, whatever the range's ends are.
+    const double step = RoundAxisStep(max - min);
+    if (step == 0)
+        return;
+    left_->setTickType(QValueAxis::TicksDynamic);
+    left_->setTickAnchor(0.0);
+    left_->setTickInterval(step);
+    left_->setLabelFormat(QStringLiteral("%g"));
 }
 double TChart::leftMin() const { return left_->min(); }
 double TChart::leftMax() const { return left_->max(); }
-
-void TChart::setBottomRange(double min, double max) {
-    if (qobject_cast<QCategoryAxis*>(bottom_))
-        return;  // labels keep the range they span
-    bottom_->setRange(min, max);
-    setRoundTicks(bottom_, min, max);
-}
-double TChart::bottomMin() const { return bottom_->min(); }
-double TChart::bottomMax() const { return bottom_->max(); }
-
-void TChart::setAxisTitles(const QString& left, const QString& bottom) {
-    left_->setTitleText(left);
-    bottom_->setTitleText(bottom);
-}
-QString TChart::leftTitle() const { return left_->titleText(); }
-QString TChart::bottomTitle() const { return bottom_->titleText(); }
 void TChart::setLeftLabelsVisible(bool visible) { left_->setLabelsVisible(visible); }
 void TChart::setLeftGridVisible(bool visible) { left_->setGridLineVisible(visible); }
 void TChart::setLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }

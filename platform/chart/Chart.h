@@ -2,10 +2,9 @@
 // Charts over Qt Charts: a chart control of the form layer (TChart) with
 // line series in the styles the designs use (pen width, colour, the value
 // of each point written above it, optionally on a coloured background), a
-// bottom axis with one label per whole x value or, for x-y charts, a bottom
-// axis of numbers, and a left axis with its range, labels and grid lines
-// switched as the design asks. The chart paints as a picture for reports,
-// files and tests.
+// bottom axis with one label per whole x value, and a left axis with its
+// range, labels and grid lines switched as the design asks. The chart
+// paints as a picture for reports, files and tests.
 #include "ui/Component.h"
 
 #include <QChartView>
@@ -32,15 +31,11 @@ struct TLineSeriesStyle {
     std::function<QString(double)> markText;
 };
 
-// What the bottom axis shows: a label per whole x value (setBottomLabels),
-// or numbers over a range (setBottomRange).
-enum class TBottomAxis { Labels, Values };
-
 class TChart : public QChartView, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
-    explicit TChart(QWidget* parent, const QString& name = {}, TBottomAxis bottom = TBottomAxis::Labels);
+    explicit TChart(QWidget* parent, const QString& name = {});
     ~TChart() override;
 
     // A new series, attached to both axes; its index.
@@ -56,19 +51,8 @@ public:
     void setBottomLabels(const QStringList& labels);
     // The range, with ticks at a round step from 0.
     void setLeftRange(double min, double max);
-    // The same with at most `maxIntervals` steps between the ends (a low
-    // chart whose labels would not fit between more ticks).
-    void setLeftRange(double min, double max, int maxIntervals);
     double leftMin() const;
     double leftMax() const;
-    // The same for a bottom axis of numbers (TBottomAxis::Values).
-    void setBottomRange(double min, double max);
-    double bottomMin() const;
-    double bottomMax() const;
-    // The axes' titles (empty: none).
-    void setAxisTitles(const QString& left, const QString& bottom);
-    QString leftTitle() const;
-    QString bottomTitle() const;
     void setLeftLabelsVisible(bool visible);
     void setLeftGridVisible(bool visible);
     void setLegendVisible(bool visible);
@@ -88,7 +72,7 @@ private:
     };
     std::vector<Entry> series_;
     QValueAxis* left_;
-    QValueAxis* bottom_;  // a QCategoryAxis unless the axis shows numbers
+    QCategoryAxis* bottom_;
 };
 
 }  // namespace vrx::ui

@@ -2,18 +2,14 @@
 
 #include "CompositionCaclForm.h"
 #include "DisplayFnc.h"
-#include "FontSet.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "SetSavePath.h"
 #include "UFunc.h"
 #include "Version.h"
 #include "os/NumberText.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 
 namespace vrx::composition {
 
@@ -25,6 +21,13 @@ using namespace report;
 constexpr int kTableLeft = 6, kTableTop = 96, kTableWidth = 706, kRowHeight = 26;
 constexpr int kColumnWidths[6] = {46, 128, 128, 96, 190, 118};
 
+TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 18) {
+    auto* l = new TQRLabel(band, name);
+    l->setBounds(x, y, w, h);
+    l->setAutoSize(false);
+    return l;
+}
+
 TQRShape* Line(QWidget* band, const QString& name, TQRShapeType type, int x, int y, int w, int h) {
     auto* s = new TQRShape(band, name);
     s->setShape(type);
@@ -32,18 +35,11 @@ TQRShape* Line(QWidget* band, const QString& name, TQRShapeType type, int x, int
     return s;
 }
 
-// The dialog and the report form of this library, kept until it is unloaded.
-QPointer<TfrmPrint1_5>& Dialog() {
-    static QPointer<TfrmPrint1_5> dialog;
-    return dialog;
-}
-QPointer<TCompositionReportForm>& Report() {
-    static QPointer<TCompositionReportForm> report;
-    return report;
-}
-void FreeAtExit() {
-    delete Dialog().data();
-    delete Report().data();
+// A section title: white on black.
+void SectionStyle(TQRLabel* l) {
+    l->setColor(ui::clBlack);
+    l->setFontColor(ui::clWhite);
+    l->setFontStyle(true, false, false);
 }
 
 }  // namespace
@@ -52,27 +48,42 @@ void FreeAtExit() {
 
 TCompositionReportForm::TCompositionReportForm() {
     QuickRep1->setMarginsMm(10, 10, 10, 10);
-    // Page header: title, the line of title, registrant and date between two rules.
-    header_ = frame::AddReportPageHeader(QuickRep1);
-    PageHeaderBand1 = header_.band;
-    LblPageTile = header_.LblPageTile, LblTitle = header_.LblTitle;
-    LblRegistrant = header_.LblRegistrant, LblDate = header_.LblDate;
-    QRSysData1 = header_.QRSysData1;
+    PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
+    PageHeaderBand1->setHeight(84);
     DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
     DetailBand1->setHeight(kTableTop + 11 * kRowHeight + 150);
+    PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
+    PageFooterBand1->setHeight(56);
+
+    // Page header: title, the line of title, registrant and date between two rules.
+    LblPageTile = Text(PageHeaderBand1, QStringLiteral("LblPageTile"), 0, 6, 718, 26);
+    LblPageTile->setAlignment(ui::TAlignment::taCenter);
+    LblPageTile->setFontSize(15);
+    LblPageTile->setFontStyle(true, false, false);
+    QRSysData1 = new TQRSysData(PageHeaderBand1, QStringLiteral("QRSysData1"));
+    QRSysData1->setData(TQRSysDataType::qrsDate);
+    QRSysData1->setBounds(600, 12, 112, 16);
+    QRSysData1->setAutoSize(false);
+    QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
+    QRSysData1->setFontSize(7);
+    Line(PageHeaderBand1, QStringLiteral("QRShape1"), TQRShapeType::qrsHorLine, 0, 40, 718, 2);
+    LblTitle = Text(PageHeaderBand1, QStringLiteral("LblTitle"), 6, 48, 270);
+    LblRegistrant = Text(PageHeaderBand1, QStringLiteral("LblRegistrant"), 282, 48, 250);
+    LblDate = Text(PageHeaderBand1, QStringLiteral("LblDate"), 538, 48, 176);
+    Line(PageHeaderBand1, QStringLiteral("QRShape2"), TQRShapeType::qrsHorLine, 0, 70, 718, 2);
 
     // Detail: the calculator, the inputs (pattern, number, the parts) and the picture.
-    LblModalName = frame::ReportText(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
+    LblModalName = Text(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
     LblModalName->setFontSize(12);
     LblModalName->setFontStyle(true, false, false);
-    LblInputTitle = frame::ReportText(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
-    frame::ReportSectionStyle(LblInputTitle);
+    LblInputTitle = Text(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
+    SectionStyle(LblInputTitle);
     QRImage2 = new TQRImage(DetailBand1, QStringLiteral("QRImage2"));
     QRImage2->setBounds(452, 4, 260, 86);
     QRImage2->setStretch(true);
     QRImage2->setCenter(true);
-    QRLabel[1] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
-    QRLabel[2] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
+    QRLabel[1] = Text(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
+    QRLabel[2] = Text(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
 
     QRShapeRect = Line(DetailBand1, QStringLiteral("QRShapeRect"), TQRShapeType::qrsRectangle, kTableLeft, kTableTop,
                        kTableWidth, 3 * kRowHeight);
@@ -91,7 +102,7 @@ TCompositionReportForm::TCompositionReportForm() {
         int cx = kTableLeft;
         for (int c = 0; c < 6; ++c) {
             const int n = row == 0 ? 3 + c : 9 + 6 * (row - 1) + c;
-            TQRLabel* l = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
+            TQRLabel* l = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
                                kColumnWidths[c] - 6);
             if (row == 0) {
                 // Captions longer than their column take two smaller lines.
@@ -106,21 +117,21 @@ TCompositionReportForm::TCompositionReportForm() {
         }
     }
     // Results: three lines of caption, value and unit, below the table (placed by fill).
-    LblResultTitle = frame::ReportText(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
-    frame::ReportSectionStyle(LblResultTitle);
+    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
+    SectionStyle(LblResultTitle);
     for (int i = 0; i < 3; ++i) {
         const int n = 69 + 3 * i;
-        QRLabel[static_cast<size_t>(n)] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
-        QRLabel[static_cast<size_t>(n + 1)] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
+        QRLabel[static_cast<size_t>(n)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
+        QRLabel[static_cast<size_t>(n + 1)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
         QRLabel[static_cast<size_t>(n + 1)]->setAlignment(ui::TAlignment::taRightJustify);
-        QRLabel[static_cast<size_t>(n + 2)] = frame::ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
+        QRLabel[static_cast<size_t>(n + 2)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
     }
 
     // Footer: the comment and the version.
-    const frame::ReportPageFooter footer = frame::AddReportPageFooter(QuickRep1, QStringLiteral("QRLabel78"));
-    PageFooterBand1 = footer.band;
-    QRLabel78 = footer.comment;
-    labVersion = footer.labVersion;
+    QRLabel78 = Text(PageFooterBand1, QStringLiteral("QRLabel78"), 6, 4, 706, 28);
+    QRLabel78->setWordWrap(true);
+    labVersion = Text(PageFooterBand1, QStringLiteral("labVersion"), 6, 36, 300);
+    labVersion->setFontSize(7);
     doCreate();
 }
 
@@ -138,13 +149,7 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     for (int i = 0; i < 9; ++i)
         QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
 
-    frame::ReportHeaderTexts header;
-    header.pageTitle = d.pageTitle;
-    header.titleLine = d.titleLine, header.registrantLine = d.registrantLine, header.dateLine = d.dateLine;
-    frame::FillReportPageHeader(header_, QuickRep1, header);
-    LblModalName->setCaption(d.calculatorName);
-    LblInputTitle->setCaption(d.inputTitle);
-    LblResultTitle->setCaption(d.resultTitle);
+    frame::FillReportTitles(*this, d);
     QRLabel[1]->setCaption(d.patternLine);
     QRLabel[2]->setCaption(d.numberLine);
     for (int c = 0; c < 6; ++c)
@@ -165,21 +170,13 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
 
 // ================================================================= dialog
 
-TfrmPrint1_5::TfrmPrint1_5() : frame::TReportPrintDialog(QStringLiteral("frmPrint1_5")) { doCreate(); }
+TfrmPrint1_5::TfrmPrint1_5() : frame::TReportPrintDialog("frmPrint1_5") { doCreate(); }
 
-TCompositionReportForm& TfrmPrint1_5::reportForm() {
-    if (!Report())
-        Report() = new TCompositionReportForm();
-    return *Report();
-}
+TCompositionReportForm& TfrmPrint1_5::reportForm() { return frame::KeptUntilExit<TCompositionReportForm>(); }
 
 CompositionReportData TfrmPrint1_5::reportData() const {
     CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
-    const frame::ReportHeaderTexts t = headerTexts();
-    d.pageTitle = t.pageTitle;
-    d.titleLine = t.titleLine, d.registrantLine = t.registrantLine, d.dateLine = t.dateLine;
-    d.inputTitle = t.inputTitle, d.resultTitle = t.resultTitle;
-    d.comment = t.comment;
+    takeDialogTexts(d);
     return d;
 }
 
@@ -192,8 +189,6 @@ void TfrmPrint1_5::fillReport() {
     }
     reportForm().fill(reportData(), rows, picture);
 }
-
-report::TQuickRep& TfrmPrint1_5::quickRep() { return *reportForm().QuickRep1; }
 
 void TfrmPrint1_5::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
@@ -217,13 +212,7 @@ void TfrmPrint1_5::btnSaveClick() {
 }
 
 void ShowPrintDialog(TCompositionCaclForm& window) {
-    if (!Dialog()) {
-        Dialog() = new TfrmPrint1_5();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Dialog()->setWindow(&window);
-    Dialog()->showModal();
-    Dialog()->setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_5>(window);
 }
 
 }  // namespace vrx::composition

@@ -4,8 +4,8 @@
 // Print, Preview and Close; the report form laid out for the composition
 // (one A4 page). Both are made once per library, on first use.
 #include "CompositionReport.h"
-#include "PrintRes.h"
 #include "ReportPrintDialog.h"
+#include "PrintRes.h"
 
 #include <QImage>
 #include <array>
@@ -42,9 +42,6 @@ public:
     // Every label emptied, then the content: `gridRows` is the grid's row
     // count (header included, 3 to 11); `picture` the pattern's picture.
     void fill(const CompositionReportData& data, int gridRows, const QImage& picture);
-
-private:
-    frame::ReportPageHeader header_;
 };
 
 class TfrmPrint1_5 : public frame::TReportPrintDialog {
@@ -61,8 +58,8 @@ public:
     TCompositionReportForm& reportForm();
 
 protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
     void fillReport() override;
-    report::TQuickRep& quickRep() override;
 
 private:
     TCompositionCaclForm* window_ = nullptr;

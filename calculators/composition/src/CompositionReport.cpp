@@ -4,16 +4,19 @@
 
 namespace vrx::composition {
 
-using frame::HtmlCellText;
+namespace {
+
 using frame::HtmlEscape;
+
+QString CellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
+
+}  // namespace
 
 QStringList CompositionHtmlLines(const CompositionReportData& d) {
     QStringList page;
-    page << frame::HtmlPageStartLine(d.pageTitle);
-    page << frame::HtmlPageTitleLine(d.pageTitle, false);
-    page << frame::HtmlTitleRegistrantDateLine(d.titleLine, d.registrantLine, d.dateLine);
-    page << frame::HtmlSectionLine(d.calculatorName);
-    page << frame::HtmlSectionLine(d.inputTitle);
+    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine);
+    page << frame::HtmlClassicSection(d.calculatorName);
+    page << frame::HtmlClassicSection(d.inputTitle);
     page << QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"200\"><font size=\"2\"><strong>") +
                 HtmlEscape(d.patternLine) +
                 QStringLiteral("</strong></font></td><td width =\"600\"><font size=\"2\"><strong>") +
@@ -26,15 +29,15 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
                 QStringLiteral("</td>");
     page << head + QStringLiteral("</tr>");
     for (const QStringList& row : d.rows) {
-        QString line = QStringLiteral("<tr><td width=\"50\"  align=\"right\">") + HtmlCellText(row.value(0)) +
+        QString line = QStringLiteral("<tr><td width=\"50\"  align=\"right\">") + CellText(row.value(0)) +
                        QStringLiteral("</td>");
         for (int c = 1; c < 6; ++c)
-            line += QStringLiteral("<td width=\"160\" align=\"right\">") + HtmlCellText(row.value(c)) +
+            line += QStringLiteral("<td width=\"160\" align=\"right\">") + CellText(row.value(c)) +
                     QStringLiteral("</td>");
         page << line + QStringLiteral("</tr>");
     }
     page << QStringLiteral("</table>");
-    page << frame::HtmlSectionLine(d.resultTitle);
+    page << frame::HtmlClassicSection(d.resultTitle);
     QString results = QStringLiteral("<table border=\"0\" width=\"600\" align=\"center\">");
     for (const CompositionReportData::Result& r : d.results) {
         results += QStringLiteral("<tr><td width=\"130\"><p align=\"left\"></p></td><td width=\"210\"><p align=\"left\">") +
@@ -44,7 +47,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
     }
     page << results + QStringLiteral("</table>");
     page << QStringLiteral("</body>");
-    page << frame::HtmlCommentLine(d.comment) + QStringLiteral("</html>");
+    page << frame::HtmlClassicFoot(d.comment);
     return page;
 }
 

@@ -18,11 +18,8 @@ namespace {
 
 using vrx::testing::FindByName;
 using vrx::testing::PdfText;
+using vrx::testing::ReadBytes;
 
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void Click(QWidget* dialog, const char* name) {
     QMetaObject::invokeMethod(FindByName(dialog, QString::fromLatin1(name)), "click");
@@ -68,9 +65,9 @@ TEST_F(Report, TheHtmlPageMatchesThePageWrittenByHand) {
     });
     const QString page = out.filePath("out/page.html");
     ASSERT_TRUE(QFileInfo::exists(page));
-    const QByteArray golden = ReadFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/composition_page.html"));
+    const QByteArray golden = ReadBytes(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/composition_page.html"));
     ASSERT_FALSE(golden.isEmpty());
-    EXPECT_EQ(ReadFile(page).toStdString(), golden.toStdString());
+    EXPECT_EQ(ReadBytes(page).toStdString(), golden.toStdString());
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 

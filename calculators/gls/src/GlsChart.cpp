@@ -1,12 +1,9 @@
 #include "GlsChart.h"
 
-#include "chart/Chart.h"
+#include "chart/AxisStep.h"
+#include "chart/XYChart.h"
 #include "os/NumberText.h"
 
-#include <QChart>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <algorithm>
 #include <cmath>
 
@@ -90,56 +87,37 @@ ChartPlan PlanChart(int mode, const TRyuryoCondInRec& record, const ChartTexts& 
     return plan;
 }
 
-void SetUpChart(ui::TChart& chart) {
-    chart.chart()->setBackgroundBrush(Qt::white);
-    chart.chart()->legend()->setAlignment(Qt::AlignBottom);
-    chart.setLegendVisible(true);
-    struct Look {
-        QColor color;
-        int width;
-        Qt::PenStyle style;
-        bool points;
-    };
-    const Look looks[] = {{Qt::blue, 1, Qt::DashDotDotLine, false},
-                          {Qt::black, 1, Qt::DotLine, false},
-                          {Qt::red, 1, Qt::SolidLine, false},
-                          {Qt::red, 1, Qt::NoPen, true},
-                          {Qt::red, 3, Qt::SolidLine, false}};
-    for (const Look& l : looks) {
-        const int i = chart.addLineSeries({l.width, l.color, false, {}, {}});
-        QLineSeries* s = chart.series(i);
-        QPen pen(l.color);
-        pen.setWidth(l.width);
-        pen.setStyle(l.style);
-        s->setPen(pen);
-        s->setPointsVisible(l.points);
-        if (l.points) {
-            s->setMarkerSize(7);
-            s->setBrush(Qt::red);
-        }
-    }
+void SetUpChart(ui::TXYChart& chart) {
+    chart.setBackground(Qt::white, Qt::white);
+    // The top axis only frames the plot.
+    chart.setAxisVisible(ui::TChartAxisSide::Top, true);
+    chart.setAxisLabelsVisible(ui::TChartAxisSide::Top, false);
+    // In the order of Series.
+    chart.addSeries({.color = Qt::blue, .penStyle = Qt::DashDotDotLine});
+    chart.addSeries({.color = Qt::black, .penStyle = Qt::DotLine});
+    chart.addSeries({.color = Qt::red});
+    chart.addSeries({.points = true, .color = Qt::red, .markSize = 7});
+    chart.addSeries({.color = Qt::red, .penWidth = 3});
+    for (Series s : {kCurve, kOperatingPoint, kReachedCurve})
+        chart.setSeriesInLegend(s, false);
+    chart.setLegendVisible(true, Qt::AlignBottom);
 }
 
-void ShowChart(ui::TChart& chart, const ChartPlan& plan) {
-    chart.clearAllSeries();
-    for (int i = 0; i < chart.seriesCount() && i < static_cast<int>(plan.series.size()); ++i)
-        for (const QPointF& p : plan.series[static_cast<size_t>(i)])
-            chart.addPoint(i, p.x(), p.y());
-    chart.setAxisTitles(plan.leftTitle, plan.bottomTitle);
-    // No more than five steps: the chart is low for its labels.
-    chart.setLeftRange(plan.leftMin, plan.leftMax, 5);
-    chart.setBottomRange(plan.bottomMin, plan.bottomMax);
-    QLegend* legend = chart.chart()->legend();
-    for (int i = 0; i < chart.seriesCount(); ++i) {
-        QLineSeries* s = chart.series(i);
-        if (i == kBLine)
-            s->setName(plan.bTitle);
-        else if (i == kOperatingLine)
-            s->setName(plan.operatingTitle);
-        const bool inLegend = i == kOperatingLine || (i == kBLine && plan.bInLegend);
-        for (QLegendMarker* m : legend->markers(s))
-            m->setVisible(inLegend);
+void ShowChart(ui::TXYChart& chart, const ChartPlan& plan) {
+    using ui::TChartAxisSide;
+    for (int i = 0; i < chart.seriesCount() && i < static_cast<int>(plan.series.size()); ++i) {
+        const std::vector<QPointF>& points = plan.series[static_cast<size_t>(i)];
+        chart.setPoints(i, QList<QPointF>(points.begin(), points.end()));
     }
+    chart.setAxisTitle(TChartAxisSide::Left, plan.leftTitle);
+    chart.setAxisTitle(TChartAxisSide::Bottom, plan.bottomTitle);
+    chart.setAxisRange(TChartAxisSide::Left, plan.leftMin, plan.leftMax,
+                       ui::RoundAxisStep(plan.leftMax - plan.leftMin));
+    for (TChartAxisSide side : {TChartAxisSide::Bottom, TChartAxisSide::Top})
+        chart.setAxisRange(side, plan.bottomMin, plan.bottomMax, ui::RoundAxisStep(plan.bottomMax - plan.bottomMin));
+    chart.setSeriesName(kBLine, plan.bTitle);
+    chart.setSeriesName(kOperatingLine, plan.operatingTitle);
+    chart.setSeriesInLegend(kBLine, plan.bInLegend);
 }
 
 }  // namespace vrx::gls

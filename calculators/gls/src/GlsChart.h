@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace vrx::ui {
-class TChart;
+class TXYChart;
 }
 
 namespace vrx::gls {
@@ -44,7 +44,9 @@ ChartPlan PlanChart(int mode, const TRyuryoCondInRec& record, const ChartTexts& 
 ChartPlan EmptyChart(const ChartTexts& texts);
 
 // The chart control of the window with its five series in their styles.
-void SetUpChart(ui::TChart& chart);
-void ShowChart(ui::TChart& chart, const ChartPlan& plan);
+void SetUpChart(ui::TXYChart& chart);
+// The plan drawn: the bottom range also on the top axis that frames the
+// plot, each axis with a round tick step for its span.
+void ShowChart(ui::TXYChart& chart, const ChartPlan& plan);
 
 }  // namespace vrx::gls

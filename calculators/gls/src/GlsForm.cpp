@@ -9,7 +9,7 @@
 #include "QuietScope.h"
 #include "UnitControl.h"
 #include "Version.h"
-#include "chart/Chart.h"
+#include "chart/XYChart.h"
 #include "os/NumberText.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace vrx::ui {
-class TChart;
+class TXYChart;
 }
 
 namespace vrx::gls {
@@ -58,7 +58,7 @@ public:
     ui::TLabel *BtnStream_P1, *BtnStream_P2, *BtnStream_Av, *BtnStream_Q;
     // Results, chart, picture.
     std::map<int, ResultRow> Results;  // by result item
-    ui::TChart* Chart1;
+    ui::TXYChart* Chart1;
     ui::TLabel* LblPressureratio;
     ui::TImage* DBImage1;
     ui::TLabel* labVersion;
@@ -98,6 +98,13 @@ public:
     void setAv(Page page, double av);
     QString message(const char* id) const;
     void tell(const QString& text);
+    // An export of a library of the program folder ("libMivane.so"), bound
+    // when the user asks for it; null after the fixed text of the failure
+    // was told.
+    template <class Fn>
+    Fn lateExport(const char* library, const char* name) {
+        return reinterpret_cast<Fn>(lateExportAddress(library, name));
+    }
 
     // The report's content as the window shows it (the print dialog adds
     // its title, registrant, date and comment).
@@ -113,6 +120,7 @@ protected:
     void calcShown(bool fromHistory) override;
 
 private:
+    void* lateExportAddress(const char* library, const char* name);
     int mode_ = 1;
     bool restoring_ = false;
     bool showing_ = false;  // between creation and the end of the showing

@@ -1,5 +1,6 @@
 #pragma once
-// The small pictures of the window's and the dialog's glyph buttons.
+// The glyph buttons of the window and the dialog: faded while disabled,
+// and the select glyph (the search and clear glyphs are the frame's).
 #include <QPixmap>
 
 namespace vrx::ui {
@@ -11,8 +12,6 @@ namespace vrx::gls {
 // Gives the button the glyph, faded where the button is disabled.
 void SetGlyph(ui::TSpeedButton& button, const QPixmap& glyph);
 
-QPixmap DotsGlyph();    // select: three dots
-QPixmap CrossGlyph();   // clear: a red cross
-QPixmap SearchGlyph();  // search: a magnifier
+QPixmap DotsGlyph();  // select: three dots
 
 }  // namespace vrx::gls

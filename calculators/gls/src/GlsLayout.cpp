@@ -4,8 +4,9 @@
 #include "GlsForm.h"
 
 #include "GlsGlyphs.h"
+#include "Buttons.h"
 #include "Layout.h"
-#include "chart/Chart.h"
+#include "chart/XYChart.h"
 
 #include <QTabBar>
 
@@ -25,7 +26,7 @@ constexpr int kRowTop = 6, kRowStep = 28;
 
 int RowY(int row) { return kRowTop + row * kRowStep; }
 
-ui::TSpeedButton* GlyphButton(QWidget* parent, const char* name, const QPixmap& glyph, int x, int y) {
+ui::TSpeedButton* PageGlyphButton(QWidget* parent, const char* name, const QPixmap& glyph, int x, int y) {
     auto* b = new ui::TSpeedButton(parent, Q(name));
     SetGlyph(*b, glyph);
     b->setBounds(x, y - 1, 24, 24);
@@ -40,14 +41,6 @@ ui::TLabel* RowLabel(QWidget* page, const char* name, int tag, const char* capti
     l->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setBounds(kLabelX, RowY(row), kLabelW, kRowStep - 2);
     return l;
-}
-
-ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const char* caption, int x, int y, int w) {
-    auto* r = new ui::TRadioButton(parent, Q(name));
-    r->setTag(tag);
-    r->setCaption(Q(caption));
-    r->setBounds(x, y, w, 20);
-    return r;
 }
 
 // A number field with its unit label (none when `unit` is null).
@@ -89,7 +82,7 @@ TGLSForm::TGLSForm(QWidget* parent) : TCalculatorWindow({kCalculatorNumber, "GLS
     buildLiquidPage(TabSheet2);
     buildSteamPage(TabSheet3);
 
-    Chart1 = new ui::TChart(work, Q("Chart1"), ui::TBottomAxis::Values);
+    Chart1 = new ui::TXYChart(work, Q("Chart1"));
     Chart1->setBounds(6, 294, ShellPanel8->width() - 12, ShellPanel8->height() - 318);
     Chart1->setAnchors(ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
     SetUpChart(*Chart1);
@@ -99,15 +92,11 @@ TGLSForm::TGLSForm(QWidget* parent) : TCalculatorWindow({kCalculatorNumber, "GLS
 
     buildResults(pnlEdit->qwidget());
 
-    PopupMenu1 = new ui::TPopupMenu(this, Q("PopupMenu1"));
-    CompositionofConductance1 = new ui::TMenuItem(PopupMenu1, Q("CompositionofConductance1"));
-    CompositionofConductance1->setTag(800010005);
-    CompositionofConductance1->setCaption(Q("Composition of Conductance"));
+    const PickUpMenu pickUp = ConductancePickUpMenu(this);
+    PopupMenu1 = pickUp.menu;
+    CompositionofConductance1 = pickUp.composition;
     CompositionofConductance1->OnClick = [this](ui::Component*) { CompositionofConductance1Click(); };
-    ConductanceSearch1 = new ui::TMenuItem(PopupMenu1, Q("ConductanceSearch1"));
-    ConductanceSearch1->setTag(800010008);
-    ConductanceSearch1->setCaption(Q("Conductance Search"));
-    ConductanceSearch1->setVisible(false);  // not offered in this build
+    ConductanceSearch1 = pickUp.search;
     ConductanceSearch1->OnClick = [this](ui::Component*) { ConductanceSearch1Click(); };
 
     lblHintClear_ = HiddenCaption(work, "lblHintClear", 800700024, Q("Clear the choice"));
@@ -138,7 +127,7 @@ std::vector<ui::TRadioButton*> TGLSForm::addModes(QWidget* page, Page which, ui:
     const std::vector<int> modes = ModesOf(which);
     for (const ModeRadio& r : radios) {
         const int mode = modes[made.size()];
-        auto* radio = Radio(panel->qwidget(), r.name, r.tag, r.caption, 0, 2 + 24 * int(made.size()), kLeftW);
+        auto* radio = Radio(panel->qwidget(), r.name, r.tag, Q(r.caption), 0, 2 + 24 * int(made.size()), kLeftW);
         radio->OnClick = [this, mode](ui::Component*) { ModeClick(mode); };
         made.push_back(radio);
     }
@@ -156,7 +145,7 @@ void TGLSForm::addMedium(QWidget* page, Page which, ui::TLabel*& label, ui::TCom
     label = Label(p, gas ? "LblGas_Selection" : "LblLiquid_Selection", gas ? 800700050 : 800700051,
                   Q(gas ? "Gas" : "Liquid"), 0, 2);
     list = List(p, gas ? "CmbGas_Selection" : "CmbLiquid_Selection", 0, 22, kLeftW - 28);
-    clear = GlyphButton(p, gas ? "BitBtn1" : "BitBtn2", CrossGlyph(), kLeftW - 24, 22);
+    clear = PageGlyphButton(p, gas ? "BitBtn1" : "BitBtn2", ClearGlyph(), kLeftW - 24, 22);
     list->OnChange = [this, which](ui::Component*) { CmbSelectionChange(which); };
     clear->OnClick = [this, which](ui::Component*) { BitBtnClick(which); };
 }
@@ -182,12 +171,12 @@ void TGLSForm::buildGasPage(QWidget* page) {
     EdtGas_P2 = addRow(page, 2, {"LblGas_P2", 800700002, "P2", "EdtGas_P2", item::GasP2, "BtnGas_P2", "Mpa"},
                        &LblGas_P2, &BtnGas_P2);
     // C and S: the radio that chooses which is given is the row's caption.
-    RbGas_C = Radio(page, "RbGas_C", 800700004, "C", kLabelX - 2, RowY(3) + 1, kLabelW);
+    RbGas_C = Radio(page, "RbGas_C", 800700004, Q("C"), kLabelX - 2, RowY(3) + 1, kLabelW);
     EdtGas_C = addRow(page, 3, {"", 0, "", "EdtGas_C", item::GasC, "BtnGas_C", "dm3/(s.bar)"}, nullptr, &BtnGas_C);
-    BtnGas_Select_C = GlyphButton(page, "BtnGas_Select_C", DotsGlyph(), kSelectX, RowY(3));
-    RbGas_S = Radio(page, "RbGas_S", 800700005, "S", kLabelX - 2, RowY(4) + 1, kLabelW);
+    BtnGas_Select_C = PageGlyphButton(page, "BtnGas_Select_C", DotsGlyph(), kSelectX, RowY(3));
+    RbGas_S = Radio(page, "RbGas_S", 800700005, Q("S"), kLabelX - 2, RowY(4) + 1, kLabelW);
     EdtGas_S = addRow(page, 4, {"", 0, "", "EdtGas_S", item::GasS, "BtnGas_S", "mm2"}, nullptr, &BtnGas_S);
-    BtnGas_Select_S = GlyphButton(page, "BtnGas_Select_S", DotsGlyph(), kSelectX, RowY(4));
+    BtnGas_Select_S = PageGlyphButton(page, "BtnGas_Select_S", DotsGlyph(), kSelectX, RowY(4));
     EdtGas_B = addRow(page, 5, {"LblGas_B", 800700006, "b", "EdtGas_B", item::GasB}, &LblGas_B);
     EdtGas_T =
         addRow(page, 6, {"LblGas_T", 800700007, "T", "EdtGas_T", item::GasT, "BtnGas_T", "degC"}, &LblGas_T, &BtnGas_T);
@@ -216,7 +205,7 @@ void TGLSForm::buildLiquidPage(QWidget* page) {
     EdtLiquid_Av =
         addRow(page, 2, {"LblLiquid_Av", 800700003, "Av", "EdtLiquid_Av", item::LiquidAv, "BtnLiquid_Av", "E-6 m2"},
                &LblLiquid_Av, &BtnLiquid_Av);
-    BtnLiquid_Select_AV = GlyphButton(page, "BtnLiquid_Select_AV", DotsGlyph(), kSelectX, RowY(2));
+    BtnLiquid_Select_AV = PageGlyphButton(page, "BtnLiquid_Select_AV", DotsGlyph(), kSelectX, RowY(2));
     EdtLiquid_Q = addRow(page, 3, {"LblLiquid_Q", 800700035, "Q", "EdtLiquid_Q", item::LiquidQ, "BtnLiquid_Q", "L/min"},
                          &LblLiquid_Q, &BtnLiquid_Q);
     BtnLiquid_Select_AV->OnClick = [this](ui::Component*) { BtnSelect_AVClick(Page::Liquid); };
@@ -241,7 +230,7 @@ void TGLSForm::buildSteamPage(QWidget* page) {
     EdtStream_Av =
         addRow(page, 2, {"LblStream_Av", 800700028, "Av", "EdtStream_Av", item::SteamAv, "BtnStream_Av", "E-6 m2"},
                &LblStream_Av, &BtnStream_Av);
-    BtnStream_Select_AV = GlyphButton(page, "BtnStream_Select_AV", DotsGlyph(), kSelectX, RowY(2));
+    BtnStream_Select_AV = PageGlyphButton(page, "BtnStream_Select_AV", DotsGlyph(), kSelectX, RowY(2));
     EdtStream_Q = addRow(page, 3, {"LblStream_Q", 800700036, "Q", "EdtStream_Q", item::SteamQ, "BtnStream_Q", "kg/h"},
                          &LblStream_Q, &BtnStream_Q);
     BtnStream_Select_AV->OnClick = [this](ui::Component*) { BtnSelect_AVClick(Page::Steam); };

@@ -4,7 +4,7 @@
 // or Av in the flow-coefficient dialog.
 #include "GlsForm.h"
 
-#include "LibraryExport.h"
+#include "LateLibrary.h"
 #include "ParamInput.h"
 #include "UnitControl.h"
 #include "ui/Application.h"
@@ -73,9 +73,15 @@ void TGLSForm::showConductance() {
     ClearResults();
 }
 
+void* TGLSForm::lateExportAddress(const char* library, const char* name) {
+    const frame::LateExport e = frame::BindProgramFolderExport(QString::fromLatin1(library), name);
+    if (!e.address)
+        tell(frame::LateBindFailureText(e.failure));
+    return e.address;
+}
+
 void TGLSForm::CompositionofConductance1Click() {
-    const auto getValue = frame::LoadLibraryFunction<CompositionGetValueFn>(
-        QStringLiteral("Drovin"), "ShowCompositionCaclForm_GetValue", [this](const QString& t) { tell(t); });
+    const auto getValue = lateExport<CompositionGetValueFn>("libDrovin.so", "ShowCompositionCaclForm_GetValue");
     if (!getValue)
         return;
     PartLists lists;
@@ -91,8 +97,7 @@ void TGLSForm::CompositionofConductance1Click() {
 }
 
 void TGLSForm::ConductanceSearch1Click() {
-    const auto search = frame::LoadLibraryFunction<ShowConSearchCaclForm_GetValueFn>(
-        QStringLiteral("Mivane"), "ShowConSearchCaclForm_GetValue", [this](const QString& t) { tell(t); });
+    const auto search = lateExport<ShowConSearchCaclForm_GetValueFn>("libMivane.so", "ShowConSearchCaclForm_GetValue");
     if (!search)
         return;
     std::array<char, 100> model{};

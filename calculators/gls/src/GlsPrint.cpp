@@ -4,11 +4,7 @@
 #include "GlsForm.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
-#include "chart/Chart.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QPointer>
+#include "chart/XYChart.h"
 
 namespace vrx::gls {
 
@@ -20,26 +16,9 @@ using namespace report;
 constexpr int kLinesTop = 118, kLineStep = 24;
 constexpr int kResultsTop = kLinesTop + 9 * kLineStep + 14;
 
-// The dialog and the report form of this library, kept until it is unloaded.
-QPointer<TfrmPrint4_1>& Dialog() {
-    static QPointer<TfrmPrint4_1> dialog;
-    return dialog;
-}
-QPointer<TGlsReportForm>& Report() {
-    static QPointer<TGlsReportForm> report;
-    return report;
-}
-void FreeAtExit() {
-    delete Dialog().data();
-    delete Report().data();
-}
-
 // The chart painted at the report's size; the window's chart keeps its own.
-QImage ReportChart(ui::TChart& chart) {
-    const QSize own = chart.size();
-    const QImage image = chart.picture(QSize(kReportChartWidth, kReportChartHeight)).toImage();
-    chart.resize(own);
-    return image;
+QImage ReportChart(ui::TXYChart& chart) {
+    return chart.picture(QSize(kReportChartWidth, kReportChartHeight)).toImage();
 }
 
 }  // namespace
@@ -48,7 +27,11 @@ QImage ReportChart(ui::TChart& chart) {
 
 TGlsReportForm::TGlsReportForm() {
     QuickRep1->setMarginsMm(10, 10, 10, 10);
-    header_ = frame::AddReportPageHeader(QuickRep1);
+    const frame::ReportPageHeader header = frame::AddReportPageHeader(QuickRep1);
+    LblPageTile = header.LblPageTile;
+    LblTitle = header.LblTitle;
+    LblRegistrant = header.LblRegistrant;
+    LblDate = header.LblDate;
     DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
     DetailBand1->setHeight(kResultsTop + 2 * kLineStep + 40 + kReportChartHeight + 10);
 
@@ -96,10 +79,7 @@ TGlsReportForm::TGlsReportForm() {
 
 void TGlsReportForm::fill(const GlsReportData& d, const QImage& chart, const QImage& picture) {
     ClearReportLabels();
-    frame::FillReportPageHeader(header_, QuickRep1, d.header);
-    LblModalName->setCaption(d.calculatorName);
-    LblInputTitle->setCaption(d.header.inputTitle);
-    LblResultTitle->setCaption(d.header.resultTitle);
+    frame::FillReportTitles(*this, d);
     QRLabel[36]->setCaption(d.medium);
     QRLabel[1]->setCaption(d.requiredCaption);
     QRLabel[2]->setCaption(d.modeCaption);
@@ -112,7 +92,7 @@ void TGlsReportForm::fill(const GlsReportData& d, const QImage& chart, const QIm
         put(3 + 3 * i, d.inputs[static_cast<size_t>(i)]);
     put(30, d.results[0]);
     put(33, d.results[1]);
-    QRLabel[37]->setCaption(d.header.comment);
+    QRLabel[37]->setCaption(d.comment);
     labVersion->setCaption(d.version);
     QRImage1->setPicture(chart);
     QRImage2->setPicture(picture);
@@ -120,17 +100,15 @@ void TGlsReportForm::fill(const GlsReportData& d, const QImage& chart, const QIm
 
 // ================================================================= dialog
 
-TfrmPrint4_1::TfrmPrint4_1() : frame::TReportPrintDialog(QStringLiteral("frmPrint4_1")) { doCreate(); }
+TfrmPrint4_1::TfrmPrint4_1() : frame::TReportPrintDialog("frmPrint4_1") { doCreate(); }
 
-TGlsReportForm& TfrmPrint4_1::reportForm() {
-    if (!Report())
-        Report() = new TGlsReportForm();
-    return *Report();
-}
+TfrmPrint4_1::~TfrmPrint4_1() = default;
+
+TGlsReportForm& TfrmPrint4_1::reportForm() { return frame::KeptUntilExit<TGlsReportForm>(); }
 
 GlsReportData TfrmPrint4_1::reportData() const {
     GlsReportData d = window_ ? window_->reportData() : GlsReportData{};
-    d.header = headerTexts();
+    takeDialogTexts(d);
     return d;
 }
 
@@ -143,32 +121,20 @@ void TfrmPrint4_1::fillReport() {
     reportForm().fill(reportData(), chart, picture);
 }
 
-report::TQuickRep& TfrmPrint4_1::quickRep() { return *reportForm().QuickRep1; }
-
 void TfrmPrint4_1::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
-    db::Query* query = dm ? &dm->QryTemp2 : nullptr;
-    if (!frame::ExportHtmlPage(savePath_, query, [this] {
-            fillReport();
-            return GlsHtmlLines(reportData());
-        }))
-        return;
-    // The page shows the chart from beside it.
-    const QString file = savePath_->folderPath() + QStringLiteral("/Chart.bmp");
-    if (window_ && !window_->Chart1->picture().save(file, "BMP")) {
-        const QString text = dm ? frame::GetMessageText(QStringLiteral("R_MSG0092"), dm->QryMessage) : QString();
-        window_->tell(text + u'\n' + file);
-    }
+    frame::ExportHtmlFiles(savePath_, dm ? &dm->QryTemp2 : nullptr, [this](const QString& pageName) {
+        fillReport();
+        // The page shows the chart from beside it, at the window's size.
+        std::vector<frame::ExportFile> files{{pageName, frame::HtmlPageBytes(GlsHtmlLines(reportData()))}};
+        if (window_)
+            files.push_back({kChartFile, frame::PictureBytes(window_->Chart1->picture().toImage())});
+        return files;
+    });
 }
 
 void ShowPrintDialog(TGLSForm& window) {
-    if (!Dialog()) {
-        Dialog() = new TfrmPrint4_1();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Dialog()->setWindow(&window);
-    Dialog()->showModal();
-    Dialog()->setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint4_1>(window);
 }
 
 }  // namespace vrx::gls

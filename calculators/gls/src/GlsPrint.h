@@ -24,6 +24,7 @@ class TGlsReportForm : public frame::TPrintResForm {
 public:
     TGlsReportForm();
 
+    report::TQRLabel *LblPageTile, *LblTitle, *LblRegistrant, *LblDate;
     report::TQRBand* DetailBand1;
     report::TQRImage *QRImage1, *QRImage2;
     report::TQRLabel *LblModalName, *LblInputTitle, *LblResultTitle, *labVersion;
@@ -32,16 +33,13 @@ public:
 
     // Every label emptied, then the content, the chart and the page's picture.
     void fill(const GlsReportData& data, const QImage& chart, const QImage& picture);
-    const frame::ReportPageHeader& header() const { return header_; }
-
-private:
-    frame::ReportPageHeader header_;
 };
 
 class TfrmPrint4_1 : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TfrmPrint4_1();
+    ~TfrmPrint4_1() override;
 
     void setWindow(TGLSForm* window) { window_ = window; }
     void btnSaveClick() override;
@@ -52,8 +50,8 @@ public:
     TGlsReportForm& reportForm();
 
 protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
     void fillReport() override;
-    report::TQuickRep& quickRep() override;
 
 private:
     TGLSForm* window_ = nullptr;

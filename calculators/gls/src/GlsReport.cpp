@@ -27,12 +27,9 @@ QString ReportValue(bool enabled, const QString& text, bool dash) {
 
 QStringList GlsHtmlLines(const GlsReportData& d) {
     QStringList page;
-    const frame::ReportHeaderTexts& h = d.header;
-    page << frame::HtmlPageStartLine(h.pageTitle);
-    page << frame::HtmlPageTitleLine(h.pageTitle, true);
-    page << frame::HtmlTitleRegistrantDateLine(h.titleLine, h.registrantLine, h.dateLine);
-    page << frame::HtmlSectionLine(d.calculatorName);
-    page << frame::HtmlSectionLine(h.inputTitle);
+    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine, true);
+    page << frame::HtmlClassicSection(d.calculatorName);
+    page << frame::HtmlClassicSection(d.inputTitle);
     page << QStringLiteral("<table align=\"center\" width =\"700\"><tr><td width =\"300\"><font size=\"2\">") +
                 frame::HtmlEscape(d.medium) + QStringLiteral("</font><br></td><td width =\"400\" ></td></tr></table>");
     page << kTableStart;
@@ -40,14 +37,14 @@ QStringList GlsHtmlLines(const GlsReportData& d) {
     for (const GlsReportLine& l : d.inputs)
         page << Row(l.caption, l.value, l.unit);
     page << kTableEnd;
-    page << frame::HtmlSectionLine(h.resultTitle);
+    page << frame::HtmlClassicSection(d.resultTitle);
     page << kTableStart;
     for (const GlsReportLine& l : d.results)
         page << Row(l.caption, l.value, l.unit);
     page << kTableEnd;
-    page << QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"Chart.bmp\"></p>");
+    page << QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") + kChartFile + QStringLiteral("\"></p>");
     page << QStringLiteral("</body>");
-    page << frame::HtmlCommentLine(h.comment) + QStringLiteral("</html>");
+    page << frame::HtmlClassicFoot(d.comment);
     return page;
 }
 

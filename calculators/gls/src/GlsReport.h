@@ -3,8 +3,6 @@
 // input lines and two result lines of caption, value and unit, the chart,
 // the comment) and the same content as an HTML page. Texts are taken as
 // shown; the page escapes them.
-#include "ReportPrintDialog.h"
-
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -16,7 +14,9 @@ struct GlsReportLine {
 };
 
 struct GlsReportData {
-    frame::ReportHeaderTexts header;  // from the print dialog
+    // From the print dialog: the page and section titles, the header lines
+    // ("caption:text") and the comment's lines as one comma text.
+    QString pageTitle, titleLine, registrantLine, dateLine, inputTitle, resultTitle, comment;
     QString calculatorName;
     QString medium;                        // the active page's caption
     QString requiredCaption, modeCaption;  // "Required para." and the checked mode radio
@@ -29,7 +29,10 @@ struct GlsReportData {
 // left out because it is the unknown (when `dash`).
 QString ReportValue(bool enabled, const QString& text, bool dash);
 
-// The page's lines, one string each; the chart is "Chart.bmp" beside it.
+// The chart's picture beside the page.
+inline const QString kChartFile = QStringLiteral("Chart.bmp");
+
+// The page's lines, one string each; the chart is kChartFile beside it.
 QStringList GlsHtmlLines(const GlsReportData& data);
 
 }  // namespace vrx::gls

@@ -1,21 +1,20 @@
 #include "ParamInput.h"
 
+#include "Buttons.h"
 #include "DisplayFnc.h"
 #include "FontSet.h"
 #include "FormInfo.h"
 #include "GlsForm.h"
 #include "GlsGlyphs.h"
-#include "LibraryExport.h"
 #include "MainDB.h"
 #include "PlaceControl.h"
+#include "ReportPrintDialog.h"
 #include "Version.h"
 #include "mivane/ConSearch.h"
 #include "os/NumberText.h"
 #include "ui/Application.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QPointer>
 #include <array>
 
 namespace vrx::gls {
@@ -25,12 +24,6 @@ namespace {
 using frame::PlaceControl;
 
 constexpr int kWidth = 280, kHeight = 168;
-
-QPointer<TParamInputForm>& Dialog() {
-    static QPointer<TParamInputForm> dialog;
-    return dialog;
-}
-void FreeAtExit() { delete Dialog().data(); }
 
 // Digits, the minus, backspace and one decimal separator.
 void NumericKey(ui::TEdit* edit, QChar& key) {
@@ -74,7 +67,7 @@ TParamInputForm::TParamInputForm() {
     EdtKV = edit("EdtKV", 41);
     EdtAV = edit("EdtAV", 71);
     BtnSearch = PlaceControl<ui::TSpeedButton>(p, "BtnSearch", 0, 236, 70, 26, 24);
-    SetGlyph(*BtnSearch, SearchGlyph());
+    SetGlyph(*BtnSearch, frame::layout::SearchGlyph());
     EdtCV_Save = PlaceControl<ui::TEdit>(p, "EdtCV_Save", 0, -500, 0, 40, 22);
     EdtkV_Save = PlaceControl<ui::TEdit>(p, "EdtkV_Save", 0, -500, 0, 40, 22);
     EdtAV_Save = PlaceControl<ui::TEdit>(p, "EdtAV_Save", 0, -500, 0, 40, 22);
@@ -179,8 +172,8 @@ void TParamInputForm::BtnSearchClick() {
     if (!window_)
         return;
     TGLSForm& window = *window_;
-    const auto search = frame::LoadLibraryFunction<ShowConSearchCaclForm_GetValueFn>(
-        QStringLiteral("Mivane"), "ShowConSearchCaclForm_GetValue", [&window](const QString& t) { window.tell(t); });
+    const auto search = window.lateExport<ShowConSearchCaclForm_GetValueFn>("libMivane.so",
+                                                                            "ShowConSearchCaclForm_GetValue");
     if (search) {
         std::array<char, 100> model{};
         double av = 0, c = 0, b = 0, length = 0;
@@ -198,12 +191,9 @@ void TParamInputForm::BtnSearchClick() {
 }
 
 TParamInputForm& ParamInputForm(TGLSForm& window) {
-    if (!Dialog()) {
-        Dialog() = new TParamInputForm();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Dialog()->setWindow(&window);
-    return *Dialog();
+    TParamInputForm& dialog = frame::KeptUntilExit<TParamInputForm>();
+    dialog.setWindow(&window);
+    return dialog;
 }
 
 }  // namespace vrx::gls

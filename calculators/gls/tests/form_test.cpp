@@ -9,7 +9,7 @@
 #include <QChartView>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QLineSeries>
+#include <QXYSeries>
 #include <QValueAxis>
 #include <cmath>
 #include <functional>
@@ -56,7 +56,7 @@ protected:
             << field << " " << Text(field).toStdString();
     }
     QChart* Chart() const { return host->find<QChartView>("Chart1")->chart(); }
-    QLineSeries* Series(int i) const { return qobject_cast<QLineSeries*>(Chart()->series().at(i)); }
+    QXYSeries* Series(int i) const { return qobject_cast<QXYSeries*>(Chart()->series().at(i)); }
     QValueAxis* Axis(Qt::Orientation o) const { return qobject_cast<QValueAxis*>(Chart()->axes(o).first()); }
     std::vector<QString> Boxes() const {
         std::vector<QString> out;

@@ -180,7 +180,8 @@ TEST_F(Report, TheHtmlPageHasItsPartsInOrderAndTheChartBesideIt) {
     Run([&] {
         Click("sbtnCalc");
         page = Export(out.path());
-        chartSize = host->widget("Chart1")->size();
+        // Without its bevel: the chart inside its frame.
+        chartSize = host->widget("Chart1")->contentsRect().size();
     });
     ASSERT_EQ(page.size(), 26);
     EXPECT_TRUE(page[0].startsWith("<html> <head> <meta"));
@@ -224,7 +225,7 @@ TEST_F(Report, TheHtmlPageHasItsPartsInOrderAndTheChartBesideIt) {
     EXPECT_EQ(chart.size(), chartSize);
 }
 
-TEST_F(Report, AChartThatCannotBeWrittenIsTold) {
+TEST_F(Report, AChartThatCannotBeWrittenIsToldAndThePageStaysUnwritten) {
     QTemporaryDir out;
     QDir().mkpath(out.filePath("out/Chart.bmp"));  // a folder where the picture should go
     QStringList page;
@@ -232,12 +233,12 @@ TEST_F(Report, AChartThatCannotBeWrittenIsTold) {
         Click("sbtnCalc");
         page = Export(out.path());
     });
-    EXPECT_EQ(page.size(), 26);  // the page itself is written
+    EXPECT_TRUE(page.isEmpty());  // the page and its chart: both or neither
     // The folder existed: the save-folder dialog asked first.
     ASSERT_EQ(host->boxes.size(), 2u);
     EXPECT_EQ(host->boxes[0].text, "This folder already exists. Save into it anyway?");
     EXPECT_TRUE(host->lastBox().startsWith("The page could not be written")) << host->lastBox().toStdString();
-    EXPECT_TRUE(host->lastBox().endsWith(out.filePath("out/Chart.bmp")));
+    EXPECT_TRUE(host->lastBox().contains(out.filePath("out/Chart.bmp")));
 }
 
 TEST_F(Report, ACancelledSaveWritesNothingAndThePrintedReportCarriesTheWindow) {

@@ -3,7 +3,7 @@
 // writes screenshots of the window, the flow-coefficient dialog, the print
 // dialog and the report (PDF) into the folder given as the only argument.
 // Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names the
-// program folder, whose System.ini chooses the language.
+// program folder and VRX_PREVIEW_LANGUAGE the language (default English).
 #include "testing/CalcHost.h"
 
 #include <QApplication>
@@ -14,7 +14,8 @@ extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = vrx::testing::PreviewFolder(argc, argv);
-    auto shot = [&](const char* name) { vrx::testing::SaveScreen(out, QLatin1String(name)); };
+    const QString language = vrx::testing::UsePreviewLanguage();
+    auto shot = [&](const char* name) { vrx::testing::SaveScreen(out, language + u'_' + QLatin1String(name)); };
     vrx::testing::CalcHost host;
     host.closeButton = QStringLiteral("skbtnMain");
     auto page = [&](int i) {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
             QMetaObject::invokeMethod(vrx::testing::FindByName(d, "BtnCancle"), "click");
         };
         host.click("BtnStream_Select_AV");
-        host.printFiles.push_back(out + QStringLiteral("/report.pdf"));
+        host.printFiles.push_back(out + u'/' + language + QStringLiteral("_report.pdf"));
         host.dialogs["frmPrint4_1"] = [&](QWidget* d) {
             shot("print.png");
             QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnPrint"), "click");

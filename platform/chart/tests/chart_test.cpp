@@ -1,6 +1,8 @@
 // The chart control: series in their styles, the axes as the design sets
-// them, and the picture it paints.
+// them, and the picture it paints; the round tick step of an axis.
+#include "chart/AxisStep.h"
 #include "chart/Chart.h"
+#include "testing/Pixels.h"
 #include "testing/VrxTestApp.h"
 
 #include <QLineSeries>
@@ -15,12 +17,7 @@ protected:
     void SetUp() override { vrx::testing::EnsureApplication(); }
     // Pixels of exactly this colour inside a square around a point.
     static int countNear(const QImage& img, QPointF at, int radius, QColor colour) {
-        int n = 0;
-        for (int y = int(at.y()) - radius; y <= int(at.y()) + radius; ++y)
-            for (int x = int(at.x()) - radius; x <= int(at.x()) + radius; ++x)
-                if (img.rect().contains(x, y) && img.pixelColor(x, y) == colour)
-                    ++n;
-        return n;
+        return vrx::testing::CountPixelsNear(img, at, radius, [colour](const QColor& c) { return c == colour; });
     }
 };
 
@@ -83,53 +80,19 @@ TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
     }
 }
 
-TEST_F(ChartTest, ALimitedNumberOfIntervalsTakesTheNextRoundStep) {
-    TChart chart(nullptr);
-    auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
-    ASSERT_NE(axis, nullptr);
+// 1, 2 or 5 times a power of ten, the largest that gives at least five ticks.
+TEST(AxisStep, ARoundStepGivesFiveToTenTicksOverTheSpan) {
     struct Case {
-        double max;
-        int intervals;
-        double step;
+        double span, step;
     };
-    for (const Case& c : {Case{21.4, 5, 5}, Case{21.4, 10, 5}, Case{20, 5, 5}, Case{1.05, 5, 0.5}, Case{378, 5, 100},
-                          Case{0.0042, 5, 0.001}, Case{1000, 5, 200}}) {
-        chart.setLeftRange(0, c.max, c.intervals);
-        EXPECT_DOUBLE_EQ(axis->max(), c.max);
-        EXPECT_NEAR(axis->tickInterval(), c.step, 1e-12) << c.max << " in " << c.intervals;
-        EXPECT_LE(c.max / axis->tickInterval(), c.intervals + 1e-9);
+    for (const Case& c : {Case{1050, 200}, Case{378, 50}, Case{1, 0.2}, Case{0.395, 0.05}, Case{10, 2},
+                          Case{0.0031, 0.0005}}) {
+        EXPECT_NEAR(RoundAxisStep(c.span), c.step, c.step * 1e-12) << c.span;
+        EXPECT_GE(c.span / c.step, 5 - 1e-9);
+        EXPECT_LE(c.span / c.step, 10);
     }
-}
-
-TEST_F(ChartTest, ABottomAxisOfNumbersTakesItsRangeTicksAndTitles) {
-    TChart chart(nullptr, "Chart1", TBottomAxis::Values);
-    chart.resize(400, 300);
-    auto* bottom = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
-    ASSERT_NE(bottom, nullptr);
-    EXPECT_EQ(bottom->metaObject()->className(), QStringLiteral("QValueAxis"));  // no category labels
-    chart.setBottomLabels({"P1", "P2"});  // not an axis of labels: nothing changes
-    chart.setBottomRange(0.2, 1.05);
-    EXPECT_DOUBLE_EQ(chart.bottomMin(), 0.2);
-    EXPECT_DOUBLE_EQ(chart.bottomMax(), 1.05);
-    EXPECT_NEAR(bottom->tickInterval(), 0.1, 1e-12);
-    chart.setAxisTitles("Flow", "Pressure ratio");
-    EXPECT_EQ(chart.leftTitle(), "Flow");
-    EXPECT_EQ(chart.bottomTitle(), "Pressure ratio");
-    // A point lies where its x says, between the range's ends.
-    const int s = chart.addLineSeries({1, Qt::red, false, {}, {}});
-    chart.addPoint(s, 0.5, 0.5);
-    chart.setLeftRange(0, 1);
-    chart.show();
-    const double left = chart.pointPosition(s, 0.2, 0.5).x(), right = chart.pointPosition(s, 1.05, 0.5).x();
-    EXPECT_NEAR(chart.pointPosition(s, 0.5, 0.5).x(), left + (right - left) * 0.3 / 0.85, 1.0);
-}
-
-TEST_F(ChartTest, AnAxisOfLabelsKeepsItsLabelRangeWhenGivenANumberRange) {
-    TChart chart(nullptr);
-    chart.setBottomLabels({"P1", "P2", "P3"});
-    chart.setBottomRange(0, 10);
-    EXPECT_DOUBLE_EQ(chart.bottomMin(), -0.5);
-    EXPECT_DOUBLE_EQ(chart.bottomMax(), 2.5);
+    for (double none : {0.0, -1.0, std::nan(""), HUGE_VAL})
+        EXPECT_EQ(RoundAxisStep(none), 0) << none;
 }
 
 }  // namespace
