@@ -3,8 +3,8 @@
 // result rows and the medium's picture in the right column.
 #include "GlsForm.h"
 
-#include "GlsGlyphs.h"
 #include "Buttons.h"
+#include "GlsGlyphs.h"
 #include "Layout.h"
 #include "chart/XYChart.h"
 

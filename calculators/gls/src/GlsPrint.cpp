@@ -1,6 +1,5 @@
 #include "GlsPrint.h"
 
-#include "DisplayFnc.h"
 #include "GlsForm.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
