@@ -28,7 +28,9 @@ CREATE TABLE VenderItemMaster (
   Hint_English TEXT, Hint_Japanese TEXT, Hint_Chinese TEXT,
   Hint_ChineseTraditional TEXT, Hint_Korean TEXT, Hint_Spanish TEXT,
   Hint_French TEXT, Hint_German TEXT, Hint_Italian TEXT,
-  Hint_Portuguese TEXT, Hint_Russian TEXT
+  Hint_Portuguese TEXT, Hint_Russian TEXT,
+  -- A number a row carries besides its texts (the specific gravity of a medium).
+  NUMDATA REAL
 );
 CREATE INDEX VenderItemMaster_Ctg ON VenderItemMaster (CTG_ID);
 
@@ -76,6 +78,8 @@ CREATE TEMP TABLE msg_text (
 CREATE TEMP TABLE item_text (
   uid TEXT NOT NULL, lang TEXT NOT NULL REFERENCES lang(name), name TEXT NOT NULL,
   hint TEXT NOT NULL DEFAULT '', UNIQUE (uid, lang));
+-- The number (NUMDATA) of an item row staged in item_text.
+CREATE TEMP TABLE item_number (uid TEXT PRIMARY KEY NOT NULL, number REAL NOT NULL);
 -- A currency's signs and factor, the same in every language unless
 -- currency_local gives the language its own.
 CREATE TEMP TABLE currency (

@@ -45,6 +45,9 @@ SELECT CAST(substr(t.uid, 1, 4) AS INTEGER), CAST(substr(t.uid, 5, 4) AS INTEGER
   max(CASE t.lang WHEN 'Russian' THEN t.hint END)
 FROM item_text t GROUP BY t.uid ORDER BY min(t.rowid);
 
+UPDATE VenderItemMaster SET NUMDATA = (SELECT n.number FROM item_number n WHERE n.uid = VenderItemMaster.ITEM_UID)
+WHERE ITEM_UID IN (SELECT uid FROM item_number);
+
 INSERT INTO VrxCurrency (ID,
   CountryName_English, CountryName_Japanese, CountryName_Chinese, CountryName_ChineseTraditional, CountryName_Korean, CountryName_Spanish, CountryName_French, CountryName_German, CountryName_Italian, CountryName_Portuguese, CountryName_Russian,
   Sign_1_English, Sign_1_Japanese, Sign_1_Chinese, Sign_1_ChineseTraditional, Sign_1_Korean, Sign_1_Spanish, Sign_1_French, Sign_1_German, Sign_1_Italian, Sign_1_Portuguese, Sign_1_Russian,

@@ -116,13 +116,14 @@ const QString kClassicRuled = QStringLiteral(
 }  // namespace
 
 void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
-                        const QString& registrantLine, const QString& dateLine) {
+                        const QString& registrantLine, const QString& dateLine, bool centredTitle) {
     const QString title = HtmlEscape(pageTitle);
     page << QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
                 QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
-    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td>"
-                           "<div align=\"center\"><font size=\"3\"><strong>") +
-                title + QStringLiteral("</strong></font></div></td> </tr></table>");
+    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
+                (centredTitle ? QStringLiteral(" align=\"center\" ") : QString()) +
+                QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + title +
+                QStringLiteral("</strong></font></div></td> </tr></table>");
     page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
                            "cellspacing=\"0\"><tr><td width=\"300\"") +
                 kClassicRuled + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") +
@@ -141,6 +142,8 @@ QString HtmlClassicFoot(const QString& comment) {
                           "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
            kClassicRuled + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
 }
+
+QString HtmlCellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
 
 QByteArray HtmlPageBytes(const QStringList& lines) {
     QByteArray bytes;

@@ -30,11 +30,14 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment);
 // registrant and date lines between two rules), a section title in a
 // silver cell over the left of the page, and its foot (the comment between
 // two rules, a blank after it so that an empty comment keeps its cell).
-// Every text is escaped.
+// Every text is escaped. `centredTitle`: the title's table is centred on
+// the page too (the GLS page).
 void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
-                        const QString& registrantLine, const QString& dateLine);
+                        const QString& registrantLine, const QString& dateLine, bool centredTitle = false);
 QString HtmlClassicSection(const QString& title);
 QString HtmlClassicFoot(const QString& comment);
+// A table cell's text: escaped, or "&nbsp" when empty.
+QString HtmlCellText(const QString& text);
 
 // Writes the lines as UTF-8 text, one line each, replacing an existing
 // file only once the new one is complete. False (and `error` set) when the

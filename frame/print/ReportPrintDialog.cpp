@@ -55,4 +55,62 @@ void TReportPrintDialog::btnPrintSetClick() {
         form->QuickRep1->printerSetup();
 }
 
+using namespace report;
+
+TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h) {
+    auto* l = new TQRLabel(band, name);
+    l->setBounds(x, y, w, h);
+    l->setAutoSize(false);
+    return l;
+}
+
+void ReportSectionStyle(TQRLabel* l) {
+    l->setColor(ui::clBlack);
+    l->setFontColor(ui::clWhite);
+    l->setFontStyle(true, false, false);
+}
+
+namespace {
+
+void Rule(QWidget* band, const QString& name, int y) {
+    auto* s = new TQRShape(band, name);
+    s->setShape(TQRShapeType::qrsHorLine);
+    s->setBounds(0, y, 718, 2);
+}
+
+}  // namespace
+
+ReportPageHeader AddReportPageHeader(TQuickRep* rep) {
+    ReportPageHeader h;
+    h.band = new TQRBand(rep, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
+    h.band->setHeight(84);
+    h.LblPageTile = ReportText(h.band, QStringLiteral("LblPageTile"), 0, 6, 718, 26);
+    h.LblPageTile->setAlignment(ui::TAlignment::taCenter);
+    h.LblPageTile->setFontSize(15);
+    h.LblPageTile->setFontStyle(true, false, false);
+    h.QRSysData1 = new TQRSysData(h.band, QStringLiteral("QRSysData1"));
+    h.QRSysData1->setData(TQRSysDataType::qrsDate);
+    h.QRSysData1->setBounds(600, 12, 112, 16);
+    h.QRSysData1->setAutoSize(false);
+    h.QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
+    h.QRSysData1->setFontSize(7);
+    Rule(h.band, QStringLiteral("QRShape1"), 40);
+    h.LblTitle = ReportText(h.band, QStringLiteral("LblTitle"), 6, 48, 270);
+    h.LblRegistrant = ReportText(h.band, QStringLiteral("LblRegistrant"), 282, 48, 250);
+    h.LblDate = ReportText(h.band, QStringLiteral("LblDate"), 538, 48, 176);
+    Rule(h.band, QStringLiteral("QRShape2"), 70);
+    return h;
+}
+
+ReportPageFooter AddReportPageFooter(TQuickRep* rep, const QString& commentName) {
+    ReportPageFooter f;
+    f.band = new TQRBand(rep, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
+    f.band->setHeight(56);
+    f.comment = ReportText(f.band, commentName, 6, 4, 706, 28);
+    f.comment->setWordWrap(true);
+    f.labVersion = ReportText(f.band, QStringLiteral("labVersion"), 6, 36, 300);
+    f.labVersion->setFontSize(7);
+    return f;
+}
+
 }  // namespace vrx::frame

@@ -7,7 +7,8 @@
 // keeping its own title "Print" and place); the header lines of the report
 // as the dialog's fields give them; and Print, Preview and PrintSet on the
 // report form a derived dialog gives. A library keeps one such dialog and
-// one report form between showings (KeptUntilExit, ShowKeptDialog).
+// one report form between showings (KeptUntilExit, ShowKeptDialog). The
+// classic report forms build their page header and footer here too.
 #include "FrmPrintSave.h"
 #include "PrintRes.h"
 
@@ -83,6 +84,26 @@ void FillReportTitles(ReportForm& f, const ReportData& d) {
     f.LblResultTitle->setCaption(d.resultTitle);
     f.QuickRep1->setReportTitle(d.pageTitle);
 }
+
+// The page header and footer of the classic report forms (composition,
+// GLS). Header band (84 high): the centred page title with the date, and
+// the title, registrant and date lines between two rules. Footer band (56
+// high): the comment (two lines, under the name given) and the version.
+struct ReportPageHeader {
+    report::TQRBand* band = nullptr;
+    report::TQRLabel *LblPageTile = nullptr, *LblTitle = nullptr, *LblRegistrant = nullptr, *LblDate = nullptr;
+    report::TQRSysData* QRSysData1 = nullptr;
+};
+ReportPageHeader AddReportPageHeader(report::TQuickRep* rep);
+struct ReportPageFooter {
+    report::TQRBand* band = nullptr;
+    report::TQRLabel *comment = nullptr, *labVersion = nullptr;
+};
+ReportPageFooter AddReportPageFooter(report::TQuickRep* rep, const QString& commentName);
+// A label of a report at a fixed size.
+report::TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h = 18);
+// A section title of the classic forms: white bold text on black.
+void ReportSectionStyle(report::TQRLabel* label);
 
 // The library's one object of class T, made on first use and freed when
 // the application ends (a dialog or report form kept between showings).

@@ -86,6 +86,20 @@ TEST(ReportPage, TheClassicPageEscapesItsHeadSectionsAndComment) {
     EXPECT_TRUE(HtmlClassicFoot("\"a\",b").contains("&quot;a&quot;,b&nbsp"));
 }
 
+TEST(ReportPage, AClassicHeadCanCentreItsTitleTableAndEmptyCellsKeepABlank) {
+    QStringList plain, centred;
+    AddHtmlClassicHead(plain, "R", "T:", "R:", "D:");
+    AddHtmlClassicHead(centred, "R", "T:", "R:", "D:", true);
+    ASSERT_EQ(centred.size(), 3);
+    EXPECT_EQ(centred[0], plain[0]);
+    EXPECT_EQ(centred[1], "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                          "align=\"center\" ><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font>"
+                          "</div></td> </tr></table>");
+    EXPECT_EQ(centred[2], plain[2]);
+    EXPECT_EQ(HtmlCellText(""), "&nbsp");
+    EXPECT_EQ(HtmlCellText("a<b"), "a&lt;b");
+}
+
 TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.html"));

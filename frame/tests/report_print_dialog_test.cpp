@@ -153,6 +153,26 @@ TEST_F(ReportPrintTest, AReportFormTakesItsTitlesFromTheReportsTexts) {
     EXPECT_EQ(f.QuickRep1->reportTitle(), "Report");
 }
 
+TEST_F(ReportPrintTest, TheClassicPageHeaderAndFooterHoldTheirLabelsInPlace) {
+    TPrintResForm form;
+    const ReportPageHeader header = AddReportPageHeader(form.QuickRep1);
+    const ReportPageFooter footer = AddReportPageFooter(form.QuickRep1, QStringLiteral("QRLabel9"));
+    form.doCreate();
+    EXPECT_EQ(header.band->height(), 84);
+    EXPECT_EQ(footer.band->height(), 56);
+    EXPECT_EQ(header.LblPageTile->objectName(), "LblPageTile");
+    EXPECT_EQ(footer.comment->objectName(), "QRLabel9");
+    EXPECT_EQ(footer.labVersion->objectName(), "labVersion");
+    // The page title over the whole width; title, registrant and date side
+    // by side below it.
+    EXPECT_EQ(header.LblPageTile->width(), 718);
+    EXPECT_LT(header.LblPageTile->y() + header.LblPageTile->height(), header.LblTitle->y());
+    EXPECT_LE(header.LblTitle->x() + header.LblTitle->width(), header.LblRegistrant->x());
+    EXPECT_LE(header.LblRegistrant->x() + header.LblRegistrant->width(), header.LblDate->x());
+    EXPECT_LE(header.LblDate->x() + header.LblDate->width(), 718);
+    EXPECT_LE(header.LblTitle->y() + header.LblTitle->height(), header.band->height());
+}
+
 TEST_F(ReportPrintTest, AKeptDialogShowsOverTheWindowAndLetsItGoAfter) {
     QWidget window;
     std::vector<std::pair<TForm*, QWidget*>> shown;

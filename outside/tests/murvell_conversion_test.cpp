@@ -189,7 +189,7 @@ TEST(MurvellConversion, EveryUnitToEveryOtherAndBackAgrees) {
 
 // The calculators' own quantities, worked from the definitions: 1 min =
 // 60 s, 1 ft3 = 0.028316846592 m3, costs per volume inversely, 1 psi =
-// 0.45359237 x 9.80665 / 0.0254^2 Pa.
+// 0.45359237 x 9.80665 / 0.0254^2 Pa, 1 lb = 0.45359237 kg.
 TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
     const OneUnit units[] = {
         {1021, 0, 0, 1},      {1021, 1, 0, 0.001},           {1021, 2, 0, 60},
@@ -200,6 +200,11 @@ TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
         {1025, 0, 0, 1},      {1025, 1, 0, 1.0 / 60},        {1025, 2, 0, 1.0 / 3.6},
         {1025, 3, 0, 0.1},    {1025, 4, 0, 6.845018948928443},
         {1031, 0, 0, 1},      {1032, 0, 0, 1},
+        // Mass flow in kg/h: 1 kg/min = 60 kg/h, 1 lb/h = 0.45359237 kg/h.
+        {1070, 0, 0, 1},      {1070, 1, 0, 60},              {1070, 2, 0, 3600},
+        {1070, 3, 0, 1000},   {1070, 4, 0, 0.45359237},
+        // Av in 1e-6 m2: 1 cm2 = 100e-6 m2.
+        {1071, 0, 0, 1},      {1071, 1, 0, 100},             {1071, 2, 0, 1e6},
     };
     int counted = 0;
     for (const OneUnit& c : units) {

@@ -114,8 +114,9 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
     } names[] = {{"10210000", "s"}, {"10210002", "min"}, {"10230001", "dm³(ANR)"}, {"10230004", "ft³(ANR)"},
                  {"10240000", "$/m³(ANR)"}, {"10240002", "$/ft³(ANR)"}, {"10200000", "pcs"},
                  {"10250000", "dm³/(s·bar)"}, {"10250001", "L/(min·bar)"}, {"10250004", "ft³/(min·psi)"},
-                 {"10310000", "k$/year"}, {"10320000", "$/kWh"}};
-    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1032");
+                 {"10310000", "k$/year"}, {"10320000", "$/kWh"}, {"10700000", "kg/h"}, {"10700004", "lb/h"},
+                 {"10710000", "×10⁻⁶ m²"}, {"10710002", "m²"}};
+    q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID BETWEEN 1020 AND 1071");
     q.open();
     for (const auto& n : names) {
         ASSERT_TRUE(q.locate("ITEM_UID", n.uid)) << n.uid;

@@ -9,6 +9,7 @@
 #include "DisplayFnc.h"
 #include "FontSet.h"
 #include "FormInfo.h"
+#include "QuietScope.h"
 #include "MainDB.h"
 #include "UnitControl.h"
 #include "Version.h"
@@ -41,16 +42,7 @@ double NumberOf(const QString& text, double fallback = 0) {
     return os::TryStrToFloat(text.trimmed(), v) ? v : fallback;
 }
 
-// Holds the window's handlers still while the window itself changes what
-// they watch.
-class Quiet {
-public:
-    explicit Quiet(int& counter) : c_(counter) { ++c_; }
-    ~Quiet() { --c_; }
-
-private:
-    int& c_;
-};
+using Quiet = frame::QuietScope;
 
 }  // namespace
 

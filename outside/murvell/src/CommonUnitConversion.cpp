@@ -163,6 +163,17 @@ constexpr Unit kCostPerEnergy[] = {    // 1032
     {1.0L, 0.0L},
 };
 
+// The GLS calculator's steam flow (a mass flow), base kg/h: kg/h, kg/min,
+// kg/s, t/h, lb/h.
+constexpr Unit kMassFlow[] = {         // 1070
+    {1.0L, 0.0L}, {60.0L, 0.0L}, {3600.0L, 0.0L}, {1000.0L, 0.0L}, {kPound, 0.0L},
+};
+// The flow coefficient Av of liquids and steam, base 1e-6 m2: 1e-6 m2,
+// cm2, m2.
+constexpr Unit kFlowCoefficient[] = {  // 1071
+    {1.0L, 0.0L}, {100.0L, 0.0L}, {1e6L, 0.0L},
+};
+
 struct Quantity {
     int32_t category;
     std::span<const Unit> units;
@@ -174,7 +185,7 @@ constexpr Quantity kQuantities[] = {
     {1012, kAngularVelocity}, {1013, kAngle}, {1014, kAcceleration}, {1015, kTorque},
     {1016, kKinematicViscosity}, {1017, kViscosity},
     {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume}, {1025, kConductance},
-    {1031, kCostPerYear}, {1032, kCostPerEnergy},
+    {1031, kCostPerYear}, {1032, kCostPerEnergy}, {1070, kMassFlow}, {1071, kFlowCoefficient},
 };
 
 // A quantity without unit choice: its unit numbers are the four item digits

@@ -1,0 +1,487 @@
+// The GLS window: its steps in the calculator lifecycle, the modes, the
+// media, the calculation and the result rows.
+#include "GlsForm.h"
+
+#include "DisplayFnc.h"
+#include "FormInfo.h"
+#include "GlsPrint.h"
+#include "MainDB.h"
+#include "QuietScope.h"
+#include "UnitControl.h"
+#include "Version.h"
+#include "chart/XYChart.h"
+#include "os/NumberText.h"
+
+#include <QComboBox>
+
+namespace vrx::gls {
+
+TGLSForm* GLSForm = nullptr;
+
+namespace {
+
+using frame::TUnitControl;
+
+frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
+
+using Quiet = frame::QuietScope;
+
+// The fields whose numbers a mode change takes into their items: pressures,
+// conductance, area, flows, flow coefficients and the pressure drop.
+bool TakenAtModeChange(int item) {
+    return item != item::GasG && item != item::LiquidG && item != item::GasB && item != item::GasT;
+}
+
+constexpr int kGasTable = 1101, kLiquidTable = 1100;
+
+}  // namespace
+
+TGLSForm::~TGLSForm() {
+    if (GLSForm == this)
+        GLSForm = nullptr;
+}
+
+// ================================================================ lifecycle
+
+void TGLSForm::calcCreated() {
+    engine_ = std::make_unique<EngineCall>();
+    labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
+}
+
+bool TGLSForm::calcLocalized() {
+    for (ui::TSpeedButton* b : {BitBtn1, BitBtn2})
+        b->setHint(lblHintClear_->caption()), b->setShowHint(true);
+    for (ui::TSpeedButton* b : {BtnGas_Select_C, BtnGas_Select_S})
+        b->setHint(lblHintSelect_->caption()), b->setShowHint(true);
+    for (ui::TSpeedButton* b : {BtnLiquid_Select_AV, BtnStream_Select_AV})
+        b->setHint(lblHintAv_->caption()), b->setShowHint(true);
+    fillMediumLists();
+    return true;
+}
+
+void TGLSForm::calcShowing() {
+    showing_ = true;
+    ++quiet_;
+}
+
+void TGLSForm::calcItemsLoaded() {
+    for (int i : ResultItems())
+        if (frame::TMyItem* e = ItemEntry(i))
+            e->IsResult = true;
+}
+
+void TGLSForm::calcInputsReset(bool full) {
+    Quiet quiet(quiet_);
+    if (full) {
+        resetChart();
+        for (int i : {item::ResGasQ, item::ResGasC})
+            Results[i].field->setText(QStringLiteral("0"));
+    } else {
+        ClearResults();
+    }
+    for (ui::TRadioButton* r : {RbGas_C, RbGas_Flow, RbLiquid_Flowrate, RbStream_Flowrate})
+        r->setChecked(true);
+    for (Page p : {Page::Gas, Page::Liquid})
+        mediumList(p)->setItemIndex(-1);
+    applyGasConductanceChoice(false);
+    for (int mode : {1, 5, 8})
+        applyMode(mode);
+    // The mode of the page in front is the current one.
+    showPicture();
+    applyMode(checkedMode(activePage()));
+}
+
+void TGLSForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    restoring_ = true;
+    applyCheckedModes();
+    calculate();
+    if (from == frame::RestoredFrom::History && showing_)
+        restoring_ = true;  // the showing calculates once more at its end
+}
+
+void TGLSForm::calcShown(bool) {
+    PageControl1Change();
+    placeResultRows();
+    showResultRows(mode_);
+    if (restoring_) {
+        calculate();
+        restoring_ = false;
+    }
+    showing_ = false;
+    quiet_ = 0;  // the window is the user's from here on
+}
+
+void TGLSForm::applyCheckedModes() {
+    Quiet quiet(quiet_);
+    // C or S first: the conductance mode then takes both away again.
+    applyGasConductanceChoice(RbGas_S->checked());
+    for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
+        applyMode(checkedMode(p));
+    applyMode(checkedMode(activePage()));
+    if (units())
+        for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
+            for (int i : InputItemsOf(p))
+                if (frame::TMyItem* e = ItemEntry(i); e && e->Input && e->Input->isEnabled())
+                    units()->DisplayItem(i);
+}
+
+// ==================================================================== modes
+
+Page TGLSForm::activePage() const {
+    const int i = PageControl1->activePageIndex();
+    return i == 1 ? Page::Liquid : i == 2 ? Page::Steam : Page::Gas;
+}
+
+int TGLSForm::checkedMode(Page page) const {
+    const std::vector<ui::TRadioButton*> radios =
+        page == Page::Gas ? std::vector<ui::TRadioButton*>{RbGas_Flow, RbGas_Conductance, RbGas_P1, RbGas_P2}
+        : page == Page::Liquid
+            ? std::vector<ui::TRadioButton*>{RbLiquid_Flowrate, RbLiquid_Cofficient, RbLiquid_DiffPress}
+            : std::vector<ui::TRadioButton*>{RbStream_Flowrate, RbStream_Coefficient, RbStream_P1, RbStream_P2};
+    const std::vector<int> modes = ModesOf(page);
+    for (size_t i = 0; i < radios.size(); ++i)
+        if (radios[i]->checked())
+            return modes[i];
+    return modes.front();
+}
+
+ui::TComboBox* TGLSForm::mediumList(Page page) const {
+    return page == Page::Liquid ? CmbLiquid_Selection : CmbGas_Selection;
+}
+
+ui::TRichEdit* TGLSForm::gField(Page page) const { return page == Page::Liquid ? EdtLiquid_G : EdtGas_G; }
+
+ui::TRichEdit* TGLSForm::avField(Page page) const { return page == Page::Steam ? EdtStream_Av : EdtLiquid_Av; }
+
+void TGLSForm::setFieldEnabled(ui::TRichEdit* field, bool enabled) {
+    if (enabled)
+        frame::EnableInputControl(field);
+    else
+        frame::DisableInputControl(field);
+}
+
+void TGLSForm::ModeClick(int mode) {
+    if (quiet_)
+        return;
+    applyMode(mode);
+}
+
+void TGLSForm::applyMode(int number) {
+    Quiet quiet(quiet_);
+    const Mode& mode = ModeOf(number);
+    mode_ = mode.number;
+    if (!restoring_)
+        ClearResults();
+    // The numbers of the fields as they stand go into their items; a field
+    // that holds no number is reported and shows its item's value again.
+    std::vector<int> notNumbers;
+    for (int i : InputItemsOf(mode.page)) {
+        frame::TMyItem* e = ItemEntry(i);
+        ui::TRichEdit* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
+        if (!field || !field->isEnabled() || !TakenAtModeChange(i))
+            continue;
+        double v = 0;
+        if (os::TryStrToFloat(field->text().trimmed(), v))
+            e->CurValue = v;
+        else
+            notNumbers.push_back(i);
+    }
+    if (!notNumbers.empty() && !restoring_)
+        calc().checkItems(notNumbers);
+
+    for (int i : InputItemsOf(mode.page)) {
+        frame::TMyItem* e = ItemEntry(i);
+        auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
+        if (!field || i == item::GasG || i == item::LiquidG || i == item::GasC || i == item::GasS)
+            continue;
+        const bool given = std::find(mode.inputs.begin(), mode.inputs.end(), i) != mode.inputs.end();
+        setFieldEnabled(field, given);
+        if (e->UnitLabel)
+            e->UnitLabel->setEnabled(given);
+        if (given && units())
+            units()->DisplayItem(i);
+    }
+    if (mode.page == Page::Gas) {
+        const bool conductance = mode.target == RYURYO_TARGET_C;
+        RbGas_C->setEnabled(!conductance);
+        RbGas_S->setEnabled(!conductance);
+        applyGasConductanceChoice(RbGas_S->checked());
+    }
+    if (mode.page != Page::Steam)
+        chooseMedium(mode.page);
+    BtnLiquid_Select_AV->setEnabled(EdtLiquid_Av->isEnabled());
+    BtnStream_Select_AV->setEnabled(EdtStream_Av->isEnabled());
+    showResultRows(mode_);
+}
+
+void TGLSForm::applyGasConductanceChoice(bool sGiven) {
+    Quiet quiet(quiet_);
+    const bool choice = RbGas_C->isEnabled();
+    const std::pair<ui::TRichEdit*, int> fields[] = {{EdtGas_C, item::GasC}, {EdtGas_S, item::GasS}};
+    for (const auto& [field, i] : fields) {
+        const bool on = choice && (i == item::GasS) == sGiven;
+        setFieldEnabled(field, on);
+        if (on && units())
+            units()->DisplayItem(i);
+    }
+    BtnGas_C->setEnabled(EdtGas_C->isEnabled());
+    BtnGas_S->setEnabled(EdtGas_S->isEnabled());
+    BtnGas_Select_C->setEnabled(EdtGas_C->isEnabled());
+    BtnGas_Select_S->setEnabled(EdtGas_S->isEnabled());
+}
+
+void TGLSForm::RbGas_CClick() {
+    if (quiet_ || !RbGas_C->checked())
+        return;
+    applyGasConductanceChoice(false);
+    ClearResults();
+}
+
+void TGLSForm::RbGas_SClick() {
+    if (quiet_ || !RbGas_S->checked())
+        return;
+    applyGasConductanceChoice(true);
+    ClearResults();
+}
+
+void TGLSForm::PageControl1Change() {
+    showPicture();
+    applyMode(checkedMode(activePage()));
+    ClearResults();
+}
+
+void TGLSForm::showPicture() {
+    static const char* const pictures[] = {"270001", "270011", "270021"};
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        dm->LoadPicture(QString::fromLatin1(pictures[static_cast<int>(activePage())]), DBImage1, true, false);
+}
+
+void TGLSForm::EdtGas_GChange() {
+    if (!quiet_)
+        ClearResults();
+}
+
+// ==================================================================== media
+
+void TGLSForm::fillMediumLists() {
+    frame::TVrxDataModule* dm = frame::DataModule();
+    if (!dm)
+        return;
+    db::Query& q = dm->QryTemp;
+    const QString nameField = QStringLiteral("ITEM_NAME_") + frame::SafeLanguage(frame::Settings().languageName);
+    for (Page page : {Page::Gas, Page::Liquid}) {
+        q.close();
+        q.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :ctg ORDER BY ITEM_ID"));
+        q.setParam(QStringLiteral("ctg"), page == Page::Gas ? kGasTable : kLiquidTable);
+        q.open();
+        if (q.isEmpty()) {
+            q.close();
+            continue;  // the list stays as it was
+        }
+        QComboBox* list = mediumList(page);
+        list->clear();
+        for (q.first(); !q.eof(); q.next()) {
+            const QString name = q.field(nameField).asString();
+            if (!name.isEmpty())
+                list->addItem(name, q.field(QStringLiteral("ITEM_ID")).asInteger());
+        }
+        q.close();
+    }
+}
+
+void TGLSForm::CmbSelectionChange(Page page) {
+    if (quiet_)
+        return;
+    chooseMedium(page);
+    ClearResults();
+}
+
+void TGLSForm::chooseMedium(Page page) {
+    Quiet quiet(quiet_);
+    ui::TComboBox* list = mediumList(page);
+    ui::TRichEdit* g = gField(page);
+    QString gravity;
+    bool found = false;
+    frame::TVrxDataModule* dm = frame::DataModule();
+    if (list->itemIndex() >= 0 && dm) {
+        db::Query& q = dm->QryTemp;
+        q.close();
+        q.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :ctg AND ITEM_ID = :id"));
+        q.setParam(QStringLiteral("ctg"), page == Page::Gas ? kGasTable : kLiquidTable);
+        q.setParam(QStringLiteral("id"), list->itemData(list->itemIndex()).toInt());
+        q.open();
+        // A row without its number leaves G to the user.
+        if (!q.isEmpty() && !q.field(QStringLiteral("NUMDATA")).isNull()) {
+            gravity = os::FloatToStr(q.field(QStringLiteral("NUMDATA")).asFloat());
+            found = true;
+        }
+        q.close();
+    }
+    const int i = page == Page::Gas ? item::GasG : item::LiquidG;
+    if (found) {
+        g->setText(gravity);
+        g->setEnabled(false);
+        g->setColor(ui::clSilver);
+    } else if (!g->isEnabled()) {
+        g->setEnabled(true);
+        g->setColor(ui::clWindow);
+    }
+    if (frame::TMyItem* e = ItemEntry(i)) {
+        e->Active = g->isEnabled();
+        double v = 0;
+        if (os::TryStrToFloat(g->text().trimmed(), v))
+            e->CurValue = v;
+    }
+}
+
+void TGLSForm::BitBtnClick(Page page) {
+    Quiet quiet(quiet_);
+    mediumList(page)->setItemIndex(-1);
+    ui::TRichEdit* g = gField(page);
+    g->setEnabled(true);
+    g->setColor(ui::clWindow);
+    if (frame::TMyItem* e = ItemEntry(page == Page::Gas ? item::GasG : item::LiquidG))
+        e->Active = true;
+    ClearResults();
+}
+
+// ============================================================== calculation
+
+void TGLSForm::setResultValid(bool valid) {
+    resultValid_ = valid;
+    skbtnPrint->setEnabled(valid);
+    skbtnSave->setEnabled(valid);
+    skbtnPrint->update();
+    skbtnSave->update();
+}
+
+ChartTexts TGLSForm::chartTexts() const {
+    return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(),
+            LblLiquid_Q->caption(),      LblStream_Q->caption(), LblGas_Q->caption()};
+}
+
+void TGLSForm::resetChart() { ShowChart(*Chart1, EmptyChart(chartTexts())); }
+
+void TGLSForm::ClearResults() {
+    for (auto& [i, row] : Results) {
+        if (frame::TMyItem* e = ItemEntry(i))
+            e->BaseValue = 0, e->CurValue = 0;
+        row.field->setText(QStringLiteral("0"));
+    }
+    resetChart();
+    setResultValid(false);
+}
+
+Inputs TGLSForm::readInputs() const {
+    Inputs in;
+    in.mode = mode_;
+    in.sGiven = RbGas_S->checked();
+    for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
+        for (int i : InputItemsOf(p)) {
+            const frame::TMyItem* e = ItemEntry(i);
+            const auto* field = e ? qobject_cast<const ui::TRichEdit*>(e->Input.data()) : nullptr;
+            if (!field)
+                continue;
+            Field f;
+            f.enabled = field->isEnabled();
+            const QString text = field->text().trimmed();
+            f.hasText = !text.isEmpty();
+            f.base = e->BaseValue;
+            if (!os::TryStrToFloat(text, f.number))
+                f.number = 0;
+            in.fields[i] = f;
+        }
+    return in;
+}
+
+void TGLSForm::sbtnCalcClick() { calculate(); }
+
+bool TGLSForm::calculate() {
+    // A page brought to the front by code (a bad input shown on it) has
+    // not made its mode the current one yet.
+    if (ModeOf(mode_).page != activePage())
+        applyMode(checkedMode(activePage()));
+    if (!units() || !calc().checkInputs())
+        return false;
+    // Whatever follows, the case is the user's again.
+    struct Restored {
+        bool& flag;
+        ~Restored() { flag = false; }
+    } restored{restoring_};
+    units()->InputsToBase();
+    const Inputs in = readInputs();
+    if (!restoring_) {
+        const QString problem = PressureProblem(in);
+        if (!problem.isEmpty()) {
+            calc().message(problem, ui::TMsgDlgType::mtWarning, ui::mbOK);
+            return false;
+        }
+    }
+    FillRecord(in, *engine_);
+    double result = 0;
+    const int32_t status = GET_RYURYOCOND(&engine_->record, &result);
+    if (status != 0) {
+        if (!restoring_)
+            tell(message("R_ERR70_4").trimmed());
+        return false;
+    }
+    Quiet quiet(quiet_);
+    for (const auto& [i, v] : ResultValues(mode_, result))
+        if (frame::TMyItem* e = ItemEntry(i))
+            e->BaseValue = v;
+    units()->BaseToDisplay(false);
+    ShowChart(*Chart1, PlanChart(mode_, engine_->record, chartTexts()));
+    setResultValid(true);
+    return true;
+}
+
+void TGLSForm::sbtnResetClick() { calc().askReset(); }
+
+QString TGLSForm::message(const char* id) const {
+    frame::TVrxDataModule* dm = frame::DataModule();
+    return dm ? frame::GetMessageText(QString::fromLatin1(id), dm->QryMessage) : QString();
+}
+
+void TGLSForm::tell(const QString& text) { calc().messageText(text, ui::TMsgDlgType::mtWarning, ui::mbOK); }
+
+// ============================================================== result rows
+
+void TGLSForm::placeResultRows() {
+    // Every row on the gas Q row's line, but S on the line where C stood.
+    const ResultRow& q = Results[item::ResGasQ];
+    const ResultRow& c = Results[item::ResGasC];
+    const QPoint l = q.label->pos(), f = q.field->pos(), u = q.unit->pos();
+    const QPoint cl = c.label->pos(), cf = c.field->pos(), cu = c.unit->pos();
+    for (auto& [i, row] : Results) {
+        const bool s = i == item::ResGasS;
+        row.label->move(s ? cl : l);
+        row.field->move(s ? cf : f);
+        row.unit->move(s ? cu : u);
+    }
+}
+
+void TGLSForm::showResultRows(int mode) {
+    const std::vector<int>& shown = ModeOf(mode).results;
+    for (ui::Component* c : components()) {
+        if (!IsResultRowTag(c->tag()) || !(c->isA("TLabel") || c->isA("TEdit") || c->isA("TRichEdit")))
+            continue;
+        if (ui::Control* ctl = ui::AsControl(c->object()))
+            ctl->setVisible(std::find(shown.begin(), shown.end(), ResultItemOfTag(c->tag())) != shown.end());
+    }
+}
+
+// ================================================================== buttons
+
+void TGLSForm::skbtnPrintClick() {
+    if (resultValid_)
+        ShowPrintDialog(*this);
+}
+
+void TGLSForm::skbtnSaveClick() {
+    if (resultValid_)
+        calc().saveHistory();
+}
+
+void TGLSForm::skbtnDispayClick() { calc().openHistory(); }
+
+}  // namespace vrx::gls

@@ -1,0 +1,151 @@
+// Values the GLS window takes from elsewhere: a conductance composed in the
+// composition calculator or picked in the conductance search (loaded by
+// file name when the user asks), and a flow coefficient entered as Cv, Kv
+// or Av in the flow-coefficient dialog.
+#include "GlsForm.h"
+
+#include "LateLibrary.h"
+#include "ParamInput.h"
+#include "UnitControl.h"
+#include "ui/Application.h"
+
+#include <drovin/Composition.h>
+#include <mivane/ConSearch.h>
+
+#include <QCursor>
+#include <array>
+
+namespace vrx::gls {
+
+namespace {
+
+using frame::TUnitControl;
+
+using CompositionGetValueFn = decltype(&ShowCompositionCaclForm_GetValue);
+
+// The composition's two lists, freed however the call ends.
+struct PartLists {
+    VrxStringList models, lengths;
+    PartLists() {
+        VrxStringListInit(&models);
+        VrxStringListInit(&lengths);
+    }
+    ~PartLists() {
+        VrxStringListClear(&models);
+        VrxStringListClear(&lengths);
+    }
+    PartLists(const PartLists&) = delete;
+    PartLists& operator=(const PartLists&) = delete;
+};
+
+double CurrentValue(int item) {
+    const frame::TMyItem* e = TUnitControl::Item(item);
+    return e ? e->CurValue : 0.0;
+}
+
+}  // namespace
+
+void TGLSForm::BtnGas_SelectClick() { PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
+
+void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
+    if (!units())
+        return;
+    const std::array<std::pair<int, std::pair<double, int>>, 2> values = {
+        {{item::GasC, {c, unitC}}, {item::GasS, {s, unitS}}}};
+    for (const auto& [i, value] : values) {
+        frame::TMyItem* e = TUnitControl::Item(i);
+        if (!e)
+            continue;
+        units()->ConvertItemValue(i, value.second, e->CurUnit, value.first);
+        // A field the mode leaves out stays empty.
+        if (auto* field = qobject_cast<ui::TRichEdit*>(e->Input.data()); field && !field->isEnabled())
+            field->setText(QString());
+    }
+    if (frame::TMyItem* e = TUnitControl::Item(item::GasB))
+        e->CurValue = b;
+}
+
+void TGLSForm::showConductance() {
+    if (units())
+        for (int i : {item::GasC, item::GasS, item::GasB})
+            if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input && e->Input->isEnabled())
+                units()->DisplayItem(i);
+    ClearResults();
+}
+
+void* TGLSForm::lateExportAddress(const char* library, const char* name) {
+    const frame::LateExport e = frame::BindProgramFolderExport(QString::fromLatin1(library), name);
+    if (!e.address)
+        tell(frame::LateBindFailureText(e.failure));
+    return e.address;
+}
+
+void TGLSForm::CompositionofConductance1Click() {
+    const auto getValue = lateExport<CompositionGetValueFn>("libDrovin.so", "ShowCompositionCaclForm_GetValue");
+    if (!getValue)
+        return;
+    PartLists lists;
+    double c = CurrentValue(item::GasC), s = CurrentValue(item::GasS), b = CurrentValue(item::GasB);
+    int32_t unitC = 0, unitS = 0, unitB = 0;
+    const bool confirmed = getValue(ui::Application::HostHandle(), &c, &s, &b, &unitC, &unitS, &unitB, &lists.models,
+                                    &lists.lengths, false);
+    if (confirmed) {
+        takeConductance(c, unitC, s, unitS, b);
+        showConductance();
+    }
+    show();
+}
+
+void TGLSForm::ConductanceSearch1Click() {
+    const auto search = lateExport<ShowConSearchCaclForm_GetValueFn>("libMivane.so", "ShowConSearchCaclForm_GetValue");
+    if (!search)
+        return;
+    std::array<char, 100> model{};
+    double s = 0, c = 0, b = 0, length = 0;
+    int32_t unitS = 0, unitC = 0, unitOther = 0, unitLength = 0;
+    if (search(ui::Application::HostHandle(), &s, &c, &b, &length, &unitS, &unitC, &unitOther, &unitLength,
+               model.data(), 0, 2))
+        takeConductance(c, unitC, s, unitS, b);
+    showConductance();
+    show();
+}
+
+void TGLSForm::setAv(Page page, double av) {
+    const int i = page == Page::Steam ? item::SteamAv : item::LiquidAv;
+    frame::TMyItem* e = TUnitControl::Item(i);
+    if (!e || !units())
+        return;
+    double shown = av;
+    if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, av, shown))
+        return;
+    units()->SetValue(i, shown);
+    if (e->Input && !e->Input->isEnabled())
+        avField(page)->setText(QString());  // the unknown of its page stays empty
+    ClearResults();
+}
+
+void TGLSForm::BtnSelect_AVClick(Page page) {
+    TParamInputForm& dialog = ParamInputForm(*this);
+    dialog.open(avField(page)->text());
+    const int answer = dialog.showModal();
+    dialog.setWindow(nullptr);
+    if (answer != ui::mrOk)
+        return;
+    double value = 0;
+    switch (dialog.choice()) {
+        case TParamInputForm::Choice::Cv:
+            if (dialog.number(value))
+                setAv(page, AvFromCv(value));
+            break;
+        case TParamInputForm::Choice::Kv:
+            if (dialog.number(value))
+                setAv(page, AvFromKv(value));
+            break;
+        case TParamInputForm::Choice::Av:
+            avField(page)->setText(dialog.EdtAV->getText());
+            break;
+    }
+    ClearResults();
+}
+
+}  // namespace vrx::gls

@@ -1,0 +1,171 @@
+// Values the window takes from elsewhere: Av from Cv, Kv, as typed or from
+// the conductance search in the flow-coefficient dialog, and C and S from
+// the composition calculator, loaded by file name when asked for.
+#include "GlsHost.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace vrx::gls::testing {
+namespace {
+
+using vrx::testing::FindByName;
+
+class PickUp : public GlsHost {
+protected:
+    // The flow-coefficient dialog worked by `work` once it shows (every time).
+    void InDialog(const std::function<void(QWidget*)>& work) {
+        host->dialogs["ParamInputForm"] = [work](QWidget* d) {
+            work(d);
+            d->setProperty("vrxAnswered", false);
+        };
+    }
+    static QString Field(QWidget* d, const char* name) {
+        auto* e = qobject_cast<QLineEdit*>(FindByName(d, QString::fromLatin1(name)));
+        return e ? e->text() : QStringLiteral("<none>");
+    }
+    static void Set(QWidget* d, const char* name, const QString& text) {
+        qobject_cast<QLineEdit*>(FindByName(d, QString::fromLatin1(name)))->setText(text);
+    }
+    static void Press(QWidget* d, const char* name) {
+        QMetaObject::invokeMethod(FindByName(d, QString::fromLatin1(name)), "click");
+    }
+    static bool On(QWidget* d, const char* name) {
+        return qobject_cast<QWidget*>(FindByName(d, QString::fromLatin1(name)))->isEnabled();
+    }
+    // The pop-up of a select button, and one of its entries chosen.
+    void Choose(const char* button, const char* entry) {
+        Click(button);
+        auto* item = host->find<QAction>(QString::fromLatin1(entry));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isVisible());
+        item->trigger();
+        if (auto* menu = host->find<QMenu>("PopupMenu1"))
+            menu->hide();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PickUp, CvAndKvBecomeAvByTheirFactors) {
+    QStringList opened;
+    Run([&] {
+        Page(1);
+        InDialog([&](QWidget* d) {
+            Press(d, "RbCV");
+            opened << Field(d, "EdtCV");
+            Press(d, "BtnOk");
+        });
+        Click("BtnLiquid_Select_AV");
+        EXPECT_EQ(Text("EdtLiquid_Av"), "9.84");  // 24 x 0.41
+        Click("sbtnCalc");
+        InDialog([&](QWidget* d) {
+            Press(d, "RbKV");
+            opened << Field(d, "EdtKV");
+            Press(d, "BtnOk");
+        });
+        Click("BtnLiquid_Select_AV");
+        EXPECT_EQ(Text("EdtLiquid_Av"), "10.08");  // 28 x 0.36
+        EXPECT_EQ(Text("EdtRes2_Q"), "0");         // the result went with the old Av
+        // In another unit of Av the same Av is shown in that unit.
+        host->chooseUnit("BtnLiquid_Av", "n_1");  // cm2
+        InDialog([&](QWidget* d) {
+            Set(d, "EdtKV", "1");
+            Press(d, "BtnOk");
+        });
+        Click("BtnLiquid_Select_AV");
+        EXPECT_EQ(Text("EdtLiquid_Av"), "0.28");
+    });
+    EXPECT_EQ(opened, (QStringList{"0.41", "0.36"}));
+}
+
+TEST_F(PickUp, TheDialogKeepsItsChoiceButOffersCvAndKvAnewAndCancelChangesNothing) {
+    QStringList seen;
+    bool searchForCv = true, searchForAv = false;
+    Run([&] {
+        Page(2);
+        InDialog([&](QWidget* d) {
+            Press(d, "RbKV");
+            Set(d, "EdtKV", "2");
+            searchForCv = On(d, "BtnSearch");
+            Press(d, "BtnCancle");
+        });
+        Click("BtnStream_Select_AV");
+        EXPECT_EQ(Text("EdtStream_Av"), "24");
+        InDialog([&](QWidget* d) {
+            seen << Field(d, "EdtKV") << QString::number(On(d, "EdtCV"));
+            Press(d, "RbAV");
+            searchForAv = On(d, "BtnSearch");
+            seen << Field(d, "EdtAV");  // the page's Av as shown
+            Set(d, "EdtAV", "30");
+            Press(d, "BtnOk");
+        });
+        Click("BtnStream_Select_AV");
+        EXPECT_EQ(Text("EdtStream_Av"), "30");
+        Click("sbtnCalc");
+        // A typed Av: 8.3e6 x 30e-6 x sqrt(0.2 x 0.4)
+        EXPECT_EQ(Text("EdtRes3_Q"), "70.428");
+    });
+    EXPECT_EQ(seen, (QStringList{"0.36", "0", "24"}));
+    EXPECT_FALSE(searchForCv);
+    EXPECT_TRUE(searchForAv);
+}
+
+TEST_F(PickUp, AvFromTheSearchGoesIntoBothPages) {
+    Run([&] {
+        Page(2);
+        InDialog([&](QWidget* d) {
+            Press(d, "RbAV");
+            vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "frmConSearch"; },
+                                          [](QWidget* w) {
+                                              qobject_cast<QLineEdit*>(FindByName(w, "EdtFind"))->setText("PV2-04");
+                                              QMetaObject::invokeMethod(FindByName(w, "BtnSelect"), "click");
+                                          },
+                                          [] { ADD_FAILURE() << "no search window"; });
+            Press(d, "BtnSearch");
+        });
+        Click("BtnStream_Select_AV");
+        EXPECT_EQ(Text("EdtStream_Av"), "8");
+        EXPECT_EQ(Text("EdtLiquid_Av"), "8");
+    });
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(PickUp, TheComposedConductanceComesInTheUnitOfTheWindow) {
+    Run([&] {
+        host->chooseUnit("BtnGas_C", "n_1");  // L/(min.bar)
+        vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "CompositionCaclForm"; },
+                                      [](QWidget* w) {
+                                          // Two default parts in series, composed.
+                                          QMetaObject::invokeMethod(FindByName(w, "sbtnCalc"), "click");
+                                          QMetaObject::invokeMethod(FindByName(w, "BtnOK"), "click");
+                                      },
+                                      [] { ADD_FAILURE() << "no composition window"; });
+        Choose("BtnGas_Select_C", "CompositionofConductance1");
+        // 0.757216 dm3/(s.bar) of two parts of C 1, b 0.3, shown in L/(min.bar).
+        EXPECT_NEAR(Number("EdtGas_C"), 0.757216 * 60, 0.0005);
+        EXPECT_EQ(Text("EdtGas_S"), "");  // S is not the given one
+        EXPECT_EQ(Text("EdtGas_B"), "0.197");
+        EXPECT_TRUE(host->window->isVisible());
+    });
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(PickUp, TheSearchInThePopUpIsNotOfferedAndAMissingLibraryIsTold) {
+    Run([&] {
+        Click("BtnGas_Select_C");
+        auto* search = host->find<QAction>("ConductanceSearch1");
+        ASSERT_NE(search, nullptr);
+        EXPECT_FALSE(search->isVisible());
+        if (auto* menu = host->find<QMenu>("PopupMenu1"))
+            menu->hide();
+        QFile::remove(path("libDrovin.so"));
+        Choose("BtnGas_Select_C", "CompositionofConductance1");
+        EXPECT_EQ(Text("EdtGas_C"), "1");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, QString::fromUtf8("无法加载指定的DLL,程序将终止运行！"));
+}
+
+}  // namespace
+}  // namespace vrx::gls::testing
