@@ -1,6 +1,10 @@
 #include "HtmlReport.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace vrx::frame {
 
@@ -101,25 +105,89 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment) {
          << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
 }
 
+namespace {
+
+const QString kRuledCell = QStringLiteral(
+    " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
+    "<font size=\"2\">");
+
+}  // namespace
+
+QString HtmlPageHead(const QString& title) {
+    return QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + HtmlEscape(title) +
+           QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+}
+
+QString HtmlHeaderLine(const QString& titleLine, const QString& registrantLine, const QString& dateLine) {
+    return QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
+                          "cellspacing=\"0\"><tr><td width=\"300\"") +
+           kRuledCell + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") + kRuledCell +
+           HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") + kRuledCell +
+           HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
+}
+
+QString HtmlSectionHeading(const QString& title, int titleWidth) {
+    const int width = std::clamp(titleWidth, 0, 800);
+    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"%1\" bgcolor = \"silver\">"
+                          "<font size=\"2\"><strong>")
+               .arg(width) +
+           HtmlEscape(title) +
+           QStringLiteral("</strong></font><br></td><td width =\"%1\" ></td></tr></table>").arg(800 - width);
+}
+
+QString HtmlCommentFooter(const QString& comment) {
+    return QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
+                          "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
+           kRuledCell + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+}
+
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (const QString& line : lines) {
-            const QByteArray bytes = line.toUtf8() + '\n';
-            if (file.write(bytes) != bytes.size()) {
-                ok = false;
-                break;
-            }
+    return SaveHtmlPageWithFiles(fileName, lines, {}, error);
+}
+
+bool SaveHtmlPageWithFiles(const QString& fileName, const QStringList& lines, const std::vector<PageFile>& files,
+                           QString* error) {
+    QByteArray page;
+    for (const QString& line : lines)
+        page += line.toUtf8() + '\n';
+    const QString folder = QFileInfo(fileName).path();
+    std::vector<std::pair<QString, const QByteArray*>> targets{{fileName, &page}};
+    for (const PageFile& f : files) {
+        // The names are the page's own: plain names in its folder.
+        if (f.name.isEmpty() || f.name.contains(u'/') || f.name == QLatin1String(".") || f.name == QLatin1String("..")) {
+            if (error)
+                *error = f.name;
+            return false;
         }
+        targets.emplace_back(folder + u'/' + f.name, &f.bytes);
     }
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    // Every file is written to its side first; only then do they replace
+    // what was there.
+    std::vector<std::unique_ptr<QSaveFile>> out;
+    QString reason;
+    for (const auto& [name, bytes] : targets) {
+        auto file = std::make_unique<QSaveFile>(name);
+        if (!file->open(QIODevice::WriteOnly) || file->write(*bytes) != bytes->size()) {
+            reason = file->errorString();
+            file->cancelWriting();
+            break;
+        }
+        out.push_back(std::move(file));
+    }
+    if (out.size() != targets.size()) {
+        for (auto& file : out)
+            file->cancelWriting();
+        if (error)
+            *error = reason;
+        return false;
+    }
+    for (auto& file : out)
+        if (!file->commit()) {
+            if (error)
+                *error = file->errorString();
+            return false;
+        }
+    return true;
 }
 
 }  // namespace vrx::frame

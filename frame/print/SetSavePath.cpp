@@ -135,6 +135,11 @@ void TfrmSetSavePath::btnOkClick() {
 
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page) {
+    return ExportHtmlPage(dialog, query, page, {});
+}
+
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page, const std::function<std::vector<PageFile>()>& files) {
     if (!dialog)
         dialog = std::make_unique<TfrmSetSavePath>();
     dialog->setQuery(query);
@@ -145,8 +150,11 @@ bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
     QString error;
     if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
         error = QDir::toNativeSeparators(folder);
-    else if (SaveHtmlPage(dialog->pagePath(), page(), &error))
-        return true;
+    else {
+        const QStringList lines = page();
+        if (SaveHtmlPageWithFiles(dialog->pagePath(), lines, files ? files() : std::vector<PageFile>{}, &error))
+            return true;
+    }
     QString text, title, captions;
     if (query) {
         GetMessageText(QStringLiteral("R_MSG0092"), *query, text);

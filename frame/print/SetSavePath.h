@@ -4,6 +4,7 @@
 // set, writes the page to pagePath() (creating folderPath() when needed)
 // with its pictures beside it.
 #include "FrmShell.h"
+#include "HtmlReport.h"
 #include "db/Database.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vrx::frame {
 
@@ -66,5 +68,9 @@ private:
 // reason) and an old page stays as it was. True when the page was written.
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page);
+// The same with files beside the page (the pictures it shows): they are
+// built after the page and written with it, all of them or none.
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page, const std::function<std::vector<PageFile>()>& files);
 
 }  // namespace vrx::frame

@@ -8,17 +8,6 @@ namespace {
 
 using frame::HtmlEscape;
 
-const QString kRuled = QStringLiteral(
-    " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
-    "<font size=\"2\">");
-
-// A section title in a silver cell over the left of the page.
-QString Section(const QString& title) {
-    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
-                          "<font size=\"2\"><strong>") +
-           HtmlEscape(title) + QStringLiteral("</strong></font><br></td><td width =\"500\" ></td></tr></table>");
-}
-
 QString CellText(const QString& text) { return text.isEmpty() ? QStringLiteral("&nbsp") : HtmlEscape(text); }
 
 }  // namespace
@@ -26,18 +15,13 @@ QString CellText(const QString& text) { return text.isEmpty() ? QStringLiteral("
 QStringList CompositionHtmlLines(const CompositionReportData& d) {
     QStringList page;
     const QString title = HtmlEscape(d.pageTitle);
-    page << QStringLiteral("<html> <head> ") + frame::HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
-                QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+    page << frame::HtmlPageHead(d.pageTitle);
     page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td>"
                            "<div align=\"center\"><font size=\"3\"><strong>") +
                 title + QStringLiteral("</strong></font></div></td> </tr></table>");
-    page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
-                           "cellspacing=\"0\"><tr><td width=\"300\"") +
-                kRuled + HtmlEscape(d.titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") + kRuled +
-                HtmlEscape(d.registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") + kRuled +
-                HtmlEscape(d.dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
-    page << Section(d.calculatorName);
-    page << Section(d.inputTitle);
+    page << frame::HtmlHeaderLine(d.titleLine, d.registrantLine, d.dateLine);
+    page << frame::HtmlSectionHeading(d.calculatorName);
+    page << frame::HtmlSectionHeading(d.inputTitle);
     page << QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"200\"><font size=\"2\"><strong>") +
                 HtmlEscape(d.patternLine) +
                 QStringLiteral("</strong></font></td><td width =\"600\"><font size=\"2\"><strong>") +
@@ -58,7 +42,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
         page << line + QStringLiteral("</tr>");
     }
     page << QStringLiteral("</table>");
-    page << Section(d.resultTitle);
+    page << frame::HtmlSectionHeading(d.resultTitle);
     QString results = QStringLiteral("<table border=\"0\" width=\"600\" align=\"center\">");
     for (const CompositionReportData::Result& r : d.results) {
         results += QStringLiteral("<tr><td width=\"130\"><p align=\"left\"></p></td><td width=\"210\"><p align=\"left\">") +
@@ -68,10 +52,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
     }
     page << results + QStringLiteral("</table>");
     page << QStringLiteral("</body>");
-    page << QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
-                           "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
-                kRuled + HtmlEscape(d.comment) +
-                QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+    page << frame::HtmlCommentFooter(d.comment);
     return page;
 }
 
