@@ -245,16 +245,8 @@ void TSelectionAirPipForm::buildResultPage() {
     Label(page, "LblSelect", 800400050, Q("Selected models"), 800, 226)->setFontStyle(true, false, false);
     StringGridInput3 = SummaryGrid(page, "StringGridInput3", {800, 246, 200, 211}, 1, 10, {200});
     // One-column summaries: captions on even rows, choices on odd rows.
-    for (ui::TStringGrid* g : {StringGridInput2, StringGridInput3}) {
-        const Qt::Alignment choice = g == StringGridInput2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        g->OnDrawCell = [g, choice](ui::Component*, int col, int row, const QRect& rect, QPainter& p,
-                                    ui::TStringGrid::DrawState s) {
-            if (row % 2 == 0)
-                frame::DrawGridTitleCell(*g, col, row, rect, p, s, Qt::AlignLeft);
-            else
-                frame::DrawGridCell(*g, col, row, rect, p, s, choice);
-        };
-    }
+    frame::PaintAsCaptionAndChoice(*StringGridInput2, Qt::AlignHCenter);
+    frame::PaintAsCaptionAndChoice(*StringGridInput3, Qt::AlignLeft);
 
     QWidget* pictures = Panel(page, "PnlResultPicture", {590, 462, 410, 116}, ui::clWhite)->qwidget();
     Image4 = Picture(pictures, "Image4", {4, 4, 100, 108});
@@ -264,9 +256,8 @@ void TSelectionAirPipForm::buildResultPage() {
     const ResultPageButtons buttons = AddResultPageButtons(page);
     BtnReturn = buttons.back, BtnPrint = buttons.print, BtnSave = buttons.save;
     BtnDispay2 = buttons.history, BtnMain2 = buttons.mainMenu;
-    // The report comes with a later version; until then there is nothing to print.
-    BtnPrint->setEnabled(false);
     BtnReturn->OnClick = [this](ui::Component*) { BtnReturnClick(); };
+    BtnPrint->OnClick = [this](ui::Component*) { BtnPrintClick(); };
     BtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };
     BtnDispay2->OnClick = [this](ui::Component*) { BtnDispay2Click(); };
     BtnMain2->OnClick = [this](ui::Component*) { close(); };
