@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         }
         // The calculators built so far, and the conductance search, open their own window.
         const QLatin1String library(e.library);
-        for (const char* built : {"Ambrel", "Umbrisk", "Pelmora", "Drovin", "Mivane", "Kostrel"})
+        for (const char* built : {"Ambrel", "Umbrisk", "Pelmora", "Quillet", "Drovin", "Mivane", "Kostrel"})
             if (library == QLatin1String(built))
                 EXPECT_FALSE(v.standIn);
 

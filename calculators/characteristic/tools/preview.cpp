@@ -1,0 +1,56 @@
+// Looks at the characteristic window as a user sees it: opens it through
+// the library's export on the shared calculator host in a copy of the
+// program folder with the language given, composes the main pipe from
+// three parts in the composition window, calculates, and writes
+// screenshots of the input page, the composition window, the result page
+// and the print dialog, and the report as a PDF file, into the folder
+// given. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
+// the built program folder.
+//   characteristic_preview <folder> [language]
+#include "testing/CalcHost.h"
+
+#include <QApplication>
+
+extern "C" void ShowCharacteristicForm(uintptr_t host) noexcept;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = vrx::testing::PreviewFolder(argc, argv);
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
+    vrx::testing::ProgramFolder folder(qEnvironmentVariable("VRX_PROGRAM_DIR"));
+    QString settings = QString::fromUtf8(folder.read(QStringLiteral("System.ini")));
+    settings.replace(QStringLiteral("LanguageName=English"), QStringLiteral("LanguageName=") + language);
+    folder.write(QStringLiteral("System.ini"), settings.toUtf8());
+    auto shot = [&](const QString& name) { vrx::testing::SaveScreen(out, language + u'_' + name); };
+    vrx::testing::CalcHost host;
+    host.dialogs[QStringLiteral("CompositionCaclForm")] = [&](QWidget* w) {
+        QTest::keyClick(host.widget(QStringLiteral("SpdNumber")), Qt::Key_Up);
+        host.typeCell(QStringLiteral("SgList"), 1, 3, QStringLiteral("2.5"));
+        host.click(QStringLiteral("sbtnCalc"));
+        shot(QStringLiteral("composition.png"));
+        if (QObject* ok = vrx::testing::FindByName(w, QStringLiteral("BtnOK")))
+            QMetaObject::invokeMethod(ok, "click");
+    };
+    host.printFiles = {out + u'/' + language + QStringLiteral("_report.pdf")};
+    host.dialogs[QStringLiteral("frmPrint2_11")] = [&](QWidget* d) {
+        shot(QStringLiteral("print.png"));
+        // The report printed into a PDF file beside the screenshots.
+        if (QObject* print = vrx::testing::FindByName(d, QStringLiteral("btnPrint")))
+            QMetaObject::invokeMethod(print, "click");
+        if (QObject* close = vrx::testing::FindByName(d, QStringLiteral("btnClose")))
+            QMetaObject::invokeMethod(close, "click");
+    };
+    host.run(ShowCharacteristicForm, QStringLiteral("CharacteristicForm"), [&] {
+        shot(QStringLiteral("input.png"));
+        host.click(QStringLiteral("RbUsed"));
+        host.click(QStringLiteral("BtnSerch_A"));
+        shot(QStringLiteral("composed.png"));
+        host.click(QStringLiteral("BtnCalculation"));
+        shot(QStringLiteral("result.png"));
+        host.click(QStringLiteral("SkinButton3"));
+        host.click(QStringLiteral("SkinButton6"));
+        host.type(QStringLiteral("EdtNumberPiping"), QStringLiteral("1"));
+        shot(QStringLiteral("input1.png"));
+    });
+    return 0;
+}
