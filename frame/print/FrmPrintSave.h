@@ -43,4 +43,21 @@ public:
     QString dateText() const;
 };
 
+// The print dialog of a calculator's report: the base titled "Print", with
+// the three texts a report takes from the database by their tags, never
+// shown (input section title, result section title, page title); when it
+// shows, it is localised (form 3000) and laid out for the font size. A
+// derived dialog adds its controls and then calls doCreate().
+class TFrmReportPrint : public TFrmPrintSave {
+    Q_OBJECT
+public:
+    explicit TFrmReportPrint(const char* name, QWidget* parent = nullptr);
+
+    ui::TLabel* lblInput;
+    ui::TLabel* lblOutput;
+    ui::TLabel* lblRepTtile;
+
+    void FormShow();
+};
+
 }  // namespace vrx::frame

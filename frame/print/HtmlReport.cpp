@@ -154,7 +154,8 @@ bool SaveHtmlPageWithFiles(const QString& fileName, const QStringList& lines, co
     std::vector<std::pair<QString, const QByteArray*>> targets{{fileName, &page}};
     for (const PageFile& f : files) {
         // The names are the page's own: plain names in its folder.
-        if (f.name.isEmpty() || f.name.contains(u'/') || f.name == QLatin1String(".") || f.name == QLatin1String("..")) {
+        if (f.name.isEmpty() || f.name.contains(u'/') || f.name == QLatin1String(".") ||
+            f.name == QLatin1String("..")) {
             if (error)
                 *error = f.name;
             return false;

@@ -197,6 +197,21 @@ TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
     EXPECT_EQ(title->caption(), QString());
 }
 
+// A report's print dialog takes its title and the report's three texts
+// from the database when it shows (German here); the texts are never shown.
+TEST_F(PrintDialogTest, AReportsPrintDialogTakesItsTextsByTagWhenItShows) {
+    TFrmReportPrint dialog("frmPrintTest");
+    dialog.doCreate();
+    EXPECT_EQ(dialog.objectName(), "frmPrintTest");
+    EXPECT_EQ(dialog.lblRepTtile->caption(), "Calculation Report");
+    dialog.FormShow();
+    EXPECT_EQ(dialog.lblInput->caption(), QString::fromUtf8("Eingabe"));
+    EXPECT_EQ(dialog.lblOutput->caption(), QString::fromUtf8("Berechnungsergebnis"));
+    EXPECT_EQ(dialog.lblRepTtile->caption(), QString::fromUtf8("Berechnungsbericht"));
+    EXPECT_EQ(dialog.lblTitle->caption(), QString::fromUtf8("Drucken"));
+    EXPECT_FALSE(dialog.lblInput->isVisibleTo(&dialog));
+}
+
 TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
     std::unique_ptr<TfrmSetSavePath> dialog;
     auto confirm = [&](const QString& folder, const QString& dir) {

@@ -1,12 +1,8 @@
 #include "CostPrint.h"
 
 #include "CompressedAirCost.h"
-#include "DisplayFnc.h"
-#include "FontSet.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "Version.h"
-#include "os/NumberText.h"
 
 namespace vrx::air_cost {
 
@@ -95,34 +91,11 @@ TfrmReport2_1::TfrmReport2_1(QWidget* parent) : frame::TPrintResForm(parent) {
 }
 
 TfrmPrint2_1::TfrmPrint2_1(const TfrmCompressedAirCost& window, QWidget* parent)
-    : frame::TFrmPrintSave(parent), window_(window) {
-    setObjectName(QStringLiteral("frmPrint2_1"));
-    lblTitle->setTag(820010005);
-    lblTitle->setCaption(QStringLiteral("Print"));
-    QWidget* area = panClient;
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 80, 17);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 80, 17);
-    lblOutput->setCaption(QStringLiteral("Calculation Result"));
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 80, 17);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    for (ui::TLabel* l : {lblInput, lblOutput, lblRepTtile})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
+    : frame::TFrmReportPrint("frmPrint2_1", parent), window_(window) {
     doCreate();
 }
 
 TfrmPrint2_1::~TfrmPrint2_1() = default;
-
-void TfrmPrint2_1::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
-}
 
 TfrmReport2_1& TfrmPrint2_1::report() {
     if (!report_)

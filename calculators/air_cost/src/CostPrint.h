@@ -28,15 +28,12 @@ public:
     report::TQRLabel *qlblMem, *labVersion;
 };
 
-class TfrmPrint2_1 : public frame::TFrmPrintSave {
+class TfrmPrint2_1 : public frame::TFrmReportPrint {
     Q_OBJECT
 public:
     TfrmPrint2_1(const TfrmCompressedAirCost& window, QWidget* parent = nullptr);
     ~TfrmPrint2_1() override;
 
-    ui::TLabel *lblInput, *lblOutput, *lblRepTtile;
-
-    void FormShow();
     void btnPrintClick() override;
     void btnPreviewClick() override;
     void btnPrintSetClick() override;

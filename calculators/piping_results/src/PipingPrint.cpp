@@ -1,11 +1,7 @@
 #include "PipingPrint.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "Version.h"
-#include "os/NumberText.h"
 #include "report/Report.h"
 
 #include <QBuffer>
@@ -29,34 +25,11 @@ void FreeAtExit() { delete Dialog().data(); }
 
 TPipingPrintDialog::TPipingPrintDialog(const char* name, ReportLayout layout, const HtmlPageStyle& style,
                                        QWidget* parent)
-    : frame::TFrmPrintSave(parent), layout_(std::move(layout)), style_(style) {
-    setObjectName(QString::fromLatin1(name));
-    lblTitle->setTag(820010005);
-    lblTitle->setCaption(QStringLiteral("Print"));
-    QWidget* area = panClient;
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 80, 17);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 80, 17);
-    lblOutput->setCaption(QStringLiteral("Calculation Result"));
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 80, 17);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    for (ui::TLabel* l : {lblInput, lblOutput, lblRepTtile})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
+    : frame::TFrmReportPrint(name, parent), layout_(std::move(layout)), style_(style) {
     doCreate();
 }
 
 TPipingPrintDialog::~TPipingPrintDialog() = default;
-
-void TPipingPrintDialog::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
-}
 
 TPipingReportForm& TPipingPrintDialog::reportForm() {
     if (!report_)

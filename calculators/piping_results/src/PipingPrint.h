@@ -27,19 +27,15 @@ struct PipingReportContent {
     ResultTable results;
 };
 
-class TPipingPrintDialog : public frame::TFrmPrintSave {
+class TPipingPrintDialog : public frame::TFrmReportPrint {
     Q_OBJECT
 public:
     TPipingPrintDialog(const char* name, ReportLayout layout, const HtmlPageStyle& style, QWidget* parent = nullptr);
     ~TPipingPrintDialog() override;
 
-    // Texts of the report, localised by their tags, never shown.
-    ui::TLabel *lblInput, *lblOutput, *lblRepTtile;
-
     // What the window shows now (set while the dialog is up).
     std::function<PipingReportContent()> content;
 
-    void FormShow();
     void btnPrintClick() override;
     void btnPreviewClick() override;
     void btnPrintSetClick() override;
