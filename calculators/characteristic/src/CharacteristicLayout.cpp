@@ -19,51 +19,6 @@ const RowColumns kCols{12, 250, 366, 110};
 const RowColumns kPipeCols{8, 180, 286, 100};
 constexpr int kPipeHeight = 188;
 
-// Two radio buttons side by side on a panel of their own, so that each
-// pair is exclusive by itself.
-struct RadioSpec {
-    const char* name;
-    int tag;
-    const char* caption;
-};
-std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
-                                                          RadioSpec a, RadioSpec b) {
-    ui::TPanel* p = Panel(parent, panel, bounds, colour::Panel, ui::TBevelCut::bvNone);
-    auto make = [p](const RadioSpec& s, int x, int w) {
-        auto* r = new ui::TRadioButton(p->qwidget(), Q(s.name));
-        r->setTag(s.tag);
-        r->setCaption(Q(s.caption));
-        r->setBounds(x, 2, w, 20);
-        return r;
-    };
-    const int half = bounds.width() / 2;
-    return {make(a, 0, half - 4), make(b, half, half)};
-}
-
-ui::TImage* Picture(QWidget* parent, const char* name, const QRect& b) {
-    auto* img = new ui::TImage(parent, Q(name));
-    img->setBounds(b.x(), b.y(), b.width(), b.height());
-    img->setStretch(true);
-    img->setProportional(true);
-    img->setCenter(true);
-    return img;
-}
-
-// A grid that only shows: no scroll bars but where rows may run over, no
-// selection, no focus, no frame.
-ui::TStringGrid* SummaryGrid(QWidget* parent, const char* name, const QRect& b, int cols, int rows, int fixedRows,
-                             bool scrolls = false) {
-    ui::TStringGrid* g = Grid(parent, name, b, cols, rows, fixedRows, {});
-    g->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setFocusPolicy(Qt::NoFocus);
-    g->setColor(colour::WorkArea);
-    g->setFrameShape(scrolls ? QFrame::StyledPanel : QFrame::NoFrame);
-    g->setEditing(false);
-    return g;
-}
-
 // Header cells of the composition grids and the composition list: the
 // button face with black lines along the bottom and right edges, the
 // caption centred on one line.
@@ -129,7 +84,6 @@ void TCharacteristicForm::buildPipe(QWidget* page, int pipe, int top) {
     BtnClear[i] = Button(p, name("BtnClear").constData(), 800410042, Q("Clear"), 364, 33, 124);
     ui::TStringGrid* g = Grid(p, QByteArray("StringGrid" + QByteArray::number(pipe + 1)).constData(),
                               {6, 64, 484, kPipeHeight - 24 - 70}, 3, 1, 1, {50, 150, 280});
-    g->setEditing(false);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->OnDrawCell = [g](ui::Component*, int col, int row, const QRect& rect, QPainter& painter,
@@ -212,9 +166,9 @@ void TCharacteristicForm::buildInputPage() {
 
     // The circuit as pictures: regulator, main pipe, branches.
     QWidget* pictures = Panel(page, "PnlCircuitPicture", {520, 288, 482, 190}, ui::clWhite)->qwidget();
-    Image1 = Picture(pictures, "Image1", {65, 5, 90, 180});
-    Image2 = Picture(pictures, "Image2", {155, 5, 90, 180});
-    Image3 = Picture(pictures, "Image3", {245, 5, 172, 180});
+    Image1 = PictureBox(pictures, "Image1", {65, 5, 90, 180});
+    Image2 = PictureBox(pictures, "Image2", {155, 5, 90, 180});
+    Image3 = PictureBox(pictures, "Image3", {245, 5, 172, 180});
 
     const InputPageButtons buttons = AddInputPageButtons(page);
     labVersion = buttons.version;
@@ -241,11 +195,10 @@ void TCharacteristicForm::buildResultPage() {
         page, piping::PressureResultPage::Bounds{{12, 28, 480, 262}, {12, 318, 480, 127}, {12, 452, 480, 64}}, style);
 
     // Summaries of the inputs.
-    StringGridInput1 = SummaryGrid(page, "StringGridInput1", {504, 8, 150, 211}, 1, 10, 0);
-    StringGridInput1->setColWidths(0, 150);
+    StringGridInput1 = DisplayGrid(page, "StringGridInput1", {504, 8, 150, 211}, 1, 10, 0, {150});
     frame::PaintAsCaptionAndChoice(*StringGridInput1, Qt::AlignHCenter);
-    StringGridInput2 = SummaryGrid(page, "StringGridInput2", {662, 8, 340, 190}, 3, 9, 0);
-    StringGridInput3 = SummaryGrid(page, "StringGridInput3", {662, 204, 340, 64}, 3, 3, 0);
+    StringGridInput2 = DisplayGrid(page, "StringGridInput2", {662, 8, 340, 190}, 3, 9, 0);
+    StringGridInput3 = DisplayGrid(page, "StringGridInput3", {662, 204, 340, 64}, 3, 3, 0);
     for (ui::TStringGrid* g : {StringGridInput2, StringGridInput3}) {
         const bool second = g == StringGridInput2;
         g->OnDrawCell = [g, second](ui::Component*, int col, int row, const QRect& rect, QPainter& p,
@@ -260,13 +213,16 @@ void TCharacteristicForm::buildResultPage() {
     }
 
     QWidget* pictures = Panel(page, "PnlResultPicture", {504, 276, 498, 150}, ui::clWhite)->qwidget();
-    Image4 = Picture(pictures, "Image4", {112, 5, 70, 140});
-    Image5 = Picture(pictures, "Image5", {182, 5, 70, 140});
-    Image6 = Picture(pictures, "Image6", {252, 5, 134, 140});
+    Image4 = PictureBox(pictures, "Image4", {112, 5, 70, 140});
+    Image5 = PictureBox(pictures, "Image5", {182, 5, 70, 140});
+    Image6 = PictureBox(pictures, "Image6", {252, 5, 134, 140});
 
     // The composed parts of all three pipes.
-    StringGridList = SummaryGrid(page, "StringGridList", {504, 432, 498, 150}, 3, 1, 1, true);
+    StringGridList = DisplayGrid(page, "StringGridList", {504, 432, 498, 150}, 3, 1, 1);
     ui::TStringGrid* list = StringGridList;
+    // Ten parts a pipe: the list scrolls.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setFrameShape(QFrame::StyledPanel);
     list->OnDrawCell = [this, list](ui::Component*, int col, int row, const QRect& rect, QPainter& p,
                                     ui::TStringGrid::DrawState s) {
         if (row == 0) {
