@@ -72,18 +72,6 @@ protected:
             QTest::keyClick(spin, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
         QApplication::processEvents();
     }
-    // A press on a cell of a result grid that must open no unit menu.
-    void ChooseResultUnitAbsent(const char* grid, int col, int row) {
-        QTableWidget* g = Table(grid);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-        auto* menu = host->find<QWidget>("popShellMenu");
-        EXPECT_FALSE(menu && menu->isVisible()) << grid << " " << col << "," << row;
-        if (menu)
-            menu->hide();
-    }
     QList<QPointF> ChartLine(int series) {
         auto* view = host->find<QChartView>("Chart1");
         auto* line = view ? qobject_cast<QLineSeries*>(view->chart()->series().value(series)) : nullptr;
@@ -91,17 +79,7 @@ protected:
     }
     // A press on a unit cell of a result grid, then the unit of the menu.
     void ChooseResultUnit(const char* grid, int col, int row, const char* unit) {
-        QTableWidget* g = Table(grid);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-        auto* a = host->find<QAction>(unit);
-        ASSERT_TRUE(a) << unit;
-        a->trigger();
-        QApplication::processEvents();
-        if (auto* m = host->find<QWidget>("popShellMenu"))
-            m->hide();
+        EXPECT_TRUE(host->chooseCellUnit(grid, col, row, unit)) << grid << " " << col << "," << row << " " << unit;
     }
 };
 

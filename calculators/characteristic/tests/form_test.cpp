@@ -140,8 +140,8 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         EXPECT_NEAR(Number(Cell("StringGridResult", 1, 4)), Number(Plain(e.RES_NOZZLE_MIN, 3)) * 1000, 1e-6);
         EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), Number(Plain(e.RES_NOZZLE_MAX, 3)) * 1000, 1e-6);
         // A press on a label or on the ratio's unit cell opens no menu.
-        ChooseResultUnitAbsent("StringGridResult", 0, 4);
-        ChooseResultUnitAbsent("StringGridResult2", 2, 1);
+        EXPECT_FALSE(host->chooseCellUnit("StringGridResult", 0, 4, "n_1"));
+        EXPECT_FALSE(host->chooseCellUnit("StringGridResult2", 2, 1, "n_1"));
 
         host->click("SkinButton6");
         host->type("EdtNumberPiping", "1");

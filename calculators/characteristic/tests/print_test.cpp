@@ -3,55 +3,28 @@
 // written by hand (the engine's values filled in).
 #include "FormHost.h"
 
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace vrx::charact::testing {
 namespace {
 
-using vrx::testing::FindByName;
+using vrx::testing::PdfText;
+using vrx::testing::ReadFile;
 
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Click(QWidget* dialog, const char* name) {
-    QMetaObject::invokeMethod(FindByName(dialog, QString::fromLatin1(name)), "click");
-}
+void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
 class Report : public FormHost {
 protected:
-    // Fills the print dialog's title, registrant, date and comment.
+    // The print dialog described as the page written by hand has it.
     static void Describe(QWidget* d) {
-        qobject_cast<QLineEdit*>(FindByName(d, "edtTitle"))->setText("Line <3> & \"B\"");
-        qobject_cast<QLineEdit*>(FindByName(d, "edtReg"))->setText("J. Smith");
-        qobject_cast<QDateTimeEdit*>(FindByName(d, "dtpDate"))->setDate(QDate(2026, 12, 14));
-        qobject_cast<QPlainTextEdit*>(FindByName(d, "memComment"))->setPlainText("first line\nsecond, with comma");
+        vrx::testing::DescribeReport(d, "Line <3> & \"B\"", "J. Smith", QDate(2026, 12, 14),
+                                     "first line\nsecond, with comma");
     }
     // The save-folder dialog answered with folder/out/page.html (or cancelled).
-    void AnswerSavePath(const QString& folder, bool confirm) {
-        host->dialogs["frmSetSavePath"] = [folder, confirm](QWidget* d) {
-            qobject_cast<QLineEdit*>(FindByName(d, "ediPath"))->setText(folder);
-            qobject_cast<QLineEdit*>(FindByName(d, "ediDir"))->setText("out");
-            qobject_cast<QLineEdit*>(FindByName(d, "ediFileName"))->setText("page");
-            Click(d, confirm ? "btnOk" : "btnCancel");
-        };
-    }
+    void AnswerSavePath(const QString& folder, bool confirm) { host->answerSaveFolder(folder, "out", "page", confirm); }
     // The default circuit calculated, then the print dialog worked by `work`.
     void PrintDefaults(const std::function<void(QWidget*)>& work) {
         host->dialogs["frmPrint2_11"] = [work](QWidget* d) {

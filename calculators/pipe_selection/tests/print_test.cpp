@@ -4,28 +4,18 @@
 // and the pressures filled in as the result page shows them).
 #include "FormHost.h"
 
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace vrx::pipesel::testing {
 namespace {
 
-using vrx::testing::FindByName;
+using vrx::testing::PdfText;
+using vrx::testing::ReadFile;
 
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Click(QWidget* dialog, const char* name) {
-    QMetaObject::invokeMethod(FindByName(dialog, QString::fromLatin1(name)), "click");
-}
+void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
 class PipeReport : public FormHost {
 protected:
@@ -34,10 +24,7 @@ protected:
     // described and worked by `work`.
     void PrintDefaults(const std::function<void(QWidget*)>& work) {
         host->dialogs["frmPrint2_10"] = [work](QWidget* d) {
-            qobject_cast<QLineEdit*>(FindByName(d, "edtTitle"))->setText("Blow line 2");
-            qobject_cast<QLineEdit*>(FindByName(d, "edtReg"))->setText("A & B");
-            qobject_cast<QDateTimeEdit*>(FindByName(d, "dtpDate"))->setDate(QDate(2027, 1, 5));
-            qobject_cast<QPlainTextEdit*>(FindByName(d, "memComment"))->setPlainText("checked");
+            vrx::testing::DescribeReport(d, "Blow line 2", "A & B", QDate(2027, 1, 5), "checked");
             work(d);
             Click(d, "btnClose");
         };
@@ -60,12 +47,7 @@ protected:
 
 TEST_F(PipeReport, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
     QTemporaryDir out;
-    host->dialogs["frmSetSavePath"] = [&out](QWidget* d) {
-        qobject_cast<QLineEdit*>(FindByName(d, "ediPath"))->setText(out.path());
-        qobject_cast<QLineEdit*>(FindByName(d, "ediDir"))->setText("blow");
-        qobject_cast<QLineEdit*>(FindByName(d, "ediFileName"))->setText("line2");
-        Click(d, "btnOk");
-    };
+    host->answerSaveFolder(out.path(), "blow", "line2", true);
     PrintDefaults([](QWidget* d) { Click(d, "btnSave"); });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
     const QDir folder(out.filePath("blow"));
@@ -95,10 +77,7 @@ TEST_F(PipeReport, TheReportPrintsToPdf) {
     host->printFiles = {pdf};
     PrintDefaults([](QWidget* d) { Click(d, "btnPrint"); });
     EXPECT_EQ(host->printDialogs, 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const QString text = PdfText(pdf);
     for (const QString& expected :
          {QString("Calculation Report"), QString("Title:Blow line 2"), QString("Registrant:A & B"),
           QString("Date:2027-01-05"), QString("Selection of Air Blow Piping"), QString("Selected models"),
