@@ -5,6 +5,8 @@
 #include "FormHost.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <dlfcn.h>
 
 namespace vrx::charact::testing {
@@ -187,6 +189,47 @@ TEST_F(Compose, AHandOverFileThatCannotBeWrittenIsReportedAndNothingOpens) {
     EXPECT_TRUE(host->boxes[0].text.startsWith("The work file Tmp_R.ini cannot be written"))
         << host->lastBox().toStdString();
     EXPECT_EQ(sonic, "5");
+}
+
+// Reset, confirmed: every input back to its default, the circuit as at
+// opening, the compositions dropped.
+TEST_F(Compose, ResetBringsBackTheDefaultsAndDropsTheCompositions) {
+    Seen composed, after;
+    QString sonicA, sonicB, sonicC, supply;
+    bool notUsed = false, symmetric = false, middle = false, unlocked = false;
+    int rows = -1;
+    Run([&] {
+        host->type("EdtSonic_A", "8");
+        host->click("RbUsed");
+        host->click("RbAsymmetry");
+        host->type("EdtNumberPiping", "1");
+        Composing(composed, [&] { ThreeParts(); });
+        host->click("BtnSerch_C");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnReset");
+        sonicA = host->text("EdtSonic_A");
+        sonicB = host->text("EdtSonic_B");
+        sonicC = host->text("EdtSonic_C");
+        supply = Caption("LblSupply");
+        notUsed = host->find<QRadioButton>("RbNotUsed")->isChecked();
+        symmetric = host->find<QRadioButton>("RbSymmetry")->isChecked();
+        middle = host->enabled("EdtSonic_B") && host->enabled("BtnSerch_B");
+        unlocked = host->enabled("EdtSonic_C") && !host->enabled("BtnClear_C");
+        rows = Rows("StringGrid3");
+        Composing(after, nullptr, false);
+        host->click("BtnSerch_C");
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);  // the question
+    EXPECT_EQ(std::make_tuple(sonicA, sonicB, sonicC), std::make_tuple(QString("5"), QString("5"), QString("5")));
+    EXPECT_EQ(supply, "Supply pressure");
+    EXPECT_TRUE(notUsed);
+    EXPECT_TRUE(symmetric);
+    EXPECT_TRUE(middle);
+    EXPECT_TRUE(unlocked);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(after.file["IsDef"], "1");
+    EXPECT_EQ(after.file["RowCount"], "0");
+    EXPECT_EQ(after.file["C3"], "1");
 }
 
 }  // namespace

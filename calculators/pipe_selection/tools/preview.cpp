@@ -2,8 +2,9 @@
 // the library's export on the shared calculator host in a copy of the
 // program folder with the language given, walks the wizard for a circuit
 // of three end pipes and writes screenshots of every page into the folder
-// given. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
-// the built program folder.
+// given, with the report printed into a PDF file beside them. Run by hand
+// under a real X server (Xvfb); VRX_PROGRAM_DIR names the built program
+// folder.
 //   pipe_selection_preview <folder> [language]
 #include "testing/CalcHost.h"
 
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
         QApplication::primaryScreen()->grabWindow(0).save(out + u'/' + language + u'_' + name);
     };
     vrx::testing::CalcHost host;
+    host.printFiles = {out + u'/' + language + QStringLiteral("_report.pdf")};
+    host.dialogs[QStringLiteral("frmPrint2_10")] = [](QWidget* d) {
+        vrx::testing::ClickIn(d, "btnPrint");
+        vrx::testing::ClickIn(d, "btnClose");
+    };
     host.run(ShowSelectionAirPipForm, QStringLiteral("SelectionAirPipForm"), [&] {
         shot("input.png");
         host.click("RbSymmetry");
@@ -41,6 +47,7 @@ int main(int argc, char** argv) {
             host.click("BtnStepNext");
         }
         shot("result.png");
+        host.click("BtnPrint");
     });
     return 0;
 }
