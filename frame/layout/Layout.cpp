@@ -153,6 +153,14 @@ ui::TStringGrid* DisplayGrid(QWidget* parent, const char* name, const QRect& bou
     return g;
 }
 
+QWidget* FocusPark(QWidget* page) {
+    auto* park = new QWidget(page);
+    park->setObjectName(QStringLiteral("FocusPark"));
+    park->setFocusPolicy(Qt::StrongFocus);
+    park->setGeometry(-10, -10, 1, 1);
+    return park;
+}
+
 InputPageButtons AddInputPageButtons(QWidget* page) {
     InputPageButtons b;
     b.version = Label(page, "labVersion", 0, QString(), 14, 590);

@@ -84,6 +84,11 @@ TEST(LayoutTest, RadioPairsPicturesAndDisplayGrids) {
     EXPECT_EQ(g->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(g->frameShape(), QFrame::NoFrame);
+
+    QWidget* park = layout::FocusPark(&form);
+    EXPECT_EQ(park->objectName(), "FocusPark");
+    EXPECT_EQ(park->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(QRect(0, 0, form.width(), form.height()).intersects(park->geometry()));
 }
 
 }  // namespace

@@ -53,11 +53,7 @@ TCharacteristicForm::TCharacteristicForm(QWidget* parent)
     PageResult = Page(Notebook1, "Result", colour::WorkArea, Q("Result"));
     buildInputPage();
     buildResultPage();
-    // Takes the keyboard focus off the result grids; never seen.
-    focusPark_ = new QWidget(PageResult->qwidget());
-    focusPark_->setObjectName(QStringLiteral("FocusPark"));
-    focusPark_->setFocusPolicy(Qt::StrongFocus);
-    focusPark_->setGeometry(-10, -10, 1, 1);
+    focusPark_ = FocusPark(PageResult->qwidget());
     doCreate();
 }
 

@@ -27,11 +27,7 @@ TSelectionAirPipForm::TSelectionAirPipForm(QWidget* parent)
     buildInputPage();
     buildStepPage();
     buildResultPage();
-    // Takes the keyboard focus off the result grids; never seen.
-    focusPark_ = new QWidget(PageResult->qwidget());
-    focusPark_->setObjectName(QStringLiteral("FocusPark"));
-    focusPark_->setFocusPolicy(Qt::StrongFocus);
-    focusPark_->setGeometry(-10, -10, 1, 1);
+    focusPark_ = FocusPark(PageResult->qwidget());
     doCreate();
 }
 
