@@ -109,6 +109,31 @@ function(_vrx_calculator_library name label exports version definitions)
   vrx_export_names(${name} NAMES ${exports} LABEL ${label} VERSION "${version}")
 endfunction()
 
+# vrx_add_calculator_part(NAME target LABEL label [LIBS ...]): a static
+# library shared by calculator libraries, from the folder of the calling
+# CMakeLists.txt: src/* (include folder for its users), tests/*.cpp on the
+# shared test host under `label`.
+function(vrx_add_calculator_part)
+  cmake_parse_arguments(P "" "NAME;LABEL" "LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/src/*.cpp ${dir}/src/*.h)
+  add_library(${P_NAME} STATIC ${sources})
+  set_target_properties(${P_NAME} PROPERTIES AUTOMOC ON)
+  target_include_directories(${P_NAME} PUBLIC ${dir}/src)
+  target_link_libraries(${P_NAME} PUBLIC vrx_frame ${P_LIBS})
+  vrx_warnings(${P_NAME})
+  vrx_hidden(${P_NAME})
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(test_sources)
+    set(tests ${P_LABEL}_tests)
+    vrx_add_tests(${tests} LABEL ${P_LABEL} SOURCES ${test_sources} LIBS ${P_NAME} vrx_calc_test_host)
+    if(TARGET ${tests})
+      target_compile_definitions(${tests} PRIVATE VRX_APP_DIR_FOR_TESTS="${VRX_APP_DIR}")
+      add_dependencies(${tests} vrx_data)
+    endif()
+  endif()
+endfunction()
+
 # vrx_add_calculator(NAME lib EXPORTS name... LABEL label [LIBS ...]
 #                    [SYMBOL_VERSION node]):
 # a calculator library from the folder of the calling CMakeLists.txt:

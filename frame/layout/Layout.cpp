@@ -116,22 +116,6 @@ ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, in
     return g;
 }
 
-std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
-                                                          const RadioSpec& a, const RadioSpec& b, bool stacked) {
-    ui::TPanel* p = Panel(parent, panel, bounds, colour::Panel, ui::TBevelCut::bvNone);
-    auto make = [p](const RadioSpec& s, int x, int y, int w) {
-        auto* r = new ui::TRadioButton(p->qwidget(), Name(s.name));
-        r->setTag(s.tag);
-        r->setCaption(QString::fromUtf8(s.caption));
-        r->setBounds(x, y, w, 20);
-        return r;
-    };
-    if (stacked)
-        return {make(a, 0, 2, bounds.width()), make(b, 0, 2 + kRowHeight, bounds.width())};
-    const int half = bounds.width() / 2;
-    return {make(a, 0, 2, half - 4), make(b, half, 2, half)};
-}
-
 ui::TImage* PictureBox(QWidget* parent, const char* name, const QRect& b) {
     auto* img = new ui::TImage(parent, Name(name));
     img->setBounds(b.x(), b.y(), b.width(), b.height());

@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 namespace vrx::frame::layout {
@@ -49,15 +48,6 @@ ui::TTabSheet* Page(ui::TPageControl* pages, const char* name, ui::TColor color,
 ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows, int fixedRows,
                       std::initializer_list<int> colWidths);
 
-// Two radio buttons on a panel of their own, so that the pair is exclusive
-// by itself: side by side, or one above the other (kRowHeight apart).
-struct RadioSpec {
-    const char* name;
-    int tag;
-    const char* caption;
-};
-std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
-                                                          const RadioSpec& a, const RadioSpec& b, bool stacked = false);
 // A picture shown whole in its box: stretched in proportion and centred.
 ui::TImage* PictureBox(QWidget* parent, const char* name, const QRect& bounds);
 // A grid that only shows: no scroll bars, selection, focus or frame, on the

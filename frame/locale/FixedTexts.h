@@ -23,6 +23,12 @@ inline QString UnitMessageTitle() { return QStringLiteral("提示信息"); }
 inline QString UnitInvalidNumberText() { return QStringLiteral("不是一个有效的浮点数值。"); }
 inline QString UnitButtonCaptions() { return QStringLiteral("是;否;确认;放弃"); }
 
+// A library a calculator loads when the user asks for it (the composition,
+// the conductance search) that cannot be loaded, or lacks the export: the
+// two texts are the same in every language.
+inline QString LibraryNotLoadedText() { return QStringLiteral("无法加载指定的DLL,程序将终止运行！"); }
+inline QString ExportNotFoundText() { return QStringLiteral("无法找到指定的接口函数,程序将终止运行！"); }
+
 // Save-folder dialog of the HTML export: the English text of its messages
 // ("R_MSG0009" title, "R_MSG0011" to "R_MSG0014", "R_MSG0090") and of the
 // export's failure ("R_MSG0092", the reason on the next line), shown when

@@ -54,25 +54,7 @@ void TFrmPrintSave::FormCreate() {
 
 void TFrmPrintSave::btnCloseClick() { close(); }
 
-QString TFrmPrintSave::dateText() const { return dtpDate->date().toString(QStringLiteral("yyyy-MM-dd")); }
-
-TFrmReportPrint::TFrmReportPrint(const char* name, QWidget* parent) : TFrmPrintSave(parent) {
-    setObjectName(QString::fromLatin1(name));
-    lblTitle->setTag(820010005);
-    lblTitle->setCaption(QStringLiteral("Print"));
-    QWidget* area = panClient;
-    lblInput = PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 80, 17);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 80, 17);
-    lblOutput->setCaption(QStringLiteral("Calculation Result"));
-    lblRepTtile = PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 80, 17);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    for (ui::TLabel* l : {lblInput, lblOutput, lblRepTtile})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
-}
-
-void TFrmReportPrint::FormShow() {
+void TFrmPrintSave::LocalizeAndApplyFontSet() {
     if (TVrxDataModule* dm = DataModule())
         LocalizeForm(*this, 3000, dm->QryTemp, Settings().languageName, hintLineHandler());
     try {
@@ -81,5 +63,7 @@ void TFrmReportPrint::FormShow() {
         // A damaged layout file leaves the design layout.
     }
 }
+
+QString TFrmPrintSave::dateText() const { return dtpDate->date().toString(QStringLiteral("yyyy-MM-dd")); }
 
 }  // namespace vrx::frame

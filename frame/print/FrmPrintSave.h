@@ -41,23 +41,11 @@ public:
 
     // The chosen date as the reports print it ("yyyy-mm-dd").
     QString dateText() const;
-};
 
-// The print dialog of a calculator's report: the base titled "Print", with
-// the three texts a report takes from the database by their tags, never
-// shown (input section title, result section title, page title); when it
-// shows, it is localised (form 3000) and laid out for the font size. A
-// derived dialog adds its controls and then calls doCreate().
-class TFrmReportPrint : public TFrmPrintSave {
-    Q_OBJECT
-public:
-    explicit TFrmReportPrint(const char* name, QWidget* parent = nullptr);
-
-    ui::TLabel* lblInput;
-    ui::TLabel* lblOutput;
-    ui::TLabel* lblRepTtile;
-
-    void FormShow();
+    // What a print dialog does when it shows: localised (form 3000, the
+    // data module's QryTemp, the current language, the hint line) and laid
+    // out by the font layout (a damaged layout file leaves the design's).
+    void LocalizeAndApplyFontSet();
 };
 
 }  // namespace vrx::frame

@@ -1,10 +1,11 @@
 #include "HtmlReport.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace vrx::frame {
 
@@ -107,26 +108,30 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment) {
 
 namespace {
 
-const QString kRuledCell = QStringLiteral(
+// The cell style of the ruled lines of a classic page, up to its text.
+const QString kClassicRuled = QStringLiteral(
     " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
     "<font size=\"2\">");
 
 }  // namespace
 
-QString HtmlPageHead(const QString& title) {
-    return QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + HtmlEscape(title) +
-           QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
+                        const QString& registrantLine, const QString& dateLine, const QString& titleTableAttributes) {
+    const QString title = HtmlEscape(pageTitle);
+    page << QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
+                QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
+    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
+                titleTableAttributes +
+                QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + title +
+                QStringLiteral("</strong></font></div></td> </tr></table>");
+    page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
+                           "cellspacing=\"0\"><tr><td width=\"300\"") +
+                kClassicRuled + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") +
+                kClassicRuled + HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") +
+                kClassicRuled + HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
 }
 
-QString HtmlHeaderLine(const QString& titleLine, const QString& registrantLine, const QString& dateLine) {
-    return QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
-                          "cellspacing=\"0\"><tr><td width=\"300\"") +
-           kRuledCell + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") + kRuledCell +
-           HtmlEscape(registrantLine) + QStringLiteral("</font></div></td><td width=\"200\"") + kRuledCell +
-           HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
-}
-
-QString HtmlSectionHeading(const QString& title, int titleWidth) {
+QString HtmlClassicSection(const QString& title, int titleWidth) {
     const int width = std::clamp(titleWidth, 0, 800);
     return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"%1\" bgcolor = \"silver\">"
                           "<font size=\"2\"><strong>")
@@ -135,60 +140,84 @@ QString HtmlSectionHeading(const QString& title, int titleWidth) {
            QStringLiteral("</strong></font><br></td><td width =\"%1\" ></td></tr></table>").arg(800 - width);
 }
 
-QString HtmlCommentFooter(const QString& comment) {
+QString HtmlClassicFoot(const QString& comment) {
     return QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
                           "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
-           kRuledCell + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+           kClassicRuled + HtmlEscape(comment) + QStringLiteral("&nbsp</font></div></td></tr></table></div></html>");
+}
+
+QByteArray HtmlPageBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
 }
 
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
-    return SaveHtmlPageWithFiles(fileName, lines, {}, error);
+    QSaveFile file(fileName);
+    const QByteArray bytes = HtmlPageBytes(lines);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }
 
-bool SaveHtmlPageWithFiles(const QString& fileName, const QStringList& lines, const std::vector<PageFile>& files,
-                           QString* error) {
-    QByteArray page;
-    for (const QString& line : lines)
-        page += line.toUtf8() + '\n';
-    const QString folder = QFileInfo(fileName).path();
-    std::vector<std::pair<QString, const QByteArray*>> targets{{fileName, &page}};
-    for (const PageFile& f : files) {
-        // The names are the page's own: plain names in its folder.
-        if (f.name.isEmpty() || f.name.contains(u'/') || f.name == QLatin1String(".") ||
-            f.name == QLatin1String("..")) {
-            if (error)
-                *error = f.name;
-            return false;
-        }
-        targets.emplace_back(folder + u'/' + f.name, &f.bytes);
-    }
-    // Every file is written to its side first; only then do they replace
-    // what was there.
-    std::vector<std::unique_ptr<QSaveFile>> out;
-    QString reason;
-    for (const auto& [name, bytes] : targets) {
-        auto file = std::make_unique<QSaveFile>(name);
-        if (!file->open(QIODevice::WriteOnly) || file->write(*bytes) != bytes->size()) {
-            reason = file->errorString();
-            file->cancelWriting();
+bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error) {
+    auto fail = [error](const QString& what) {
+        if (error)
+            *error = what;
+        return false;
+    };
+    const QFileInfo dir(folder);
+    const bool made = !dir.exists();
+    if (made && !QDir().mkdir(folder))
+        return fail(folder);
+    if (!QFileInfo(folder).isDir())
+        return fail(folder);
+    // Every file is written whole beside its place first; only then do they
+    // all take their places.
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    QString failed;
+    for (const ExportFile& f : files) {
+        const QString path = folder + u'/' + f.name;
+        auto file = std::make_unique<QSaveFile>(path);
+        if (QFileInfo(path).isDir() || !file->open(QIODevice::WriteOnly) ||
+            file->write(f.bytes) != f.bytes.size()) {
+            failed = path + QStringLiteral(": ") + file->errorString();
             break;
         }
-        out.push_back(std::move(file));
+        staged.push_back(std::move(file));
     }
-    if (out.size() != targets.size()) {
-        for (auto& file : out)
+    if (failed.isEmpty())
+        for (auto& file : staged)
+            if (!file->commit()) {
+                failed = file->fileName() + QStringLiteral(": ") + file->errorString();
+                break;
+            }
+    if (failed.isEmpty())
+        return true;
+    for (auto& file : staged)
+        if (file->isOpen())
             file->cancelWriting();
-        if (error)
-            *error = reason;
-        return false;
-    }
-    for (auto& file : out)
-        if (!file->commit()) {
-            if (error)
-                *error = file->errorString();
-            return false;
-        }
-    return true;
+    staged.clear();
+    if (made)
+        QDir(folder).removeRecursively();
+    return fail(failed);
+}
+
+QByteArray PictureBytes(const QImage& image, const char* format) {
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        bytes.clear();
+    return bytes;
 }
 
 }  // namespace vrx::frame

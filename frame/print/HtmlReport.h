@@ -3,6 +3,7 @@
 // (title block, titled rows of name, value and unit, comment), the escaping
 // every exported text goes through, and writing a page whole or not at all.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -24,33 +25,41 @@ void AddHtmlReportTable(QStringList& page, QStringList texts, int inputCount, in
 // Appends the comment between two rules and closes the page.
 void AddHtmlReportFoot(QStringList& page, const QString& comment);
 
-// Lines of the report pages that most calculators export (one line each;
-// every text is escaped here):
-// the page's head with its title and the body with its margins;
-QString HtmlPageHead(const QString& title);
-// the line of title, registrant and date (each "caption:text") between two rules;
-QString HtmlHeaderLine(const QString& titleLine, const QString& registrantLine, const QString& dateLine);
-// a section title in a silver cell `titleWidth` pixels wide, the rest of the
-// 800-pixel row empty;
-QString HtmlSectionHeading(const QString& title, int titleWidth = 300);
-// the comment between two rules, closing the page.
-QString HtmlCommentFooter(const QString& comment);
+// The classic report page of the composition and charge calculators: its
+// head (the title in the title bar and over the page, then the title,
+// registrant and date lines between two rules), a section title in a
+// silver cell over the left of the page, and its foot (the comment between
+// two rules, a blank after it so that an empty comment keeps its cell).
+// Every text is escaped. `titleTableAttributes` closes the opening tag of
+// the title's table as given (the page's own markup, never a text), e.g.
+// " align=\"center\"" for a centred title; `titleWidth` is the width of the
+// silver cell, the rest of the 800-pixel row stays empty.
+void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
+                        const QString& registrantLine, const QString& dateLine,
+                        const QString& titleTableAttributes = QString());
+QString HtmlClassicSection(const QString& title, int titleWidth = 300);
+QString HtmlClassicFoot(const QString& comment);
 
 // Writes the lines as UTF-8 text, one line each, replacing an existing
 // file only once the new one is complete. False (and `error` set) when the
 // file cannot be written; the old file, if any, is then unchanged.
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error = nullptr);
+// The bytes SaveHtmlPage writes for these lines.
+QByteArray HtmlPageBytes(const QStringList& lines);
 
-// A file written beside a page (a picture the page shows): its name in the
-// page's folder and its bytes.
-struct PageFile {
+// A file of an export (a page and its pictures): its name in the folder and
+// its content.
+struct ExportFile {
     QString name;
     QByteArray bytes;
 };
-// The page and its files, each written whole; none of them replaces a file
-// of that name unless every one of them could be written. False (and
-// `error` set) otherwise.
-bool SaveHtmlPageWithFiles(const QString& fileName, const QStringList& lines, const std::vector<PageFile>& files,
-                           QString* error = nullptr);
+// Writes every file into `folder`, making the folder (one level) when it is
+// missing: all of them or none. When the folder cannot be made or a file
+// cannot be written, the files that were there stay as they were, a folder
+// made here is removed again, and the result is false with `error` set.
+bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error = nullptr);
+// The bytes of a picture's file in the format named (a chart beside its
+// page as "BMP"); none for a null picture.
+QByteArray PictureBytes(const QImage& image, const char* format = "BMP");
 
 }  // namespace vrx::frame

@@ -133,28 +133,18 @@ void TfrmSetSavePath::btnOkClick() {
     close();
 }
 
-bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
-                    const std::function<QStringList()>& page) {
-    return ExportHtmlPage(dialog, query, page, {});
-}
+namespace {
 
-bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
-                    const std::function<QStringList()>& page, const std::function<std::vector<PageFile>()>& files) {
+// The save-folder dialog made when there is none, shown; whether it was confirmed.
+bool AskSaveFolder(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query) {
     if (!dialog)
         dialog = std::make_unique<TfrmSetSavePath>();
     dialog->setQuery(query);
     dialog->showModal();
-    if (!dialog->okFlag())
-        return false;
-    const QString folder = dialog->folderPath();
-    QString error;
-    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
-        error = QDir::toNativeSeparators(folder);
-    else {
-        const QStringList lines = page();
-        if (SaveHtmlPageWithFiles(dialog->pagePath(), lines, files ? files() : std::vector<PageFile>{}, &error))
-            return true;
-    }
+    return dialog->okFlag();
+}
+
+void TellExportFailed(db::Query* query, const QString& error) {
     QString text, title, captions;
     if (query) {
         GetMessageText(QStringLiteral("R_MSG0092"), *query, text);
@@ -166,6 +156,32 @@ bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
     if (title.isEmpty())
         title = fixed::SaveFolderMessage(QStringLiteral("R_MSG0009"));
     ShowLocalizedMessageDlg(text + u'\n' + error, title, ui::TMsgDlgType::mtWarning, ui::mbOK, captions);
+}
+
+}  // namespace
+
+bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                    const std::function<QStringList()>& page) {
+    if (!AskSaveFolder(dialog, query))
+        return false;
+    const QString folder = dialog->folderPath();
+    QString error;
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+        error = QDir::toNativeSeparators(folder);
+    else if (SaveHtmlPage(dialog->pagePath(), page(), &error))
+        return true;
+    TellExportFailed(query, error);
+    return false;
+}
+
+bool ExportHtmlFiles(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                     const std::function<std::vector<ExportFile>(const QString& pageName)>& files) {
+    if (!AskSaveFolder(dialog, query))
+        return false;
+    QString error;
+    if (SaveExportFiles(dialog->folderPath(), files(QFileInfo(dialog->pagePath()).fileName()), &error))
+        return true;
+    TellExportFailed(query, error);
     return false;
 }
 

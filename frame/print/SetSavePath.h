@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace vrx::frame {
 
@@ -68,9 +67,11 @@ private:
 // reason) and an old page stays as it was. True when the page was written.
 bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page);
-// The same with files beside the page (the pictures it shows): they are
-// built after the page and written with it, all of them or none.
-bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
-                    const std::function<QStringList()>& page, const std::function<std::vector<PageFile>()>& files);
+// The same for a page with files beside it (its pictures): `files` gets
+// the page's file name and gives every file, the page among them; they are
+// written into the folder all together or not at all (SaveExportFiles),
+// and a failure is reported in the same message box.
+bool ExportHtmlFiles(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+                     const std::function<std::vector<ExportFile>(const QString& pageName)>& files);
 
 }  // namespace vrx::frame

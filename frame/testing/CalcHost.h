@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -37,6 +38,12 @@
 #include <vector>
 
 namespace vrx::testing {
+
+// The bytes of a file, none when it cannot be read.
+inline QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // A program folder of its own: the built program folder's database,
 // settings file and pictures, which every library of this process takes
@@ -54,10 +61,7 @@ public:
     }
     ~ProgramFolder() { qunsetenv("VRX_PROGRAM_DIR"); }
     QString path(const QString& relative = {}) const { return relative.isEmpty() ? dir_.path() : dir_.filePath(relative); }
-    QByteArray read(const QString& relative) const {
-        QFile f(path(relative));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray read(const QString& relative) const { return ReadBytes(path(relative)); }
     void write(const QString& relative, const QByteArray& bytes) const {
         QFile f(path(relative));
         if (f.open(QIODevice::WriteOnly))
@@ -233,20 +237,30 @@ inline QString PreviewFolder(int argc, char** argv) {
     QDir().mkpath(out);
     return out;
 }
+// The language a preview tool shows (VRX_PREVIEW_LANGUAGE, English by
+// default), written into "System.ini" of the program folder that
+// VRX_PROGRAM_DIR names.
+inline QString UsePreviewLanguage() {
+    const QString language = qEnvironmentVariable("VRX_PREVIEW_LANGUAGE", QStringLiteral("English"));
+    QFile ini(QDir(qEnvironmentVariable("VRX_PROGRAM_DIR")).filePath(QStringLiteral("System.ini")));
+    if (ini.open(QIODevice::ReadOnly)) {
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        text.replace(QRegularExpression(QStringLiteral("\\nLanguageName=[^\\r\\n]*")),
+                     QStringLiteral("\nLanguageName=") + language);
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ini.write(text.toUtf8());
+    }
+    return language;
+}
 inline void SaveScreen(const QString& folder, const QString& name) {
     for (int i = 0; i < 30; ++i)
         QTest::qWait(10);
     QApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name);
 }
 
-// The bytes of a file (empty when it cannot be read).
-inline QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The text of a PDF file as pdftotext lays it out, in compatibility form
-// (superscripts as digits).
+// The text of a PDF file as poppler's pdftotext lays it out; compatibility
+// forms undo the font's ligatures ("fi" is one glyph in a PDF).
 inline QString PdfText(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -53,26 +53,9 @@ TEST(LayoutTest, AResultPageGetsItsButtonRowUnderTheWindowsNames) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-TEST(LayoutTest, RadioPairsPicturesAndDisplayGrids) {
+TEST(LayoutTest, PicturesDisplayGridsAndTheFocusPark) {
     vrx::testing::EnsureApplication();
     vrx::ui::TForm form;
-    // A pair side by side and a pair one above the other, each exclusive by itself.
-    const auto [a, b] = layout::RadioPair(&form, "PnlA", {10, 10, 200, 24}, {"RbA", 11, "A"}, {"RbB", 12, "B"});
-    const auto [c, d] = layout::RadioPair(&form, "PnlC", {10, 40, 200, 60}, {"RbC", 13, "C"}, {"RbD", 14, "D"}, true);
-    EXPECT_EQ(a->geometry(), QRect(0, 2, 96, 20));
-    EXPECT_EQ(b->geometry(), QRect(100, 2, 100, 20));
-    EXPECT_EQ(d->geometry(), QRect(0, 2 + layout::kRowHeight, 200, 20));
-    EXPECT_EQ(std::make_tuple(a->tag(), b->caption(), d->name()), std::make_tuple(11, QString("B"), QString("RbD")));
-    a->setChecked(true);
-    c->setChecked(true);
-    b->setChecked(true);
-    EXPECT_FALSE(a->checked());
-    EXPECT_TRUE(c->checked());
-
     vrx::ui::TImage* img = layout::PictureBox(&form, "Image1", {1, 2, 30, 40});
     EXPECT_EQ(img->geometry(), QRect(1, 2, 30, 40));
     EXPECT_EQ(img->name(), "Image1");

@@ -183,6 +183,18 @@ TEST_F(PrintDialogTest, PrintDialogFieldsStartEmptyAndKeepTheirLimits) {
     EXPECT_EQ(dlg.btnSave->caption(), QStringLiteral("Als HTML exportieren"));
 }
 
+// What a calculator's print dialog does when it shows: its texts in the
+// language of the settings, and a layout file it cannot read left aside.
+TEST_F(PrintDialogTest, PrintDialogLocalisesItselfAndSurvivesADamagedLayoutFile) {
+    write("FontSetL.ini", "[frmPrint9]\r\nlblPrintTitle.Left=1.5\r\n");
+    TFrmPrintSave dlg;
+    dlg.setObjectName(QStringLiteral("frmPrint9"));
+    dlg.doCreate();
+    dlg.LocalizeAndApplyFontSet();
+    EXPECT_EQ(dlg.lblPrintTitle->caption(), QStringLiteral("Titel"));
+    EXPECT_EQ(dlg.btnClose->caption(), QStringLiteral("Schließen"));
+}
+
 TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
     TPrintResForm form;
     auto* band = new vrx::report::TQRBand(form.QuickRep1, vrx::report::TQRBandType::rbPageHeader);
@@ -195,21 +207,6 @@ TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
     EXPECT_EQ(title->caption(), QStringLiteral("filled by the calculator"));
     form.ClearReportLabels();
     EXPECT_EQ(title->caption(), QString());
-}
-
-// A report's print dialog takes its title and the report's three texts
-// from the database when it shows (German here); the texts are never shown.
-TEST_F(PrintDialogTest, AReportsPrintDialogTakesItsTextsByTagWhenItShows) {
-    TFrmReportPrint dialog("frmPrintTest");
-    dialog.doCreate();
-    EXPECT_EQ(dialog.objectName(), "frmPrintTest");
-    EXPECT_EQ(dialog.lblRepTtile->caption(), "Calculation Report");
-    dialog.FormShow();
-    EXPECT_EQ(dialog.lblInput->caption(), QString::fromUtf8("Eingabe"));
-    EXPECT_EQ(dialog.lblOutput->caption(), QString::fromUtf8("Berechnungsergebnis"));
-    EXPECT_EQ(dialog.lblRepTtile->caption(), QString::fromUtf8("Berechnungsbericht"));
-    EXPECT_EQ(dialog.lblTitle->caption(), QString::fromUtf8("Drucken"));
-    EXPECT_FALSE(dialog.lblInput->isVisibleTo(&dialog));
 }
 
 TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
@@ -252,4 +249,44 @@ TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
     EXPECT_EQ(m.caption, kTitle);
     EXPECT_EQ(m.type, TMsgDlgType::mtWarning);
     EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
+}
+
+TEST_F(PrintDialogTest, HtmlExportWithPicturesWritesThemAllBesideThePageOrNone) {
+    std::unique_ptr<TfrmSetSavePath> dialog;
+    auto confirm = [&](const QString& dir) {
+        fake.onModal = [=](TForm& form) {
+            auto& d = static_cast<TfrmSetSavePath&>(form);
+            d.FormShow();
+            d.ediPath->setText(path("out"));
+            d.ediDir->setText(dir);
+            d.ediFileName->setText(QStringLiteral("page"));
+            d.btnOk->click();
+            return d.okFlag() ? mrOk : mrCancel;
+        };
+    };
+    QString named;
+    auto files = [&](const QString& pageName) {
+        named = pageName;
+        return std::vector<ExportFile>{{pageName, "<html>\n"}, {QStringLiteral("Chart.bmp"), "BM"}};
+    };
+
+    fake.onModal = [](TForm&) { return mrCancel; };
+    EXPECT_FALSE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_TRUE(named.isEmpty());
+
+    confirm(QStringLiteral("new"));
+    EXPECT_TRUE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_EQ(named, QStringLiteral("page.html"));
+    EXPECT_EQ(read("out/new/page.html"), QByteArray("<html>\n"));
+    EXPECT_EQ(read("out/new/Chart.bmp"), QByteArray("BM"));
+    EXPECT_TRUE(fake.messages().empty());
+
+    // A file where the folder should be: nothing is written.
+    write("out/blocked", "a file");
+    confirm(QStringLiteral("blocked"));
+    EXPECT_FALSE(ExportHtmlFiles(dialog, &DataModule()->QryTemp2, files));
+    EXPECT_EQ(read("out/blocked"), QByteArray("a file"));
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_TRUE(fake.messages()[0].text.startsWith(QStringLiteral("Die Seite konnte nicht geschrieben werden:\n")));
+    EXPECT_EQ(fake.messages()[0].type, TMsgDlgType::mtWarning);
 }

@@ -72,6 +72,42 @@ TEST(ReportPage, ShortListsArePaddedWithEmptyCells) {
                                           "</td><td></td><td align=\"left\" width=\"*\"></td></tr>"));
 }
 
+TEST(ReportPage, TheClassicPageEscapesItsHeadSectionsAndComment) {
+    QStringList page;
+    AddHtmlClassicHead(page, "Report <1>", "Title:A & B", "Registrant:", "Date:2026-12-14");
+    ASSERT_EQ(page.size(), 3);
+    EXPECT_TRUE(page[0].startsWith("<html> <head> " + HtmlContentTypeMeta() + "<title>Report &lt;1&gt;</title>"));
+    EXPECT_TRUE(page[1].contains("<strong>Report &lt;1&gt;</strong>"));
+    EXPECT_TRUE(page[2].contains("<font size=\"2\">Title:A &amp; B</font>"));
+    EXPECT_TRUE(page[2].contains("<td width=\"200\""));
+    EXPECT_TRUE(HtmlClassicSection("In & out").contains("bgcolor = \"silver\"><font size=\"2\"><strong>In &amp; out"));
+    // An empty comment keeps its cell.
+    EXPECT_TRUE(HtmlClassicFoot("").endsWith("<font size=\"2\">&nbsp</font></div></td></tr></table></div></html>"));
+    EXPECT_TRUE(HtmlClassicFoot("\"a\",b").contains("&quot;a&quot;,b&nbsp"));
+}
+
+// A page may centre its title's table and widen its section titles; the
+// silver cell and the empty one always fill the 800-pixel row.
+TEST(ReportPage, TheClassicPageTakesItsTitleTablesAttributesAndSectionWidths) {
+    QStringList page;
+    AddHtmlClassicHead(page, "R", "T:", "Reg:", "D:", " align=\"center\" ");
+    EXPECT_EQ(page[1], "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                       "align=\"center\" ><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font></div>"
+                       "</td> </tr></table>");
+    const struct {
+        int width;
+        const char *silver, *rest;
+    } cases[] = {{300, "300", "500"}, {400, "400", "400"}, {900, "800", "0"}, {-5, "0", "800"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlClassicSection("A & B", c.width),
+                  QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"%1\" bgcolor = \"silver\">"
+                                 "<font size=\"2\"><strong>A &amp; B</strong></font><br></td><td width =\"%2\" ></td>"
+                                 "</tr></table>")
+                      .arg(c.silver, c.rest))
+            << c.width;
+    EXPECT_EQ(HtmlClassicSection("A & B"), HtmlClassicSection("A & B", 300));
+}
+
 TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.html"));
@@ -84,62 +120,6 @@ TEST(ReportPage, AFailedWriteKeepsThePreviousPage) {
     EXPECT_FALSE(SaveHtmlPage(dir.filePath(QStringLiteral("none/page.html")), {QStringLiteral("new")}));
     EXPECT_EQ(readFile(file), QByteArray("old\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
-}
-
-// The lines most report pages share, each text escaped.
-TEST(ReportPage, SharedPageLinesAsWrittenByHand) {
-    EXPECT_EQ(HtmlPageHead(QStringLiteral("R&D <1>")),
-              QStringLiteral("<html> <head> <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-                             "<title>R&amp;D &lt;1&gt;</title> </head><body leftmargin=\"10\" topmargin=\"10\">"));
-    const QString ruled = QStringLiteral(
-        " style=\"BORDER-top: rgb(0,0,0) 1px groove; BORDER-bottom: rgb(0,0,0) 1px groove\"><div align=\"left\">"
-        "<font size=\"2\">");
-    EXPECT_EQ(HtmlHeaderLine(QStringLiteral("Title:a\"b"), QStringLiteral("Registrant:"), QStringLiteral("Date:2026-01-02")),
-              QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
-                             "cellspacing=\"0\"><tr><td width=\"300\"") +
-                  ruled + QStringLiteral("Title:a&quot;b</font></div></td><td width=\"300\"") + ruled +
-                  QStringLiteral("Registrant:</font></div></td><td width=\"200\"") + ruled +
-                  QStringLiteral("Date:2026-01-02</font></div></td></tr></table></div>"));
-    EXPECT_EQ(HtmlSectionHeading(QStringLiteral("Input")),
-              QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
-                             "<font size=\"2\"><strong>Input</strong></font><br></td><td width =\"500\" ></td></tr>"
-                             "</table>"));
-    EXPECT_EQ(HtmlSectionHeading(QStringLiteral("A & B"), 400),
-              QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"400\" bgcolor = \"silver\">"
-                             "<font size=\"2\"><strong>A &amp; B</strong></font><br></td><td width =\"400\" ></td></tr>"
-                             "</table>"));
-    EXPECT_EQ(HtmlCommentFooter(QStringLiteral("x<y")),
-              QStringLiteral("<div align=\"left\"> <br><br><table width=\"800\" border=\"0\" cellpadding=\"0\" "
-                             "cellspacing=\"0\" align=\"center\"><tr><td width=\"800\"") +
-                  ruled + QStringLiteral("x&lt;y&nbsp</font></div></td></tr></table></div></html>"));
-}
-
-// A page with its pictures: all are written, or none replaces what was there.
-TEST(ReportPage, APageWithItsFilesIsWrittenWholeOrNotAtAll) {
-    QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    const std::vector<PageFile> files = {{QStringLiteral("Image.bmp"), QByteArray("BM1")},
-                                         {QStringLiteral("Chart.bmp"), QByteArray("BM2")}};
-    ASSERT_TRUE(SaveHtmlPageWithFiles(page, {QStringLiteral("<html>")}, files));
-    EXPECT_EQ(readFile(page), QByteArray("<html>\n"));
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("Image.bmp"))), QByteArray("BM1"));
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("Chart.bmp"))), QByteArray("BM2"));
-
-    // The chart cannot be written (a folder holds its name): the page and
-    // the first picture keep what they held.
-    QDir(dir.path()).mkdir(QStringLiteral("blocked"));
-    const std::vector<PageFile> blocked = {{QStringLiteral("Image.bmp"), QByteArray("new")},
-                                           {QStringLiteral("blocked"), QByteArray("new")}};
-    QString error;
-    EXPECT_FALSE(SaveHtmlPageWithFiles(page, {QStringLiteral("<p>")}, blocked, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readFile(page), QByteArray("<html>\n"));
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("Image.bmp"))), QByteArray("BM1"));
-    // A name with a folder in it is refused before anything is written.
-    EXPECT_FALSE(SaveHtmlPageWithFiles(page, {QStringLiteral("<p>")}, {{QStringLiteral("../x.bmp"), "x"}}));
-    EXPECT_EQ(readFile(page), QByteArray("<html>\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("Chart.bmp"), QStringLiteral("Image.bmp"), QStringLiteral("page.html")}));
 }
 
 TEST(ReportPage, CommaTextQuotesLinesWithBlanksCommasQuotesOrNothing) {

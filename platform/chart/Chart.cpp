@@ -1,5 +1,6 @@
 #include "Chart.h"
 
+#include "AxisStep.h"
 #include "os/NumberText.h"
 
 #include <QCategoryAxis>
@@ -72,17 +73,10 @@ void TChart::setBottomLabels(const QStringList& labels) {
 
 void TChart::setLeftRange(double min, double max) {
     left_->setRange(min, max);
-    // Ticks at a round step from 0 (1, 2 or 5 times a power of ten), about
-    // five to ten of them, whatever the range's ends are.
-    const double span = max - min;
-    if (!(span > 0) || !std::isfinite(span))
+    // Ticks at a round step from 0, whatever the range's ends are.
+    const double step = RoundAxisStep(max - min);
+    if (step == 0)
         return;
-    const double raw = span / 5.0;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power;
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power <= raw * 1.0000001)
-            step = m * power;
     left_->setTickType(QValueAxis::TicksDynamic);
     left_->setTickAnchor(0.0);
     left_->setTickInterval(step);

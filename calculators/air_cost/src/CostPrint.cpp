@@ -91,7 +91,7 @@ TfrmReport2_1::TfrmReport2_1(QWidget* parent) : frame::TPrintResForm(parent) {
 }
 
 TfrmPrint2_1::TfrmPrint2_1(const TfrmCompressedAirCost& window, QWidget* parent)
-    : frame::TFrmReportPrint("frmPrint2_1", parent), window_(window) {
+    : frame::TReportPrintDialog("frmPrint2_1", parent, frame::TPrintDialogTitle::Print), window_(window) {
     doCreate();
 }
 
@@ -114,7 +114,7 @@ CostReportTexts TfrmPrint2_1::FillCostReport() {
     t.date = dateText();
     t.inputTitle = lblInput->caption();
     t.resultTitle = lblOutput->caption();
-    t.comment = frame::CommaText(memComment->lines());
+    t.comment = commentText();
 
     TfrmReport2_1& r = report();
     r.qLblPageTile->setCaption(t.pageTitle);
@@ -134,18 +134,6 @@ CostReportTexts TfrmPrint2_1::FillCostReport() {
     r.QuickRep1->setReportTitle(t.pageTitle);
     return t;
 }
-
-void TfrmPrint2_1::btnPrintClick() {
-    FillCostReport();
-    report().QuickRep1->print();
-}
-
-void TfrmPrint2_1::btnPreviewClick() {
-    FillCostReport();
-    report().QuickRep1->preview();
-}
-
-void TfrmPrint2_1::btnPrintSetClick() { report().QuickRep1->printerSetup(); }
 
 void TfrmPrint2_1::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();

@@ -3,8 +3,8 @@
 // resulting cost with title, registrant, date and comment, printed,
 // previewed or exported as an HTML page.
 #include "CostReport.h"
-#include "FrmPrintSave.h"
 #include "PrintRes.h"
+#include "ReportPrintDialog.h"
 #include "SetSavePath.h"
 
 #include <array>
@@ -28,21 +28,22 @@ public:
     report::TQRLabel *qlblMem, *labVersion;
 };
 
-class TfrmPrint2_1 : public frame::TFrmReportPrint {
+class TfrmPrint2_1 : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TfrmPrint2_1(const TfrmCompressedAirCost& window, QWidget* parent = nullptr);
     ~TfrmPrint2_1() override;
 
-    void btnPrintClick() override;
-    void btnPreviewClick() override;
-    void btnPrintSetClick() override;
     void btnSaveClick() override;
 
     // The report form filled from the window and this dialog (made when
     // there is none); the texts it was filled with.
     CostReportTexts FillCostReport();
     TfrmReport2_1& report();
+
+protected:
+    frame::TPrintResForm* printForm() override { return &report(); }
+    void fillReport() override { FillCostReport(); }
 
 private:
     const TfrmCompressedAirCost& window_;

@@ -16,7 +16,8 @@
 
 namespace vrx::charact {
 
-class TCharacteristicForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame> {
+class TCharacteristicForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame>,
+                           public piping::PipingReportWindow {
     Q_OBJECT
 public:
     explicit TCharacteristicForm(QWidget* parent = nullptr);
@@ -65,7 +66,7 @@ public:
     const TUpperPipeOutRec& outRec() const { return OutRec; }
     // What the report shows: the inputs, the pictures, the chart and the
     // results as the pages show them.
-    piping::PipingReportContent reportContent() const;
+    piping::PipingReportContent reportContent() const override;
 
 protected:
     void calcCreated() override;

@@ -4,6 +4,7 @@
 // result page, the summaries of the inputs and the compositions on the right.
 #include "CharacteristicForm.h"
 
+#include "Buttons.h"
 #include "DrawFunc.h"
 #include "Layout.h"
 

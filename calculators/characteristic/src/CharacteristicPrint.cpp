@@ -66,7 +66,7 @@ piping::PipingReportContent TCharacteristicForm::reportContent() const {
 }
 
 void TCharacteristicForm::SkinButton3Click() {
-    piping::ShowPipingPrintDialog([] { return new TfrmPrint2_11(); }, [this] { return reportContent(); });
+    frame::ShowKeptDialog<TfrmPrint2_11>(*this);
 }
 
 }  // namespace vrx::charact

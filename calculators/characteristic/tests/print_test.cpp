@@ -12,7 +12,7 @@ namespace vrx::charact::testing {
 namespace {
 
 using vrx::testing::PdfText;
-using vrx::testing::ReadFile;
+using vrx::testing::ReadBytes;
 
 void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
@@ -67,11 +67,11 @@ TEST_F(Report, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
         {"@LOSS@", Plain(e.PressLoss, 3)},       {"@RATIO@", Plain(e.ConductanceRatio, 2)},
         {"@FLOW@", Plain(e.Consumption, 1)}};
     QString golden = QString::fromUtf8(
-        ReadFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/characteristic_page.html")));
+        ReadBytes(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/characteristic_page.html")));
     ASSERT_FALSE(golden.isEmpty());
     for (const auto& [key, text] : values)
         golden.replace(QLatin1String(key), text);
-    EXPECT_EQ(QString::fromUtf8(ReadFile(folder.filePath("page.html"))).toStdString(), golden.toStdString());
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(folder.filePath("page.html"))).toStdString(), golden.toStdString());
 }
 
 TEST_F(Report, ACancelledSaveFolderWritesNothing) {

@@ -4,6 +4,7 @@
 #include "CompositionCaclForm.h"
 
 #include "DrawFunc.h"
+#include "Buttons.h"
 #include "Layout.h"
 #include "UnitControl.h"
 
@@ -18,47 +19,12 @@ using namespace frame::layout;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int w) {
-    auto* r = new ui::TRadioButton(parent, QString::fromLatin1(name));
-    r->setTag(tag);
-    r->setCaption(caption);
-    r->setBounds(x, y, w, kFieldHeight);
-    return r;
-}
-
-ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixmap& glyph) {
-    auto* b = new ui::TSpeedButton(parent, name);
-    b->setGlyph(glyph);
-    b->setFocusPolicy(Qt::NoFocus);  // no tab stop
-    return b;
-}
-
-// The glyphs of the row buttons, drawn here: a magnifier (search the
-// catalogue) and a cross (clear the catalogue part).
-QPixmap Glyph(bool find) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (find) {
-        p.setPen(QPen(QColor(30, 70, 140), 2));
-        p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
-        p.setPen(QPen(QColor(30, 70, 140), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(10, 10), QPointF(14, 14));
-    } else {
-        p.setPen(QPen(QColor(180, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    return pm;
-}
-
 }  // namespace
 
 TCompositionCaclForm::TCompositionCaclForm(bool modelColumns, QWidget* parent)
     : TCalculatorWindow({kCalculatorNumber, "CompositionCaclForm", false}, parent), modelColumns_(modelColumns) {
-    findGlyph_ = Glyph(true);
-    clearGlyph_ = Glyph(false);
+    findGlyph_ = SearchGlyph();
+    clearGlyph_ = ClearGlyph();
     buildLayout();
     doCreate();
 }

@@ -2,18 +2,14 @@
 
 #include "CompositionCaclForm.h"
 #include "DisplayFnc.h"
-#include "FontSet.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
-#include "PlaceControl.h"
 #include "SetSavePath.h"
 #include "UFunc.h"
 #include "Version.h"
 #include "os/NumberText.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 
 namespace vrx::composition {
 
@@ -44,20 +40,6 @@ void SectionStyle(TQRLabel* l) {
     l->setColor(ui::clBlack);
     l->setFontColor(ui::clWhite);
     l->setFontStyle(true, false, false);
-}
-
-// The dialog and the report form of this library, kept until it is unloaded.
-QPointer<TfrmPrint1_5>& Dialog() {
-    static QPointer<TfrmPrint1_5> dialog;
-    return dialog;
-}
-QPointer<TCompositionReportForm>& Report() {
-    static QPointer<TCompositionReportForm> report;
-    return report;
-}
-void FreeAtExit() {
-    delete Dialog().data();
-    delete Report().data();
 }
 
 }  // namespace
@@ -167,13 +149,7 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     for (int i = 0; i < 9; ++i)
         QRLabel[static_cast<size_t>(69 + i)]->setTop(resultsTop + 30 + (i / 3) * 26);
 
-    LblPageTile->setCaption(d.pageTitle);
-    LblTitle->setCaption(d.titleLine);
-    LblRegistrant->setCaption(d.registrantLine);
-    LblDate->setCaption(d.dateLine);
-    LblModalName->setCaption(d.calculatorName);
-    LblInputTitle->setCaption(d.inputTitle);
-    LblResultTitle->setCaption(d.resultTitle);
+    frame::FillReportTitles(*this, d);
     QRLabel[1]->setCaption(d.patternLine);
     QRLabel[2]->setCaption(d.numberLine);
     for (int c = 0; c < 6; ++c)
@@ -190,53 +166,17 @@ void TCompositionReportForm::fill(const CompositionReportData& d, int gridRows, 
     QRLabel78->setCaption(d.comment);
     labVersion->setCaption(d.version);
     QRImage2->setPicture(picture);
-    QuickRep1->setReportTitle(d.pageTitle);
 }
 
 // ================================================================= dialog
 
-TfrmPrint1_5::TfrmPrint1_5() {
-    setObjectName(QStringLiteral("frmPrint1_5"));
-    QWidget* area = panClient;
-    lblRepTtile = frame::PlaceControl<ui::TLabel>(area, "lblRepTtile", 820030001, 0, 0, 10, 10);
-    lblRepTtile->setCaption(QStringLiteral("Calculation Report"));
-    lblInput = frame::PlaceControl<ui::TLabel>(area, "lblInput", 820010001, 0, 0, 10, 10);
-    lblInput->setCaption(QStringLiteral("Input"));
-    lblOutput = frame::PlaceControl<ui::TLabel>(area, "lblOutput", 820010013, 0, 0, 10, 10);
-    lblOutput->setCaption(QStringLiteral("Result"));
-    for (ui::TLabel* l : {lblRepTtile, lblInput, lblOutput})
-        l->setVisible(false);
-    OnShow = [this](ui::Component*) { FormShow(); };
-    doCreate();
-}
+TfrmPrint1_5::TfrmPrint1_5() : frame::TReportPrintDialog("frmPrint1_5") { doCreate(); }
 
-void TfrmPrint1_5::FormShow() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 3000, dm->QryTemp, frame::Settings().languageName, hintLineHandler());
-    try {
-        frame::ApplyFontSet(*this);
-    } catch (const os::ConvertError&) {
-        // A damaged layout file leaves the design layout.
-    }
-    lblTitle->setCaption(lblRepTtile->caption());
-    centerOnScreen();
-}
-
-TCompositionReportForm& TfrmPrint1_5::reportForm() {
-    if (!Report())
-        Report() = new TCompositionReportForm();
-    return *Report();
-}
+TCompositionReportForm& TfrmPrint1_5::reportForm() { return frame::KeptUntilExit<TCompositionReportForm>(); }
 
 CompositionReportData TfrmPrint1_5::reportData() const {
     CompositionReportData d = window_ ? window_->reportData() : CompositionReportData{};
-    d.pageTitle = lblRepTtile->caption();
-    d.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    d.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    d.dateLine = lblDate->caption() + u':' + dateText();
-    d.inputTitle = lblInput->caption();
-    d.resultTitle = lblOutput->caption();
-    d.comment = frame::CommaText(memComment->lines());
+    takeDialogTexts(d);
     return d;
 }
 
@@ -249,18 +189,6 @@ void TfrmPrint1_5::fillReport() {
     }
     reportForm().fill(reportData(), rows, picture);
 }
-
-void TfrmPrint1_5::btnPrintClick() {
-    fillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TfrmPrint1_5::btnPreviewClick() {
-    fillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TfrmPrint1_5::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
 
 void TfrmPrint1_5::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
@@ -284,13 +212,7 @@ void TfrmPrint1_5::btnSaveClick() {
 }
 
 void ShowPrintDialog(TCompositionCaclForm& window) {
-    if (!Dialog()) {
-        Dialog() = new TfrmPrint1_5();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Dialog()->setWindow(&window);
-    Dialog()->showModal();
-    Dialog()->setWindow(nullptr);
+    frame::ShowKeptDialog<TfrmPrint1_5>(window);
 }
 
 }  // namespace vrx::composition

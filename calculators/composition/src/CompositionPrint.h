@@ -4,7 +4,7 @@
 // Print, Preview and Close; the report form laid out for the composition
 // (one A4 page). Both are made once per library, on first use.
 #include "CompositionReport.h"
-#include "FrmPrintSave.h"
+#include "ReportPrintDialog.h"
 #include "PrintRes.h"
 
 #include <QImage>
@@ -44,29 +44,25 @@ public:
     void fill(const CompositionReportData& data, int gridRows, const QImage& picture);
 };
 
-class TfrmPrint1_5 : public frame::TFrmPrintSave {
+class TfrmPrint1_5 : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TfrmPrint1_5();
 
-    // Texts of the report, localised by their tags, never shown.
-    ui::TLabel *lblRepTtile, *lblInput, *lblOutput;
-
     void setWindow(TCompositionCaclForm* window) { window_ = window; }
-    void FormShow();
     void btnSaveClick() override;
-    void btnPrintSetClick() override;
-    void btnPrintClick() override;
-    void btnPreviewClick() override;
 
     // What the report shows now: the window's parts and results with the
     // dialog's title, registrant, date and comment.
     CompositionReportData reportData() const;
     TCompositionReportForm& reportForm();
 
+protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
+    void fillReport() override;
+
 private:
     TCompositionCaclForm* window_ = nullptr;
-    void fillReport();
 };
 
 // The library's print dialog over the window (made on first use).

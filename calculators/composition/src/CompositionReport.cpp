@@ -14,14 +14,9 @@ QString CellText(const QString& text) { return text.isEmpty() ? QStringLiteral("
 
 QStringList CompositionHtmlLines(const CompositionReportData& d) {
     QStringList page;
-    const QString title = HtmlEscape(d.pageTitle);
-    page << frame::HtmlPageHead(d.pageTitle);
-    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><td>"
-                           "<div align=\"center\"><font size=\"3\"><strong>") +
-                title + QStringLiteral("</strong></font></div></td> </tr></table>");
-    page << frame::HtmlHeaderLine(d.titleLine, d.registrantLine, d.dateLine);
-    page << frame::HtmlSectionHeading(d.calculatorName);
-    page << frame::HtmlSectionHeading(d.inputTitle);
+    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine);
+    page << frame::HtmlClassicSection(d.calculatorName);
+    page << frame::HtmlClassicSection(d.inputTitle);
     page << QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"200\"><font size=\"2\"><strong>") +
                 HtmlEscape(d.patternLine) +
                 QStringLiteral("</strong></font></td><td width =\"600\"><font size=\"2\"><strong>") +
@@ -42,7 +37,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
         page << line + QStringLiteral("</tr>");
     }
     page << QStringLiteral("</table>");
-    page << frame::HtmlSectionHeading(d.resultTitle);
+    page << frame::HtmlClassicSection(d.resultTitle);
     QString results = QStringLiteral("<table border=\"0\" width=\"600\" align=\"center\">");
     for (const CompositionReportData::Result& r : d.results) {
         results += QStringLiteral("<tr><td width=\"130\"><p align=\"left\"></p></td><td width=\"210\"><p align=\"left\">") +
@@ -52,7 +47,7 @@ QStringList CompositionHtmlLines(const CompositionReportData& d) {
     }
     page << results + QStringLiteral("</table>");
     page << QStringLiteral("</body>");
-    page << frame::HtmlCommentFooter(d.comment);
+    page << frame::HtmlClassicFoot(d.comment);
     return page;
 }
 

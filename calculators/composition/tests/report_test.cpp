@@ -14,7 +14,7 @@ namespace vrx::composition::testing {
 namespace {
 
 using vrx::testing::PdfText;
-using vrx::testing::ReadFile;
+using vrx::testing::ReadBytes;
 
 void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
@@ -49,9 +49,9 @@ TEST_F(Report, TheHtmlPageMatchesThePageWrittenByHand) {
     });
     const QString page = out.filePath("out/page.html");
     ASSERT_TRUE(QFileInfo::exists(page));
-    const QByteArray golden = ReadFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/composition_page.html"));
+    const QByteArray golden = ReadBytes(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/composition_page.html"));
     ASSERT_FALSE(golden.isEmpty());
-    EXPECT_EQ(ReadFile(page).toStdString(), golden.toStdString());
+    EXPECT_EQ(ReadBytes(page).toStdString(), golden.toStdString());
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 

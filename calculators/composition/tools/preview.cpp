@@ -6,7 +6,6 @@
 #include "testing/CalcHost.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QScreen>
 
 extern "C" void ShowCompositionCaclForm(uintptr_t host) noexcept;
@@ -16,18 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
-    const QString language = qEnvironmentVariable("VRX_PREVIEW_LANGUAGE", QStringLiteral("English"));
-    // The language of the program folder's settings.
-    QFile ini(QDir(qEnvironmentVariable("VRX_PROGRAM_DIR")).filePath(QStringLiteral("System.ini")));
-    if (ini.open(QIODevice::ReadOnly)) {
-        QString text = QString::fromUtf8(ini.readAll());
-        ini.close();
-        text.replace(QRegularExpression(QStringLiteral("\\nLanguageName=[^\\r\\n]*")),
-                     QStringLiteral("\nLanguageName=") + language);
-        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            ini.write(text.toUtf8());
-        ini.close();
-    }
+    const QString language = vrx::testing::UsePreviewLanguage();
     auto shot = [&](const QString& name) {
         for (int i = 0; i < 30; ++i)
             QTest::qWait(10);

@@ -47,12 +47,12 @@ constexpr int kRestoredItems[] = {item::LeftInner, item::LeftLength, item::LeftS
                                   item::RightLength, item::RightSupply, item::Rod, item::GripperLeftVolume,
                                   item::GripperRightVolume};
 
-ui::TRichEdit* FieldOf(int item) {
+}  // namespace
+
+ui::TRichEdit* TAirConsumptionForm::FieldOf(int item) {
     frame::TMyItem* e = TUnitControl::Item(item);
     return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
 }
-
-}  // namespace
 
 TAirConsumptionForm::~TAirConsumptionForm() {
     if (AirConsumptionForm == this)
@@ -64,6 +64,7 @@ TAirConsumptionForm::~TAirConsumptionForm() {
 void TAirConsumptionForm::calcCreated() {
     uncheckedGlyph_ = CheckGlyph(false);
     checkedGlyph_ = CheckGlyph(true);
+    fillListsOnce();
     labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
 }
 
@@ -142,9 +143,11 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
         for (ui::TComboBox* types : TypeLists)
             types->setItemIndex(0);
     loading_ = false;
-    // Each kind's type sets its fields; the pressed kind has the last word.
-    for (int k = 0; k < 3; ++k)
+    // Each kind's type sets its fields and series; the pressed kind has the last word.
+    for (int k = 0; k < 3; ++k) {
         TypeChange(static_cast<Kind>(k));
+        SeriesChange(KindPicker(static_cast<Kind>(k)));
+    }
     Kind pressed = state_.kind;
     for (int k = 0; k < kKindCount; ++k)
         if (KindButtons[k]->down())
@@ -269,6 +272,7 @@ void TAirConsumptionForm::switchKind(Kind kind, bool pressButton) {
         rememberShared();
         applyFieldStates(kind);
         restoreShared();
+        applyModelLocks();
         unitLabelsFollow();
     }
     activateUsedItems();
@@ -282,23 +286,13 @@ void TAirConsumptionForm::TypeChange(Kind kind) {
     state_.setType(kind, TypeLists[static_cast<int>(kind)]->itemIndex());
     if (kind == state_.kind)
         loadPicture();
+    fillKindSeries(kind);
     rememberShared();
     applyFieldStates(kind);
     restoreShared();
+    applyModelLocks();
     unitLabelsFollow();
     activateUsedItems();
-}
-
-void TAirConsumptionForm::BtnCopyClick() {
-    CmbRigth_Series->setItemIndex(CmbLeft_Series->itemIndex());
-    CmbRigth_Model->setItems(CmbLeft_Model->items());
-    CmbRigth_Model->setItemIndex(CmbLeft_Model->itemIndex());
-    EdtRigth_Inner->setText(EdtLeft_Inner->text());
-    EdtRigth_Length->setText(EdtLeft_Length->text());
-    EdtRigth_Supply->setText(EdtLeft_Supply->text());
-    const bool model = CmbLeft_Model->itemIndex() >= 0;
-    EdtRigth_Inner->setEnabled(!model);
-    EdtRigth_Inner->setColor(model ? ui::clSilver : ui::clWhite);
 }
 
 // ==================================================================== reset

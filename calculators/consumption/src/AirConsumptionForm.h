@@ -4,11 +4,14 @@
 // with totals and costs, and the summary of the selected system. Layout and
 // wiring; the rules are in ConsumptionRules, the state in ConsumptionState.
 #include "CalculatorWindow.h"
+#include "ConsumptionReport.h"
 #include "ConsumptionRules.h"
 #include "ConsumptionState.h"
+#include "ProductCatalogue.h"
 #include "SystemSummary.h"
 
 #include <QPixmap>
+#include <memory>
 
 namespace vrx::consumption {
 
@@ -80,6 +83,16 @@ public:
     void BtnModifyCostClick();
     void btn1Click();
 
+    // Product pickers.
+    void SeriesChange(Picker picker);
+    void ModelChange(Picker picker);
+    void ClearSeries(Picker picker);
+    void ClearModel(Picker picker);
+
+    // Print dialog and report.
+    void BtnPrintClick();
+    ConsumptionReportData reportData();
+
 protected:
     // The lifecycle's hooks.
     void calcCreated() override;
@@ -94,6 +107,7 @@ protected:
 
 private:
     ConsumptionState state_;
+    std::unique_ptr<ProductCatalogue> catalogue_;
     QPixmap checkedGlyph_, uncheckedGlyph_;
     bool historyReplay_ = false;
     bool loading_ = false;
@@ -109,8 +123,26 @@ private:
     void unitLabelsFollow();
     void activateUsedItems();
     void setField(ui::TRichEdit* field, bool on);
+    // The input of an item (null when it has none).
+    static ui::TRichEdit* FieldOf(int item);
     void loadPicture();
     void resetFields();
+
+    // Pickers: the lists, and the fields a chosen model locks.
+    struct PickerControls {
+        ui::TComboBox* series;  // null for the nozzle
+        ui::TComboBox* model;
+    };
+    PickerControls pickerControls(Picker picker) const;
+    void fillListsOnce();
+    void fillKindSeries(Kind kind);
+    void setModels(Picker picker, const QStringList& models);
+    bool modelFieldOn(Picker picker, int item) const;
+    void lockModelFields(Picker picker);
+    void releaseModelFields(Picker picker);
+    void applyModelLocks();
+    void copyTubeValue(int fromItem, int toItem);
+    void pickStored(Picker picker, const SystemRecord& sys, int seriesField, int modelField);
 
     // List (the grid shows the state).
     struct FieldControl {

@@ -4,6 +4,8 @@
 #include "DrawFunc.h"
 #include "Layout.h"
 
+#include <functional>
+
 namespace vrx::consumption {
 
 namespace {
@@ -12,11 +14,32 @@ using namespace frame::layout;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// A picker and its clear button, both hidden: no product tables fill them.
-ui::TComboBox* HiddenPicker(QWidget* parent, const char* name, const char* clearButton, int x, int width) {
+// A product picker and its clear button, both hidden as the design has
+// them; the window fills and handles them all the same.
+ui::TComboBox* HiddenPicker(QWidget* parent, const char* name, const char* clearButton, int x, int width,
+                            std::function<void()> change, std::function<void()> clear) {
     ui::TComboBox* c = List(parent, name, x, 0, width, false);
-    Button(parent, clearButton, 0, Q("x"), x + width + 4, 0, 20)->setVisible(false);
+    c->OnChange = [change = std::move(change)](ui::Component*) { change(); };
+    ui::TButton* b = Button(parent, clearButton, 0, Q("x"), x + width + 4, 0, 20);
+    b->setVisible(false);
+    b->OnClick = [clear = std::move(clear)](ui::Component*) { clear(); };
     return c;
+}
+
+// The series and model pickers of a kind or a tube, with their labels.
+struct PickerNames {
+    const char *seriesLabel, *series, *seriesClear, *modelLabel, *model, *modelClear;
+};
+void AddPickers(TAirConsumptionForm* form, QWidget* parent, Picker p, const PickerNames& n, int x, int width,
+                ui::TComboBox*& series, ui::TComboBox*& model) {
+    HiddenCaption(parent, n.seriesLabel, 800160033, Q("Series"));
+    series = HiddenPicker(
+        parent, n.series, n.seriesClear, x, width, [form, p] { form->SeriesChange(p); },
+        [form, p] { form->ClearSeries(p); });
+    HiddenCaption(parent, n.modelLabel, 800160026, Q("Model"));
+    model = HiddenPicker(
+        parent, n.model, n.modelClear, x, width, [form, p] { form->ModelChange(p); },
+        [form, p] { form->ClearModel(p); });
 }
 
 }  // namespace
@@ -69,10 +92,9 @@ void TAirConsumptionForm::buildInputPage() {
 
     // Cylinder.
     QWidget* p0 = NtPages[0]->qwidget();
-    HiddenCaption(p0, "LblNt0_Series", 800160033, Q("Series"));
-    CmbNt0_Series = HiddenPicker(p0, "CmbNt0_Series", "BitBtn2", cols.field, 240);
-    HiddenCaption(p0, "LblNt0_Model", 800160026, Q("Model"));
-    CmbNt0_Model = HiddenPicker(p0, "CmbNt0_Model", "BitBtn3", cols.field, 240);
+    AddPickers(this, p0, Picker::Cylinder,
+               {"LblNt0_Series", "CmbNt0_Series", "BitBtn2", "LblNt0_Model", "CmbNt0_Model", "BitBtn3"}, cols.field,
+               240, CmbNt0_Series, CmbNt0_Model);
     const auto cylinder = AddNumberRows(
         p0, cols, firstRow,
         {{"LblNt0_Cylinder", 800160010, "Cylinder bore", "EdtNt0_Cylinder", item::Bore, "BtnNt0_Cylinder"},
@@ -82,8 +104,9 @@ void TAirConsumptionForm::buildInputPage() {
 
     // Rotary actuator.
     QWidget* p1 = NtPages[1]->qwidget();
-    CmbNt1_Series = HiddenPicker(p1, "CmbNt1_Series", "BitBtn4", cols.field, 240);
-    CmbNt1_Model = HiddenPicker(p1, "CmbNt1_Model", "btnmodel", cols.field, 240);
+    AddPickers(this, p1, Picker::Rotary,
+               {"LblNt1_Series", "CmbNt1_Series", "BitBtn4", "LblNt1_Model", "CmbNt1_Model", "btnmodel"}, cols.field,
+               240, CmbNt1_Series, CmbNt1_Model);
     const auto rotary = AddNumberRows(
         p1, cols, firstRow,
         {{"LblNt1_LeftVolume", 800160013, "Volume A (left)", "EdtNt1_LeftVolume", item::RotaryLeftVolume,
@@ -94,8 +117,9 @@ void TAirConsumptionForm::buildInputPage() {
 
     // Air gripper.
     QWidget* p2 = NtPages[2]->qwidget();
-    CmbNt2_Series = HiddenPicker(p2, "CmbNt2_Series", "BitBtn1", cols.field, 240);
-    CmbNt2_Model = HiddenPicker(p2, "CmbNt2_Model", "BitBtn6", cols.field, 240);
+    AddPickers(this, p2, Picker::Gripper,
+               {"LblNt2_Series", "CmbNt2_Series", "BitBtn1", "LblNt2_Model", "CmbNt2_Model", "BitBtn6"}, cols.field,
+               240, CmbNt2_Series, CmbNt2_Model);
     const auto gripper = AddNumberRows(
         p2, cols, firstRow,
         {{"LblNt2_LeftVolume", 800160013, "Volume A (left)", "EdtNt2_LeftVolume", item::GripperLeftVolume,
@@ -107,7 +131,9 @@ void TAirConsumptionForm::buildInputPage() {
     // Air blow.
     QWidget* p3 = NtPages[3]->qwidget();
     HiddenCaption(p3, "LblNt3_Model", 800160026, Q("Model"));
-    CmbNt3_Model = HiddenPicker(p3, "CmbNt3_Model", "BitBtn7", cols.field, 240);
+    CmbNt3_Model = HiddenPicker(
+        p3, "CmbNt3_Model", "BitBtn7", cols.field, 240, [this] { ModelChange(Picker::Nozzle); },
+        [this] { ClearModel(Picker::Nozzle); });
     const auto blow = AddNumberRows(
         p3, cols, 12,
         {{"LblNt3_NozzleDiameter", 800160015, "Nozzle diameter", "EdtNt3_NozzleDiameter", item::NozzleDiameter,
@@ -151,10 +177,13 @@ void TAirConsumptionForm::buildInputPage() {
                                      left ? Q("Rod side (Left)") : Q("Head side (Right)"), {x, 342, 436, 24});
         ui::TPanel* body = Panel(page, left ? "NTLeft" : "NTRight", {x, 366, 436, 104});
         QWidget* b = body->qwidget();
-        HiddenCaption(b, name("Lbl", "Series").constData(), 800160033, Q("Series"));
-        ui::TComboBox* series = HiddenPicker(b, name("Cmb", "Series").constData(), left ? "BitBtn8" : "BitBtn10", 240, 170);
-        HiddenCaption(b, name("Lbl", "Model").constData(), 800160026, Q("Model"));
-        ui::TComboBox* model = HiddenPicker(b, name("Cmb", "Model").constData(), left ? "BitBtn9" : "BitBtn11", 240, 170);
+        const QByteArray pickerNames[] = {name("Lbl", "Series"), name("Cmb", "Series"), name("Lbl", "Model"),
+                                          name("Cmb", "Model")};
+        ui::TComboBox *series = nullptr, *model = nullptr;
+        AddPickers(this, b, left ? Picker::LeftTube : Picker::RightTube,
+                   {pickerNames[0].constData(), pickerNames[1].constData(), left ? "BitBtn8" : "BitBtn10",
+                    pickerNames[2].constData(), pickerNames[3].constData(), left ? "BitBtn9" : "BitBtn11"},
+                   240, 170, series, model);
         const int inner = left ? item::LeftInner : item::RightInner;
         const int length = left ? item::LeftLength : item::RightLength;
         const int supply = left ? item::LeftSupply : item::RightSupply;
@@ -284,8 +313,7 @@ void TAirConsumptionForm::buildResultPage() {
     const ResultPageButtons buttons = AddResultPageButtons(page, names);
     BtnReturn = buttons.back, BtnPrint = buttons.print, BtnSave = buttons.save;
     SkinButton1 = buttons.history, BtnMain2 = buttons.mainMenu;
-    // The report comes with a later version; until then there is nothing to print.
-    BtnPrint->setEnabled(false);
+    BtnPrint->OnClick = [this](ui::Component*) { BtnPrintClick(); };
     BtnReturn->OnClick = [this](ui::Component*) { BtnReturnClick(); };
     SkinButton1->OnClick = [this](ui::Component*) { calc().openHistory(); };
     BtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };

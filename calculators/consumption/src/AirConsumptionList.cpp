@@ -4,6 +4,7 @@
 #include "AirConsumptionForm.h"
 
 #include "AirCompressedDialog.h"
+#include "ConsumptionPrint.h"
 #include "MainDB.h"
 #include "SystemSummary.h"
 #include "UFunc.h"
@@ -204,6 +205,10 @@ void TAirConsumptionForm::BtnEditClick() {
         return;
     const SystemRecord sys = *found;
     Notebook1->setActivePageIndex(0);
+    // No model holds a field while the system's values go in.
+    for (int p = 0; p < kPickerCount; ++p)
+        if (pickerControls(static_cast<Picker>(p)).model->itemIndex() >= 0)
+            ClearModel(static_cast<Picker>(p));
     const int k = sys[fld::Type_Index].toInt();
     const Kind kind = k >= 0 && k < kKindCount ? static_cast<Kind>(k) : Kind::Cylinder;
 
@@ -240,11 +245,21 @@ void TAirConsumptionForm::BtnEditClick() {
             f.edit->setText(sys[f.field]);
         }
     }
-    auto pick = [](ui::TComboBox* c, const QString& text) { c->setItemIndex(c->items().indexOf(text)); };
-    pick(CmbLeft_Series, sys[fld::Left_Series]);
-    pick(CmbLeft_Model, sys[fld::Left_Model]);
-    pick(CmbRigth_Series, sys[fld::Rigth_Series]);
-    pick(CmbRigth_Model, sys[fld::Rigth_Model]);
+    // The system's products, found by their names in the lists of its type;
+    // a chosen model locks its fields, which show the system's values.
+    const int pickerFields[3][2] = {{fld::Nt0_Series, fld::Nt0_Model},
+                                    {fld::Nt1_Series, fld::Nt1_Model},
+                                    {fld::Nt2_Series, fld::Nt2_Model}};
+    if (kind == Kind::AirBlow) {
+        pickStored(Picker::Nozzle, sys, -1, fld::Nt3_Model);
+    } else {
+        fillKindSeries(kind);
+        pickStored(KindPicker(kind), sys, pickerFields[k][0], pickerFields[k][1]);
+        pickStored(Picker::LeftTube, sys, fld::Left_Series, fld::Left_Model);
+        pickStored(Picker::RightTube, sys, fld::Rigth_Series, fld::Rigth_Model);
+    }
+    applyModelLocks();
+    unitLabelsFollow();
     activateUsedItems();
 }
 
@@ -386,6 +401,29 @@ void TAirConsumptionForm::btn1Click() {
     frame::ChangeSuiteWideCost(this, *units(), request, [this](const QString& text, ui::TMsgDlgType type) {
         calc().messageText(text, type, ui::mbOK);
     });
+}
+
+// ================================================================== report
+
+void TAirConsumptionForm::BtnPrintClick() { ShowPrintDialog(*this); }
+
+ConsumptionReportData TAirConsumptionForm::reportData() {
+    ConsumptionReportData d;
+    d.calculatorName = lblSubTitle->caption();
+    d.costLine = LblCompressedcost->caption() + QStringLiteral("   ") + EdtCompressedcost->text() + u' ' +
+                 captionOf(QStringLiteral("BtnCompressedcost"));
+    for (int c = 0; c < 5; ++c)
+        d.columns[static_cast<size_t>(c)] = StringGridList->cells(c + 1, 0).trimmed();
+    d.totalCaption = captionOf(QStringLiteral("LblTotal"));
+    d.airTotal = EdtAirconsumptionTotal->text();
+    d.airUnit = lblNew1->caption();
+    d.costTotal = EdtCostTotal->text();
+    d.currency = lblNew2->caption();
+    auto caption = [this](const QString& name) { return captionOf(name); };
+    auto show = [this](const SystemRecord& s, int field) { return storedValue(s, field); };
+    for (int i = 0; i < state_.list().count(); ++i)
+        d.systems.push_back(ReportBlock(state_.list().at(i), caption, show));
+    return d;
 }
 
 }  // namespace vrx::consumption

@@ -76,6 +76,25 @@ std::vector<int> UsedItems(Kind kind, int type) {
     return items;
 }
 
+Picker KindPicker(Kind kind) { return static_cast<Picker>(kind); }
+
+std::vector<int> ModelItems(Picker picker) {
+    switch (picker) {
+    case Picker::Cylinder: return {item::Bore, item::Rod};
+    case Picker::Rotary: return {item::RotaryLeftVolume, item::RotaryRightVolume};
+    case Picker::Gripper: return {item::GripperLeftVolume, item::GripperRightVolume};
+    case Picker::Nozzle: return {item::NozzleDiameter};
+    case Picker::LeftTube: return {item::LeftInner};
+    case Picker::RightTube: return {item::RightInner};
+    }
+    return {};
+}
+
+bool ItemOnForType(Kind kind, int type, int item) {
+    const std::vector<int> used = UsedItems(kind, type);
+    return std::find(used.begin(), used.end(), item) != used.end();
+}
+
 int PictureId(Kind kind, int type) {
     switch (kind) {
     case Kind::Cylinder: return 160001 + std::clamp(type, 0, 6);

@@ -69,6 +69,19 @@ FieldStates StatesFor(Kind kind, int type);
 // one of them must hold a valid value; the others are sent as 0.
 std::vector<int> UsedItems(Kind kind, int type);
 
+// The product pickers: one per kind, one per supply tube.
+enum class Picker : uint8_t { Cylinder = 0, Rotary = 1, Gripper = 2, Nozzle = 3, LeftTube = 4, RightTube = 5 };
+constexpr int kPickerCount = 6;
+// The picker on the kind's page.
+Picker KindPicker(Kind kind);
+// The items a chosen model fills and locks, in the order of the model's
+// values: bore and rod, volumes A and B (left and right), the nozzle
+// diameter, a tube's inner diameter.
+std::vector<int> ModelItems(Picker picker);
+// Whether the kind's type switches the item's field on (a field the type
+// leaves off stays off and empty, whatever model is chosen).
+bool ItemOnForType(Kind kind, int type, int item);
+
 // Picture number of a kind and type (cylinder and gripper by type).
 int PictureId(Kind kind, int type);
 

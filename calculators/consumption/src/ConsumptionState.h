@@ -9,6 +9,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 namespace vrx::consumption {
 
@@ -24,6 +25,8 @@ public:
     RememberedPickers pickers;
     // Item 19 in its calculation unit: the cost the systems are priced with.
     double cost = 0;
+    // The table rows of the cylinder model list's entries, in list order.
+    std::vector<qint64> cylinderModelIds;
 
     // Type index of the kind's type list (the air blow has none: 0).
     int type(Kind k) const;

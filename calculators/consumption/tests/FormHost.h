@@ -3,6 +3,8 @@
 // library's export on the shared calculator host.
 #include "testing/CalcHostTest.h"
 
+#include <QComboBox>
+#include <QTableWidget>
 #include <QTest>
 
 extern "C" void ShowAirConsumptionCaclForm(uintptr_t host) noexcept;
@@ -13,6 +15,91 @@ class FormHost : public vrx::testing::CalcHostTest {
 protected:
     void Run(const std::function<void()>& user) {
         host->run(ShowAirConsumptionCaclForm, QStringLiteral("AirConsumptionForm"), user);
+    }
+};
+
+// The window with the inputs of the hand-worked cases and the grids read back.
+class ConsumptionWindow : public FormHost {
+protected:
+    QString Cell(const char* grid, int col, int row) {
+        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
+        if (!g || !g->item(row, col))
+            return {};
+        return g->item(row, col)->text();
+    }
+    int Rows(const char* grid) {
+        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
+        return g ? g->rowCount() : 0;
+    }
+    double Number(const QString& text) { return text.toDouble(); }
+    QStringList Column(int col) {
+        QStringList out;
+        for (int r = 1; r < Rows("StringGridList"); ++r)
+            out << Cell("StringGridList", col, r);
+        return out;
+    }
+    void Select(int row) {
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        g->setCurrentCell(row, 3);
+        QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
+    }
+    void Mark(int row) {
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        const QRect r = g->visualRect(g->model()->index(row, 0));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // The tubes and the common fields of every actuator case.
+    void CommonInputs() {
+        host->type("EdtAmbient", "20");
+        host->type("EdtNumber", "2");
+        host->type("EdtActuationg", "3");
+        for (const char* f : {"EdtLeft_Inner", "EdtRigth_Inner"})
+            host->type(f, "4");
+        for (const char* f : {"EdtLeft_Length", "EdtRigth_Length"})
+            host->type(f, "1");
+        for (const char* f : {"EdtLeft_Supply", "EdtRigth_Supply"})
+            host->type(f, "0.5");
+    }
+    void Cylinder(int type) {
+        host->click("BtnCylinder");
+        host->choose("CmbNt0_Type", type);
+        CommonInputs();
+        host->type("EdtNt0_Cylinder", "40");
+        if (host->enabled("EdtNt0_Rod"))
+            host->type("EdtNt0_Rod", "16");
+        host->type("EdtNt0_Stroke", "100");
+    }
+    // The entries of a list, and choosing one by its text as the user does.
+    QStringList Items(const char* list) {
+        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
+        QStringList out;
+        for (int i = 0; c && i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    void Choose(const char* list, const QString& text) {
+        auto* c = host->find<QComboBox>(QString::fromLatin1(list));
+        const int i = c ? c->findText(text) : -1;
+        ASSERT_GE(i, 0) << list << " has no " << text.toStdString();
+        host->choose(QString::fromLatin1(list), i);
+    }
+    // A product: its series, then its model.
+    void Pick(const char* seriesList, const QString& series, const char* modelList, const QString& model) {
+        Choose(seriesList, series);
+        Choose(modelList, model);
+    }
+    // The air blow's pressure, time and count of the hand-worked cases.
+    void BlowInputs() {
+        host->type("EdtNt3_Nozzleinletpress", "0.5");
+        host->type("EdtNt3_BlowTime", "1");
+        host->type("EdtNt3_NumberofNozzle", "2");
+    }
+    // The air consumption of the last system of the list (dm3 ANR).
+    double LastAir() {
+        const int rows = Rows("StringGridList");
+        return Number(Cell("StringGridList", 4, rows - 1));
     }
 };
 

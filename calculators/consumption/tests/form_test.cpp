@@ -12,65 +12,6 @@
 namespace vrx::consumption::testing {
 namespace {
 
-class ConsumptionWindow : public FormHost {
-protected:
-    QString Cell(const char* grid, int col, int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
-        if (!g || !g->item(row, col))
-            return {};
-        return g->item(row, col)->text();
-    }
-    int Rows(const char* grid) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
-        return g ? g->rowCount() : 0;
-    }
-    double Number(const QString& text) { return text.toDouble(); }
-    QStringList Column(int col) {
-        QStringList out;
-        for (int r = 1; r < Rows("StringGridList"); ++r)
-            out << Cell("StringGridList", col, r);
-        return out;
-    }
-    void Select(int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
-        g->setCurrentCell(row, 3);
-        QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
-    }
-    void Mark(int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
-        const QRect r = g->visualRect(g->model()->index(row, 0));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-    }
-
-    // The tubes and the common fields of every actuator case.
-    void CommonInputs() {
-        host->type("EdtAmbient", "20");
-        host->type("EdtNumber", "2");
-        host->type("EdtActuationg", "3");
-        for (const char* f : {"EdtLeft_Inner", "EdtRigth_Inner"})
-            host->type(f, "4");
-        for (const char* f : {"EdtLeft_Length", "EdtRigth_Length"})
-            host->type(f, "1");
-        for (const char* f : {"EdtLeft_Supply", "EdtRigth_Supply"})
-            host->type(f, "0.5");
-    }
-    void Cylinder(int type) {
-        host->click("BtnCylinder");
-        host->choose("CmbNt0_Type", type);
-        CommonInputs();
-        host->type("EdtNt0_Cylinder", "40");
-        if (host->enabled("EdtNt0_Rod"))
-            host->type("EdtNt0_Rod", "16");
-        host->type("EdtNt0_Stroke", "100");
-    }
-    // The air consumption of the last system of the list (dm3 ANR).
-    double LastAir() {
-        const int rows = Rows("StringGridList");
-        return Number(Cell("StringGridList", 4, rows - 1));
-    }
-};
-
 // Worked by hand: tube 4 mm x 1 m at 0.5 MPa(G) and 20 degC gives
 // 16 pi/4 * 1 * 5 * 1e-3 = 0.0628319 dm3; chambers count with (0.5+0.1)/0.1 = 6;
 // bore 40, rod 16, stroke 100; 2 systems x 3 cycles.

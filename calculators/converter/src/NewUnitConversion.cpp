@@ -3,6 +3,7 @@
 // painting of the result grid.
 #include "NewUnitConversion.h"
 
+#include "Buttons.h"
 #include "DisplayFnc.h"
 #include "FontSet.h"
 #include "Layout.h"
@@ -36,8 +37,8 @@ const char* const kDesignCaptions[kCategoryCount] = {
 constexpr int kGridRowHeight = 22;
 constexpr int kGridRows = 17;  // the heading and the sixteen pressure units, the longest list
 
-// The glyphs of the two speed buttons: an arrow into a result (Convert)
-// and a cross (Clear).
+// The glyph of Convert, an arrow into a result (Clear shows the frame's
+// cross).
 QPixmap ConvertGlyph() {
     QPixmap pm(20, 20);
     pm.fill(Qt::transparent);
@@ -46,17 +47,6 @@ QPixmap ConvertGlyph() {
     p.setPen(QPen(QColor(20, 110, 40), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(QPointF(3, 10), QPointF(15, 10));
     p.drawPolyline(QPolygonF({QPointF(10, 5), QPointF(16, 10), QPointF(10, 15)}));
-    return pm;
-}
-
-QPixmap ClearGlyph() {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(190, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5, 5), QPointF(15, 15));
-    p.drawLine(QPointF(15, 5), QPointF(5, 15));
     return pm;
 }
 
@@ -111,7 +101,7 @@ TfrmNewUnitConversion::TfrmNewUnitConversion(QWidget* parent) : TfrmVrxCalcformF
     sbtnOk->setBounds(726, 11, 28, 26);
     sbtnOk->OnClick = [this](ui::Component*) { sbtnOkClick(); };
     sbtnCancel = new ui::TSpeedButton(main, QStringLiteral("sbtnCancel"));
-    sbtnCancel->setGlyph(ClearGlyph());
+    sbtnCancel->setGlyph(ClearGlyph(20));
     sbtnCancel->setBounds(758, 11, 28, 26);
     sbtnCancel->OnClick = [this](ui::Component*) { sbtnCancelClick(); };
 

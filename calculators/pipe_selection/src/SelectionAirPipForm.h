@@ -18,7 +18,8 @@
 
 namespace vrx::pipesel {
 
-class TSelectionAirPipForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame> {
+class TSelectionAirPipForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame>,
+                            public piping::PipingReportWindow {
     Q_OBJECT
 public:
     explicit TSelectionAirPipForm(QWidget* parent = nullptr);
@@ -73,7 +74,7 @@ public:
     const TUpperPipeOutRec& calcParm2() const { return CalcParm2; }
     // What the report shows: the inputs, the chosen models, the pictures,
     // the chart and the results as the pages show them.
-    piping::PipingReportContent reportContent() const;
+    piping::PipingReportContent reportContent() const override;
 
 protected:
     void calcCreated() override;

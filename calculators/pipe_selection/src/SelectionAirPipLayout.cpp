@@ -1,6 +1,7 @@
 // The three pages of the pipe selection window, laid out from the design.
 #include "SelectionAirPipForm.h"
 
+#include "Buttons.h"
 #include "DrawFunc.h"
 #include "Layout.h"
 

@@ -66,7 +66,7 @@ piping::PipingReportContent TSelectionAirPipForm::reportContent() const {
 }
 
 void TSelectionAirPipForm::BtnPrintClick() {
-    piping::ShowPipingPrintDialog([] { return new TfrmPrint2_10(); }, [this] { return reportContent(); });
+    frame::ShowKeptDialog<TfrmPrint2_10>(*this);
 }
 
 }  // namespace vrx::pipesel

@@ -13,7 +13,7 @@ namespace vrx::pipesel::testing {
 namespace {
 
 using vrx::testing::PdfText;
-using vrx::testing::ReadFile;
+using vrx::testing::ReadBytes;
 
 void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
@@ -61,7 +61,7 @@ TEST_F(PipeReport, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
     ASSERT_EQ(models.size(), 10);
     ASSERT_EQ(pressures.size(), 13);
     const QString goldenFile = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/pipe_selection_page.html");
-    QString golden = QString::fromUtf8(ReadFile(goldenFile));
+    QString golden = QString::fromUtf8(ReadBytes(goldenFile));
     ASSERT_FALSE(golden.isEmpty());
     for (int r : {1, 3, 5, 7, 9})
         golden.replace(QStringLiteral("@M%1@").arg(r), models[r]);
@@ -69,7 +69,7 @@ TEST_F(PipeReport, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
                           "@P4MAX@", "@P5MIN@", "@P5MAX@", "@LOSS@",  "@RATIO@", "@FLOW@"};
     for (int i = 0; i < 13; ++i)
         golden.replace(QLatin1String(keys[i]), pressures[i]);
-    EXPECT_EQ(QString::fromUtf8(ReadFile(folder.filePath("line2.html"))).toStdString(), golden.toStdString());
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(folder.filePath("line2.html"))).toStdString(), golden.toStdString());
 }
 
 TEST_F(PipeReport, TheReportPrintsToPdf) {

@@ -1,31 +1,20 @@
 #include "PipingPrint.h"
 
+#include "HtmlReport.h"
 #include "MainDB.h"
 #include "Version.h"
 #include "report/Report.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 #include <algorithm>
 
 namespace vrx::piping {
 
-namespace {
-
-// The dialog of this library, kept until it is unloaded.
-QPointer<TPipingPrintDialog>& Dialog() {
-    static QPointer<TPipingPrintDialog> dialog;
-    return dialog;
-}
-void FreeAtExit() { delete Dialog().data(); }
-
-}  // namespace
-
 TPipingPrintDialog::TPipingPrintDialog(const char* name, ReportLayout layout, const HtmlPageStyle& style,
                                        QWidget* parent)
-    : frame::TFrmReportPrint(name, parent), layout_(std::move(layout)), style_(style) {
+    : frame::TReportPrintDialog(name, parent, frame::TPrintDialogTitle::Print),
+      layout_(std::move(layout)),
+      style_(style) {
     doCreate();
 }
 
@@ -38,43 +27,26 @@ TPipingReportForm& TPipingPrintDialog::reportForm() {
 }
 
 PipingReportTexts TPipingPrintDialog::FillReport() {
-    filled_ = content ? content() : PipingReportContent{};
+    filled_ = window_ ? window_->reportContent() : PipingReportContent{};
     PipingReportTexts t;
-    t.pageTitle = lblRepTtile->caption();
-    t.titleLine = lblPrintTitle->caption() + u':' + edtTitle->getText();
-    t.registrantLine = LblRegistrant->caption() + u':' + edtReg->getText();
-    t.dateLine = lblDate->caption() + u':' + dateText();
+    takeDialogTexts(t);
     t.calculatorName = filled_.calculatorName;
-    t.inputTitle = lblInput->caption();
-    t.resultTitle = lblOutput->caption();
     t.labels = filled_.labels;
     SetResultLabels(t, filled_.results);
-    t.comment = frame::CommaText(memComment->lines());
     t.version = QStringLiteral("Version: ") + frame::Settings().versionText;
     reportForm().fill(t, filled_.circuit, filled_.chart);
     return t;
 }
 
-void TPipingPrintDialog::btnPrintClick() {
-    FillReport();
-    reportForm().QuickRep1->print();
-}
-
-void TPipingPrintDialog::btnPreviewClick() {
-    FillReport();
-    reportForm().QuickRep1->preview();
-}
-
-void TPipingPrintDialog::btnPrintSetClick() { reportForm().QuickRep1->printerSetup(); }
-
 void TPipingPrintDialog::btnSaveClick() {
     frame::TVrxDataModule* dm = frame::DataModule();
-    frame::ExportHtmlPage(
-        savePath_, dm ? &dm->QryTemp2 : nullptr, [this] { return BuildPipingHtml(FillReport(), layout_, style_); },
-        [this] {
-            return std::vector<frame::PageFile>{{CircuitPictureFile(), BitmapBytes(SideBySide(filled_.circuit))},
-                                                {ChartPictureFile(), BitmapBytes(filled_.chart)}};
-        });
+    frame::ExportHtmlFiles(savePath_, dm ? &dm->QryTemp2 : nullptr, [this](const QString& pageName) {
+        const QStringList page = BuildPipingHtml(FillReport(), layout_, style_);
+        return std::vector<frame::ExportFile>{
+            {pageName, frame::HtmlPageBytes(page)},
+            {CircuitPictureFile(), frame::PictureBytes(SideBySide(filled_.circuit))},
+            {ChartPictureFile(), frame::PictureBytes(filled_.chart)}};
+    });
 }
 
 QImage SideBySide(const std::array<QImage, 3>& pictures) {
@@ -93,29 +65,6 @@ QImage SideBySide(const std::array<QImage, 3>& pictures) {
         x += p.width();
     }
     return out;
-}
-
-QByteArray BitmapBytes(const QImage& picture) {
-    QImage image = picture.isNull() ? QImage(1, 1, QImage::Format_RGB32) : picture;
-    if (picture.isNull())
-        image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
-    return bytes;
-}
-
-void ShowPipingPrintDialog(const std::function<TPipingPrintDialog*()>& make,
-                           const std::function<PipingReportContent()>& content) {
-    if (!Dialog()) {
-        Dialog() = make();
-        qAddPostRoutine(FreeAtExit);
-    }
-    Dialog()->content = content;
-    Dialog()->showModal();
-    if (Dialog())
-        Dialog()->content = nullptr;
 }
 
 }  // namespace vrx::piping

@@ -2,16 +2,16 @@
 // The print dialog of both piping calculators (TfrmPrint2_10 of the pipe
 // selection, TfrmPrint2_11 of the characteristic calculator derive from
 // it): title, registrant, date and comment of the report, and its buttons
-// Export to HTML, PrintSet, Print, Preview and Close. It fills the
-// library's report form from what the window shows and prints it,
-// previews it, or exports it as an HTML page with its two pictures.
+// Export to HTML, PrintSet, Print, Preview and Close. It fills its report
+// form from what the window shows and prints it, previews it, or exports
+// it as an HTML page with its two pictures. A library keeps its dialog
+// until it is unloaded (frame::ShowKeptDialog).
 #include "PipingReportForm.h"
-#include "FrmPrintSave.h"
+#include "ReportPrintDialog.h"
 #include "SetSavePath.h"
 
 #include <QImage>
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace vrx::piping {
@@ -27,18 +27,23 @@ struct PipingReportContent {
     ResultTable results;
 };
 
-class TPipingPrintDialog : public frame::TFrmReportPrint {
+// A piping window as its print dialog reads it.
+class PipingReportWindow {
+public:
+    virtual PipingReportContent reportContent() const = 0;
+
+protected:
+    ~PipingReportWindow() = default;
+};
+
+class TPipingPrintDialog : public frame::TReportPrintDialog {
     Q_OBJECT
 public:
     TPipingPrintDialog(const char* name, ReportLayout layout, const HtmlPageStyle& style, QWidget* parent = nullptr);
     ~TPipingPrintDialog() override;
 
-    // What the window shows now (set while the dialog is up).
-    std::function<PipingReportContent()> content;
-
-    void btnPrintClick() override;
-    void btnPreviewClick() override;
-    void btnPrintSetClick() override;
+    // The window whose report this is (set while the dialog shows).
+    void setWindow(const PipingReportWindow* window) { window_ = window; }
     void btnSaveClick() override;
 
     // The report form filled from the window and this dialog (made when
@@ -47,9 +52,14 @@ public:
     TPipingReportForm& reportForm();
     const ReportLayout& layout() const { return layout_; }
 
+protected:
+    frame::TPrintResForm* printForm() override { return &reportForm(); }
+    void fillReport() override { FillReport(); }
+
 private:
     ReportLayout layout_;
     HtmlPageStyle style_;
+    const PipingReportWindow* window_ = nullptr;
     std::unique_ptr<TPipingReportForm> report_;
     std::unique_ptr<frame::TfrmSetSavePath> savePath_;
     PipingReportContent filled_;
@@ -58,12 +68,5 @@ private:
 // "Image.bmp": the three circuit pictures side by side, as high as the
 // first (the tallest when the first is missing).
 QImage SideBySide(const std::array<QImage, 3>& pictures);
-// A picture as the bytes of a bitmap file.
-QByteArray BitmapBytes(const QImage& picture);
-
-// The library's print dialog (made by `make` on first use and kept until
-// the library is unloaded) shown modally over what `content` gives.
-void ShowPipingPrintDialog(const std::function<TPipingPrintDialog*()>& make,
-                           const std::function<PipingReportContent()>& content);
 
 }  // namespace vrx::piping

@@ -87,15 +87,11 @@ QString ChartPictureFile() { return QStringLiteral("Chart.bmp"); }
 QStringList BuildPipingHtml(const PipingReportTexts& t, const ReportLayout& layout, const HtmlPageStyle& style) {
     auto label = [&t](int n) { return n > 0 && n < kReportLabels ? t.labels[static_cast<size_t>(n)] : QString(); };
     QStringList page;
-    page << frame::HtmlPageHead(t.pageTitle);
-    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
-                           "align=\"center\"") +
-                (style.blankBeforeTitleCell ? QStringLiteral(" >") : QStringLiteral(">")) +
-                QStringLiteral("<td><div align=\"center\"><font size=\"3\"><strong>") + HtmlEscape(t.pageTitle) +
-                QStringLiteral("</strong></font></div></td> </tr></table>");
-    page << frame::HtmlHeaderLine(t.titleLine, t.registrantLine, t.dateLine);
-    page << frame::HtmlSectionHeading(t.calculatorName, style.sectionWidth);
-    page << frame::HtmlSectionHeading(t.inputTitle, style.sectionWidth);
+    frame::AddHtmlClassicHead(page, t.pageTitle, t.titleLine, t.registrantLine, t.dateLine,
+                              style.blankBeforeTitleCell ? QStringLiteral(" align=\"center\" ")
+                                                         : QStringLiteral(" align=\"center\""));
+    page << frame::HtmlClassicSection(t.calculatorName, style.sectionWidth);
+    page << frame::HtmlClassicSection(t.inputTitle, style.sectionWidth);
     for (const ReportGroup& g : layout) {
         page << HeadingRow(label(g.heading));
         for (size_t i = 0; i < g.lines.size(); ++i) {
@@ -104,7 +100,7 @@ QStringList BuildPipingHtml(const PipingReportTexts& t, const ReportLayout& layo
         }
     }
     page << Picture(CircuitPictureFile());
-    page << frame::HtmlSectionHeading(t.resultTitle, style.sectionWidth);
+    page << frame::HtmlClassicSection(t.resultTitle, style.sectionWidth);
     page << HeadingRow(label(kResultCaption));
     page << MinMaxRow(kOpen | kRow, QString(), label(kMinHeader), label(kMaxHeader), QString());
     for (int r = 0; r < 5; ++r) {
@@ -118,7 +114,7 @@ QStringList BuildPipingHtml(const PipingReportTexts& t, const ReportLayout& layo
     }
     page << Picture(ChartPictureFile());
     page << QStringLiteral("</body>");
-    page << frame::HtmlCommentFooter(t.comment);
+    page << frame::HtmlClassicFoot(t.comment);
     return page;
 }
 

@@ -1,5 +1,6 @@
 #include "PipingReportForm.h"
 
+#include "ReportPrintDialog.h"
 #include "report/Report.h"
 
 #include <algorithm>
@@ -178,13 +179,7 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
 
 void TPipingReportForm::fill(const PipingReportTexts& t, const std::array<QImage, 3>& circuit, const QImage& chart) {
     ClearReportLabels();
-    LblPageTile->setCaption(t.pageTitle);
-    LblTitle->setCaption(t.titleLine);
-    LblRegistrant->setCaption(t.registrantLine);
-    LblDate->setCaption(t.dateLine);
-    LblModalName->setCaption(t.calculatorName);
-    LblInputTitle->setCaption(t.inputTitle);
-    LblResultTitle->setCaption(t.resultTitle);
+    frame::FillReportTitles(*this, t);
     for (int n = 1; n < kReportLabels; ++n)
         if (TQRLabel* l = QRLabel[static_cast<size_t>(n)])
             l->setCaption(t.labels[static_cast<size_t>(n)]);
@@ -193,7 +188,6 @@ void TPipingReportForm::fill(const PipingReportTexts& t, const std::array<QImage
     for (int i = 0; i < 3; ++i)
         QRImage[static_cast<size_t>(i + 1)]->setPicture(circuit[static_cast<size_t>(i)]);
     QRImage[4]->setPicture(chart);
-    QuickRep1->setReportTitle(t.pageTitle);
 }
 
 }  // namespace vrx::piping

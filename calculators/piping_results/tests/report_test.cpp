@@ -7,7 +7,6 @@
 #include "report/Report.h"
 #include "testing/VrxTestApp.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -128,10 +127,6 @@ TEST(PipingReport, TheCircuitPictureIsTheThreeSideBySide) {
     EXPECT_EQ(all.pixelColor(25, 35), QColor(Qt::white));
     EXPECT_EQ(all.pixelColor(85, 39), QColor(Qt::blue));
     EXPECT_EQ(SideBySide({QImage(), b, c}).size(), QSize(66, 40));  // no first: the tallest
-    const QByteArray bmp = BitmapBytes(all);
-    EXPECT_TRUE(bmp.startsWith("BM"));
-    EXPECT_EQ(QImage::fromData(bmp, "BMP").size(), QSize(86, 40));
-    EXPECT_EQ(QImage::fromData(BitmapBytes(QImage()), "BMP").size(), QSize(1, 1));
 }
 
 }  // namespace

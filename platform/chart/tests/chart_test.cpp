@@ -1,6 +1,8 @@
 // The chart control: series in their styles, the axes as the design sets
-// them, and the picture it paints.
+// them, and the picture it paints; the round tick step of an axis.
+#include "chart/AxisStep.h"
 #include "chart/Chart.h"
+#include "testing/Pixels.h"
 #include "testing/VrxTestApp.h"
 
 #include <QLineSeries>
@@ -15,12 +17,7 @@ protected:
     void SetUp() override { vrx::testing::EnsureApplication(); }
     // Pixels of exactly this colour inside a square around a point.
     static int countNear(const QImage& img, QPointF at, int radius, QColor colour) {
-        int n = 0;
-        for (int y = int(at.y()) - radius; y <= int(at.y()) + radius; ++y)
-            for (int x = int(at.x()) - radius; x <= int(at.x()) + radius; ++x)
-                if (img.rect().contains(x, y) && img.pixelColor(x, y) == colour)
-                    ++n;
-        return n;
+        return vrx::testing::CountPixelsNear(img, at, radius, [colour](const QColor& c) { return c == colour; });
     }
 };
 
@@ -81,6 +78,21 @@ TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
         EXPECT_NEAR(axis->tickInterval(), c.step, 1e-12) << c.max;
         EXPECT_DOUBLE_EQ(axis->tickAnchor(), 0.0);
     }
+}
+
+// 1, 2 or 5 times a power of ten, the largest that gives at least five ticks.
+TEST(AxisStep, ARoundStepGivesFiveToTenTicksOverTheSpan) {
+    struct Case {
+        double span, step;
+    };
+    for (const Case& c : {Case{1050, 200}, Case{378, 50}, Case{1, 0.2}, Case{0.395, 0.05}, Case{10, 2},
+                          Case{0.0031, 0.0005}}) {
+        EXPECT_NEAR(RoundAxisStep(c.span), c.step, c.step * 1e-12) << c.span;
+        EXPECT_GE(c.span / c.step, 5 - 1e-9);
+        EXPECT_LE(c.span / c.step, 10);
+    }
+    for (double none : {0.0, -1.0, std::nan(""), HUGE_VAL})
+        EXPECT_EQ(RoundAxisStep(none), 0) << none;
 }
 
 }  // namespace

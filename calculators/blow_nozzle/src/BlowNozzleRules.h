@@ -1,0 +1,55 @@
+#pragma once
+// What the air-blow nozzle calculator (number 39) knows without a window:
+// its unit items, the limit on the distance over the diameter, the result
+// units of its grids, the rounding of the engine's output and the number
+// format of the section values.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace vrx::blow {
+
+constexpr int kCalculatorNumber = 39;
+
+// Unit items of category 39 (item 4 has no control on the window).
+namespace item {
+constexpr int InletPress = 1, Diameter = 2, PipeLength = 3, TargetPress = 4, Distance = 5;
+}
+
+// Pictures of the nozzle types.
+inline const QString kSingleHolePicture = QStringLiteral("380001");
+inline const QString kPipePicture = QStringLiteral("380002");
+
+// Distance over diameter allowed at most; a ratio that is not a number
+// (no diameter) is refused as well.
+constexpr double kMaxDistanceRatio = 500;
+bool DistanceRatioAllowed(double distance, double diameter);
+
+// Round(v x 100 000) / 100 000, half to even, as the engine's output is kept.
+double Round5(double value);
+// A section value or the consumption in the grids: five significant
+// digits, at least two exponent digits when scientific.
+QString SectionText(double value);
+
+// The unit entries of the result grids: columns 0 to 3 of the section grid
+// (distance, pressure, velocity, jet diameter) and the consumption.
+struct ResultUnit {
+    int category;
+    int calcUnit;  // the engine's unit, shown first
+    const char* unitName;
+    int values;
+};
+constexpr int kResultUnitCount = 5;
+constexpr int kConsumptionEntry = 4;
+constexpr std::array<ResultUnit, kResultUnitCount> kResultUnits{{
+    {1003, 2, "mm", 3},
+    {1000, 0, "MPa", 3},
+    {1011, 1, "m/s", 3},
+    {1003, 2, "mm", 3},
+    {1001, 1, "dm3/min(ANR)", 1},
+}};
+
+// The number of a unit among the names of its quantity, or -1.
+int UnitNumberOfName(const QStringList& unitNames, const QString& name);
+
+}  // namespace vrx::blow

@@ -1,0 +1,72 @@
+#pragma once
+// The air-blow nozzle window as a user works it: entered through the
+// library's export on the shared calculator host.
+#include "testing/CalcHostTest.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QTableWidget>
+#include <QTest>
+#include <QXYSeries>
+
+extern "C" void ShowCalcAirBlowNozzleForm(uintptr_t host) noexcept;
+
+namespace vrx::blow::testing {
+
+// The exported page of a single hole of 2 mm at 0.5 MPa over 100 mm,
+// written by hand (golden/blow_page.html).
+QByteArray GoldenPage();
+
+class FormHost : public vrx::testing::CalcHostTest {
+protected:
+    void SetUp() override {
+        CalcHostTest::SetUp();
+        host->closeButton = QStringLiteral("skbtnMain");
+    }
+    void Run(const std::function<void()>& user) {
+        host->run(ShowCalcAirBlowNozzleForm, QStringLiteral("frmNewCalcAirBlowNozzle"), user);
+    }
+    QTableWidget* Grid(const char* name) { return qobject_cast<QTableWidget*>(host->widget(name)); }
+    QString Cell(const char* grid, int col, int row) {
+        QTableWidget* g = Grid(grid);
+        return g && g->item(row, col) ? g->item(row, col)->text() : QString();
+    }
+    double Number(const char* grid, int col, int row) { return Cell(grid, col, row).toDouble(); }
+    // Rows 2 to 4 of a column of the section grid.
+    QStringList Column(int col) {
+        return {Cell("sgResult1", col, 2), Cell("sgResult1", col, 3), Cell("sgResult1", col, 4)};
+    }
+    // The unit menu of a unit cell: pressed with the mouse, its entries'
+    // names ("n_" + unit number).
+    QStringList OpenUnitMenu(const char* grid, int col, int row) {
+        QTableWidget* g = Grid(grid);
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        QStringList names;
+        if (auto* menu = host->find<QWidget>(QStringLiteral("popShellMenu")))
+            for (QAction* a : menu->actions())
+                names << a->objectName();
+        return names;
+    }
+    void ChooseUnit(const char* grid, int col, int row, const QString& entry) {
+        OpenUnitMenu(grid, col, row);
+        auto* a = host->find<QAction>(entry);
+        ASSERT_NE(a, nullptr) << entry.toStdString();
+        a->trigger();
+        QApplication::processEvents();
+        if (auto* m = host->find<QWidget>(QStringLiteral("popShellMenu")))
+            m->hide();
+    }
+    // The points of a chart's series.
+    QList<QPointF> Series(const char* chart, int index) {
+        auto* view = host->find<QChartView>(QLatin1String(chart));
+        if (!view || index >= view->chart()->series().size())
+            return {};
+        auto* s = qobject_cast<QXYSeries*>(view->chart()->series().at(index));
+        return s ? s->points() : QList<QPointF>();
+    }
+};
+
+}  // namespace vrx::blow::testing

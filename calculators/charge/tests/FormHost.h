@@ -1,0 +1,65 @@
+#pragma once
+// The tank charge window as a user works it, entered through the library's
+// export on the shared calculator host.
+#include "testing/CalcHostTest.h"
+#include "tolvex/DynArray.h"
+#include "tolvex/tank_charge.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+extern "C" void ShowChargeCaclForm(uintptr_t host) noexcept;
+
+namespace vrx::charge::testing {
+
+using vrx::testing::FindByName;
+
+class ChargeHost : public vrx::testing::CalcHostTest {
+protected:
+    void Run(const std::function<void()>& user) { host->run(ShowChargeCaclForm, QStringLiteral("ChargeCaclForm"), user); }
+    // A tab of the input pages, chosen with the mouse.
+    void Tab(int page) {
+        auto* tabs = host->find<QTabWidget>(QStringLiteral("PageControl1"));
+        ASSERT_TRUE(tabs);
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        QApplication::processEvents();
+    }
+    int Page(const char* pages) const { return host->find<QTabWidget>(QString::fromLatin1(pages))->currentIndex(); }
+    void Type(const char* field, const QString& text) { host->type(QString::fromLatin1(field), text); }
+    void Click(const char* name) { host->click(QString::fromLatin1(name)); }
+    QString Text(const char* name) const { return host->text(QString::fromLatin1(name)); }
+    bool Enabled(const char* name) const { return host->enabled(QString::fromLatin1(name)); }
+    QString Cell(const char* grid, int col, int row) const { return host->cell(QString::fromLatin1(grid), col, row); }
+    double Number(const char* grid, int col, int row) const { return Cell(grid, col, row).toDouble(); }
+    QString Label(const char* name) const { return host->find<QLabel>(QString::fromLatin1(name))->text(); }
+    void ChooseUnit(const char* label, const char* entry) {
+        host->chooseUnit(QString::fromLatin1(label), QString::fromLatin1(entry));
+    }
+    // The view-point dialog answered with `text` (OK).
+    void AnswerView(const QString& text) {
+        host->dialogs[QStringLiteral("ParamInputForm1_6")] = [text](QWidget* d) {
+            qobject_cast<QLineEdit*>(FindByName(d, "EdtParamValue"))->setText(text);
+            QMetaObject::invokeMethod(FindByName(d, "BtnOk"), "click");
+            d->setProperty("vrxAnswered", false);
+        };
+    }
+};
+
+// The engine's own run of a record, with the curves it needs.
+struct EngineRun {
+    TTankInOutInRec r{};
+    tolvex::TDynArrayF64 curves[5];
+    int32_t run() {
+        r.StepCount = 1000;
+        for (auto& c : curves)
+            c.SetLength(1000);
+        r.CurveTime = curves[0].data(), r.CurveIso = curves[1].data(), r.CurveAdia = curves[2].data();
+        r.CurveIsoB = curves[3].data(), r.CurveAdiaB = curves[4].data();
+        return GET_TANKINOUT(&r);
+    }
+};
+
+}  // namespace vrx::charge::testing

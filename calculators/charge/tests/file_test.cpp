@@ -1,0 +1,113 @@
+// A case saved as a history file and reopened, and the report printed and
+// exported as an HTML page with the chart beside it.
+#include "FormHost.h"
+
+#include <QDate>
+#include <QImage>
+#include <QProcess>
+
+namespace vrx::charge::testing {
+namespace {
+
+class ChargeFiles : public ChargeHost {
+protected:
+    QStringList Results() const {
+        QStringList out;
+        for (int r = 0; r < 2; ++r)
+            out << Cell("StringGridResult", 1, r) << Cell("StringGridResult", 2, r);
+        return out;
+    }
+};
+
+TEST_F(ChargeFiles, AHistoryFileReopensTheCaseAndCalculatesItAgain) {
+    const QString file = path("case.H15");
+    QStringList saved, reopened, viewRows;
+    QString p1, reopenedP1;
+    int pageAfter = -1, tabAfter = -1;
+    Run([&] {
+        Tab(2);
+        Type("EdtTT_P1", "0.7");
+        Click("RbTT_S");
+        Type("EdtTT_S", "4");
+        Click("BtnCalculation");
+        saved = Results();
+        host->fileAnswers.push_back(file);
+        Click("BtnSave");
+        Click("BtnReturn");
+        Type("EdtTT_P1", "0.4");
+        Click("RbTT_C");
+        Tab(0);
+        host->fileAnswers.push_back(file);
+        Click("BtnDispay");
+        pageAfter = Page("Notebook1");
+        tabAfter = Page("PageControl1");
+        reopened = Results();
+        reopenedP1 = Text("EdtTT_P1");
+        for (int r = 0; r < 4; ++r)
+            viewRows << Cell("SGViewPoint", 0, r);
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(path("History.ini")));
+    EXPECT_EQ(pageAfter, 1);
+    EXPECT_EQ(tabAfter, 2);
+    EXPECT_EQ(reopenedP1, "0.7");
+    EXPECT_EQ(reopened, saved);
+    EXPECT_EQ(viewRows, QStringList({"Tank 1 isothermal", "Tank 1 adiabatic", "Tank 2 isothermal", "Tank 2 adiabatic"}));
+}
+
+TEST_F(ChargeFiles, TheReportPrintsTheCaseAndExportsThePageWithItsChart) {
+    const QString pdf = path("report.pdf");
+    QDir().mkpath(path("out"));
+    host->printFiles.push_back(pdf);
+    host->dialogs["frmSetSavePath"] = [this](QWidget* d) {
+        qobject_cast<QLineEdit*>(FindByName(d, "ediPath"))->setText(path("out"));
+        qobject_cast<QLineEdit*>(FindByName(d, "ediDir"))->setText("tank");
+        qobject_cast<QLineEdit*>(FindByName(d, "ediFileName"))->setText("report");
+        QMetaObject::invokeMethod(FindByName(d, "btnOk"), "click");
+    };
+    host->dialogs["frmPrint1_6"] = [](QWidget* d) {
+        qobject_cast<QLineEdit*>(FindByName(d, "edtTitle"))->setText("Tank <T1> & T2");
+        qobject_cast<QLineEdit*>(FindByName(d, "edtReg"))->setText("J. Smith");
+        FindByName(d, "dtpDate")->setProperty("date", QDate(2026, 12, 14));
+        QMetaObject::invokeMethod(FindByName(d, "btnPrint"), "click");
+        QApplication::processEvents();
+        QMetaObject::invokeMethod(FindByName(d, "btnSave"), "click");
+        QApplication::processEvents();
+        QMetaObject::invokeMethod(FindByName(d, "btnClose"), "click");
+    };
+    QString time;
+    Run([&] {
+        Tab(2);
+        Click("BtnCalculation");
+        time = Cell("StringGridResult", 1, 0);
+        Click("BtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    ASSERT_EQ(host->printDialogs, 1);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& s : {QStringLiteral("Calculation Report"), QStringLiteral("Title:Tank <T1> & T2"),
+                             QStringLiteral("Date:2026-12-14"), QStringLiteral("Tank Charge and Discharge"),
+                             QStringLiteral("Tank to Tank"), QStringLiteral("Tank 2 volume V2"),
+                             QStringLiteral("Balancing time"), time, QStringLiteral("Tank 2 adiabatic"),
+                             QStringLiteral("Version:")})
+        EXPECT_TRUE(printed.contains(s)) << s.toStdString() << "\n" << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("\f")), 1) << "one page";
+
+    QFile page(path("out/tank/report.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains("Title:Tank &lt;T1&gt; &amp; T2"));
+    EXPECT_TRUE(html.contains("<img border=\"0\" src=\"Chart.bmp\">"));
+    EXPECT_TRUE(html.contains(">Tank 2 volume V2</td>"));
+    EXPECT_TRUE(html.contains(">" + time + "</td>"));
+    const QImage chart(path("out/tank/Chart.bmp"));
+    EXPECT_EQ(chart.size(), QSize(629, 383));
+}
+
+}  // namespace
+}  // namespace vrx::charge::testing

@@ -1,0 +1,158 @@
+// The report of the list of systems through the window: three systems
+// printed into a PDF and exported as the page written by hand, the printer
+// chosen in the set-up used by the next Print, and an empty list.
+#include "FormHost.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+
+namespace vrx::consumption::testing {
+namespace {
+
+class Report : public ConsumptionWindow {
+protected:
+    // Works a dialog of the library that it keeps and shows again.
+    void WhenShown(const char* dialog, const std::function<void(QWidget*)>& work) {
+        host->dialogs[QString::fromLatin1(dialog)] = [work](QWidget* d) {
+            work(d);
+            d->setProperty("vrxAnswered", false);
+        };
+    }
+    static void Press(QWidget* dialog, const char* button) {
+        QMetaObject::invokeMethod(vrx::testing::FindByName(dialog, QString::fromLatin1(button)), "click");
+        QApplication::processEvents();
+    }
+    static QString PdfText(const QString& pdf) {
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
+    }
+    static QString PdfInfo(const QString& pdf, const QString& key) {
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        if (!info.waitForFinished(30000))
+            return {};
+        for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(key + u':'))
+                return line.mid(key.size() + 1).trimmed();
+        return {};
+    }
+    static int PdfPages(const QString& pdf) { return PdfInfo(pdf, "Pages").toInt(); }
+    // Width x height in points.
+    static QString PdfPageSize(const QString& pdf) { return PdfInfo(pdf, "Page size").section(' ', 0, 2); }
+    // Three systems: a cylinder and a rotary actuator with their products on
+    // nylon tubes, and an air blow; the cost is 2 $ per m3.
+    void ThreeSystems() {
+        host->type("EdtCompressedcost", "2");
+        Cylinder(0);
+        Pick("CmbLeft_Series", "TN nylon tube", "CmbLeft_Model", "TN0604");
+        host->click("BtnCopy");
+        Pick("CmbNt0_Series", "CA ISO cylinder", "CmbNt0_Model", "CA63-[]");
+        host->click("BtnCalculation");
+        host->type("EdtSysName", "Press <A> & B");
+        QTest::keyClick(host->widget("EdtSysName"), Qt::Key_A);
+        host->type("EdtSysName", "Press <A> & B");
+        host->click("BtnOk");
+        host->click("BtnReturn");
+
+        host->click("BtnRotary");
+        Pick("CmbNt1_Series", "RV vane actuator", "CmbNt1_Model", "RV20-180");
+        host->click("BtnCalculation");
+        host->click("BtnReturn");
+
+        host->click("BtnAirblow");
+        BlowInputs();
+        Choose("CmbNt3_Model", "KN-R1/8-15");
+        host->click("BtnCalculation");
+    }
+};
+
+QString GoldenPage() {
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/consumption_report.html"));
+}
+
+TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
+    const QString pdf = path("report.pdf"), again = path("landscape.pdf");
+    QDir().mkpath(path("out"));
+    host->printFiles = {pdf, again};
+    bool printEnabled = false;
+    Run([&] {
+        ThreeSystems();
+        printEnabled = host->enabled("BtnPrint");
+        WhenShown("frmSetSavePath", [&](QWidget* d) {
+            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "ediPath"))->setText(path("out"));
+            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "ediDir"))->setText("consumption");
+            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "ediFileName"))->setText("report");
+            Press(d, "btnOk");
+        });
+        WhenShown("frmPrint1_7", [&](QWidget* d) {
+            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edtTitle"))->setText("Plant <B> & Co");
+            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edtReg"))->setText("J. Smith");
+            vrx::testing::FindByName(d, "memComment")->setProperty("plainText", "a b\nc");
+            vrx::testing::FindByName(d, "dtpDate")->setProperty("date", QDate(2026, 12, 14));
+            Press(d, "btnPrint");
+            Press(d, "btnSave");
+            // The set-up turns the paper; the next Print prints on it.
+            vrx::testing::WhenWindowShows(
+                [](QWidget* w) { return qobject_cast<QPageSetupDialog*>(w) != nullptr; },
+                [](QWidget* w) {
+                    // As the user does: the dialog's own choice, then OK.
+                    auto* landscape = w->findChild<QRadioButton*>(QStringLiteral("landscape"));
+                    if (!landscape)
+                        ADD_FAILURE() << "no landscape choice";
+                    else
+                        landscape->click();
+                    static_cast<QPageSetupDialog*>(w)->accept();
+                },
+                [] { ADD_FAILURE() << "no printer set-up"; });
+            Press(d, "btnPrintSet");
+            Press(d, "btnPrint");
+            Press(d, "btnClose");
+        });
+        host->click("BtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_TRUE(printEnabled);
+    EXPECT_EQ(host->printDialogs, 2);
+    EXPECT_EQ(PdfPageSize(pdf), "595 x 842");  // A4 in points
+    EXPECT_EQ(PdfPageSize(again), "842 x 595");
+
+    const QString page = PdfText(pdf);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    for (const char* s : {"Calculation Report", "Title:Plant <B> & Co", "Registrant:J. Smith", "Date:2026-12-14",
+                          "Air Consumption", "Compressed-air cost", "2 $/m³(ANR)", "Press <A> & B", "CA ISO cylinder",
+                          "CA63-[]", "RV20-180", "KN-R1/8-15", "TN0604", "22.067", "1.265", "22.902", "46.234",
+                          "0.0924", "Rod side (Left)", "\"a b\",c", "Version: 1.0.00"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
+
+    QFile written(path("out/consumption/report.html")), golden(GoldenPage());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), golden.readAll().toStdString());
+}
+
+// An empty list prints the page header, the totals of 0 and the footer.
+TEST_F(Report, AnEmptyListPrintsItsFrameAndZeroTotals) {
+    const QString pdf = path("empty.pdf");
+    host->printFiles = {pdf};
+    Run([&] {
+        WhenShown("frmPrint1_7", [&](QWidget* d) {
+            Press(d, "btnPrint");
+            Press(d, "btnClose");
+        });
+        host->click("BtnPrint");
+    });
+    const QString page = PdfText(pdf);
+    EXPECT_EQ(host->printDialogs, 1);
+    for (const char* s : {"Calculation Report", "No.", "System name", "Total", "Version:"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(s))) << s << "\n" << page.toStdString();
+    EXPECT_FALSE(page.contains("Rod side"));
+}
+
+}  // namespace
+}  // namespace vrx::consumption::testing

@@ -1,0 +1,193 @@
+// The flow window laid out from the design: the target and the inputs in
+// the right column, the picture of the target and the chart in the white
+// area, the results on one or two lines in the bottom panel.
+#include "FlowCaclForm.h"
+
+#include "Buttons.h"
+#include "Layout.h"
+#include "chart/XYChart.h"
+
+#include <QLegend>
+
+namespace vrx::flow {
+
+namespace {
+
+using namespace frame::layout;
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// Input rows of the right column: label, field, unit, search button.
+constexpr int kLabelX = 10, kFieldX = 162, kFieldWidth = 68, kUnitX = 235, kSearchX = 310, kInputTop = 176;
+// Result lines of the bottom panel: label, field, unit; the choked display
+// puts "----" after the field and the P2 result after it.
+constexpr int kResLabelX = 12, kResFieldX = 196, kResFieldWidth = 110, kResUnitX = 312;
+constexpr int kResTop = 18, kResLine = 32;
+
+}  // namespace
+
+TFlowCaclForm::TFlowCaclForm(QWidget* parent)
+    : TCalculatorWindow({kCalculatorNumber, "FlowCaclForm", false}, parent) {
+    buildLayout();
+    doCreate();
+}
+
+// No frame, no grid lines, white, deaf to the mouse; the top axis frames
+// the plot; the legend at the bottom lists the b and the operating lines.
+void TFlowCaclForm::buildChart(QWidget* white) {
+    using ui::TChartAxisSide;
+    Chart1 = new ui::TXYChart(white, QStringLiteral("Chart1"));
+    Chart1->setBounds(90, 144, 473, 304);
+    Chart1->setFrameShape(QFrame::NoFrame);
+    Chart1->setBackground(Qt::white, Qt::white);
+    Chart1->setInteractive(false);
+    Chart1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (TChartAxisSide side : {TChartAxisSide::Left, TChartAxisSide::Bottom})
+        Chart1->setAxisGridVisible(side, false);
+    Chart1->setAxisVisible(TChartAxisSide::Top, true);
+    Chart1->setAxisLabelsVisible(TChartAxisSide::Top, false);
+    // In the order of FlowSeries: the b line, the operating line, the
+    // curve, the operating point, the part up to it (target P2).
+    Chart1->addSeries({.color = Qt::blue, .penStyle = Qt::DashDotDotLine});
+    Chart1->addSeries({.color = Qt::black, .penStyle = Qt::DotLine});
+    Chart1->addSeries({.color = Qt::red});
+    Chart1->addSeries({.points = true, .color = Qt::red, .markSize = 7});
+    Chart1->addSeries({.color = Qt::red, .penWidth = 3});
+    for (int s : {SeriesCurve, SeriesPoint, SeriesUpToPoint})
+        Chart1->setSeriesInLegend(s, false);
+    Chart1->setLegendVisible(true, Qt::AlignBottom);
+    QFont legend = Chart1->font();
+    legend.setPointSize(8);
+    Chart1->chart()->legend()->setFont(legend);
+}
+
+void TFlowCaclForm::buildLayout() {
+    lblSubTitle->setTag(800010004);
+    lblSubTitle->setCaption(Q("Flow Rate and Conductance"));
+
+    // The white area: the picture of the target over the chart.
+    QWidget* white = ShellPanel11->qwidget();
+    DBImage1 = new ui::TImage(white, QStringLiteral("DBImage1"));
+    DBImage1->setBounds(10, 8, 633, 130);
+    DBImage1->setStretch(true);
+    DBImage1->setProportional(true);
+    DBImage1->setCenter(true);
+    buildChart(white);
+    LblCharBottonTitle = HiddenCaption(white, "LblCharBottonTitle", 800130029, Q("Pressure ratio"));
+
+    buildInputs(pnlEdit->qwidget());
+    buildResults(ShellPanel12->qwidget());
+
+    const PickUpMenu pickUp = ConductancePickUpMenu(this);
+    PopupMenu1 = pickUp.menu;
+    ConductanceSearch1 = pickUp.search;
+    CompositionofConductance1 = pickUp.composition;
+
+    // Wiring.
+    sbtnCalc->OnClick = [this](ui::Component*) { sbtnCalcClick(); };
+    sbtnReset->OnClick = [this](ui::Component*) { calc().askReset(); };
+    skbtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };
+    skbtnDispay->OnClick = [this](ui::Component*) { skbtnDispayClick(); };
+    skbtnPrint->OnClick = [this](ui::Component*) { skbtnPrintClick(); };
+    skbtnMain->OnClick = [this](ui::Component*) { close(); };
+    RbQ->OnClick = [this](ui::Component*) { RbQClick(); };
+    RbConductance->OnClick = [this](ui::Component*) { RbConductanceClick(); };
+    RbP1->OnClick = [this](ui::Component*) { RbP1Click(); };
+    RbP2->OnClick = [this](ui::Component*) { RbP2Click(); };
+    RbC->OnClick = [this](ui::Component*) { RbCClick(); };
+    RbS->OnClick = [this](ui::Component*) { RbSClick(); };
+    for (const Input& in : inputs())
+        in.edit->OnChange = [this](ui::Component*) { EdtP1Change(); };
+    BtnSerch_C->OnClick = [this](ui::Component*) { BtnSerch_CClick(); };
+    BtnSerch_S->OnClick = [this](ui::Component*) { BtnSerch_SClick(); };
+    CompositionofConductance1->OnClick = [this](ui::Component*) { CompositionofConductance1Click(); };
+    ConductanceSearch1->OnClick = [this](ui::Component*) { ConductanceSearch1Click(); };
+}
+
+void TFlowCaclForm::buildInputs(QWidget* edit) {
+    LbLRp = Label(edit, "LbLRp", 800130021, Q("Required para."), kLabelX, 30);
+    LbLRp->setFontStyle(true, false, false);
+    PlTemp = Panel(edit, "PlTemp", {kLabelX, 50, 318, 112}, colour::EditPanel, ui::TBevelCut::bvNone);
+    QWidget* targets = PlTemp->qwidget();
+    RbQ = Radio(targets, "RbQ", 800130024, Q("Flow"), 6, 4, 306);
+    RbConductance = Radio(targets, "RbConductance", 800130025, Q("Conductance"), 6, 30, 306);
+    RbP1 = Radio(targets, "RbP1", 800130027, Q("Upstream pressure"), 6, 56, 306);
+    RbP2 = Radio(targets, "RbP2", 800130028, Q("Downstream pressure"), 6, 82, 306);
+
+    const RowColumns cols{kLabelX, kFieldX, kUnitX, kFieldWidth};
+    auto row = [&](int i) { return kInputTop + i * kRowHeight; };
+    const auto pressures = AddNumberRows(
+        edit, cols, row(0),
+        {{"LblP1", 800130013, "Upstream pressure P1", "EdtP1", item::P1, "BtnP1"},
+         {"LblP2", 800130014, "Downstream pressure P2", "EdtP2", item::P2, "BtnP2"}});
+    LblP1 = pressures[0].label, EdtP1 = pressures[0].field, BtnP1 = pressures[0].unit;
+    LblP2 = pressures[1].label, EdtP2 = pressures[1].field, BtnP2 = pressures[1].unit;
+    // C and S: the radio button names the given one; each has its pick-up button.
+    RbC = Radio(edit, "RbC", 800130022, Q("Sonic conductance C"), kLabelX - 2, row(2), kFieldX - kLabelX);
+    EdtC = NumberField(edit, "EdtC", item::C, kFieldX, row(2), kFieldWidth);
+    BtnC = Label(edit, "BtnC", item::C, QString(), kUnitX, row(2) + 3);
+    BtnSerch_C = GlyphButton(edit, QStringLiteral("BtnSerch_C"), SearchGlyph());
+    BtnSerch_C->setBounds(kSearchX, row(2), 24, kFieldHeight);
+    RbS = Radio(edit, "RbS", 800130023, Q("Effective area S"), kLabelX - 2, row(3), kFieldX - kLabelX);
+    EdtS = NumberField(edit, "EdtS", item::S, kFieldX, row(3), kFieldWidth);
+    BtnS = Label(edit, "BtnS", item::S, QString(), kUnitX, row(3) + 3);
+    BtnSerch_S = GlyphButton(edit, QStringLiteral("BtnSerch_S"), SearchGlyph());
+    BtnSerch_S->setBounds(kSearchX, row(3), 24, kFieldHeight);
+    const auto rest = AddNumberRows(edit, cols, row(4),
+                                    {{"LblB", 800130005, "Critical pressure ratio b", "EdtB", item::B},
+                                     {"LblT", 800130006, "Temperature T", "EdtT", item::T, "BtnT"},
+                                     {"LblQ", 800130007, "Flow Q", "EdtQ", item::Q, "BtnQ"}});
+    LblB = rest[0].label, EdtB = rest[0].field;
+    LblT = rest[1].label, EdtT = rest[1].field, BtnT = rest[1].unit;
+    LblQ = rest[2].label, EdtQ = rest[2].field, BtnQ = rest[2].unit;
+}
+
+void TFlowCaclForm::buildResults(QWidget* bottom) {
+    const RowColumns cols{kResLabelX, kResFieldX, kResUnitX, kResFieldWidth};
+    // Designed one above the other; every result but S shows on the first
+    // line, S on the second (see the stacking below).
+    const auto rows = AddNumberRows(
+        bottom, cols, kResTop,
+        {{"LblRes_Q", 800130010, "Flow Q", "EdtRes_Q", item::ResQ, "BtnRes_Q"},
+         {"LblRes_P1", 800130013, "Upstream pressure P1", "EdtRes_P1", item::ResP1, "BtnRes_P1"},
+         {"LblRes_C", 800130011, "Sonic conductance C", "EdtRes_C", item::ResC, "BtnRes_C"},
+         {"LblRes_S", 800130012, "Effective area S", "EdtRes_S", item::ResS, "BtnRes_S"},
+         {"LblRes_P2", 800130014, "Downstream pressure P2", "EdtRes_P2", item::ResP2, "BtnRes_P2"}});
+    LblRes_Q = rows[0].label, EdtRes_Q = rows[0].field, BtnRes_Q = rows[0].unit;
+    LblRes_P1 = rows[1].label, EdtRes_P1 = rows[1].field, BtnRes_P1 = rows[1].unit;
+    LblRes_C = rows[2].label, EdtRes_C = rows[2].field, BtnRes_C = rows[2].unit;
+    LblRes_S = rows[3].label, EdtRes_S = rows[3].field, BtnRes_S = rows[3].unit;
+    LblRes_P2 = rows[4].label, EdtRes_P2 = rows[4].field, BtnRes_P2 = rows[4].unit;
+    for (const ResultTrio& r : resultTrios()) {
+        r.field->setReadOnly(true);
+        r.field->setColor(ui::clYellow);
+    }
+    // Stacked so that every result shows at one place: C on the first line
+    // (the Q trio's), S on the second (the P1 trio's), then P1 and P2 on the first.
+    auto place = [](const ResultTrio& to, const ResultTrio& from) {
+        to.label->setBounds(from.label->left(), from.label->top(), to.label->width(), to.label->height());
+        to.field->setBounds(from.field->left(), from.field->top(), from.field->width(), from.field->height());
+        to.unit->setBounds(from.unit->left(), from.unit->top(), to.unit->width(), to.unit->height());
+    };
+    const ResultTrio q = trioOf(item::ResQ), p1 = trioOf(item::ResP1);
+    place(trioOf(item::ResC), q);
+    place(trioOf(item::ResS), p1);
+    place(p1, q);
+    place(trioOf(item::ResP2), q);
+    resQField_ = EdtRes_Q->geometry();
+    resQUnit_ = BtnRes_Q->geometry();
+
+    // The choked-flow display: "-0.1" at the Q field's place, "----" after it.
+    redt1 = NumberField(bottom, "redt1", 0, kResFieldX, kResTop, kResFieldWidth);
+    redt1->setReadOnly(true);
+    redt1->setColor(ui::clYellow);
+    redt1->setText(Q("-0.1"));
+    redt1->setVisible(false);
+    lbl1 = Label(bottom, "lbl1", 0, Q("----"), kResUnitX, kResTop + 3);
+    lbl1->setVisible(false);
+
+    labVersion = Label(bottom, "labVersion", 0, QString(), kResLabelX, 176);
+    labVersion->setFontColor(ui::clGray);
+}
+
+}  // namespace vrx::flow

@@ -1,0 +1,109 @@
+#pragma once
+// The print dialog of a calculator whose report takes its titles from the
+// dialog: the print dialog base with the three texts of the report (page
+// title, input and result section titles; localised by their tags, never
+// shown) and its showing (localised, laid out for the font size and, as
+// the calculator wants it, titled with the page title and centred or
+// keeping its own title "Print" and place); the header lines of the report
+// as the dialog's fields give them; and Print, Preview and PrintSet on the
+// report form a derived dialog gives. A library keeps one such dialog and
+// one report form between showings (KeptUntilExit, ShowKeptDialog).
+#include "FrmPrintSave.h"
+#include "PrintRes.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace vrx::frame {
+
+// How a print dialog titles itself when it shows.
+enum class TPrintDialogTitle {
+    PageTitle,  // the report's page title, the dialog centred on the screen
+    Print,      // its own title "Print" (tag 820010005), where it was left
+};
+
+class TReportPrintDialog : public TFrmPrintSave {
+    Q_OBJECT
+public:
+    // `name`: the dialog's name. A derived dialog adds its controls and
+    // then calls doCreate().
+    explicit TReportPrintDialog(const char* name, QWidget* parent = nullptr,
+                                TPrintDialogTitle title = TPrintDialogTitle::PageTitle);
+
+    ui::TLabel *lblInput, *lblOutput, *lblRepTtile;
+
+    void FormShow();
+
+    // Caption, ":" and the text of the title, the registrant and the date.
+    QString titleLine() const;
+    QString registrantLine() const;
+    QString dateLine() const;
+    // The comment's lines as one comma text.
+    QString commentText() const;
+    // A report's texts that come from this dialog, into the members of
+    // these names: the page and section titles, the header lines, the comment.
+    template <class ReportData>
+    void takeDialogTexts(ReportData& d) const {
+        d.pageTitle = lblRepTtile->caption();
+        d.titleLine = titleLine();
+        d.registrantLine = registrantLine();
+        d.dateLine = dateLine();
+        d.inputTitle = lblInput->caption();
+        d.resultTitle = lblOutput->caption();
+        d.comment = commentText();
+    }
+
+    // Print and Preview fill the report form first (fillReport), PrintSet
+    // does not; without a report form (printForm) they do nothing.
+    void btnPrintClick() override;
+    void btnPreviewClick() override;
+    void btnPrintSetClick() override;
+
+protected:
+    // The report form the buttons work on, made when there is none.
+    virtual TPrintResForm* printForm() { return nullptr; }
+    // The report form filled with what the report shows now.
+    virtual void fillReport() {}
+
+private:
+    TPrintDialogTitle title_;
+};
+
+// The titles of a report form from its report's texts: the page title,
+// the title, registrant and date lines, the calculator's name and the
+// section titles (labels and members of the names written below).
+template <class ReportForm, class ReportData>
+void FillReportTitles(ReportForm& f, const ReportData& d) {
+    f.LblPageTile->setCaption(d.pageTitle);
+    f.LblTitle->setCaption(d.titleLine);
+    f.LblRegistrant->setCaption(d.registrantLine);
+    f.LblDate->setCaption(d.dateLine);
+    f.LblModalName->setCaption(d.calculatorName);
+    f.LblInputTitle->setCaption(d.inputTitle);
+    f.LblResultTitle->setCaption(d.resultTitle);
+    f.QuickRep1->setReportTitle(d.pageTitle);
+}
+
+// The library's one object of class T, made on first use and freed when
+// the application ends (a dialog or report form kept between showings).
+template <class T>
+T& KeptUntilExit() {
+    static QPointer<T> kept;
+    if (!kept) {
+        kept = new T();
+        qAddPostRoutine([] { delete kept.data(); });
+    }
+    return *kept;
+}
+
+// Shows the library's kept dialog of class T modally over `window`: the
+// dialog reads the window while it shows (setWindow) and lets it go after.
+template <class T, class Window>
+void ShowKeptDialog(Window& window) {
+    T& dialog = KeptUntilExit<T>();
+    dialog.setWindow(&window);
+    dialog.showModal();
+    dialog.setWindow(nullptr);
+}
+
+}  // namespace vrx::frame

@@ -1,0 +1,180 @@
+// The x-y chart: series and axes as set, pictures of any size, plot areas
+// put in line, and the top axis that frames the plot.
+#include "chart/XYChart.h"
+#include "testing/Pixels.h"
+#include "testing/VrxTestApp.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vrx::ui;
+
+namespace {
+
+class XYChartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vrx::testing::EnsureApplication();
+        parent = std::make_unique<QWidget>();
+    }
+    std::unique_ptr<QWidget> parent;
+    TXYChart* make(const char* name) {
+        auto* c = new TXYChart(parent.get(), QString::fromLatin1(name));
+        c->setBounds(0, 0, 320, 240);
+        return c;
+    }
+};
+
+TEST_F(XYChartTest, SeriesHoldTheirPointsInTheirOrder) {
+    TXYChart* c = make("Chart1");
+    EXPECT_EQ(c->className(), "TXYChart");
+    const int line = c->addSeries({});
+    const int marks = c->addSeries({.points = true, .color = Qt::green});
+    EXPECT_EQ(c->seriesCount(), 2);
+    c->setPoints(line, {{2, 1}, {1, 3}});
+    c->addPoint(line, 3, 0);
+    c->addPoint(marks, 1, 1);
+    EXPECT_EQ(c->points(line), (QList<QPointF>{{2, 1}, {1, 3}, {3, 0}}));
+    c->clearSeries(line);
+    EXPECT_TRUE(c->points(line).isEmpty());
+    EXPECT_EQ(c->points(marks).size(), 1);
+    c->clearAllSeries();
+    EXPECT_TRUE(c->points(marks).isEmpty());
+    EXPECT_TRUE(c->points(7).isEmpty());  // no such series
+}
+
+TEST_F(XYChartTest, AxesTakeTheirRangeAndStepAndRefuseAnEmptyRange) {
+    TXYChart* c = make("Chart1");
+    EXPECT_TRUE(c->setAxisRange(TChartAxisSide::Left, 0, 0.55, 0.5));
+    EXPECT_TRUE(c->setAxisRange(TChartAxisSide::Bottom, 0, 100, 25));
+    EXPECT_DOUBLE_EQ(c->axisMax(TChartAxisSide::Left), 0.55);
+    EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Left), 0.5);
+    EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Bottom), 25);
+    EXPECT_FALSE(c->setAxisRange(TChartAxisSide::Left, 0, 0));
+    EXPECT_FALSE(c->setAxisRange(TChartAxisSide::Left, 0, std::nan("")));
+    EXPECT_DOUBLE_EQ(c->axisMax(TChartAxisSide::Left), 0.55);
+    c->setAxisTitle(TChartAxisSide::Left, "Pressure [MPa]");
+    EXPECT_EQ(c->axisTitle(TChartAxisSide::Left), "Pressure [MPa]");
+}
+
+TEST_F(XYChartTest, APointAtTheRangesCornersLiesAtThePlotAreasCorners) {
+    TXYChart* c = make("Chart1");
+    const int s = c->addSeries({});
+    c->setAxisRange(TChartAxisSide::Left, 0, 10);
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 4);
+    const QRectF plot = c->plotArea();
+    ASSERT_GT(plot.width(), 100);
+    EXPECT_NEAR(c->pointPosition(s, 0, 0).x(), plot.left(), 1.5);
+    EXPECT_NEAR(c->pointPosition(s, 0, 0).y(), plot.bottom(), 1.5);
+    EXPECT_NEAR(c->pointPosition(s, 4, 10).x(), plot.right(), 1.5);
+    EXPECT_NEAR(c->pointPosition(s, 4, 10).y(), plot.top(), 1.5);
+}
+
+TEST_F(XYChartTest, APictureOfAnotherSizeLeavesTheChartAsItWas) {
+    TXYChart* c = make("Chart1");
+    const int s = c->addSeries({.color = Qt::red, .penWidth = 3});
+    c->setAxisRange(TChartAxisSide::Left, 0, 1);
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 1);
+    c->setPoints(s, {{0, 0}, {1, 1}});
+    const QRectF before = c->plotArea();
+    const QImage big = c->picture(QSize(680, 500)).toImage();
+    ASSERT_EQ(big.size(), QSize(680, 500));
+    // The diagonal reaches across the whole picture, not just the chart's own size.
+    int redRight = 0, redLeft = 0;
+    for (int y = 0; y < big.height(); y += 2)
+        for (int x = 0; x < big.width(); x += 2)
+            if (vrx::testing::IsRed(big.pixelColor(x, y)))
+                ++(x > 400 ? redRight : redLeft);
+    EXPECT_GT(redRight, 20);
+    EXPECT_GT(redLeft, 20);
+    // For print: the same layout, with more pixels.
+    const QPixmap sharp = c->picture(QSize(340, 250), 2);
+    EXPECT_EQ(sharp.size(), QSize(680, 500));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(340, 250));
+    EXPECT_EQ(c->plotArea(), before);
+}
+
+TEST_F(XYChartTest, AlignedChartsShareTheLeftEdgeOfTheirPlotAreas) {
+    TXYChart* wide = make("Wide");
+    TXYChart* bare = make("Bare");
+    wide->setAxisRange(TChartAxisSide::Left, 0, 123456.5);
+    wide->setAxisTitle(TChartAxisSide::Left, "Velocity [m/s]");
+    bare->setAxisRange(TChartAxisSide::Left, -1, 1);
+    bare->setAxisLabelsVisible(TChartAxisSide::Left, false);
+    ASSERT_GT(wide->plotArea().left(), bare->plotArea().left() + 20);
+    AlignPlotAreas({wide, bare});
+    EXPECT_NEAR(wide->plotArea().left(), bare->plotArea().left(), 1.0);
+    EXPECT_NEAR(wide->plotArea().right(), bare->plotArea().right(), 1.0);
+    // Aligning again (new labels) starts from the charts' own needs.
+    wide->setAxisRange(TChartAxisSide::Left, 0, 1);
+    AlignPlotAreas({wide, bare});
+    EXPECT_NEAR(wide->plotArea().left(), bare->plotArea().left(), 1.0);
+}
+
+TEST_F(XYChartTest, TheLegendListsTheNamedSeriesItIsAskedToShow) {
+    TXYChart* c = make("Chart1");
+    const int iso = c->addSeries({});
+    const int adia = c->addSeries({.color = Qt::red});
+    const int marks = c->addSeries({.points = true});
+    c->setSeriesName(iso, "Isothermal");
+    c->setSeriesName(adia, "Adiabatic");
+    EXPECT_FALSE(c->legendVisible());
+    EXPECT_TRUE(c->legendNames().isEmpty());
+    c->setLegendVisible(true);
+    c->setSeriesInLegend(marks, false);
+    EXPECT_TRUE(c->legendVisible());
+    EXPECT_EQ(c->legendNames(), (QStringList{"Isothermal", "Adiabatic"}));
+    c->setSeriesInLegend(marks, true);
+    c->setSeriesName(marks, "View");
+    EXPECT_EQ(c->legendNames(), (QStringList{"Isothermal", "Adiabatic", "View"}));
+    // Out of the legend, still in the chart.
+    c->setSeriesInLegend(iso, false);
+    c->addPoint(iso, 1, 1);
+    EXPECT_EQ(c->legendNames(), (QStringList{"Adiabatic", "View"}));
+    EXPECT_EQ(c->points(iso).size(), 1);
+}
+
+// The columns between two x with ink (not white) at the row or next to it.
+int InkAlong(const QImage& img, int y, int fromX, int toX) {
+    auto ink = [](const QColor& c) { return c.lightness() < 235; };
+    int n = 0;
+    for (int x = fromX; x <= toX; ++x)
+        n += vrx::testing::CountPixelsNear(img, QPointF(x, y), 1, ink) > 0;
+    return n;
+}
+
+TEST_F(XYChartTest, TheTopAxisFramesThePlotOnceShownAndDrawsNoGridLines) {
+    TXYChart* c = make("Chart1");
+    c->setFrameShape(QFrame::NoFrame);
+    c->setAxisRange(TChartAxisSide::Left, 0, 10, 3);  // no tick at the plot's top
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 1.05, 0.1);
+    for (TChartAxisSide side : {TChartAxisSide::Left, TChartAxisSide::Bottom}) {
+        EXPECT_TRUE(c->axisGridVisible(side));
+        c->setAxisGridVisible(side, false);
+        EXPECT_FALSE(c->axisGridVisible(side));
+    }
+    EXPECT_FALSE(c->axisVisible(TChartAxisSide::Top));
+    EXPECT_FALSE(c->axisGridVisible(TChartAxisSide::Top));
+    EXPECT_EQ(c->chart()->axes().size(), 2);  // never set: not in the chart
+    auto topEdgeInk = [c] {
+        const QRectF plot = c->plotArea();
+        const int y = static_cast<int>(std::lround(plot.top()));
+        return InkAlong(c->picture().toImage(), y, static_cast<int>(plot.left()) + 10, static_cast<int>(plot.right()) - 10);
+    };
+    const int width = static_cast<int>(c->plotArea().width()) - 20;
+    EXPECT_LT(topEdgeInk(), width / 10);
+
+    EXPECT_TRUE(c->setAxisRange(TChartAxisSide::Top, 0, 1.05, 0.1));
+    EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Top), 0.1);
+    c->setAxisVisible(TChartAxisSide::Top, true);
+    c->setAxisLabelsVisible(TChartAxisSide::Top, false);
+    c->setAxisLineVisible(TChartAxisSide::Top, true);
+    EXPECT_TRUE(c->axisVisible(TChartAxisSide::Top));
+    EXPECT_EQ(c->chart()->axes(Qt::Horizontal).size(), 2);
+    EXPECT_FALSE(c->axisLabelsVisible(TChartAxisSide::Top));
+    EXPECT_FALSE(c->axisGridVisible(TChartAxisSide::Top));
+    EXPECT_GT(topEdgeInk(), width * 9 / 10);
+}
+
+}  // namespace
