@@ -5,22 +5,22 @@
 // screenshots of the input page, the composition window, the result page
 // and the print dialog, and the report as a PDF file, into the folder
 // given. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
-// the built program folder.
-//   characteristic_preview <folder> [language]
+// the built program folder and VRX_PREVIEW_LANGUAGE the language (default
+// English).
+//   characteristic_preview <folder>
 #include "testing/CalcHost.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
 
 extern "C" void ShowCharacteristicForm(uintptr_t host) noexcept;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = vrx::testing::PreviewFolder(argc, argv);
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
+    // A copy of the program folder takes the language.
     vrx::testing::ProgramFolder folder(qEnvironmentVariable("VRX_PROGRAM_DIR"));
-    QString settings = QString::fromUtf8(folder.read(QStringLiteral("System.ini")));
-    settings.replace(QStringLiteral("LanguageName=English"), QStringLiteral("LanguageName=") + language);
-    folder.write(QStringLiteral("System.ini"), settings.toUtf8());
+    const QString language = vrx::testing::UsePreviewLanguage();
     auto shot = [&](const QString& name) { vrx::testing::SaveScreen(out, language + u'_' + name); };
     vrx::testing::CalcHost host;
     host.dialogs[QStringLiteral("CompositionCaclForm")] = [&](QWidget* w) {
@@ -33,12 +33,20 @@ int main(int argc, char** argv) {
     };
     host.printFiles = {out + u'/' + language + QStringLiteral("_report.pdf")};
     host.dialogs[QStringLiteral("frmPrint2_11")] = [&](QWidget* d) {
+        vrx::testing::DescribeReport(d, QStringLiteral("Line 2"), QStringLiteral("J. Smith"), QDate(2026, 12, 14),
+                                     QStringLiteral("Checked on site"));
         shot(QStringLiteral("print.png"));
-        // The report printed into a PDF file beside the screenshots.
-        if (QObject* print = vrx::testing::FindByName(d, QStringLiteral("btnPrint")))
-            QMetaObject::invokeMethod(print, "click");
-        if (QObject* close = vrx::testing::FindByName(d, QStringLiteral("btnClose")))
-            QMetaObject::invokeMethod(close, "click");
+        // The report printed into a PDF file beside the screenshots, then previewed.
+        vrx::testing::ClickIn(d, "btnPrint");
+        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
+                                      [&](QWidget* w) {
+                                          w->setGeometry(0, 0, 1280, 1024);  // no window manager sizes it
+                                          shot(QStringLiteral("preview.png"));
+                                          w->close();
+                                      },
+                                      [] {});
+        vrx::testing::ClickIn(d, "btnPreview");
+        vrx::testing::ClickIn(d, "btnClose");
     };
     host.run(ShowCharacteristicForm, QStringLiteral("CharacteristicForm"), [&] {
         shot(QStringLiteral("input.png"));
