@@ -15,8 +15,8 @@ using namespace report;
 constexpr int kWidth = 718, kLine = 18, kInputsTop = 62, kColumnGap = 360;
 // Result tables: row height and column widths.
 constexpr int kCell = 20;
-constexpr int kTable1[4] = {140, 62, 62, 76};
-constexpr int kTable2[3] = {140, 124, 76};
+constexpr int kTable1[4] = {158, 58, 58, 68};
+constexpr int kTable2[3] = {158, 116, 68};
 
 TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 16) {
     auto* l = new TQRLabel(band, name);
