@@ -36,19 +36,7 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_MSG0901', 'German', 'Diese Berechnung ist nicht Teil dieses Programms. Schließen Sie dieses Fenster, um zum Hauptmenü zurückzukehren.'),
 ('R_MSG0901', 'Italian', 'Questo calcolo non fa parte di questo programma. Chiudere questa finestra per tornare al menu principale.'),
 ('R_MSG0901', 'Portuguese', 'Este cálculo não faz parte deste programa. Feche esta janela para voltar ao menu principal.'),
-('R_MSG0901', 'Russian', 'Этот расчёт не входит в состав данной программы. Закройте это окно, чтобы вернуться в главное меню.'),
--- Window of a calculation of this suite that is not available yet.
-('R_MSG0902', 'English', 'This calculation is being built and is not available yet. Close this window to return to the main menu.'),
-('R_MSG0902', 'Japanese', 'この計算は現在作成中のため、まだご利用いただけません。このウィンドウを閉じるとメインメニューに戻ります。'),
-('R_MSG0902', 'Chinese', '此计算正在开发中，暂时无法使用。关闭此窗口即可返回主菜单。'),
-('R_MSG0902', 'ChineseTraditional', '此計算正在開發中，暫時無法使用。關閉此視窗即可返回主選單。'),
-('R_MSG0902', 'Korean', '이 계산은 현재 개발 중이므로 아직 사용할 수 없습니다. 이 창을 닫으면 메인 메뉴로 돌아갑니다.'),
-('R_MSG0902', 'Spanish', 'Este cálculo está en desarrollo y todavía no está disponible. Cierre esta ventana para volver al menú principal.'),
-('R_MSG0902', 'French', 'Ce calcul est en cours de développement et n''est pas encore disponible. Fermez cette fenêtre pour revenir au menu principal.'),
-('R_MSG0902', 'German', 'Diese Berechnung wird gerade entwickelt und ist noch nicht verfügbar. Schließen Sie dieses Fenster, um zum Hauptmenü zurückzukehren.'),
-('R_MSG0902', 'Italian', 'Questo calcolo è in fase di sviluppo e non è ancora disponibile. Chiudere questa finestra per tornare al menu principale.'),
-('R_MSG0902', 'Portuguese', 'Este cálculo está em desenvolvimento e ainda não está disponível. Feche esta janela para voltar ao menu principal.'),
-('R_MSG0902', 'Russian', 'Этот расчёт находится в разработке и пока недоступен. Закройте это окно, чтобы вернуться в главное меню.');
+('R_MSG0901', 'Russian', 'Этот расчёт не входит в состав данной программы. Закройте это окно, чтобы вернуться в главное меню.');
 
 -- Captions of the main menu, by text key (digits 2-9 of the tag).
 INSERT INTO item_text (uid, lang, name) VALUES

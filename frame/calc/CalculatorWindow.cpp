@@ -155,7 +155,7 @@ void CalculatorCore::close() {
         // The texts as they stand: closing neither checks nor changes them.
         try {
             if (hooks_.calcSavesInputs())
-                SaveFormInfo(window_, QString());
+                SaveFormInfo(window_, QString(), hooks_.calcFormInfoKeyLines());
         } catch (const std::exception&) {
             // The inputs are not remembered; closing goes on.
         }

@@ -68,6 +68,9 @@ public:
     virtual void calcClosing() {}
     // What a history file carries besides the window's controls.
     virtual HistoryExtras calcHistoryExtras() { return {}; }
+    // What the window's section of "FormInfo.ini" carries besides its
+    // controls: "key=value" lines of the calculator's own state.
+    virtual QStringList calcFormInfoKeyLines() { return {}; }
     // Whether the showing restores the last inputs from "FormInfo.ini" and
     // the closing writes them there (a window opened to hand a value back
     // to another calculator may do neither).

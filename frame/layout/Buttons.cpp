@@ -24,6 +24,18 @@ ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const QStrin
     return r;
 }
 
+std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
+                                                          const RadioSpec& a, const RadioSpec& b, bool stacked) {
+    QWidget* p = Panel(parent, panel, bounds, colour::Panel, ui::TBevelCut::bvNone)->qwidget();
+    auto make = [p](const RadioSpec& s, int x, int y, int width) {
+        return Radio(p, s.name, s.tag, QString::fromUtf8(s.caption), x, y, width);
+    };
+    if (stacked)
+        return {make(a, 0, 2, bounds.width()), make(b, 0, 2 + kRowHeight, bounds.width())};
+    const int half = bounds.width() / 2;
+    return {make(a, 0, 2, half - 4), make(b, half, 2, half)};
+}
+
 QPixmap SearchGlyph() {
     QPixmap pm = Blank();
     QPainter p(&pm);

@@ -6,12 +6,25 @@
 #include "ui/Controls.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
+#include <utility>
 
 namespace vrx::frame::layout {
 
 // A radio button one field high.
 ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width);
+
+// Two radio buttons on a panel of their own (named `panel`, `bounds` on
+// the parent), so that the pair is exclusive by itself: side by side, or
+// one above the other (kRowHeight apart).
+struct RadioSpec {
+    const char* name;
+    int tag;
+    const char* caption;
+};
+std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
+                                                          const RadioSpec& a, const RadioSpec& b, bool stacked = false);
 
 // 16 x 16 pixels on a transparent ground; the cross also at another size.
 QPixmap SearchGlyph();

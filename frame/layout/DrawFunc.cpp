@@ -60,4 +60,15 @@ void PaintAsNameValueUnit(ui::TStringGrid& grid) {
                           ui::TStringGrid::DrawState state) { DrawNameValueUnitCell(*g, col, row, rect, canvas, state); };
 }
 
+void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice) {
+    ui::TStringGrid* g = &grid;
+    grid.OnDrawCell = [g, choice](ui::Component*, int col, int row, const QRect& rect, QPainter& canvas,
+                                  ui::TStringGrid::DrawState state) {
+        if (row % 2 == 0)
+            DrawGridTitleCell(*g, col, row, rect, canvas, state, Qt::AlignLeft);
+        else
+            DrawGridCell(*g, col, row, rect, canvas, state, choice);
+    };
+}
+
 }  // namespace vrx::frame

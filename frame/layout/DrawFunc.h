@@ -27,4 +27,8 @@ void DrawNameValueUnitCell(ui::TStringGrid& grid, int col, int row, const QRect&
 // Installs it as the grid's cell painter.
 void PaintAsNameValueUnit(ui::TStringGrid& grid);
 
+// The painter of a one-column summary of captions and choices: even rows
+// are title cells (left-aligned), odd rows plain cells with `choice` alignment.
+void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice);
+
 }  // namespace vrx::frame

@@ -116,6 +116,35 @@ ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, in
     return g;
 }
 
+ui::TImage* PictureBox(QWidget* parent, const char* name, const QRect& b) {
+    auto* img = new ui::TImage(parent, Name(name));
+    img->setBounds(b.x(), b.y(), b.width(), b.height());
+    img->setStretch(true);
+    img->setProportional(true);
+    img->setCenter(true);
+    return img;
+}
+
+ui::TStringGrid* DisplayGrid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows,
+                             int fixedRows, std::initializer_list<int> colWidths) {
+    ui::TStringGrid* g = Grid(parent, name, bounds, cols, rows, fixedRows, colWidths);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->setColor(colour::WorkArea);
+    g->setFrameShape(QFrame::NoFrame);
+    return g;
+}
+
+QWidget* FocusPark(QWidget* page) {
+    auto* park = new QWidget(page);
+    park->setObjectName(QStringLiteral("FocusPark"));
+    park->setFocusPolicy(Qt::StrongFocus);
+    park->setGeometry(-10, -10, 1, 1);
+    return park;
+}
+
 InputPageButtons AddInputPageButtons(QWidget* page) {
     InputPageButtons b;
     b.version = Label(page, "labVersion", 0, QString(), 14, 590);

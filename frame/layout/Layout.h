@@ -48,6 +48,17 @@ ui::TTabSheet* Page(ui::TPageControl* pages, const char* name, ui::TColor color,
 ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows, int fixedRows,
                       std::initializer_list<int> colWidths);
 
+// A picture shown whole in its box: stretched in proportion and centred.
+ui::TImage* PictureBox(QWidget* parent, const char* name, const QRect& bounds);
+// A grid that only shows: no scroll bars, selection, focus or frame, on the
+// grey of the work area.
+ui::TStringGrid* DisplayGrid(QWidget* parent, const char* name, const QRect& bounds, int cols, int rows,
+                             int fixedRows, std::initializer_list<int> colWidths = {});
+
+// A widget never seen that takes the keyboard focus off a page's grids
+// ("FocusPark"), on `page`.
+QWidget* FocusPark(QWidget* page);
+
 // The buttons of an input page, bottom right (Reset and Calculation Start
 // above Display History and Main Menu), and the version label bottom left,
 // at the design's places; the window wires them.

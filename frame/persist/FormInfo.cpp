@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 
 namespace vrx::frame {
 
@@ -179,24 +180,7 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
     return out;
 }
 
-// One section read once: keys without regard to case, the first one wins.
-class Section {
-public:
-    explicit Section(const QStringList& keyValues) {
-        for (const QString& line : keyValues) {
-            const int eq = line.indexOf(u'=');
-            if (eq <= 0)
-                continue;
-            const QString key = line.left(eq).trimmed().toLower();
-            if (!values_.contains(key))
-                values_.insert(key, line.mid(eq + 1).trimmed());
-        }
-    }
-    QString get(const QString& key, const QString& def) const { return values_.value(key.toLower(), def); }
-
-private:
-    QHash<QString, QString> values_;
-};
+using Section = SavedSection;
 
 int toInt(const QString& text) { return os::StrToInt(text.trimmed()); }
 
@@ -206,7 +190,7 @@ double toNumber(const QString& separator, QString text) {
 }
 
 void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
-    const QString sep = s.get(QStringLiteral("DecimalSeparator"), QStringLiteral("."));
+    const QString sep = s.separator();
     FormItemStore* store = FormItems();
     const bool history = scheme == Scheme::History;
     // Copy: restoring may fire handlers that change the window.
@@ -219,14 +203,14 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
         if (isClass(c, "TLabel", false)) {
             if (tag < 1 || tag > labelTagLimit(scheme))
                 continue;
-            const int unit = toInt(s.get(key(".UnitItem"), QStringLiteral("0")));
-            const QString caption = s.get(key(".Caption"), QStringLiteral("0"));
+            const int unit = toInt(s.text(key(".UnitItem"), QStringLiteral("0")));
+            const QString caption = s.text(key(".Caption"), QStringLiteral("0"));
             if (item)
                 store->setCurrentUnit(tag, unit, caption);
             c->setCaption(caption);
         } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
                    (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
-            QString text = s.get(key(".Text"), QStringLiteral("0"));
+            QString text = s.text(key(".Text"), QStringLiteral("0"));
             ConvertDecimalSeparator(sep, text);
             FormItemStore::InputValues v;
             if (item) {
@@ -234,9 +218,9 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
                 // it comes back as typed, the item keeps its value.
                 if (!os::TryStrToFloat(text, v.value))
                     v.value = store->inputValues(tag).value;
-                v.def = toNumber(sep, s.get(key(".defnum"), QStringLiteral("0")));
-                v.max = toNumber(sep, s.get(key(".InputMax"), QStringLiteral("0")));
-                v.min = toNumber(sep, s.get(key(".InputMin"), QStringLiteral("0")));
+                v.def = toNumber(sep, s.text(key(".defnum"), QStringLiteral("0")));
+                v.max = toNumber(sep, s.text(key(".InputMax"), QStringLiteral("0")));
+                v.min = toNumber(sep, s.text(key(".InputMin"), QStringLiteral("0")));
                 store->setInputValues(tag, v);
             }
             const bool combo = isClass(c, "TComboBox", false);
@@ -244,46 +228,46 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
                 setInputText(c, text);
         } else if (isClass(c, "TComboBox", false)) {
             auto* combo = dynamic_cast<ui::TComboBox*>(c->object());
-            combo->setItemIndex(toInt(s.get(key(".ItemIndex"), QStringLiteral("0"))));
+            combo->setItemIndex(toInt(s.text(key(".ItemIndex"), QStringLiteral("0"))));
             if (!history && item) {
                 FormItemStore::InputValues v = store->inputValues(tag);
-                v.def = toNumber(sep, s.get(key(".defnum"), QStringLiteral("0")));
-                v.max = toNumber(sep, s.get(key(".InputMax"), QStringLiteral("0")));
-                v.min = toNumber(sep, s.get(key(".InputMin"), QStringLiteral("0")));
+                v.def = toNumber(sep, s.text(key(".defnum"), QStringLiteral("0")));
+                v.max = toNumber(sep, s.text(key(".InputMax"), QStringLiteral("0")));
+                v.min = toNumber(sep, s.text(key(".InputMin"), QStringLiteral("0")));
                 store->setInputValues(tag, v);
             }
         } else if (isClass(c, "TRadioButton", false)) {
             dynamic_cast<ui::TRadioButton*>(c->object())
-                ->setChecked(s.get(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
+                ->setChecked(s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
         } else if (isClass(c, "TCheckBox", false)) {
             dynamic_cast<ui::TCheckBox*>(c->object())
-                ->setChecked(s.get(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
+                ->setChecked(s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
         } else if (isClass(c, "TStringGrid", false)) {
             auto* g = dynamic_cast<ui::TStringGrid*>(c->object());
             // Sizes come from a file that may not be ours: kept in bounds.
-            const int rows = std::clamp(toInt(s.get(key(".RowCount"), QStringLiteral("1"))), 0, kMaxGridRows);
-            const int cols = std::clamp(toInt(s.get(key(".ColCount"), QStringLiteral("1"))), 0, kMaxGridCols);
+            const int rows = std::clamp(toInt(s.text(key(".RowCount"), QStringLiteral("1"))), 0, kMaxGridRows);
+            const int cols = std::clamp(toInt(s.text(key(".ColCount"), QStringLiteral("1"))), 0, kMaxGridCols);
             g->setRowCount(rows);
             g->setColCount(cols);
             const QString prefix = n + (history ? QStringLiteral(".Cells[") : QStringLiteral("Cells["));
             const int firstRow = history ? (g->fixedRows() > 0 ? 1 : 0) : 1;
             for (int col = 0; col < cols; ++col)
                 for (int row = firstRow; row < rows; ++row) {
-                    QString text = s.get(prefix + QString::number(col) + u',' + QString::number(row) + u']',
+                    QString text = s.text(prefix + QString::number(col) + u',' + QString::number(row) + u']',
                                          QStringLiteral("0"));
                     ConvertDecimalSeparator(sep, text);
                     g->setCells(col, row, text);
                 }
         } else if (isClass(c, "TPageControl", false)) {
-            const int page = toInt(s.get(key(".ActivePageIndex"), QStringLiteral("0")));
+            const int page = toInt(s.text(key(".ActivePageIndex"), QStringLiteral("0")));
             auto* p = dynamic_cast<ui::TPageControl*>(c->object());
             if (page >= 0 && page < p->pageCount())
                 p->setActivePageIndex(page);
         } else if (history && isClass(c, "TSpeedButton", false)) {
             dynamic_cast<ui::TSpeedButton*>(c->object())
-                ->setDown(s.get(key(".Down"), QStringLiteral("True")) == QLatin1String("True"));
+                ->setDown(s.text(key(".Down"), QStringLiteral("True")) == QLatin1String("True"));
         } else if (history && isClass(c, "TSpinEdit", false)) {
-            c->object()->setProperty("value", toInt(s.get(key(".Value"), QStringLiteral("0"))));
+            c->object()->setProperty("value", toInt(s.text(key(".Value"), QStringLiteral("0"))));
         }
     }
 }
@@ -298,13 +282,46 @@ bool loadSection(ui::TForm& form, const QString& file, const QString& section, S
 
 }  // namespace
 
+SavedSection::SavedSection(const QStringList& keyValues) {
+    for (const QString& line : keyValues) {
+        const int eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        if (!values_.contains(key))
+            values_.insert(key, line.mid(eq + 1).trimmed());
+    }
+}
+
+bool SavedSection::has(const QString& key) const { return values_.contains(key.toLower()); }
+
+QString SavedSection::text(const QString& key, const QString& def) const { return values_.value(key.toLower(), def); }
+
+QString SavedSection::separator() const { return text(QStringLiteral("DecimalSeparator"), QStringLiteral(".")); }
+
+double SavedSection::number(const QString& key, double def) const {
+    if (!has(key))
+        return def;
+    QString t = text(key, QString());
+    ConvertDecimalSeparator(separator(), t);
+    double v = 0;
+    return os::TryStrToFloat(t, v) && std::isfinite(v) ? v : def;
+}
+
+int SavedSection::integer(const QString& key, int def) const {
+    int v = 0;
+    return os::TryStrToInt(text(key, QString()).trimmed(), v) ? v : def;
+}
+
 QString FormInfoPath() { return os::ProgramFile(QStringLiteral("FormInfo.ini")); }
 QString HistoryIniPath() { return os::ProgramFile(QStringLiteral("History.ini")); }
 
 FormItemStore* FormItems() { return storeSlot(); }
 void SetFormItems(FormItemStore* store) { storeSlot() = store; }
 
-void SaveFormInfo(ui::TForm& form, const QString& extraSection) {
+void SaveFormInfo(ui::TForm& form, const QString& extraSection) { SaveFormInfo(form, extraSection, {}); }
+
+void SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines) {
     const QString path = FormInfoPath();
     RegisterRunFile(QStringLiteral("FormInfo.ini"));
     os::IniFile ini(path);
@@ -320,7 +337,9 @@ void SaveFormInfo(ui::TForm& form, const QString& extraSection) {
         bytes += eol;
     QStringList lines;
     lines << u'[' + form.name() + u']';
-    lines << keyLines(form, Scheme::FormInfo);
+    QStringList keys = keyLines(form, Scheme::FormInfo);
+    const QString sepLine = keys.takeLast();
+    lines << keys << extraKeyLines << sepLine;
     for (const QString& l : lines)
         bytes += l.toUtf8() + eol;
     QSaveFile out(path);

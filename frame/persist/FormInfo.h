@@ -10,6 +10,7 @@
 // events that the window layer's rule gives to a change made by code.
 #include "ui/Component.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -53,6 +54,9 @@ QString HistoryIniPath();
 // Writes the window's section of "FormInfo.ini" (program folder) anew, at
 // the end of the file; `extraSection`, when not empty, is erased as well.
 void SaveFormInfo(ui::TForm& form, const QString& extraSection);
+// The same with the calculator's own "key=value" lines (its further state)
+// after the window's keys, before the closing "DecimalSeparator=..." line.
+void SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines);
 // Restores the window from its section; false (nothing changed) when the
 // file or the section is missing. Throws os::ConvertError on a value that
 // is not a number where one is expected (the values before it stay).
@@ -64,6 +68,25 @@ bool LoadHistoryIni(ui::TForm& form);
 // "DecimalSeparator=..." last. A calculator reads its own keys back from
 // section [History] of HistoryIniPath() after LoadHistoryIni.
 QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines = {});
+
+// A saved section's "key=value" lines, as a calculator reads its own keys
+// back after LoadFormInfo or LoadHistoryIni: keys without regard to case
+// (the first of a name counts), numbers in the decimal separator the
+// section names in its "DecimalSeparator" key ("." when it names none).
+class SavedSection {
+public:
+    explicit SavedSection(const QStringList& keyValues);
+    bool has(const QString& key) const;
+    QString text(const QString& key, const QString& def) const;
+    QString separator() const;
+    // `def` when the key is missing or its text is no finite number.
+    double number(const QString& key, double def) const;
+    // `def` when the key is missing or its text is no whole number.
+    int integer(const QString& key, int def) const;
+
+private:
+    QHash<QString, QString> values_;
+};
 
 // Largest grid a saved section may ask for (larger sizes are cut).
 constexpr int kMaxGridRows = 2000;

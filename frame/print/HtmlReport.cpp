@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-
+#include <algorithm>
 #include <memory>
 
 namespace vrx::frame {
@@ -116,12 +116,12 @@ const QString kClassicRuled = QStringLiteral(
 }  // namespace
 
 void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
-                        const QString& registrantLine, const QString& dateLine, bool centredTitle) {
+                        const QString& registrantLine, const QString& dateLine, const QString& titleTableAttributes) {
     const QString title = HtmlEscape(pageTitle);
     page << QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
                 QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
     page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
-                (centredTitle ? QStringLiteral(" align=\"center\" ") : QString()) +
+                titleTableAttributes +
                 QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + title +
                 QStringLiteral("</strong></font></div></td> </tr></table>");
     page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
@@ -131,10 +131,13 @@ void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QStri
                 kClassicRuled + HtmlEscape(dateLine) + QStringLiteral("</font></div></td></tr></table></div>");
 }
 
-QString HtmlClassicSection(const QString& title) {
-    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"300\" bgcolor = \"silver\">"
-                          "<font size=\"2\"><strong>") +
-           HtmlEscape(title) + QStringLiteral("</strong></font><br></td><td width =\"500\" ></td></tr></table>");
+QString HtmlClassicSection(const QString& title, int titleWidth) {
+    const int width = std::clamp(titleWidth, 0, 800);
+    return QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"%1\" bgcolor = \"silver\">"
+                          "<font size=\"2\"><strong>")
+               .arg(width) +
+           HtmlEscape(title) +
+           QStringLiteral("</strong></font><br></td><td width =\"%1\" ></td></tr></table>").arg(800 - width);
 }
 
 QString HtmlClassicFoot(const QString& comment) {

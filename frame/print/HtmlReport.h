@@ -30,11 +30,14 @@ void AddHtmlReportFoot(QStringList& page, const QString& comment);
 // registrant and date lines between two rules), a section title in a
 // silver cell over the left of the page, and its foot (the comment between
 // two rules, a blank after it so that an empty comment keeps its cell).
-// Every text is escaped. `centredTitle`: the title's table is centred on
-// the page too (the GLS page).
+// Every text is escaped. `titleTableAttributes` closes the opening tag of
+// the title's table as given (the page's own markup, never a text), e.g.
+// " align=\"center\"" for a centred title; `titleWidth` is the width of the
+// silver cell, the rest of the 800-pixel row stays empty.
 void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QString& titleLine,
-                        const QString& registrantLine, const QString& dateLine, bool centredTitle = false);
-QString HtmlClassicSection(const QString& title);
+                        const QString& registrantLine, const QString& dateLine,
+                        const QString& titleTableAttributes = QString());
+QString HtmlClassicSection(const QString& title, int titleWidth = 300);
 QString HtmlClassicFoot(const QString& comment);
 // A table cell's text: escaped, or "&nbsp" when empty.
 QString HtmlCellText(const QString& text);

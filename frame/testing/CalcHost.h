@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QPointer>
 #include <QScreen>
@@ -111,6 +113,16 @@ public:
         timer_.start();
     }
     QString lastBox() const { return boxes.empty() ? QString() : boxes.back().text; }
+    // The save-folder dialog of an HTML export, when it shows: the page
+    // `file` + ".html" in `folder`/`dir`, confirmed or cancelled.
+    void answerSaveFolder(const QString& folder, const QString& dir, const QString& file, bool confirm) {
+        dialogs[QStringLiteral("frmSetSavePath")] = [=](QWidget* d) {
+            qobject_cast<QLineEdit*>(FindByName(d, QStringLiteral("ediPath")))->setText(folder);
+            qobject_cast<QLineEdit*>(FindByName(d, QStringLiteral("ediDir")))->setText(dir);
+            qobject_cast<QLineEdit*>(FindByName(d, QStringLiteral("ediFileName")))->setText(file);
+            QMetaObject::invokeMethod(FindByName(d, QLatin1String(confirm ? "btnOk" : "btnCancel")), "click");
+        };
+    }
 
 private:
     QTimer timer_;
@@ -258,6 +270,20 @@ inline QString PdfText(const QString& pdf) {
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// Clicks a button of a dialog that runs its own loop (queued, as a user's click).
+inline void ClickIn(QWidget* dialog, const char* name) {
+    QMetaObject::invokeMethod(FindByName(dialog, QString::fromLatin1(name)), "click");
+}
+
+// Fills a print dialog's title, registrant, date and comment as a user types them.
+inline void DescribeReport(QWidget* dialog, const QString& title, const QString& registrant, const QDate& date,
+                           const QString& comment) {
+    qobject_cast<QLineEdit*>(FindByName(dialog, QStringLiteral("edtTitle")))->setText(title);
+    qobject_cast<QLineEdit*>(FindByName(dialog, QStringLiteral("edtReg")))->setText(registrant);
+    qobject_cast<QDateTimeEdit*>(FindByName(dialog, QStringLiteral("dtpDate")))->setDate(date);
+    qobject_cast<QPlainTextEdit*>(FindByName(dialog, QStringLiteral("memComment")))->setPlainText(comment);
 }
 
 // Calls `action` with the first visible top-level window that `match`
@@ -429,6 +455,28 @@ public:
         QApplication::processEvents();
         if (auto* m = find<QWidget>(QStringLiteral("popShellMenu")))
             m->hide();
+    }
+    // Picks a unit in the menu of a grid's unit cell, as the user does: the
+    // cell is pressed and the menu's entry `entry` ("n_" + unit number)
+    // chosen. False when the press opened no menu or the menu has no such entry.
+    bool chooseCellUnit(const QString& grid, int col, int row, const QString& entry) {
+        auto* g = qobject_cast<QTableWidget*>(widget(grid));
+        if (!g)
+            return false;
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        auto* menu = find<QWidget>(QStringLiteral("popShellMenu"));
+        if (!menu || !menu->isVisible())
+            return false;  // the press opened no menu
+        auto* a = qobject_cast<QAction*>(FindByName(menu, entry));
+        if (a) {
+            a->trigger();
+            QApplication::processEvents();
+        }
+        menu->hide();
+        return a != nullptr;
     }
     // Chooses a list entry as the user does.
     void choose(const QString& name, int index) {

@@ -6,6 +6,7 @@
 #include "ui/Form.h"
 
 #include <QImage>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace vrx::frame;
@@ -31,6 +32,24 @@ TEST(ButtonsTest, ARadioButtonStandsOneFieldHighAtItsPlace) {
     EXPECT_EQ(r->caption(), "Sonic conductance C");
     EXPECT_EQ(r->qwidget()->geometry(), QRect(12, 38, 130, layout::kFieldHeight));
     EXPECT_EQ(form.findComponent("RbC"), r);
+}
+
+// A pair of radio buttons on a panel of its own is exclusive by itself.
+TEST(ButtonsTest, ARadioPairStandsOnItsOwnPanelSideBySideOrOneAboveTheOther) {
+    vrx::testing::EnsureApplication();
+    vrx::ui::TForm form;
+    const auto [a, b] = layout::RadioPair(&form, "PnlA", {10, 10, 200, 24}, {"RbA", 11, "A"}, {"RbB", 12, "B"});
+    const auto [c, d] = layout::RadioPair(&form, "PnlC", {10, 40, 200, 60}, {"RbC", 13, "C"}, {"RbD", 14, "D"}, true);
+    EXPECT_EQ(a->qwidget()->geometry(), QRect(0, 2, 96, layout::kFieldHeight));
+    EXPECT_EQ(b->qwidget()->geometry(), QRect(100, 2, 100, layout::kFieldHeight));
+    EXPECT_EQ(d->qwidget()->geometry(), QRect(0, 2 + layout::kRowHeight, 200, layout::kFieldHeight));
+    EXPECT_EQ(std::make_tuple(a->tag(), b->caption(), d->name()), std::make_tuple(11, QString("B"), QString("RbD")));
+    EXPECT_EQ(a->qwidget()->parentWidget()->objectName(), "PnlA");
+    a->setChecked(true);
+    c->setChecked(true);
+    b->setChecked(true);
+    EXPECT_FALSE(a->checked());
+    EXPECT_TRUE(c->checked());
 }
 
 TEST(ButtonsTest, GlyphButtonsShowTheirPictureAndTakeNoTabStop) {

@@ -53,4 +53,25 @@ TEST(LayoutTest, AResultPageGetsItsButtonRowUnderTheWindowsNames) {
     }
 }
 
+TEST(LayoutTest, PicturesDisplayGridsAndTheFocusPark) {
+    vrx::testing::EnsureApplication();
+    vrx::ui::TForm form;
+    vrx::ui::TImage* img = layout::PictureBox(&form, "Image1", {1, 2, 30, 40});
+    EXPECT_EQ(img->geometry(), QRect(1, 2, 30, 40));
+    EXPECT_EQ(img->name(), "Image1");
+
+    vrx::ui::TStringGrid* g = layout::DisplayGrid(&form, "Grid", {0, 0, 300, 100}, 3, 4, 1, {50, 60});
+    EXPECT_EQ(std::make_tuple(g->colCount(), g->rowCount(), g->fixedRows()), std::make_tuple(3, 4, 1));
+    EXPECT_EQ(std::make_tuple(g->colWidths(0), g->colWidths(1)), std::make_tuple(50, 60));
+    EXPECT_EQ(g->selectionMode(), QAbstractItemView::NoSelection);
+    EXPECT_EQ(g->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(g->frameShape(), QFrame::NoFrame);
+
+    QWidget* park = layout::FocusPark(&form);
+    EXPECT_EQ(park->objectName(), "FocusPark");
+    EXPECT_EQ(park->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(QRect(0, 0, form.width(), form.height()).intersects(park->geometry()));
+}
+
 }  // namespace

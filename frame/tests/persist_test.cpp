@@ -3,6 +3,7 @@
 #include "FormInfo.h"
 #include "FormItemsForTests.h"
 #include "FrameTestSupport.h"
+#include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -160,6 +161,24 @@ TEST_F(PersistTest, CommaWrittenSectionIsReadUnderAPoint) {
     EXPECT_EQ(fresh.edtName->getText(), "line A");
     EXPECT_EQ(fresh.cmbSimple->text(), "7");
     EXPECT_DOUBLE_EQ(store.items[6].values.max, 9);
+}
+
+// A calculator's own keys in its FormInfo section, read back in the
+// separator they were written in.
+TEST_F(PersistTest, OwnKeysOfAFormInfoSectionComeBackInTheirSeparator) {
+    Window w;
+    vrx::os::SetDecimalSeparator(u',');
+    SaveFormInfo(w.form, "", {"Part.C[1]=0,75", "Part.CDisp[1]=1"});
+    const QStringList saved = lines("FormInfo.ini");
+    EXPECT_EQ(saved.mid(saved.size() - 3), QStringList({"Part.C[1]=0,75", "Part.CDisp[1]=1", "DecimalSeparator=,"}));
+    vrx::os::SetDecimalSeparator(u'.');
+    const SavedSection s(vrx::os::IniFile(path("FormInfo.ini")).readSectionValues("frmTest"));
+    EXPECT_DOUBLE_EQ(s.number("part.c[1]", 0), 0.75);
+    EXPECT_EQ(s.integer("Part.CDisp[1]", 0), 1);
+    EXPECT_DOUBLE_EQ(s.number("Part.C[2]", 5.0), 5.0);  // missing: the default
+    EXPECT_EQ(s.integer("Part.C[1]", 7), 7);            // no whole number
+    EXPECT_DOUBLE_EQ(SavedSection({"x=nan", "y=1.5"}).number("x", 2), 2);
+    EXPECT_EQ(SavedSection({"y=1.5"}).separator(), ".");
 }
 
 TEST_F(PersistTest, RestoringFiresOnlyWhatTheEventRuleSays) {

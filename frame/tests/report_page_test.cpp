@@ -86,16 +86,26 @@ TEST(ReportPage, TheClassicPageEscapesItsHeadSectionsAndComment) {
     EXPECT_TRUE(HtmlClassicFoot("\"a\",b").contains("&quot;a&quot;,b&nbsp"));
 }
 
-TEST(ReportPage, AClassicHeadCanCentreItsTitleTableAndEmptyCellsKeepABlank) {
-    QStringList plain, centred;
-    AddHtmlClassicHead(plain, "R", "T:", "R:", "D:");
-    AddHtmlClassicHead(centred, "R", "T:", "R:", "D:", true);
-    ASSERT_EQ(centred.size(), 3);
-    EXPECT_EQ(centred[0], plain[0]);
-    EXPECT_EQ(centred[1], "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
-                          "align=\"center\" ><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font>"
-                          "</div></td> </tr></table>");
-    EXPECT_EQ(centred[2], plain[2]);
+// A page may centre its title's table and widen its section titles; the
+// silver cell and the empty one always fill the 800-pixel row.
+TEST(ReportPage, TheClassicPageTakesItsTitleTablesAttributesAndSectionWidths) {
+    QStringList page;
+    AddHtmlClassicHead(page, "R", "T:", "Reg:", "D:", " align=\"center\" ");
+    EXPECT_EQ(page[1], "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                       "align=\"center\" ><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font></div>"
+                       "</td> </tr></table>");
+    const struct {
+        int width;
+        const char *silver, *rest;
+    } cases[] = {{300, "300", "500"}, {400, "400", "400"}, {900, "800", "0"}, {-5, "0", "800"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlClassicSection("A & B", c.width),
+                  QStringLiteral("<table align=\"center\" width =\"800\"><tr><td width =\"%1\" bgcolor = \"silver\">"
+                                 "<font size=\"2\"><strong>A &amp; B</strong></font><br></td><td width =\"%2\" ></td>"
+                                 "</tr></table>")
+                      .arg(c.silver, c.rest))
+            << c.width;
+    EXPECT_EQ(HtmlClassicSection("A & B"), HtmlClassicSection("A & B", 300));
     EXPECT_EQ(HtmlCellText(""), "&nbsp");
     EXPECT_EQ(HtmlCellText("a<b"), "a&lt;b");
 }

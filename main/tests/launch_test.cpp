@@ -103,9 +103,11 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
         // The calculators built so far, and the conductance search, open their own window.
         const QLatin1String library(e.library);
         for (const char* built :
-             {"Ambrel", "Umbrisk", "Pelmora", "Drovin", "Mivane", "Kostrel", "Nalverb", "Corvane", "Fyndle", "Gartusk"})
-            if (library == QLatin1String(built))
+             {"Ambrel", "Umbrisk", "Pelmora", "Quillet", "Drovin", "Mivane", "Kostrel", "Nalverb", "Corvane", "Fyndle", "Gartusk"}) {
+            if (library == QLatin1String(built)) {
                 EXPECT_FALSE(v.standIn);
+            }
+        }
 
         // The notice first, only where the table asks for it.
         const auto messages = fake.messages();
@@ -146,16 +148,13 @@ TEST_F(MainWindowTest, EveryLaunchButtonCallsItsEntryAndHandsTheWindowOverBothWa
     EXPECT_EQ(tags.size(), 29u);
 }
 
-TEST_F(MainWindowTest, StandInsSayWhetherTheCalculationIsOutsideOrStillBeingBuilt) {
+TEST_F(MainWindowTest, AStandInSaysThatTheCalculationIsNotPartOfTheSuite) {
     showMain();
-    const auto messageOf = [&](const char* button) {
-        Visit v;
-        CloseCalculatorWhenShown(v, w.get(), QRect(0, 0, 800, 600));
-        w->SkinButton1Click(find<frame::TSkinButton>(QString::fromLatin1(button)));
-        return v.message;
-    };
-    EXPECT_TRUE(messageOf("skbtn202").startsWith("This calculation is not part of this suite"));   // Holtran
-    EXPECT_TRUE(messageOf("skbtn211").startsWith("This calculation is being built"));               // Quillet
+    Visit v;
+    CloseCalculatorWhenShown(v, w.get(), QRect(0, 0, 800, 600));
+    w->SkinButton1Click(find<frame::TSkinButton>(QStringLiteral("skbtn202")));  // Holtran
+    EXPECT_TRUE(v.standIn);
+    EXPECT_TRUE(v.message.startsWith("This calculation is not part of this suite"));
 }
 
 TEST_F(MainWindowTest, TheConductanceSearchClosedWithoutAPickLeavesTheCallersValues) {

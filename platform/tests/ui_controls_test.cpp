@@ -404,4 +404,12 @@ TEST_F(UiTest, ADisabledFieldShowsItsTextInGreyOnSilver) {
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
 }
 
+// System colours follow the application's palette; plain ones are 0x00BBGGRR.
+TEST_F(UiTest, ColourIntegersBecomeColours) {
+    const QPalette pal = QApplication::palette();
+    EXPECT_EQ(ToQColor(clBtnFace), pal.color(QPalette::Button));
+    EXPECT_EQ(ToQColor(clInfoBk), pal.color(QPalette::ToolTipBase));
+    EXPECT_EQ(ToQColor(0x0080FF), QColor(0xFF, 0x80, 0x00));
+}
+
 }  // namespace

@@ -88,6 +88,7 @@ QColor ToQColor(TColor color) {
         case clHighlight: return pal.color(QPalette::Highlight);
         case clHighlightText: return pal.color(QPalette::HighlightedText);
         case clGrayText: return pal.color(QPalette::Disabled, QPalette::Text);
+        case clInfoBk: return pal.color(QPalette::ToolTipBase);
         default: return pal.color(QPalette::Window);
         }
     }

@@ -86,7 +86,8 @@ constexpr TColor clBlack = 0x000000, clWhite = 0xFFFFFF, clSilver = 0xC0C0C0, cl
                  clAqua = 0xFFFF00, clFuchsia = 0xFF00FF, clGreen = 0x008000, clMaroon = 0x000080;
 constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F), clWindow = static_cast<TColor>(0xFF000005),
                  clWindowText = static_cast<TColor>(0xFF000008), clHighlight = static_cast<TColor>(0xFF00000D),
-                 clHighlightText = static_cast<TColor>(0xFF00000E), clGrayText = static_cast<TColor>(0xFF000011);
+                 clHighlightText = static_cast<TColor>(0xFF00000E), clGrayText = static_cast<TColor>(0xFF000011),
+                 clInfoBk = static_cast<TColor>(0xFF000018);
 QColor ToQColor(TColor color);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };

@@ -12,8 +12,8 @@ namespace vrx::standin {
 
 namespace {
 
-// The message of each kind, and the tag of the button back to the menu.
-const char* MessageIdOf(Kind kind) { return kind == Kind::Outside ? "R_MSG0901" : "R_MSG0902"; }
+// The message, and the tag of the button back to the menu.
+constexpr const char* kMessageId = "R_MSG0901";
 constexpr int32_t kMainMenuButtonTag = 820010008;
 
 }  // namespace
@@ -23,7 +23,7 @@ constexpr int32_t kMainMenuButtonTag = 820010008;
 class TfrmStandIn : public frame::TfrmVrxCalcformFrame {
     Q_OBJECT
 public:
-    TfrmStandIn(int32_t buttonTag, Kind kind) : buttonTag_(buttonTag), kind_(kind) {
+    explicit TfrmStandIn(int32_t buttonTag) : buttonTag_(buttonTag) {
         setObjectName(QStringLiteral("frmStandIn"));
         QWidget* work = pnlShellMain->qwidget();
         lblMessage = new ui::TLabel(work, QStringLiteral("lblMessage"));
@@ -58,7 +58,7 @@ public:
             if (auto row = texts->find(frame::TextKeyOfTag(buttonTag_)))
                 setCaption(texts->name(*row));
         lblSubTitle->setCaption(caption());
-        lblMessage->setCaption(frame::GetMessageText(QString::fromLatin1(MessageIdOf(kind_)), dm.QryMessage));
+        lblMessage->setCaption(frame::GetMessageText(QString::fromLatin1(kMessageId), dm.QryMessage));
     }
 
     void FormActivate() override {
@@ -81,7 +81,6 @@ public:
 
 private:
     int32_t buttonTag_;
-    Kind kind_;
     void layOut() {
         if (!lblMessage)
             return;
@@ -111,12 +110,12 @@ TfrmStandIn* StandInForm = nullptr;
 
 }  // namespace
 
-void RunEntry(uintptr_t host, const char* exportName, int32_t buttonTag, Kind kind) noexcept {
+void RunEntry(uintptr_t host, const char* exportName, int32_t buttonTag) noexcept {
     LogCall(exportName, host);
     frame::RunCalculatorEntry(
         host,
         [&]() -> frame::TfrmVrxMainformFrame* {
-            StandInForm = new TfrmStandIn(buttonTag, kind);
+            StandInForm = new TfrmStandIn(buttonTag);
             return StandInForm;
         },
         [](frame::TfrmVrxMainformFrame&) {},

@@ -1,22 +1,16 @@
 #pragma once
 // What every calculator stand-in does: the entry-point sequence of a
 // calculator library around a window that says plainly that the
-// calculation is not here (an outside calculation, or one of this suite
-// that is still being built), so that a user is never misled.
+// calculation is not part of this suite, so that a user is never misled.
 #include <cstdint>
 
 namespace vrx::standin {
-
-enum class Kind {
-    Outside,      // a calculation that this suite does not contain
-    NotBuiltYet,  // a calculation of this suite that is not available yet
-};
 
 // The whole entry: takes the host handle, shows the window modally (it
 // takes over the main window's place and hides it on activation, and
 // hands its own geometry back on close), frees it. Never throws.
 // When the environment names a log file (VRX_STANDIN_LOG, set only by
 // tests), each call appends "<export> <host>" to it first.
-void RunEntry(uintptr_t host, const char* exportName, int32_t buttonTag, Kind kind) noexcept;
+void RunEntry(uintptr_t host, const char* exportName, int32_t buttonTag) noexcept;
 
 }  // namespace vrx::standin

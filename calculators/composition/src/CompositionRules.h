@@ -2,6 +2,8 @@
 // What the composition calculator knows without a window: its unit items,
 // pictures and grid columns, the record of a composition handed over in
 // "Tmp_R.ini", and the lists other calculators hand in.
+#include <drovin/HandOverFile.h>
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -10,7 +12,7 @@
 namespace vrx::composition {
 
 constexpr int kCalculatorNumber = 14;
-constexpr int kMaxParts = 10;
+constexpr int kMaxParts = drovin::kHandOverParts;
 
 // Unit items of calculator 14 (control tag = item number).
 namespace item {
@@ -32,29 +34,18 @@ enum class Pattern { Series = 0, Parallel = 1 };
 int PictureId(Pattern pattern, bool sonic);
 
 // One composition as another calculator hands it over (the window's record
-// of the same name): flags, row count, composed values and per part (index
-// 0 = part 1) the given-C and given-S flags, C, S, b, the window's working
-// b, model, length and the new-row flag. Values in the window's units.
-struct TCurParm {
-    bool IsDef = true;
-    int32_t RowCount = 2;
-    double ResC = 0, ResS = 0, ResB = 0;
-    std::array<bool, kMaxParts> CDisp{}, SDisp{};
-    std::array<double, kMaxParts> C{}, S{}, B{}, P{};
-    std::array<QString, kMaxParts> Model;
-    std::array<double, kMaxParts> Length{};
-    std::array<bool, kMaxParts> IsNew{};
+// of the same name): the hand-over file's image and, per part, the
+// window's working b.
+struct TCurParm : drovin::HandOverRecord {
+    std::array<double, kMaxParts> P{};
 };
 
 // "Tmp_R.ini" in the program folder.
 QString HandOverFilePath();
-// Section RecordData: missing keys take their defaults (IsDef 1, RowCount
-// 2, composed values 0, CDisp 1, SDisp 0, C 1, S 5, B 0.3, no model,
-// length 0, IsNew 1); RowCount is kept within 1..10.
+// The file as the window takes it (drovin/HandOverFile.h); RowCount is kept
+// within 1..10.
 TCurParm ReadHandOverFile(const QString& path);
-// Deletes the file and writes every key anew: IsDef, RowCount, ResC, ResS,
-// ResB, then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew.
-// False when it cannot be written.
+// Deletes the file and writes every key anew; false when it cannot be written.
 bool WriteHandOverFile(const QString& path, const TCurParm& record);
 
 // The models and lengths another calculator hands in, as the window takes

@@ -4,11 +4,8 @@
 
 #include "CompositionPrint.h"
 
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "report/Report.h"
@@ -16,14 +13,10 @@
 namespace vrx::composition::testing {
 namespace {
 
-using vrx::testing::FindByName;
 using vrx::testing::PdfText;
 using vrx::testing::ReadBytes;
 
-
-void Click(QWidget* dialog, const char* name) {
-    QMetaObject::invokeMethod(FindByName(dialog, QString::fromLatin1(name)), "click");
-}
+void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
 class Report : public CompositionHost {
 protected:
@@ -33,22 +26,13 @@ protected:
         Type(3, 2, "0.5");
         host->click("sbtnCalc");
     }
-    // Fills the print dialog's title, registrant, date and comment.
+    // The print dialog described as the page written by hand has it.
     static void Describe(QWidget* d) {
-        qobject_cast<QLineEdit*>(FindByName(d, "edtTitle"))->setText("Line <3> & \"B\"");
-        qobject_cast<QLineEdit*>(FindByName(d, "edtReg"))->setText("J. Smith");
-        qobject_cast<QDateTimeEdit*>(FindByName(d, "dtpDate"))->setDate(QDate(2026, 12, 14));
-        qobject_cast<QPlainTextEdit*>(FindByName(d, "memComment"))->setPlainText("first line\nsecond, with comma");
+        vrx::testing::DescribeReport(d, "Line <3> & \"B\"", "J. Smith", QDate(2026, 12, 14),
+                                     "first line\nsecond, with comma");
     }
     // The save-folder dialog answered with folder/out/page.html (or cancelled).
-    void AnswerSavePath(const QString& folder, bool confirm) {
-        host->dialogs["frmSetSavePath"] = [folder, confirm](QWidget* d) {
-            qobject_cast<QLineEdit*>(FindByName(d, "ediPath"))->setText(folder);
-            qobject_cast<QLineEdit*>(FindByName(d, "ediDir"))->setText("out");
-            qobject_cast<QLineEdit*>(FindByName(d, "ediFileName"))->setText("page");
-            Click(d, confirm ? "btnOk" : "btnCancel");
-        };
-    }
+    void AnswerSavePath(const QString& folder, bool confirm) { host->answerSaveFolder(folder, "out", "page", confirm); }
 };
 
 TEST_F(Report, TheHtmlPageMatchesThePageWrittenByHand) {

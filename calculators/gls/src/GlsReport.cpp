@@ -27,7 +27,8 @@ QString ReportValue(bool enabled, const QString& text, bool dash) {
 
 QStringList GlsHtmlLines(const GlsReportData& d) {
     QStringList page;
-    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine, true);
+    frame::AddHtmlClassicHead(page, d.pageTitle, d.titleLine, d.registrantLine, d.dateLine,
+                              QStringLiteral(" align=\"center\" "));
     page << frame::HtmlClassicSection(d.calculatorName);
     page << frame::HtmlClassicSection(d.inputTitle);
     page << QStringLiteral("<table align=\"center\" width =\"700\"><tr><td width =\"300\"><font size=\"2\">") +

@@ -8,6 +8,7 @@
 #include "CalculatorWindow.h"
 #include "Catalogue.h"
 #include "DbList.h"
+#include "PipingPrint.h"
 #include "PipeRules.h"
 #include "ResultPage.h"
 #include "Wizard.h"
@@ -17,7 +18,8 @@
 
 namespace vrx::pipesel {
 
-class TSelectionAirPipForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame> {
+class TSelectionAirPipForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame>,
+                            public piping::PipingReportWindow {
     Q_OBJECT
 public:
     explicit TSelectionAirPipForm(QWidget* parent = nullptr);
@@ -62,6 +64,7 @@ public:
     void BtnCancleClick();
     void BtnReturnClick();
     void BtnDispay2Click();
+    void BtnPrintClick();
     void RadioPairClick();
     void CircuitRadioClick();
     void EdtNumberPipingChange();
@@ -69,6 +72,9 @@ public:
     // The wizard's current step and the engine's records (tests, preview).
     int step() const { return wizard_.step; }
     const TUpperPipeOutRec& calcParm2() const { return CalcParm2; }
+    // What the report shows: the inputs, the chosen models, the pictures,
+    // the chart and the results as the pages show them.
+    piping::PipingReportContent reportContent() const override;
 
 protected:
     void calcCreated() override;

@@ -1,6 +1,7 @@
 // The three pages of the pipe selection window, laid out from the design.
 #include "SelectionAirPipForm.h"
 
+#include "Buttons.h"
 #include "DrawFunc.h"
 #include "Layout.h"
 
@@ -13,50 +14,6 @@ using namespace frame::layout;
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 const RowColumns kCols{12, 250, 366, 110};
-
-// Two radio buttons side by side (or one above the other) on a panel of
-// their own, so that each pair is exclusive by itself.
-struct RadioSpec {
-    const char* name;
-    int tag;
-    const char* caption;
-};
-std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
-                                                          RadioSpec a, RadioSpec b, bool stacked) {
-    ui::TPanel* p = Panel(parent, panel, bounds, colour::Panel, ui::TBevelCut::bvNone);
-    auto make = [p](const RadioSpec& s, int x, int y, int w) {
-        auto* r = new ui::TRadioButton(p->qwidget(), Q(s.name));
-        r->setTag(s.tag);
-        r->setCaption(Q(s.caption));
-        r->setBounds(x, y, w, 20);
-        return r;
-    };
-    if (stacked)
-        return {make(a, 0, 2, bounds.width()), make(b, 0, 2 + kRowHeight, bounds.width())};
-    const int half = bounds.width() / 2;
-    return {make(a, 0, 2, half - 4), make(b, half, 2, half)};
-}
-
-ui::TImage* Picture(QWidget* parent, const char* name, const QRect& b) {
-    auto* img = new ui::TImage(parent, Q(name));
-    img->setBounds(b.x(), b.y(), b.width(), b.height());
-    img->setStretch(true);
-    img->setProportional(true);
-    img->setCenter(true);
-    return img;
-}
-
-ui::TStringGrid* SummaryGrid(QWidget* parent, const char* name, const QRect& b, int cols, int rows,
-                             std::initializer_list<int> widths) {
-    ui::TStringGrid* g = Grid(parent, name, b, cols, rows, 0, widths);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setFocusPolicy(Qt::NoFocus);
-    g->setColor(colour::WorkArea);
-    g->setFrameShape(QFrame::NoFrame);
-    return g;
-}
 
 }  // namespace
 
@@ -71,11 +28,7 @@ TSelectionAirPipForm::TSelectionAirPipForm(QWidget* parent)
     buildInputPage();
     buildStepPage();
     buildResultPage();
-    // Takes the keyboard focus off the result grids; never seen.
-    focusPark_ = new QWidget(PageResult->qwidget());
-    focusPark_->setObjectName(QStringLiteral("FocusPark"));
-    focusPark_->setFocusPolicy(Qt::StrongFocus);
-    focusPark_->setGeometry(-10, -10, 1, 1);
+    focusPark_ = FocusPark(PageResult->qwidget());
     doCreate();
 }
 
@@ -154,9 +107,9 @@ void TSelectionAirPipForm::buildInputPage() {
 
     // The circuit as pictures: regulator, valve, branches.
     QWidget* pictures = Panel(page, "PnlCircuitPicture", {520, 8, 482, 262}, ui::clWhite)->qwidget();
-    Image1 = Picture(pictures, "Image1", {6, 10, 120, 240});
-    Image2 = Picture(pictures, "Image2", {126, 10, 120, 240});
-    Image3 = Picture(pictures, "Image3", {246, 10, 230, 240});
+    Image1 = PictureBox(pictures, "Image1", {6, 10, 120, 240});
+    Image2 = PictureBox(pictures, "Image2", {126, 10, 120, 240});
+    Image3 = PictureBox(pictures, "Image3", {246, 10, 230, 240});
 
     const InputPageButtons buttons = AddInputPageButtons(page);
     labVersion = buttons.version;
@@ -204,7 +157,7 @@ void TSelectionAirPipForm::buildStepPage() {
 
     Label(page, "Label1", 820010010, Q("Series information"), 606, 92)->setFontStyle(true, false, false);
     QWidget* info = Panel(page, "PlSeriesInfo", {606, 112, 394, 430}, ui::clWhite)->qwidget();
-    ImgSeries = Picture(info, "ImgSeries", {2, 2, 390, 146});
+    ImgSeries = PictureBox(info, "ImgSeries", {2, 2, 390, 146});
     PlNote = Panel(info, "PlNote", {2, 148, 390, 280}, ui::clWhite, ui::TBevelCut::bvNone);
     MemoNote = new ui::TMemo(PlNote->qwidget(), QStringLiteral("MemoNote"));
     MemoNote->setBounds(0, 0, 390, 280);
@@ -239,34 +192,25 @@ void TSelectionAirPipForm::buildResultPage() {
         piping::ChartStyle{});
 
     Label(page, "LblInputItem", 820010011, Q("Input items"), 590, 8)->setFontStyle(true, false, false);
-    StringGridInput = SummaryGrid(page, "StringGridInput", {590, 28, 410, 190}, 3, 9, {200, 100, 100});
+    StringGridInput = DisplayGrid(page, "StringGridInput", {590, 28, 410, 190}, 3, 9, 0, {200, 100, 100});
     frame::PaintAsNameValueUnit(*StringGridInput);
-    StringGridInput2 = SummaryGrid(page, "StringGridInput2", {590, 246, 200, 211}, 1, 10, {200});
+    StringGridInput2 = DisplayGrid(page, "StringGridInput2", {590, 246, 200, 211}, 1, 10, 0, {200});
     Label(page, "LblSelect", 800400050, Q("Selected models"), 800, 226)->setFontStyle(true, false, false);
-    StringGridInput3 = SummaryGrid(page, "StringGridInput3", {800, 246, 200, 211}, 1, 10, {200});
+    StringGridInput3 = DisplayGrid(page, "StringGridInput3", {800, 246, 200, 211}, 1, 10, 0, {200});
     // One-column summaries: captions on even rows, choices on odd rows.
-    for (ui::TStringGrid* g : {StringGridInput2, StringGridInput3}) {
-        const Qt::Alignment choice = g == StringGridInput2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        g->OnDrawCell = [g, choice](ui::Component*, int col, int row, const QRect& rect, QPainter& p,
-                                    ui::TStringGrid::DrawState s) {
-            if (row % 2 == 0)
-                frame::DrawGridTitleCell(*g, col, row, rect, p, s, Qt::AlignLeft);
-            else
-                frame::DrawGridCell(*g, col, row, rect, p, s, choice);
-        };
-    }
+    frame::PaintAsCaptionAndChoice(*StringGridInput2, Qt::AlignHCenter);
+    frame::PaintAsCaptionAndChoice(*StringGridInput3, Qt::AlignLeft);
 
     QWidget* pictures = Panel(page, "PnlResultPicture", {590, 462, 410, 116}, ui::clWhite)->qwidget();
-    Image4 = Picture(pictures, "Image4", {4, 4, 100, 108});
-    Image5 = Picture(pictures, "Image5", {104, 4, 100, 108});
-    Image6 = Picture(pictures, "Image6", {204, 4, 202, 108});
+    Image4 = PictureBox(pictures, "Image4", {4, 4, 100, 108});
+    Image5 = PictureBox(pictures, "Image5", {104, 4, 100, 108});
+    Image6 = PictureBox(pictures, "Image6", {204, 4, 202, 108});
 
     const ResultPageButtons buttons = AddResultPageButtons(page);
     BtnReturn = buttons.back, BtnPrint = buttons.print, BtnSave = buttons.save;
     BtnDispay2 = buttons.history, BtnMain2 = buttons.mainMenu;
-    // The report comes with a later version; until then there is nothing to print.
-    BtnPrint->setEnabled(false);
     BtnReturn->OnClick = [this](ui::Component*) { BtnReturnClick(); };
+    BtnPrint->OnClick = [this](ui::Component*) { BtnPrintClick(); };
     BtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };
     BtnDispay2->OnClick = [this](ui::Component*) { BtnDispay2Click(); };
     BtnMain2->OnClick = [this](ui::Component*) { close(); };

@@ -121,17 +121,7 @@ protected:
     }
     // A press on a unit cell of a result grid, then the unit of the menu.
     void ChooseUnit(const char* grid, int col, int row, const char* unit) {
-        QTableWidget* g = Table(grid);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-        auto* a = host->find<QAction>(unit);
-        ASSERT_TRUE(a) << unit;
-        a->trigger();
-        QApplication::processEvents();
-        if (auto* m = host->find<QWidget>("popShellMenu"))
-            m->hide();
+        EXPECT_TRUE(host->chooseCellUnit(grid, col, row, unit)) << grid << " " << col << "," << row << " " << unit;
     }
     QList<QPointF> ChartLine(int series) {
         auto* view = host->find<QChartView>("Chart1");

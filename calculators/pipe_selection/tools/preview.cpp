@@ -2,36 +2,48 @@
 // the library's export on the shared calculator host in a copy of the
 // program folder with the language given, walks the wizard for a circuit
 // of three end pipes and writes screenshots of every page into the folder
-// given. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
-// the built program folder.
-//   pipe_selection_preview <folder> [language]
+// given, with the report printed into a PDF file beside them and the print
+// dialog. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
+// the built program folder and VRX_PREVIEW_LANGUAGE the language (default
+// English).
+//   pipe_selection_preview <folder>
 #include "testing/CalcHost.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QPrintPreviewDialog>
 
 extern "C" void ShowSelectionAirPipForm(uintptr_t host) noexcept;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("English");
-    QDir().mkpath(out);
+    const QString out = vrx::testing::PreviewFolder(argc, argv);
+    // A copy of the program folder takes the language.
     vrx::testing::ProgramFolder folder(qEnvironmentVariable("VRX_PROGRAM_DIR"));
-    QString settings = QString::fromUtf8(folder.read(QStringLiteral("System.ini")));
-    settings.replace(QStringLiteral("LanguageName=English"), QStringLiteral("LanguageName=") + language);
-    folder.write(QStringLiteral("System.ini"), settings.toUtf8());
-    auto shot = [&](const QString& name) {
-        for (int i = 0; i < 30; ++i)
-            QTest::qWait(10);
-        QApplication::primaryScreen()->grabWindow(0).save(out + u'/' + language + u'_' + name);
-    };
+    const QString language = vrx::testing::UsePreviewLanguage();
+    auto shot = [&](const QString& name) { vrx::testing::SaveScreen(out, language + u'_' + name); };
     vrx::testing::CalcHost host;
+    host.printFiles = {out + u'/' + language + QStringLiteral("_report.pdf")};
+    host.dialogs[QStringLiteral("frmPrint2_10")] = [&](QWidget* d) {
+        vrx::testing::DescribeReport(d, QStringLiteral("Line 2"), QStringLiteral("J. Smith"), QDate(2026, 12, 14),
+                                     QStringLiteral("Checked on site"));
+        shot(QStringLiteral("print.png"));
+        // The report printed into a PDF file beside the screenshots, then previewed.
+        vrx::testing::ClickIn(d, "btnPrint");
+        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
+                                      [&](QWidget* w) {
+                                          w->setGeometry(0, 0, 1280, 1024);  // no window manager sizes it
+                                          shot(QStringLiteral("preview.png"));
+                                          w->close();
+                                      },
+                                      [] {});
+        vrx::testing::ClickIn(d, "btnPreview");
+        vrx::testing::ClickIn(d, "btnClose");
+    };
     host.run(ShowSelectionAirPipForm, QStringLiteral("SelectionAirPipForm"), [&] {
-        shot("input.png");
+        shot(QStringLiteral("input.png"));
         host.click("RbSymmetry");
         host.type("EdtNumberPiping", "4");
-        shot("input4.png");
+        shot(QStringLiteral("input4.png"));
         host.type("EdtNumberPiping", "3");
         host.click("RbAsymmertry");
         host.click("BtnCalculation");
@@ -40,7 +52,8 @@ int main(int argc, char** argv) {
             shot(QString::fromLatin1(s));
             host.click("BtnStepNext");
         }
-        shot("result.png");
+        shot(QStringLiteral("result.png"));
+        host.click("BtnPrint");
     });
     return 0;
 }

@@ -58,7 +58,10 @@ PressureResultPage::PressureResultPage(QWidget* page, const Bounds& b, const Cha
     Chart1->setLeftLabelsVisible(style.leftLabels);
     // The Min. line first, so that the Max. line and its marks lie on top.
     Chart1->addLineSeries({2, QColor(30, 90, 200), false, {}, {}});
-    Chart1->addLineSeries({2, QColor(220, 40, 40), true, style.markBackground, {}});
+    std::function<QString(double)> markText;
+    if (style.markDecimals >= 0)
+        markText = [d = style.markDecimals](double v) { return ResultText(v, d); };
+    Chart1->addLineSeries({2, QColor(220, 40, 40), true, style.markBackground, markText});
 
     StringGridResult = MakeGrid(page, "StringGridResult", b.result, ResultTable::kCols1, ResultTable::kRows1, 1);
     StringGridResult2 = MakeGrid(page, "StringGridResult2", b.result2, ResultTable::kCols2, ResultTable::kRows2, 0);

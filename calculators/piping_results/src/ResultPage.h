@@ -26,6 +26,9 @@ struct ChartStyle {
     bool roundToThree = true;      // plotted values and axis top rounded to three places
     bool leftLabels = true;        // the left axis shows its numbers
     QColor markBackground;         // behind the Max. line's marks; invalid: none
+    // The marks' text: the value rounded to this many places, without
+    // trailing zeros (-1: the value as plotted).
+    int markDecimals = -1;
 };
 
 class PressureResultPage : public QObject {

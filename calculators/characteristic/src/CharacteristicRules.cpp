@@ -1,0 +1,163 @@
+#include "CharacteristicRules.h"
+
+#include "FormInfo.h"
+#include "UFunc.h"
+#include "os/NumberText.h"
+
+#include <algorithm>
+
+namespace vrx::charact {
+
+namespace {
+
+const char* const kPrefixes[kPipes] = {"CurRecordData_A.", "CurRecordData_B.", "CurRecordData_C."};
+
+QString Key(int pipe, const char* field, int part) {
+    return QLatin1String(kPrefixes[pipe]) + QLatin1String(field) + u'[' + QString::number(part) + u']';
+}
+
+}  // namespace
+
+TCurParm ResetRecord() {
+    TCurParm r;
+    r.IsDef = true;
+    r.RowCount = 2;
+    r.CDisp.fill(true);
+    r.SDisp.fill(false);
+    r.C.fill(1.0);
+    r.S.fill(5.0);
+    r.B.fill(0.3);
+    r.IsNew.fill(true);
+    return r;
+}
+
+TCurParm HandOverImage(const TCurParm& pipe, const std::vector<CompositionRow>& rows, const QString& cText,
+                       const QString& bText) {
+    TCurParm r = ResetRecord();
+    r.RowCount = static_cast<int32_t>(std::min<size_t>(rows.size(), kMaxParts));
+    r.IsDef = r.RowCount == 0;
+    double v = 0;
+    if (os::TryStrToFloat(cText.trimmed(), v)) {
+        r.ResC = v;
+        r.ResS = 5 * v;
+    }
+    if (os::TryStrToFloat(bText.trimmed(), v))
+        r.ResB = v;
+    for (size_t i = 0; i < static_cast<size_t>(r.RowCount); ++i) {
+        r.CDisp[i] = pipe.CDisp[i];
+        r.SDisp[i] = pipe.SDisp[i];
+        r.C[i] = pipe.C[i];
+        r.S[i] = pipe.S[i];
+        r.B[i] = pipe.B[i];
+        r.Model[i] = rows[i].model;
+        double length = 0;
+        r.Length[i] = os::TryStrToFloat(rows[i].length.trimmed(), length) ? length : 0;
+    }
+    return r;
+}
+
+void TakeComposition(TCurParm& pipe, const TCurParm& confirmed) {
+    pipe.IsDef = false;
+    pipe.RowCount = std::clamp(confirmed.RowCount, 0, kMaxParts);
+    pipe.ResC = confirmed.ResC;
+    pipe.ResS = confirmed.ResS;
+    pipe.ResB = confirmed.ResB;
+    for (size_t i = 0; i < static_cast<size_t>(pipe.RowCount); ++i) {
+        pipe.CDisp[i] = confirmed.CDisp[i];
+        pipe.SDisp[i] = confirmed.SDisp[i];
+        pipe.C[i] = confirmed.C[i];
+        pipe.S[i] = confirmed.S[i];
+        pipe.B[i] = confirmed.B[i];
+        pipe.Model[i] = confirmed.Model[i];
+        pipe.Length[i] = confirmed.Length[i];
+    }
+}
+
+std::vector<CompositionRow> RowsOf(const TCurParm& record) {
+    std::vector<CompositionRow> rows;
+    for (size_t i = 0; i < static_cast<size_t>(std::clamp(record.RowCount, 0, kMaxParts)); ++i)
+        rows.push_back({record.Model[i], record.Length[i] == 0 ? QString() : os::FloatToStr(record.Length[i])});
+    return rows;
+}
+
+QStringList CompositionKeyLines(const std::array<TCurParm, kPipes>& pipes) {
+    QStringList lines;
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        for (int p = 0; p < kPipes; ++p) {
+            const TCurParm& r = pipes[static_cast<size_t>(p)];
+            lines << Key(p, "CDisp", n) + (r.CDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
+                  << Key(p, "SDisp", n) + (r.SDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
+                  << Key(p, "C", n) + u'=' + os::FloatToStr(r.C[i]) << Key(p, "S", n) + u'=' + os::FloatToStr(r.S[i])
+                  << Key(p, "B", n) + u'=' + os::FloatToStr(r.B[i]);
+        }
+    }
+    return lines;
+}
+
+void ReadCompositionKeys(const QStringList& sectionLines, std::array<TCurParm, kPipes>& pipes) {
+    const frame::SavedSection s(sectionLines);
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        for (int p = 0; p < kPipes; ++p) {
+            TCurParm& r = pipes[static_cast<size_t>(p)];
+            r.CDisp[i] = s.integer(Key(p, "CDisp", n), 1) != 0;
+            r.SDisp[i] = s.integer(Key(p, "SDisp", n), 0) != 0;
+            r.C[i] = s.number(Key(p, "C", n), 1.0);
+            r.S[i] = s.number(Key(p, "S", n), 5.0);
+            r.B[i] = s.number(Key(p, "B", n), 0.3);
+        }
+    }
+}
+
+EngineRecords BuildEngineRecords(const Circuit& circuit, const std::function<double(int)>& value) {
+    EngineRecords r;
+    TUpperPipeInRec& in = r.in;
+    for (const auto& [itemNo, field] : {std::pair{item::EndCount, &TUpperPipeInRec::EndCount},
+                                        std::pair{item::NozzlesPerEnd, &TUpperPipeInRec::NozzlesPerEnd}}) {
+        if (!frame::ReadWholeNumber(value(itemNo), in.*field, r.message)) {
+            r.badItem = itemNo;
+            return r;
+        }
+    }
+    in.Distance = value(item::Distance);
+    in.UseRegulator = circuit.regulator ? 1 : 0;
+    in.Symmetric = circuit.symmetric ? 1 : 0;
+    in.NozzleDia = value(item::NozzleDia);
+    in.PressKind2 = 1;
+    in.SupplyPress = value(item::Supply);
+    in.NozzleB = 0.5;
+    in.UpperB = 0.5;
+    in.Temp = 20.0;
+    const bool middle = in.EndCount >= 2;
+    in.RES_MAINPIPE_C = value(item::SonicA);
+    in.RES_EDAPIPE_C = value(item::SonicC);
+    in.RES_EDAKANPIPE_C = middle ? value(item::SonicB) : 0;
+    r.out.MainB = value(item::CritA);
+    r.out.EndB = value(item::CritC);
+    r.out.MidB = middle ? value(item::CritB) : 0;
+    return r;
+}
+
+int EndCountOf(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 3;
+    int n = 0;
+    return os::TryStrToInt(t, n) ? n : 0;
+}
+
+CircuitPictures PicturesFor(const Circuit& c, int n) {
+    CircuitPictures p;
+    p.regulator = c.regulator ? QStringLiteral("411002") : QStringLiteral("411001");
+    p.mainPipe = QStringLiteral("412001");
+    if (n == 1)
+        p.branches = QStringLiteral("413001");
+    else if (n == 2)
+        p.branches = c.symmetric ? QStringLiteral("413005") : QStringLiteral("413002");
+    else if (n > 2)
+        p.branches = c.symmetric ? QStringLiteral("413006") : QStringLiteral("413003");
+    return p;
+}
+
+}  // namespace vrx::charact

@@ -1,0 +1,10 @@
+// The library's one export: the characteristic window over the main
+// program's window.
+#include "CalcEntry.h"
+#include "CharacteristicForm.h"
+
+extern "C" __attribute__((visibility("default"))) void ShowCharacteristicForm(uintptr_t host) noexcept {
+    using vrx::charact::CharacteristicForm;
+    using vrx::charact::TCharacteristicForm;
+    vrx::frame::RunCalculatorForm<TCharacteristicForm>(host, CharacteristicForm);
+}

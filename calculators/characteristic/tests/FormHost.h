@@ -1,0 +1,117 @@
+#pragma once
+// The characteristic window as a user works it: entered through the
+// library's export on the shared calculator host; the composition window
+// it opens (Drovin2's) worked by name while it is up.
+#include "testing/CalcHostTest.h"
+#include "os/IniFile.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <cmath>
+#include <tolvex/upper_pipe.h>
+
+extern "C" void ShowCharacteristicForm(uintptr_t host) noexcept;
+
+namespace vrx::charact::testing {
+
+class FormHost : public vrx::testing::CalcHostTest {
+protected:
+    const QString kWindow = QStringLiteral("CharacteristicForm");
+    const QString kComposition = QStringLiteral("CompositionCaclForm");
+
+    void Run(const std::function<void()>& user) { host->run(ShowCharacteristicForm, kWindow, user); }
+
+    QTableWidget* Table(const QString& name) { return qobject_cast<QTableWidget*>(host->widget(name)); }
+    QString Cell(const QString& grid, int col, int row) { return host->cell(grid, col, row); }
+    int Rows(const QString& grid) {
+        QTableWidget* g = Table(grid);
+        return g ? g->rowCount() : -1;
+    }
+    QString Page() {
+        auto* pages = qobject_cast<QTabWidget*>(host->widget("Notebook1"));
+        return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+    }
+    QString Caption(const QString& label) { return host->widget(label)->property("text").toString(); }
+    static double Number(const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? v : std::nan("");
+    }
+    // The text of a value as the result page writes it: fixed-point with
+    // `decimals` places, trailing zeros dropped.
+    static QString Plain(double v, int decimals) {
+        QString t = QString::number(v, 'f', decimals);
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+        return t;
+    }
+    // The hand-over file's key, or "<none>".
+    QString TmpR(const char* key) {
+        return os::IniFile(path("Tmp_R.ini")).readString("RecordData", key, "<none>");
+    }
+    // The composition window, when it shows, gets `work`; it is left with
+    // Cancel when `work` leaves it open.
+    void WhenComposing(const std::function<void(QWidget*)>& work) {
+        host->dialogs[kComposition] = [this, work](QWidget* w) {
+            work(w);
+            if (w->isVisible())
+                if (QObject* cancel = vrx::testing::FindByName(w, "BtnCancle"))
+                    QMetaObject::invokeMethod(cancel, "click");
+        };
+    }
+    // The number of parts of the composition window stepped with its arrows.
+    void StepParts(int steps) {
+        QWidget* spin = host->widget("SpdNumber");
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(spin, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    QList<QPointF> ChartLine(int series) {
+        auto* view = host->find<QChartView>("Chart1");
+        auto* line = view ? qobject_cast<QLineSeries*>(view->chart()->series().value(series)) : nullptr;
+        return line ? line->points() : QList<QPointF>();
+    }
+    // A press on a unit cell of a result grid, then the unit of the menu.
+    void ChooseResultUnit(const char* grid, int col, int row, const char* unit) {
+        EXPECT_TRUE(host->chooseCellUnit(grid, col, row, unit)) << grid << " " << col << "," << row << " " << unit;
+    }
+};
+
+// The window's defaults as the engine takes them: three end pipings of two
+// nozzles, 2 mm nozzles 20 mm from the work, 0.5 MPa, every pipe C 5 and
+// b 0.3, no regulator, symmetric.
+inline TUpperPipeInRec DefaultIn(int endCount = 3) {
+    TUpperPipeInRec in{};
+    in.Distance = 20;
+    in.NozzleDia = 2;
+    in.PressKind2 = 1;
+    in.SupplyPress = 0.5;
+    in.NozzleB = in.UpperB = 0.5;
+    in.Temp = 20;
+    in.Symmetric = 1;
+    in.EndCount = endCount;
+    in.NozzlesPerEnd = 2;
+    in.RES_MAINPIPE_C = 5;
+    in.RES_EDAKANPIPE_C = endCount >= 2 ? 5 : 0;
+    in.RES_EDAPIPE_C = 5;
+    return in;
+}
+inline TUpperPipeOutRec DefaultOut(int endCount = 3) {
+    TUpperPipeOutRec out{};
+    out.MainB = out.EndB = 0.3;
+    out.MidB = endCount >= 2 ? 0.3 : 0;
+    return out;
+}
+// The engine's pressures for a circuit.
+inline TUpperPipeOutRec Engine(TUpperPipeInRec in, TUpperPipeOutRec out) {
+    EXPECT_EQ(GET_UPPERPIPE_SPCALC(&in, &out), 0);
+    return out;
+}
+
+}  // namespace vrx::charact::testing

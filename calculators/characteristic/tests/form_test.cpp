@@ -1,0 +1,179 @@
+// The characteristic window as a user works it, entered through the
+// library's export: typed conductances calculated to the engine's
+// pressures, one end piping, the regulator's caption, and the result rows'
+// units.
+#include "FormHost.h"
+
+#include <QMessageBox>
+
+namespace vrx::charact::testing {
+namespace {
+
+class Window : public FormHost {
+protected:
+    // The pressures of the result page against the engine's (Min. empty
+    // with one end piping; P5 with five places).
+    void ExpectResults(const TUpperPipeOutRec& e, bool branches) {
+        const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
+        const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
+        auto text = [](int row, double v) {
+            return row == 5 ? QString::number(std::round(v * 1000) / 1000, 'f', 5) : Plain(v, 3);
+        };
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(Cell("StringGridResult", 2, r), text(r, max[r - 1])) << "P" << r;
+            EXPECT_EQ(Cell("StringGridResult", 1, r), r >= 3 && branches ? text(r, min[r - 1]) : QString())
+                << "P" << r << " min";
+            EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
+        }
+        EXPECT_EQ(Cell("StringGridResult2", 1, 0), Plain(e.PressLoss, 3));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 1), Plain(e.ConductanceRatio, 2));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 2), Plain(e.Consumption, 1));
+        EXPECT_EQ(Cell("StringGridResult2", 2, 1), "");
+    }
+};
+
+TEST_F(Window, TypedConductancesGiveTheEnginesPressuresOnTheResultPage) {
+    QString page, focus, supplyRow;
+    QList<QPointF> max, min;
+    Run([&] {
+        host->type("EdtSonic_A", "8");
+        host->type("EdtCrit_C", "0.25");
+        host->click("BtnCalculation");
+        page = Page();
+        focus = host->focusName();
+        supplyRow = Cell("StringGridResult", 0, 1);
+        EXPECT_EQ(Cell("StringGridResult", 1, 0), "Min.");
+        EXPECT_EQ(Cell("StringGridResult", 0, 3), "Pressure (P3)");
+        EXPECT_EQ(Cell("StringGridResult2", 0, 1), "Conductance ratio");
+        TUpperPipeInRec in = DefaultIn();
+        in.RES_MAINPIPE_C = 8;
+        TUpperPipeOutRec out = DefaultOut();
+        out.EndB = 0.25;
+        ExpectResults(Engine(in, out), true);
+        max = ChartLine(1);
+        min = ChartLine(0);
+        // The summaries of the inputs.
+        EXPECT_EQ(Cell("StringGridInput1", 0, 9), "0.5 MPa(G)");
+        EXPECT_EQ(Cell("StringGridInput2", 1, 1), "8");
+        EXPECT_EQ(Cell("StringGridInput2", 0, 3), "Middle piping (B)");
+        EXPECT_EQ(Cell("StringGridInput2", 1, 8), "0.25");
+        EXPECT_EQ(Cell("StringGridInput3", 2, 2), "mm");
+        EXPECT_EQ(Rows("StringGridList"), 1);  // nothing composed: the header only
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(page, "Result");
+    EXPECT_EQ(focus, "FocusPark");
+    EXPECT_EQ(supplyRow, "Supply pressure");
+    // The chart plots the values as computed: the Max. line through P1 to
+    // P5, the Min. line from P2.
+    TUpperPipeInRec in = DefaultIn();
+    in.RES_MAINPIPE_C = 8;
+    TUpperPipeOutRec out = DefaultOut();
+    out.EndB = 0.25;
+    const TUpperPipeOutRec e = Engine(in, out);
+    ASSERT_EQ(max.size(), 5);
+    ASSERT_EQ(min.size(), 4);
+    EXPECT_EQ(max[2], QPointF(2, e.RES_EDA_MAX));
+    EXPECT_EQ(max[4], QPointF(4, e.RES_WORKP_MAX));
+    EXPECT_EQ(min[0], QPointF(1, e.RES_MAIN_P));
+    EXPECT_EQ(min[3], QPointF(4, e.RES_WORKP_MIN));
+}
+
+TEST_F(Window, OneEndPipingLeavesOutPipeBAndItsMinCells) {
+    bool fieldsB = true, searchB = true, gridB = true;
+    QString sonicB;
+    QList<QPointF> min;
+    Run([&] {
+        host->type("EdtNumberPiping", "1");
+        fieldsB = host->enabled("EdtSonic_B") || host->enabled("EdtCrit_B");
+        searchB = host->enabled("BtnSerch_B") || host->enabled("BtnClear_B");
+        gridB = host->enabled("StringGrid2");
+        sonicB = host->text("EdtSonic_B");
+        host->click("BtnCalculation");
+        ExpectResults(Engine(DefaultIn(1), DefaultOut(1)), false);
+        min = ChartLine(0);
+        // Back to two: pipe B's value comes back.
+        host->click("SkinButton6");
+        host->type("EdtNumberPiping", "2");
+        EXPECT_EQ(host->text("EdtSonic_B"), "5");
+        EXPECT_TRUE(host->enabled("BtnSerch_B"));
+        EXPECT_FALSE(host->enabled("BtnClear_B"));  // nothing composed
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_FALSE(fieldsB);
+    EXPECT_FALSE(searchB);
+    EXPECT_FALSE(gridB);
+    EXPECT_EQ(sonicB, "");
+    EXPECT_EQ(min.size(), 4);  // the Min. line is drawn for one end piping too
+}
+
+TEST_F(Window, ARegulatorLabelsTheSupplyAndTheFirstResultRowAsItsOutletPressure) {
+    QString label, row, back;
+    Run([&] {
+        host->click("RbUsed");
+        label = Caption("LblSupply");
+        host->click("BtnCalculation");
+        row = Cell("StringGridResult", 0, 1);
+        EXPECT_EQ(Cell("StringGridInput1", 0, 1), "Used");
+        EXPECT_EQ(Cell("StringGridInput1", 0, 8), "Regulator outlet pressure");
+        TUpperPipeInRec in = DefaultIn();
+        in.UseRegulator = 1;
+        ExpectResults(Engine(in, DefaultOut()), true);
+        host->click("SkinButton6");
+        host->click("RbNotUsed");
+        back = Caption("LblSupply");
+    });
+    EXPECT_EQ(label, "Regulator outlet pressure");
+    EXPECT_EQ(row, "Regulator outlet pressure");
+    EXPECT_EQ(back, "Supply pressure");
+}
+
+// P4 in kPa: both its cells converted, its unit named; the next result
+// keeps the unit while P1 stays in MPa. One end piping: the empty Min.
+// cells stay empty.
+TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
+    Run([&] {
+        host->click("BtnCalculation");
+        const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
+        ChooseResultUnit("StringGridResult", 3, 4, "n_1");
+        EXPECT_EQ(Cell("StringGridResult", 3, 4), "kPa(G)");
+        EXPECT_NEAR(Number(Cell("StringGridResult", 1, 4)), Number(Plain(e.RES_NOZZLE_MIN, 3)) * 1000, 1e-6);
+        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), Number(Plain(e.RES_NOZZLE_MAX, 3)) * 1000, 1e-6);
+        // A press on a label or on the ratio's unit cell opens no menu.
+        EXPECT_FALSE(host->chooseCellUnit("StringGridResult", 0, 4, "n_1"));
+        EXPECT_FALSE(host->chooseCellUnit("StringGridResult2", 2, 1, "n_1"));
+
+        host->click("SkinButton6");
+        host->type("EdtNumberPiping", "1");
+        host->click("BtnCalculation");
+        const TUpperPipeOutRec one = Engine(DefaultIn(1), DefaultOut(1));
+        EXPECT_EQ(Cell("StringGridResult", 3, 4), "kPa(G)");
+        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), Number(Plain(one.RES_NOZZLE_MAX, 3)) * 1000, 1e-6);
+        EXPECT_EQ(Cell("StringGridResult", 1, 4), "");
+        EXPECT_EQ(Cell("StringGridResult", 3, 1), "MPa(G)");
+        EXPECT_EQ(Cell("StringGridResult", 2, 1), Plain(one.RES_PRESS, 3));
+        // The five places of P5 until its unit is changed.
+        EXPECT_EQ(Cell("StringGridResult", 2, 5).section(u'.', 1).size(), 5);
+        ChooseResultUnit("StringGridResult", 3, 5, "n_1");
+        EXPECT_EQ(Cell("StringGridResult", 1, 5), "");
+        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 5)), std::round(one.RES_WORKP_MAX * 1000), 1e-6);
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+TEST_F(Window, AnInputOutsideItsLimitsIsReportedAndNothingIsCalculated) {
+    QString page, focus;
+    Run([&] {
+        host->type("EdtCrit_B", "1.5");
+        host->click("BtnCalculation");
+        page = Page();
+        focus = host->focusName();
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "Critical pressure ratio b(0.01 ~ 0.99)");
+    EXPECT_EQ(page, "Input");
+    EXPECT_EQ(focus, "EdtCrit_B");
+}
+
+}  // namespace
+}  // namespace vrx::charact::testing

@@ -1,0 +1,156 @@
+// The compositions carried in history files and in "FormInfo.ini": a case
+// saved with its composed pipe comes back with its rows and is calculated
+// at once, from the window as from the main program; the last inputs come
+// back with their compositions.
+#include "FormHost.h"
+
+#include "HistoryFiles.h"
+
+#include <QMessageBox>
+
+namespace vrx::charact::testing {
+namespace {
+
+class History : public FormHost {
+protected:
+    // Pipe C composed of three parts (C 1, 1 and 2.5).
+    void ComposeEndPipe() {
+        WhenComposing([this](QWidget* w) {
+            StepParts(1);
+            host->typeCell("SgList", 1, 3, "2.5");
+            host->click("sbtnCalc");
+            QMetaObject::invokeMethod(vrx::testing::FindByName(w, "BtnOK"), "click");
+        });
+        host->click("BtnSerch_C");
+    }
+    QStringList ResultCells() {
+        QStringList out;
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 0; c < 4; ++c)
+                out << Cell("StringGridResult", c, r);
+        for (int r = 0; r < 3; ++r)
+            out << Cell("StringGridResult2", 1, r);
+        return out;
+    }
+    QByteArray Unscrambled(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = f.readAll();
+        frame::UnscrambleBytes(bytes);
+        return bytes;
+    }
+    // What the next composition of pipe C is handed: RowCount and C3.
+    QStringList HandedOver() {
+        QStringList keys;
+        WhenComposing([&](QWidget*) { keys = {TmpR("IsDef"), TmpR("RowCount"), TmpR("C3")}; });
+        host->click("BtnSerch_C");
+        return keys;
+    }
+};
+
+TEST_F(History, ACaseWithAComposedPipeComesBackWithItsRowsAndIsCalculatedAtOnce) {
+    const QString file = path("line.H41");
+    QStringList saved, reopened, handed;
+    QString page, sonic;
+    bool locked = false;
+    Run([&] {
+        ComposeEndPipe();
+        host->click("BtnCalculation");
+        saved = ResultCells();
+        host->fileAnswers = {file};
+        host->click("SkinButton2");
+        // Another case: pipe C typed.
+        host->click("SkinButton6");
+        host->click("BtnClear_C");
+        host->type("EdtSonic_C", "9");
+        host->fileAnswers = {file};
+        host->click("BtnDispay");
+        page = Page();
+        reopened = ResultCells();
+        sonic = host->text("EdtSonic_C");
+        locked = !host->enabled("EdtSonic_C");
+        EXPECT_EQ(Rows("StringGrid3"), 4);
+        host->click("SkinButton6");
+        handed = HandedOver();
+    });
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(page, "Result");
+    EXPECT_EQ(reopened, saved);
+    EXPECT_NE(sonic, "9");
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(handed, (QStringList{"0", "3", "2.5"}));
+    EXPECT_FALSE(QFile::exists(path("History.ini")));
+
+    // The composition keys close the [History] section, before its separator.
+    const QStringList lines = QString::fromUtf8(Unscrambled(file)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 150);
+    EXPECT_EQ(lines.first(), "[History]");
+    EXPECT_TRUE(lines.last().startsWith("DecimalSeparator="));
+    EXPECT_EQ(lines[lines.size() - 151], "CurRecordData_A.CDisp[1]=1");
+    EXPECT_TRUE(lines.contains("CurRecordData_C.C[3]=2.5"));
+    EXPECT_EQ(lines[lines.size() - 2], "CurRecordData_C.B[10]=0.3");
+
+    // Handed over by the main program: calculated as the window opens.
+    QFile::remove(path("Tmp_R.ini"));
+    folder->write("History.ini", Unscrambled(file));
+    QStringList fromMain;
+    Run([&] {
+        page = Page();
+        fromMain = ResultCells();
+        EXPECT_EQ(Rows("StringGrid3"), 4);
+        EXPECT_FALSE(host->enabled("EdtSonic_C"));
+    });
+    EXPECT_EQ(page, "Result");
+    EXPECT_EQ(fromMain, saved);
+}
+
+TEST_F(History, ADeclinedOverwriteLeavesTheFileAsItWas) {
+    const QString file = path("keep.H41");
+    QByteArray before;
+    Run([&] {
+        host->click("BtnCalculation");
+        host->fileAnswers = {file};
+        host->click("SkinButton2");
+        before = folder->read("keep.H41");
+        ComposeEndPipe();
+        host->click("BtnCalculation");
+        host->fileAnswers = {file};
+        host->answers = {QMessageBox::No};
+        host->click("SkinButton2");
+    });
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(folder->read("keep.H41"), before);
+}
+
+TEST_F(History, TheLastInputsComeBackWithTheirCompositions) {
+    Run([&] {
+        host->type("EdtNumberPiping", "4");
+        ComposeEndPipe();
+    });
+    const QStringList section =
+        os::IniFile(path("FormInfo.ini")).readSectionValues(QStringLiteral("CharacteristicForm"));
+    ASSERT_FALSE(section.isEmpty());
+    EXPECT_TRUE(section.last().startsWith("DecimalSeparator="));
+    EXPECT_TRUE(section.contains("CurRecordData_C.C[3]=2.5"));
+
+    QStringList handed;
+    QString page, number;
+    Run([&] {
+        page = Page();
+        number = host->text("EdtNumberPiping");
+        EXPECT_EQ(Rows("StringGrid3"), 4);
+        EXPECT_EQ(Cell("StringGrid3", 0, 0), "No.");
+        EXPECT_FALSE(host->enabled("EdtSonic_C"));
+        EXPECT_TRUE(host->enabled("BtnClear_C"));
+        EXPECT_TRUE(host->enabled("EdtSonic_A"));
+        handed = HandedOver();
+    });
+    EXPECT_EQ(page, "Input");
+    EXPECT_EQ(number, "4");
+    EXPECT_EQ(handed, (QStringList{"0", "3", "2.5"}));
+}
+
+}  // namespace
+}  // namespace vrx::charact::testing

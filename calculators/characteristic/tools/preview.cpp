@@ -1,0 +1,64 @@
+// Looks at the characteristic window as a user sees it: opens it through
+// the library's export on the shared calculator host in a copy of the
+// program folder with the language given, composes the main pipe from
+// three parts in the composition window, calculates, and writes
+// screenshots of the input page, the composition window, the result page
+// and the print dialog, and the report as a PDF file, into the folder
+// given. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
+// the built program folder and VRX_PREVIEW_LANGUAGE the language (default
+// English).
+//   characteristic_preview <folder>
+#include "testing/CalcHost.h"
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+
+extern "C" void ShowCharacteristicForm(uintptr_t host) noexcept;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = vrx::testing::PreviewFolder(argc, argv);
+    // A copy of the program folder takes the language.
+    vrx::testing::ProgramFolder folder(qEnvironmentVariable("VRX_PROGRAM_DIR"));
+    const QString language = vrx::testing::UsePreviewLanguage();
+    auto shot = [&](const QString& name) { vrx::testing::SaveScreen(out, language + u'_' + name); };
+    vrx::testing::CalcHost host;
+    host.dialogs[QStringLiteral("CompositionCaclForm")] = [&](QWidget* w) {
+        QTest::keyClick(host.widget(QStringLiteral("SpdNumber")), Qt::Key_Up);
+        host.typeCell(QStringLiteral("SgList"), 1, 3, QStringLiteral("2.5"));
+        host.click(QStringLiteral("sbtnCalc"));
+        shot(QStringLiteral("composition.png"));
+        if (QObject* ok = vrx::testing::FindByName(w, QStringLiteral("BtnOK")))
+            QMetaObject::invokeMethod(ok, "click");
+    };
+    host.printFiles = {out + u'/' + language + QStringLiteral("_report.pdf")};
+    host.dialogs[QStringLiteral("frmPrint2_11")] = [&](QWidget* d) {
+        vrx::testing::DescribeReport(d, QStringLiteral("Line 2"), QStringLiteral("J. Smith"), QDate(2026, 12, 14),
+                                     QStringLiteral("Checked on site"));
+        shot(QStringLiteral("print.png"));
+        // The report printed into a PDF file beside the screenshots, then previewed.
+        vrx::testing::ClickIn(d, "btnPrint");
+        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
+                                      [&](QWidget* w) {
+                                          w->setGeometry(0, 0, 1280, 1024);  // no window manager sizes it
+                                          shot(QStringLiteral("preview.png"));
+                                          w->close();
+                                      },
+                                      [] {});
+        vrx::testing::ClickIn(d, "btnPreview");
+        vrx::testing::ClickIn(d, "btnClose");
+    };
+    host.run(ShowCharacteristicForm, QStringLiteral("CharacteristicForm"), [&] {
+        shot(QStringLiteral("input.png"));
+        host.click(QStringLiteral("RbUsed"));
+        host.click(QStringLiteral("BtnSerch_A"));
+        shot(QStringLiteral("composed.png"));
+        host.click(QStringLiteral("BtnCalculation"));
+        shot(QStringLiteral("result.png"));
+        host.click(QStringLiteral("SkinButton3"));
+        host.click(QStringLiteral("SkinButton6"));
+        host.type(QStringLiteral("EdtNumberPiping"), QStringLiteral("1"));
+        shot(QStringLiteral("input1.png"));
+    });
+    return 0;
+}
