@@ -192,10 +192,10 @@ void TCharacteristicForm::buildResultPage() {
         page, piping::PressureResultPage::Bounds{{12, 28, 480, 262}, {12, 318, 480, 127}, {12, 452, 480, 64}}, style);
 
     // Summaries of the inputs.
-    StringGridInput1 = DisplayGrid(page, "StringGridInput1", {504, 8, 150, 211}, 1, 10, 0, {150});
+    StringGridInput1 = DisplayGrid(page, "StringGridInput1", {504, 8, 172, 211}, 1, 10, 0, {172});
     frame::PaintAsCaptionAndChoice(*StringGridInput1, Qt::AlignHCenter);
-    StringGridInput2 = DisplayGrid(page, "StringGridInput2", {662, 8, 340, 190}, 3, 9, 0);
-    StringGridInput3 = DisplayGrid(page, "StringGridInput3", {662, 204, 340, 64}, 3, 3, 0);
+    StringGridInput2 = DisplayGrid(page, "StringGridInput2", {684, 8, 318, 190}, 3, 9, 0);
+    StringGridInput3 = DisplayGrid(page, "StringGridInput3", {684, 204, 318, 64}, 3, 3, 0);
     for (ui::TStringGrid* g : {StringGridInput2, StringGridInput3}) {
         const bool second = g == StringGridInput2;
         g->OnDrawCell = [g, second](ui::Component*, int col, int row, const QRect& rect, QPainter& p,

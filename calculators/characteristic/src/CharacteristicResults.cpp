@@ -44,7 +44,7 @@ void TCharacteristicForm::FillInputSummary() {
     }
     // Small fonts: the values get room for their places and the captions
     // the rest.
-    const std::vector<int> widths = large ? std::vector<int>{235, 120, 125} : std::vector<int>{185, 80, 75};
+    const std::vector<int> widths = large ? std::vector<int>{235, 120, 125} : std::vector<int>{178, 62, 78};
     Widths(StringGridInput2, widths);
     Fill(StringGridInput2, pipes);
 
