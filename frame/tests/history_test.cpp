@@ -119,8 +119,9 @@ TEST_F(HistoryTest, ScrambledFilesRoundTripAndKeepBytesBeyondTheCount) {
         const QByteArray scrambled = read("case.bin");
         ASSERT_EQ(scrambled.size(), c.size);
         EXPECT_EQ(scrambled.mid(c.transformed), original.mid(c.transformed)) << c.size;
-        if (c.transformed > 0)
+        if (c.transformed > 0) {
             EXPECT_NE(scrambled.left(c.transformed), original.left(c.transformed)) << c.size;
+        }
         ASSERT_TRUE(UnscrambleFile(path("case.bin"))) << c.size;
         EXPECT_EQ(read("case.bin"), original) << c.size;
     }

@@ -99,8 +99,9 @@ TEST_F(PrintDialogTest, SaveFolderChecksRunInOrderWithTheirMessages) {
         // A refusal keeps every entry as typed.
         EXPECT_EQ(dlg.ediDir->getText(), c.dir) << c.what;
         EXPECT_EQ(dlg.ediFileName->getText(), c.file) << c.what;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(dlg.pagePath(), out + "/" + c.dir + "/" + c.file + ".html") << c.what;
+        }
     }
 }
 
@@ -212,7 +213,7 @@ TEST_F(PrintDialogTest, ReportFormTakesTheFontOfTheLanguage) {
 TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
     std::unique_ptr<TfrmSetSavePath> dialog;
     auto confirm = [&](const QString& folder, const QString& dir) {
-        fake.onModal = [=](TForm& form) {
+        fake.onModal = [=, this](TForm& form) {
             auto& d = static_cast<TfrmSetSavePath&>(form);
             d.FormShow();
             d.ediPath->setText(folder);
@@ -254,7 +255,7 @@ TEST_F(PrintDialogTest, HtmlExportWritesThePageIntoItsFolderOrSaysWhyItCannot) {
 TEST_F(PrintDialogTest, HtmlExportWithPicturesWritesThemAllBesideThePageOrNone) {
     std::unique_ptr<TfrmSetSavePath> dialog;
     auto confirm = [&](const QString& dir) {
-        fake.onModal = [=](TForm& form) {
+        fake.onModal = [=, this](TForm& form) {
             auto& d = static_cast<TfrmSetSavePath&>(form);
             d.FormShow();
             d.ediPath->setText(path("out"));

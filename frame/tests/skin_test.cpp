@@ -402,10 +402,12 @@ TEST_F(SkinTest, EveryPictureIsDrawnAtItsSize) {
     for (const QString& n : SkinPictureNames()) {
         const QImage img = DrawSkinPicture(n);
         ASSERT_FALSE(img.isNull()) << n.toStdString();
-        if (n.startsWith("fb"))
+        if (n.startsWith("fb")) {
             EXPECT_EQ(img.size(), QSize(13, 13)) << n.toStdString();
-        if (n.startsWith("btn"))
+        }
+        if (n.startsWith("btn")) {
             EXPECT_EQ(img.size(), QSize(265, 34)) << n.toStdString();
+        }
     }
     EXPECT_EQ(DrawSkinPicture("imgGrip").size(), QSize(15, 22));
     // The build ships every picture as drawn.

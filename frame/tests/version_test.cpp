@@ -136,13 +136,13 @@ TEST(ShippedSettings, SystemAndFontIniHoldEveryKeyAndInstalledFonts) {
         "German", "Italian", "French", "Portuguese", "Russian", "UseChineseTraditional", "Parleyvoo", "Russia"};
     for (const QString& k : versionKeys)
         EXPECT_TRUE(sys.valueExists("Version", k)) << qPrintable(k);
-    for (const QString& k : {"Currency", "DefaultCurrency", "CurrencySign1", "CurrencySign2", "Factor"})
-        EXPECT_TRUE(sys.valueExists("Currency", k)) << qPrintable(k);
-    for (const QString& k : {"Max", "Left", "Top", "Width", "Height"})
-        EXPECT_TRUE(sys.valueExists("FormState", k)) << qPrintable(k);
-    for (const QString& k : {"Url", "UseProxy", "ProxyAddress", "ProxyPort", "UserLogin", "UserName",
-                             "UserPassword", "FilePath"})
-        EXPECT_TRUE(sys.valueExists("HTTPURL", k)) << qPrintable(k);
+    for (const char* k : {"Currency", "DefaultCurrency", "CurrencySign1", "CurrencySign2", "Factor"})
+        EXPECT_TRUE(sys.valueExists("Currency", k)) << k;
+    for (const char* k : {"Max", "Left", "Top", "Width", "Height"})
+        EXPECT_TRUE(sys.valueExists("FormState", k)) << k;
+    for (const char* k : {"Url", "UseProxy", "ProxyAddress", "ProxyPort", "UserLogin", "UserName",
+                          "UserPassword", "FilePath"})
+        EXPECT_TRUE(sys.valueExists("HTTPURL", k)) << k;
     EXPECT_TRUE(sys.valueExists("System", "DefaultLanguage"));
     const QStringList families = QFontDatabase::families();
     for (const QString& lang : LanguageNames()) {

@@ -331,8 +331,9 @@ namespace {
 
 // Run by hand to look at the pages of the wizard and the proxy dialog in
 // English, Japanese and German:
-//   VRX_SHOT_DIR=/tmp/update xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/main_tests \
+//   VRX_SHOT_DIR=/tmp/update xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/main_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*ScreenshotsOfTheUpdateWindows*'
+// (one command line).
 TEST_F(UpdateWizardTest, DISABLED_ScreenshotsOfTheUpdateWindows) {
     const QString out = qEnvironmentVariable("VRX_SHOT_DIR", "/tmp/update");
     QDir().mkpath(out);

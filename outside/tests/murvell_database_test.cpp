@@ -66,8 +66,9 @@ TEST_F(MurvellDatabase, UnitRowsAreExactlyTheUnitsOfTheLibrary) {
                 << category << ": two units named alike in " << qPrintable(kLanguages[l]);
         // And no unit of the library is missing from the database.
         for (int unit = 0; unit <= 9999; ++unit)
-            if (MurvellKnows(category, unit))
+            if (MurvellKnows(category, unit)) {
                 EXPECT_TRUE(inDatabase.contains(unit)) << category << "/" << unit << " has no row";
+            }
     }
 }
 
@@ -104,8 +105,9 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
         }
         for (int l = 0; l < kLanguages.size(); ++l)
             EXPECT_EQ(namesPerLanguage[l].removeDuplicates(), 0) << r.category << " " << qPrintable(kLanguages[l]);
-        if (r.everyUnitKnown)
+        if (r.everyUnitKnown) {
             EXPECT_FALSE(MurvellKnows(r.category, r.count)) << r.category << ": a unit without a row";
+        }
     }
 
     const struct {
