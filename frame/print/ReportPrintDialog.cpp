@@ -70,12 +70,17 @@ void ReportSectionStyle(TQRLabel* l) {
     l->setFontStyle(true, false, false);
 }
 
+TQRShape* ReportShape(QWidget* band, const QString& name, TQRShapeType type, int x, int y, int w, int h) {
+    auto* s = new TQRShape(band, name);
+    s->setShape(type);
+    s->setBounds(x, y, w, h);
+    return s;
+}
+
 namespace {
 
 void Rule(QWidget* band, const QString& name, int y) {
-    auto* s = new TQRShape(band, name);
-    s->setShape(TQRShapeType::qrsHorLine);
-    s->setBounds(0, y, 718, 2);
+    ReportShape(band, name, TQRShapeType::qrsHorLine, 0, y, 718, 2);
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ struct ReportPageFooter {
 ReportPageFooter AddReportPageFooter(report::TQuickRep* rep, const QString& commentName);
 // A label of a report at a fixed size.
 report::TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h = 18);
+// A line or box of a report.
+report::TQRShape* ReportShape(QWidget* band, const QString& name, report::TQRShapeType type, int x, int y, int w,
+                              int h);
 // A section title of the classic forms: white bold text on black.
 void ReportSectionStyle(report::TQRLabel* label);
 

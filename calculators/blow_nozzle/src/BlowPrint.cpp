@@ -6,6 +6,7 @@
 #include "MainDB.h"
 #include "NewCalcAirBlowNozzle.h"
 #include "PlaceControl.h"
+#include "ReportPrintDialog.h"
 #include "SetSavePath.h"
 #include "UFunc.h"
 #include "Version.h"
@@ -20,6 +21,8 @@ namespace vrx::blow {
 namespace {
 
 using namespace report;
+using frame::ReportShape;
+using frame::ReportText;
 
 // The section table: four columns over 700 pixels, four rows.
 constexpr int kTableLeft = 9, kTableTop = 244, kRowHeight = 24;
@@ -33,20 +36,6 @@ const QSize kChartPictureSize(TBlowReportForm::kChartWidth, TBlowReportForm::kCh
 constexpr qreal kChartPictureScale = 2;
 // The pictures beside the exported page, at the size the page shows them.
 const QSize kPagePictureSize(400, 294);
-
-TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 18) {
-    auto* l = new TQRLabel(band, name);
-    l->setBounds(x, y, w, h);
-    l->setAutoSize(false);
-    return l;
-}
-
-TQRShape* Shape(QWidget* band, const QString& name, TQRShapeType type, int x, int y, int w, int h) {
-    auto* s = new TQRShape(band, name);
-    s->setShape(type);
-    s->setBounds(x, y, w, h);
-    return s;
-}
 
 // A section title: bold on silver.
 void SectionStyle(TQRLabel* l) {
@@ -85,69 +74,64 @@ void FreeAtExit() {
 TBlowReportForm::TBlowReportForm() {
     setObjectName(QStringLiteral("PrintResForm"));
     QuickRep1->setMarginsMm(10, 10, 10, 10);
-    PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
-    PageHeaderBand1->setHeight(84);
-    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
-    DetailBand1->setHeight(kChartsTop + 2 * kChartHeight + 16);
-    PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
-    PageFooterBand1->setHeight(56);
-
-    // Page header: the title, then title, registrant and date between two rules.
-    LblPageTile = Text(PageHeaderBand1, QStringLiteral("LblPageTile"), 0, 6, 718, 26);
-    LblPageTile->setAlignment(ui::TAlignment::taCenter);
-    LblPageTile->setFontSize(15);
-    LblPageTile->setFontStyle(true, false, false);
-    QRSysData1 = new TQRSysData(PageHeaderBand1, QStringLiteral("QRSysData1"));
+    // Page header: the title, then title, registrant and date between two
+    // rules; the date printed with its time.
+    const frame::ReportPageHeader header = frame::AddReportPageHeader(QuickRep1);
+    PageHeaderBand1 = header.band;
+    LblPageTile = header.LblPageTile;
+    QRSysData1 = header.QRSysData1;
     QRSysData1->setData(TQRSysDataType::qrsDateTime);
     QRSysData1->setBounds(560, 12, 152, 16);
-    QRSysData1->setAutoSize(false);
-    QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
-    QRSysData1->setFontSize(7);
-    Shape(PageHeaderBand1, QStringLiteral("QRShape1"), TQRShapeType::qrsHorLine, 0, 40, 718, 2);
-    QRLblTitle = Text(PageHeaderBand1, QStringLiteral("QRLblTitle"), 6, 48, 270);
-    QRLblRegistrant = Text(PageHeaderBand1, QStringLiteral("QRLblRegistrant"), 282, 48, 250);
-    QRLblDate = Text(PageHeaderBand1, QStringLiteral("QRLblDate"), 538, 48, 176);
-    Shape(PageHeaderBand1, QStringLiteral("QRShape2"), TQRShapeType::qrsHorLine, 0, 70, 718, 2);
+    QRLblTitle = header.LblTitle;
+    QRLblRegistrant = header.LblRegistrant;
+    QRLblDate = header.LblDate;
+    for (TQRLabel* l : {QRLblTitle, QRLblRegistrant, QRLblDate})
+        l->setObjectName(QStringLiteral("QR") + l->objectName());
+    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
+    DetailBand1->setHeight(kChartsTop + 2 * kChartHeight + 16);
 
     // Detail: the calculator, its inputs (name, value, unit)...
-    LblModalName = Text(DetailBand1, QStringLiteral("LblModalName"), 6, 4, 500, 22);
+    LblModalName = ReportText(DetailBand1, QStringLiteral("LblModalName"), 6, 4, 500, 22);
     LblModalName->setFontSize(12);
     LblModalName->setFontStyle(true, false, false);
-    LblInputTitle = Text(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 260, 20);
+    LblInputTitle = ReportText(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 260, 20);
     SectionStyle(LblInputTitle);
     const int inputLabels[5][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 12, 13}, {14, 15, 16}};
     for (int r = 0; r < 5; ++r) {
         const int y = 66 + 28 * r;
-        QRLabel[static_cast<size_t>(inputLabels[r][0])] = Text(DetailBand1, LabelName(inputLabels[r][0]), 40, y, 300);
-        TQRLabel* value = Text(DetailBand1, LabelName(inputLabels[r][1]), 350, y, 150);
-        value->setAlignment(ui::TAlignment::taRightJustify);
-        QRLabel[static_cast<size_t>(inputLabels[r][1])] = value;
-        QRLabel[static_cast<size_t>(inputLabels[r][2])] = Text(DetailBand1, LabelName(inputLabels[r][2]), 512, y, 200);
+        auto label = [&](int k, int x, int w) {
+            TQRLabel* l = ReportText(DetailBand1, LabelName(k), x, y, w);
+            return QRLabel[static_cast<size_t>(k)] = l;
+        };
+        label(inputLabels[r][0], 40, 300);
+        label(inputLabels[r][1], 350, 150)->setAlignment(ui::TAlignment::taRightJustify);
+        label(inputLabels[r][2], 512, 200);
     }
 
     // ... the ruled table of the sections with its grey heading row ...
-    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, 214, 260, 20);
+    LblResultTitle = ReportText(DetailBand1, QStringLiteral("LblResultTitle"), 6, 214, 260, 20);
     SectionStyle(LblResultTitle);
-    TQRShape* heading = Shape(DetailBand1, QStringLiteral("QRShapeHead"), TQRShapeType::qrsRectangle, kTableLeft,
-                              kTableTop, kTableWidth, kRowHeight);
+    TQRShape* heading = ReportShape(DetailBand1, QStringLiteral("QRShapeHead"), TQRShapeType::qrsRectangle,
+                                    kTableLeft, kTableTop, kTableWidth, kRowHeight);
     heading->setBrushColor(ui::clSilver);
-    QRShapeTable = Shape(DetailBand1, QStringLiteral("QRShapeTable"), TQRShapeType::qrsRectangle, kTableLeft,
-                         kTableTop, kTableWidth, 4 * kRowHeight);
+    QRShapeTable = ReportShape(DetailBand1, QStringLiteral("QRShapeTable"), TQRShapeType::qrsRectangle, kTableLeft,
+                               kTableTop, kTableWidth, 4 * kRowHeight);
     for (int r = 1; r < 4; ++r)
-        Shape(DetailBand1, QStringLiteral("QRShapeR%1").arg(r), TQRShapeType::qrsHorLine, kTableLeft,
-              kTableTop + r * kRowHeight - 1, kTableWidth, 2);
+        ReportShape(DetailBand1, QStringLiteral("QRShapeR%1").arg(r), TQRShapeType::qrsHorLine, kTableLeft,
+                    kTableTop + r * kRowHeight - 1, kTableWidth, 2);
     int x = kTableLeft;
     for (int c = 0; c < 3; ++c) {
         x += kColumnWidths[c];
-        Shape(DetailBand1, QStringLiteral("QRShapeC%1").arg(c + 1), TQRShapeType::qrsVertLine, x - 1, kTableTop, 2,
-              4 * kRowHeight);
+        ReportShape(DetailBand1, QStringLiteral("QRShapeC%1").arg(c + 1), TQRShapeType::qrsVertLine, x - 1,
+                    kTableTop, 2, 4 * kRowHeight);
     }
     const int tableLabels[4][4] = {{17, 18, 19, 20}, {21, 23, 24, 25}, {26, 27, 28, 29}, {30, 31, 32, 33}};
     for (int r = 0; r < 4; ++r) {
         int cx = kTableLeft;
         for (int c = 0; c < 4; ++c) {
             const int n = tableLabels[r][c];
-            TQRLabel* l = Text(DetailBand1, LabelName(n), cx + 4, kTableTop + r * kRowHeight + 3, kColumnWidths[c] - 8);
+            TQRLabel* l =
+                ReportText(DetailBand1, LabelName(n), cx + 4, kTableTop + r * kRowHeight + 3, kColumnWidths[c] - 8);
             l->setAlignment(r == 0 ? ui::TAlignment::taCenter : ui::TAlignment::taRightJustify);
             QRLabel[static_cast<size_t>(n)] = l;
             cx += kColumnWidths[c];
@@ -156,11 +140,11 @@ TBlowReportForm::TBlowReportForm() {
 
     // ... the consumption and the four charts.
     const int y = kTableTop + 4 * kRowHeight + 12;
-    QRLabel[34] = Text(DetailBand1, LabelName(34), kTableLeft, y, 390);
+    QRLabel[34] = ReportText(DetailBand1, LabelName(34), kTableLeft, y, 390);
     QRLabel[34]->setAlignment(ui::TAlignment::taRightJustify);
-    QRLabel[35] = Text(DetailBand1, LabelName(35), kTableLeft + 400, y, 190);
+    QRLabel[35] = ReportText(DetailBand1, LabelName(35), kTableLeft + 400, y, 190);
     QRLabel[35]->setAlignment(ui::TAlignment::taRightJustify);
-    QRLabel[36] = Text(DetailBand1, LabelName(36), kTableLeft + 600, y, 100);
+    QRLabel[36] = ReportText(DetailBand1, LabelName(36), kTableLeft + 600, y, 100);
     for (int i = 0; i < 4; ++i) {
         auto* image = new TQRImage(DetailBand1, QStringLiteral("QRImage%1").arg(i + 1));
         image->setBounds(kTableLeft + (i % 2) * (kChartWidth + 20), kChartsTop + (i / 2) * (kChartHeight + 6),
@@ -170,10 +154,11 @@ TBlowReportForm::TBlowReportForm() {
     }
 
     // Footer: the comment and the version.
-    QRLabel[22] = Text(PageFooterBand1, LabelName(22), 6, 4, 706, 30);
-    QRLabel[22]->setWordWrap(true);
-    labVersion = Text(PageFooterBand1, QStringLiteral("labVersion"), 6, 36, 300);
-    labVersion->setFontSize(7);
+    const frame::ReportPageFooter footer = frame::AddReportPageFooter(QuickRep1, LabelName(22));
+    PageFooterBand1 = footer.band;
+    QRLabel[22] = footer.comment;
+    QRLabel[22]->setBounds(6, 4, 706, 30);
+    labVersion = footer.labVersion;
     doCreate();
 }
 

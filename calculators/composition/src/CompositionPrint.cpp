@@ -16,31 +16,13 @@ namespace vrx::composition {
 namespace {
 
 using namespace report;
+using frame::ReportSectionStyle;
+using frame::ReportShape;
+using frame::ReportText;
 
 // The table: six columns over 706 pixels, rows 26 pixels apart.
 constexpr int kTableLeft = 6, kTableTop = 96, kTableWidth = 706, kRowHeight = 26;
 constexpr int kColumnWidths[6] = {46, 128, 128, 96, 190, 118};
-
-TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 18) {
-    auto* l = new TQRLabel(band, name);
-    l->setBounds(x, y, w, h);
-    l->setAutoSize(false);
-    return l;
-}
-
-TQRShape* Line(QWidget* band, const QString& name, TQRShapeType type, int x, int y, int w, int h) {
-    auto* s = new TQRShape(band, name);
-    s->setShape(type);
-    s->setBounds(x, y, w, h);
-    return s;
-}
-
-// A section title: white on black.
-void SectionStyle(TQRLabel* l) {
-    l->setColor(ui::clBlack);
-    l->setFontColor(ui::clWhite);
-    l->setFontStyle(true, false, false);
-}
 
 }  // namespace
 
@@ -48,62 +30,48 @@ void SectionStyle(TQRLabel* l) {
 
 TCompositionReportForm::TCompositionReportForm() {
     QuickRep1->setMarginsMm(10, 10, 10, 10);
-    PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
-    PageHeaderBand1->setHeight(84);
+    const frame::ReportPageHeader header = frame::AddReportPageHeader(QuickRep1);
+    PageHeaderBand1 = header.band;
+    LblPageTile = header.LblPageTile;
+    QRSysData1 = header.QRSysData1;
+    LblTitle = header.LblTitle;
+    LblRegistrant = header.LblRegistrant;
+    LblDate = header.LblDate;
     DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
     DetailBand1->setHeight(kTableTop + 11 * kRowHeight + 150);
-    PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
-    PageFooterBand1->setHeight(56);
-
-    // Page header: title, the line of title, registrant and date between two rules.
-    LblPageTile = Text(PageHeaderBand1, QStringLiteral("LblPageTile"), 0, 6, 718, 26);
-    LblPageTile->setAlignment(ui::TAlignment::taCenter);
-    LblPageTile->setFontSize(15);
-    LblPageTile->setFontStyle(true, false, false);
-    QRSysData1 = new TQRSysData(PageHeaderBand1, QStringLiteral("QRSysData1"));
-    QRSysData1->setData(TQRSysDataType::qrsDate);
-    QRSysData1->setBounds(600, 12, 112, 16);
-    QRSysData1->setAutoSize(false);
-    QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
-    QRSysData1->setFontSize(7);
-    Line(PageHeaderBand1, QStringLiteral("QRShape1"), TQRShapeType::qrsHorLine, 0, 40, 718, 2);
-    LblTitle = Text(PageHeaderBand1, QStringLiteral("LblTitle"), 6, 48, 270);
-    LblRegistrant = Text(PageHeaderBand1, QStringLiteral("LblRegistrant"), 282, 48, 250);
-    LblDate = Text(PageHeaderBand1, QStringLiteral("LblDate"), 538, 48, 176);
-    Line(PageHeaderBand1, QStringLiteral("QRShape2"), TQRShapeType::qrsHorLine, 0, 70, 718, 2);
 
     // Detail: the calculator, the inputs (pattern, number, the parts) and the picture.
-    LblModalName = Text(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
+    LblModalName = ReportText(DetailBand1, QStringLiteral("LblModalName"), 6, 6, 400, 22);
     LblModalName->setFontSize(12);
     LblModalName->setFontStyle(true, false, false);
-    LblInputTitle = Text(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
-    SectionStyle(LblInputTitle);
+    LblInputTitle = ReportText(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 220, 20);
+    ReportSectionStyle(LblInputTitle);
     QRImage2 = new TQRImage(DetailBand1, QStringLiteral("QRImage2"));
     QRImage2->setBounds(452, 4, 260, 86);
     QRImage2->setStretch(true);
     QRImage2->setCenter(true);
-    QRLabel[1] = Text(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
-    QRLabel[2] = Text(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
+    QRLabel[1] = ReportText(DetailBand1, QStringLiteral("QRLabel1"), 6, 66, 220);
+    QRLabel[2] = ReportText(DetailBand1, QStringLiteral("QRLabel2"), 232, 66, 200);
 
-    QRShapeRect = Line(DetailBand1, QStringLiteral("QRShapeRect"), TQRShapeType::qrsRectangle, kTableLeft, kTableTop,
-                       kTableWidth, 3 * kRowHeight);
+    QRShapeRect = ReportShape(DetailBand1, QStringLiteral("QRShapeRect"), TQRShapeType::qrsRectangle, kTableLeft,
+                              kTableTop, kTableWidth, 3 * kRowHeight);
     int x = kTableLeft;
     for (int c = 0; c < 5; ++c) {
         x += kColumnWidths[c];
-        QRShapeC[static_cast<size_t>(c)] = Line(DetailBand1, QStringLiteral("QRShapeC%1").arg(c + 1),
-                                                TQRShapeType::qrsVertLine, x - 1, kTableTop, 2, 3 * kRowHeight);
+        QRShapeC[static_cast<size_t>(c)] = ReportShape(DetailBand1, QStringLiteral("QRShapeC%1").arg(c + 1),
+                                                       TQRShapeType::qrsVertLine, x - 1, kTableTop, 2, 3 * kRowHeight);
     }
     for (int r = 1; r <= 10; ++r)
         QRShapeR[static_cast<size_t>(r - 1)] =
-            Line(DetailBand1, QStringLiteral("QRShapeR%1").arg(r), TQRShapeType::qrsHorLine, kTableLeft,
-                 kTableTop + r * kRowHeight - 1, kTableWidth, 2);
+            ReportShape(DetailBand1, QStringLiteral("QRShapeR%1").arg(r), TQRShapeType::qrsHorLine, kTableLeft,
+                        kTableTop + r * kRowHeight - 1, kTableWidth, 2);
     // Header cells 3..8, then six cells per part: 9 + 6 (r - 1) ...
     for (int row = 0; row <= 10; ++row) {
         int cx = kTableLeft;
         for (int c = 0; c < 6; ++c) {
             const int n = row == 0 ? 3 + c : 9 + 6 * (row - 1) + c;
-            TQRLabel* l = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3, kTableTop + row * kRowHeight + 5,
-                               kColumnWidths[c] - 6);
+            TQRLabel* l = ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(n), cx + 3,
+                                     kTableTop + row * kRowHeight + 5, kColumnWidths[c] - 6);
             if (row == 0) {
                 // Captions longer than their column take two smaller lines.
                 l->setBounds(cx + 3, kTableTop + 1, kColumnWidths[c] - 6, kRowHeight - 2);
@@ -117,21 +85,24 @@ TCompositionReportForm::TCompositionReportForm() {
         }
     }
     // Results: three lines of caption, value and unit, below the table (placed by fill).
-    LblResultTitle = Text(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
-    SectionStyle(LblResultTitle);
+    LblResultTitle = ReportText(DetailBand1, QStringLiteral("LblResultTitle"), 6, 0, 220, 20);
+    ReportSectionStyle(LblResultTitle);
     for (int i = 0; i < 3; ++i) {
         const int n = 69 + 3 * i;
-        QRLabel[static_cast<size_t>(n)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n), 40, 0, 240);
-        QRLabel[static_cast<size_t>(n + 1)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 1), 290, 0, 150);
-        QRLabel[static_cast<size_t>(n + 1)]->setAlignment(ui::TAlignment::taRightJustify);
-        QRLabel[static_cast<size_t>(n + 2)] = Text(DetailBand1, QStringLiteral("QRLabel%1").arg(n + 2), 452, 0, 160);
+        auto label = [&](int k, int x, int w) {
+            TQRLabel* l = ReportText(DetailBand1, QStringLiteral("QRLabel%1").arg(k), x, 0, w);
+            return QRLabel[static_cast<size_t>(k)] = l;
+        };
+        label(n, 40, 240);
+        label(n + 1, 290, 150)->setAlignment(ui::TAlignment::taRightJustify);
+        label(n + 2, 452, 160);
     }
 
     // Footer: the comment and the version.
-    QRLabel78 = Text(PageFooterBand1, QStringLiteral("QRLabel78"), 6, 4, 706, 28);
-    QRLabel78->setWordWrap(true);
-    labVersion = Text(PageFooterBand1, QStringLiteral("labVersion"), 6, 36, 300);
-    labVersion->setFontSize(7);
+    const frame::ReportPageFooter footer = frame::AddReportPageFooter(QuickRep1, QStringLiteral("QRLabel78"));
+    PageFooterBand1 = footer.band;
+    QRLabel78 = footer.comment;
+    labVersion = footer.labVersion;
     doCreate();
 }
 
