@@ -24,10 +24,7 @@ TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, ui::TAli
 }
 
 TQRShape* Shape(QWidget* band, TQRShapeType type, int x, int y, int w, int h) {
-    auto* s = new TQRShape(band);
-    s->setShape(type);
-    s->setBounds(x, y, w, h);
-    return s;
+    return frame::ReportShape(band, QString(), type, x, y, w, h);
 }
 
 // A section title: white on black, centred.

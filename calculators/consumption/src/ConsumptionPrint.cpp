@@ -3,6 +3,7 @@
 #include "AirConsumptionForm.h"
 #include "MainDB.h"
 #include "PlaceControl.h"
+#include "ReportPrintDialog.h"
 #include "Version.h"
 #include "report/Report.h"
 
@@ -43,10 +44,7 @@ T* Place(QWidget* band, const QString& name, int x, int y, int w, int h,
 }
 
 TQRShape* Shape(QWidget* band, TQRShapeType type, int x, int y, int w, int h) {
-    auto* s = new TQRShape(band);
-    s->setShape(type);
-    s->setBounds(x, y, w, h);
-    return s;
+    return frame::ReportShape(band, QString(), type, x, y, w, h);
 }
 
 // A frame of the five columns with its vertical rules.

@@ -26,10 +26,7 @@ TQRLabel* Text(QWidget* band, const QString& name, int x, int y, int w, int h = 
 }
 
 TQRShape* Shape(QWidget* band, TQRShapeType type, int x, int y, int w, int h) {
-    auto* s = new TQRShape(band);
-    s->setShape(type);
-    s->setBounds(x, y, w, h);
-    return s;
+    return frame::ReportShape(band, QString(), type, x, y, w, h);
 }
 
 // A title bar: bold white text on black across the band.
