@@ -330,6 +330,31 @@ TEST_F(UnitControlTest, AnOutOfRangeEntryStaysWhileItsMessageIsRead) {
     EXPECT_EQ(text(w, 1), "0.5");  // the default once the message is closed
 }
 
+// The window closed while a check's message is read frees the controller:
+// the check ends there (the sanitized tests see any later use).
+class ClosingProvider : public FakeDialogProvider {
+public:
+    std::function<void()> close;
+    int messageBox(const MessageRequest& r) override {
+        close();
+        return FakeDialogProvider::messageBox(r);
+    }
+};
+
+TEST_F(UnitControlTest, AControllerFreedWhileItsMessageIsReadEndsTheCheck) {
+    Window w;
+    std::unique_ptr<TUnitControl> ctl;
+    ClosingProvider closing;
+    DialogProviderScope during(closing);
+    closing.close = [&] { ctl.reset(); };
+    for (const bool all : {true, false}) {
+        ctl = open(w);
+        type(w, 1, "7.5");
+        EXPECT_EQ(all ? ctl->CheckInputs(QString()) : ctl->CheckItems({1, 2}), 1);
+        EXPECT_EQ(ctl, nullptr);
+    }
+}
+
 TEST_F(UnitControlTest, OptionalDisabledAndResultItemsInValidation) {
     Window w;
     auto ctl = open(w);
@@ -825,8 +850,9 @@ TEST_F(UnitControlTest, TheKeyFilterLetsNumbersThrough) {
 }
 
 // Run by hand to look at the window with a unit menu open:
-//   VRX_SHOT=/tmp/unitmenu.png xvfb-run -a build/tests/frame_tests \
+//   VRX_SHOT=/tmp/unitmenu.png xvfb-run -a build/tests/frame_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+// (one command line).
 TEST_F(UnitControlTest, DISABLED_ScreenshotWithAUnitMenuOpen) {
     Window w;
     auto ctl = open(w);

@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,17 @@
 namespace vrx::frame {
 
 namespace {
+
+// Clears the controller's checking flag when a check ends, unless a message
+// box of the check let the window close and free the controller.
+struct CheckingFlag {
+    QPointer<QObject> owner;
+    bool* flag;
+    ~CheckingFlag() {
+        if (owner)
+            *flag = false;
+    }
+};
 
 std::vector<TMyItem> gItems;
 std::vector<TOtherMyItem> gOtherItems;
@@ -359,10 +371,7 @@ bool TUnitControl::validateItem(int item, int& reason) {
 
 int TUnitControl::CheckInputs(const QString& itemList) {
     checking_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{checking_};
+    const CheckingFlag done{this, &checking_};
 
     // The field's own Enabled flag, whatever its parents are.
     for (TMyItem& e : gItems)
@@ -413,10 +422,7 @@ QString TUnitControl::CheckText(int item, const QString& text, bool inCalculatio
 
 int TUnitControl::CheckItems(const std::vector<int>& items) {
     checking_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{checking_};
+    const CheckingFlag done{this, &checking_};
     std::vector<int> inputs;
     for (int i : items)
         if (const TMyItem* e = Item(i); e && !e->IsResult && e->Input)
@@ -440,8 +446,12 @@ int TUnitControl::checkList(const std::vector<int>& items) {
             ValidateOnEnter = true;
             SelectAllOf(e.Input);
         }
+        const QPointer<TUnitControl> self(this);
         ShowLocalizedMessageDlg(message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        // The box runs its own event loop: look the item up again after it.
+        // The box runs its own event loop: the window may have been closed
+        // meanwhile, this controller with it; else look the item up again.
+        if (!self)
+            return i;
         if (TMyItem* again = Item(i); again && again->Input) {
             if (reason == 2)
                 SetInputText(again->Input, DisplayText(again->CurDef, again->Decimals, kMessageSignificant));

@@ -25,8 +25,9 @@ StartResult StartWith(const QString& library, const QString& replacement) {
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const QFileInfo& lib : QDir(AppDir()).entryInfoList({"lib*.so"}, QDir::Files)) {
         const QString target = lib.fileName() == library ? replacement : lib.absoluteFilePath();
-        if (!target.isEmpty())
+        if (!target.isEmpty()) {
             EXPECT_TRUE(QFile::link(target, dir.filePath(lib.fileName())));
+        }
     }
     QProcess p;
     p.start(program, {});

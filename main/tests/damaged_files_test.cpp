@@ -133,8 +133,9 @@ TEST_F(DamagedFilesTest, ADamagedDatabaseIsToldOnceInPlainWordsAndTheProgramStay
         for (const auto& m : fake.messages())
             told.push_back(m.text);
         ASSERT_EQ(told.size(), k.toldAtStart ? 1u : 0u);
-        if (k.toldAtStart)
+        if (k.toldAtStart) {
             EXPECT_EQ(told[0], frame::fixed::DatabaseOpenFailedText());
+        }
 
         // The notice in English; the calculator says why it does not open.
         EXPECT_FALSE(visitAirConsumption());

@@ -124,8 +124,8 @@ void TChargeCaclForm::fillResultGrid() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const ResultRow& row = rows[static_cast<size_t>(r)];
         StringGridResult->setCells(0, r, captionOf(row.caption));
-        StringGridResult->setCells(1, r, Round3Text(rec.*row.iso));
-        StringGridResult->setCells(2, r, Round3Text(rec.*row.adia));
+        StringGridResult->setCells(1, r, Round3Text(row.iso(rec)));
+        StringGridResult->setCells(2, r, Round3Text(row.adia(rec)));
         StringGridResult->setCells(3, r, row.pressure ? QStringLiteral("MPa") : QStringLiteral("s"));
     }
 }

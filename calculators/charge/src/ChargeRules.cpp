@@ -145,23 +145,37 @@ double FirstViewTime(const R& r, Mode mode) {
 bool FirstViewTimeSet(Mode mode) { return mode == Mode::ChargeDischarge; }
 
 std::vector<ResultRow> ResultRows(Mode mode, bool exhaustByC) {
-    const ResultRow pressure{"LblBalancedpressure", &R::ResIsoPress, &R::ResAdiaPress, true};
+    const ResultRow pressure{"LblBalancedpressure", [](const R& r) { return r.ResIsoPress; },
+                             [](const R& r) { return r.ResAdiaPress; }, true};
     switch (mode) {
     case Mode::Charge:
-        return {{"LblChargetime", &R::ResIsoTimeCharge, &R::ResAdiaTimeCharge, false}, pressure};
+        return {{"LblChargetime", [](const R& r) { return r.ResIsoTimeCharge; },
+                 [](const R& r) { return r.ResAdiaTimeCharge; }, false},
+                pressure};
     case Mode::Discharge:
-        return {{"LblDischargetime", &R::ResIsoTimeDischarge, &R::ResAdiaTimeDischarge, false}, pressure};
+        return {{"LblDischargetime", [](const R& r) { return r.ResIsoTimeDischarge; },
+                 [](const R& r) { return r.ResAdiaTimeDischarge; }, false},
+                pressure};
     case Mode::TankToTank:
-        return {{"LblBalancedtime", &R::ResIsoTimeTank, &R::ResAdiaTimeTank, false}, pressure};
+        return {{"LblBalancedtime", [](const R& r) { return r.ResIsoTimeTank; },
+                 [](const R& r) { return r.ResAdiaTimeTank; }, false},
+                pressure};
     case Mode::ChargeDischarge:
         break;
     }
-    return {{"LblPressureafterOFF1", &R::ResIsoOff1, &R::ResAdiaOff1, true},
-            {"LblPressureafterOFF2", &R::ResIsoOff2, &R::ResAdiaOff2, true},
-            exhaustByC ? ResultRow{"LblPressureafterON1", &R::ResIsoOn1C, &R::ResAdiaOn1C, true}
-                       : ResultRow{"LblPressureafterON1", &R::ResIsoOn1Q, &R::ResAdiaOn1Q, true},
-            exhaustByC ? ResultRow{"LblPressureafterON2", &R::ResIsoOn2C, &R::ResAdiaOn2C, true}
-                       : ResultRow{"LblPressureafterON2", &R::ResIsoOn2Q, &R::ResAdiaOn2Q, true}};
+    const ResultRow on1c{"LblPressureafterON1", [](const R& r) { return r.ResIsoOn1C; },
+                         [](const R& r) { return r.ResAdiaOn1C; }, true};
+    const ResultRow on1q{"LblPressureafterON1", [](const R& r) { return r.ResIsoOn1Q; },
+                         [](const R& r) { return r.ResAdiaOn1Q; }, true};
+    const ResultRow on2c{"LblPressureafterON2", [](const R& r) { return r.ResIsoOn2C; },
+                         [](const R& r) { return r.ResAdiaOn2C; }, true};
+    const ResultRow on2q{"LblPressureafterON2", [](const R& r) { return r.ResIsoOn2Q; },
+                         [](const R& r) { return r.ResAdiaOn2Q; }, true};
+    return {{"LblPressureafterOFF1", [](const R& r) { return r.ResIsoOff1; }, [](const R& r) { return r.ResAdiaOff1; },
+             true},
+            {"LblPressureafterOFF2", [](const R& r) { return r.ResIsoOff2; }, [](const R& r) { return r.ResAdiaOff2; },
+             true},
+            exhaustByC ? on1c : on1q, exhaustByC ? on2c : on2q};
 }
 
 bool RowUnitSelectable(Mode mode, int row) {

@@ -130,10 +130,12 @@ bool FirstViewTimeSet(Mode mode);
 
 // A row of the result grid: the name's caption control, the isothermal and
 // adiabatic result and the unit the values are in.
+// The values are read by functions, not member pointers: the record is
+// packed, and a load through a member pointer assumes an aligned double.
 struct ResultRow {
     const char* caption;
-    double TTankInOutInRec::*iso;
-    double TTankInOutInRec::*adia;
+    double (*iso)(const TTankInOutInRec&);
+    double (*adia)(const TTankInOutInRec&);
     bool pressure;  // MPa; else s
 };
 std::vector<ResultRow> ResultRows(Mode mode, bool exhaustByC);

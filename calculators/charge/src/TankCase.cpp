@@ -38,12 +38,13 @@ double AdiabaticEndTime(Mode mode, const TTankInOutInRec& r) {
 TankCase::TankCase() = default;
 
 void TankCase::clearResults() {
+    // The record is packed: its fields are assigned, never reached through
+    // a pointer to double.
     TTankInOutInRec& r = record_;
-    for (double* f : {&r.ResIsoPress, &r.ResIsoTimeCharge, &r.ResIsoTimeDischarge, &r.ResIsoTimeTank, &r.ResIsoOn1C,
-                      &r.ResIsoOn2C, &r.ResIsoOff1, &r.ResIsoOff2, &r.ResIsoOn1Q, &r.ResIsoOn2Q, &r.ResAdiaPress,
-                      &r.ResAdiaTimeCharge, &r.ResAdiaTimeDischarge, &r.ResAdiaTimeTank, &r.ResAdiaOn1C,
-                      &r.ResAdiaOn2C, &r.ResAdiaOff1, &r.ResAdiaOff2, &r.ResAdiaOn1Q, &r.ResAdiaOn2Q})
-        *f = 0;
+    r.ResIsoPress = r.ResIsoTimeCharge = r.ResIsoTimeDischarge = r.ResIsoTimeTank = 0;
+    r.ResIsoOn1C = r.ResIsoOn2C = r.ResIsoOff1 = r.ResIsoOff2 = r.ResIsoOn1Q = r.ResIsoOn2Q = 0;
+    r.ResAdiaPress = r.ResAdiaTimeCharge = r.ResAdiaTimeDischarge = r.ResAdiaTimeTank = 0;
+    r.ResAdiaOn1C = r.ResAdiaOn2C = r.ResAdiaOff1 = r.ResAdiaOff2 = r.ResAdiaOn1Q = r.ResAdiaOn2Q = 0;
 }
 
 int32_t TankCase::run() {

@@ -160,10 +160,10 @@ TEST(ChargeRules, ResultRowsNameTheirFieldsAndOnlyPressureRowsChooseAUnit) {
     ASSERT_EQ(byC.size(), 4u);
     EXPECT_STREQ(byC[0].caption, "LblPressureafterOFF1");
     EXPECT_STREQ(byC[2].caption, "LblPressureafterON1");
-    EXPECT_EQ(r.*byC[2].iso, 1);
-    EXPECT_EQ(r.*byQ[2].iso, 2);
-    EXPECT_EQ(r.*byC[3].adia, 3);
-    EXPECT_EQ(r.*byQ[3].adia, 4);
+    EXPECT_EQ(byC[2].iso(r), 1);
+    EXPECT_EQ(byQ[2].iso(r), 2);
+    EXPECT_EQ(byC[3].adia(r), 3);
+    EXPECT_EQ(byQ[3].adia(r), 4);
     const auto charge = ResultRows(Mode::Charge, false);
     ASSERT_EQ(charge.size(), 2u);
     EXPECT_STREQ(charge[0].caption, "LblChargetime");

@@ -161,8 +161,9 @@ TEST_F(ReportTest, BandsThatDoNotFitGoToTheNextPageWithHeaderAndFooter) {
         EXPECT_TRUE(page.contains(QStringLiteral("Consumption Report"))) << p;
         EXPECT_TRUE(page.contains(QStringLiteral("Page %1").arg(p + 1))) << p;
         EXPECT_TRUE(page.contains(QStringLiteral("System%1").arg(firstOnPage[p]))) << p;
-        if (p > 0)
+        if (p > 0) {
             EXPECT_FALSE(page.contains(QStringLiteral("System%1 ").arg(firstOnPage[p] - 1))) << p;
+        }
         EXPECT_EQ(page.contains(QStringLiteral("Total")), p == 4) << p;
     }
 
