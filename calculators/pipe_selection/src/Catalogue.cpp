@@ -71,13 +71,16 @@ TGenatubenCheckRec CheckRecordFor(const Row& r, double inPress, double setPress,
     rec.MIN_PRESS = r.number("MIN_PRESS");
     rec.MAX_SET_PRESS = r.number("MAX_SET_PRESS");
     rec.MIN_SET_PRESS = r.number("MIN_SET_PRESS");
-    double* inPresses[] = {&rec.DATA_IN_PRESS1, &rec.DATA_IN_PRESS2, &rec.DATA_IN_PRESS3};
-    for (int i = 0; i < 3; ++i)
-        *inPresses[i] = r.number(QStringLiteral("DATA_IN_PRESS%1").arg(i + 1));
-    double* setPresses[] = {&rec.DATA_SET_PRESS1, &rec.DATA_SET_PRESS2, &rec.DATA_SET_PRESS3,
-                            &rec.DATA_SET_PRESS4, &rec.DATA_SET_PRESS5, &rec.DATA_SET_PRESS6};
-    for (int i = 0; i < 6; ++i)
-        *setPresses[i] = r.number(QStringLiteral("DATA_SET_PRESS%1").arg(i + 1));
+    // Assigned field by field: the record is packed, so no pointer to its doubles.
+    rec.DATA_IN_PRESS1 = r.number("DATA_IN_PRESS1");
+    rec.DATA_IN_PRESS2 = r.number("DATA_IN_PRESS2");
+    rec.DATA_IN_PRESS3 = r.number("DATA_IN_PRESS3");
+    rec.DATA_SET_PRESS1 = r.number("DATA_SET_PRESS1");
+    rec.DATA_SET_PRESS2 = r.number("DATA_SET_PRESS2");
+    rec.DATA_SET_PRESS3 = r.number("DATA_SET_PRESS3");
+    rec.DATA_SET_PRESS4 = r.number("DATA_SET_PRESS4");
+    rec.DATA_SET_PRESS5 = r.number("DATA_SET_PRESS5");
+    rec.DATA_SET_PRESS6 = r.number("DATA_SET_PRESS6");
     rec.SELECT_MIN = r.number("SELECT_MIN");
     rec.SELECT_MAX = r.number("SELECT_MAX");
     for (int i = 0; i < kGenatubenPoints; ++i) {

@@ -5,25 +5,39 @@
 #include "os/NumberText.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace vrx::pipesel {
 
 namespace {
 
+// Fields by their offset in the packed record, read and written by copy:
+// a double there need not be aligned.
 struct HistoryKey {
     const char* key;
-    double TUpperPipeOutRec::*field;
+    size_t offset;
 };
 constexpr HistoryKey kHistoryKeys[] = {
-    {"CalcParm2.RES_PRESS", &TUpperPipeOutRec::RES_PRESS},
-    {"CalcParm2.RES_MAIN_P", &TUpperPipeOutRec::RES_MAIN_P},
-    {"CalcParm2.RES_EDA_MAX", &TUpperPipeOutRec::RES_EDA_MAX},
-    {"CalcParm2.RES_NOZZLE_MAX", &TUpperPipeOutRec::RES_NOZZLE_MAX},
-    {"CalcParm2.RES_WORKP_MAX", &TUpperPipeOutRec::RES_WORKP_MAX},
-    {"CalcParm2.RES_EDA_MIN", &TUpperPipeOutRec::RES_EDA_MIN},
-    {"CalcParm2.RES_NOZZLE_MIN", &TUpperPipeOutRec::RES_NOZZLE_MIN},
-    {"CalcParm2.RES_WORKP_MIN", &TUpperPipeOutRec::RES_WORKP_MIN},
+    {"CalcParm2.RES_PRESS", offsetof(TUpperPipeOutRec, RES_PRESS)},
+    {"CalcParm2.RES_MAIN_P", offsetof(TUpperPipeOutRec, RES_MAIN_P)},
+    {"CalcParm2.RES_EDA_MAX", offsetof(TUpperPipeOutRec, RES_EDA_MAX)},
+    {"CalcParm2.RES_NOZZLE_MAX", offsetof(TUpperPipeOutRec, RES_NOZZLE_MAX)},
+    {"CalcParm2.RES_WORKP_MAX", offsetof(TUpperPipeOutRec, RES_WORKP_MAX)},
+    {"CalcParm2.RES_EDA_MIN", offsetof(TUpperPipeOutRec, RES_EDA_MIN)},
+    {"CalcParm2.RES_NOZZLE_MIN", offsetof(TUpperPipeOutRec, RES_NOZZLE_MIN)},
+    {"CalcParm2.RES_WORKP_MIN", offsetof(TUpperPipeOutRec, RES_WORKP_MIN)},
 };
+
+double FieldAt(const TUpperPipeOutRec& out, size_t offset) {
+    double v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&out) + offset, sizeof v);
+    return v;
+}
+
+void SetFieldAt(TUpperPipeOutRec& out, size_t offset, double v) {
+    std::memcpy(reinterpret_cast<char*>(&out) + offset, &v, sizeof v);
+}
 
 }  // namespace
 
@@ -119,7 +133,7 @@ std::array<int, 5> StepColours(int step) {
 QStringList HistoryKeyLines(const TUpperPipeOutRec& out) {
     QStringList lines;
     for (const HistoryKey& k : kHistoryKeys)
-        lines << QLatin1String(k.key) + u'=' + os::FormatFloat(QStringLiteral("0.000"), out.*k.field);
+        lines << QLatin1String(k.key) + u'=' + os::FormatFloat(QStringLiteral("0.000"), FieldAt(out, k.offset));
     return lines;
 }
 
@@ -140,9 +154,9 @@ void ReadHistoryResults(const QStringList& sectionLines, TUpperPipeOutRec& out, 
             break;
         }
         if (found)
-            out.*k.field = v;
+            SetFieldAt(out, k.offset, v);
         else if (missingAsZero)
-            out.*k.field = 0;
+            SetFieldAt(out, k.offset, 0);
     }
 }
 
