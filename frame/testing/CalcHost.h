@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPlainTextEdit>
@@ -310,6 +311,25 @@ inline QTimer* WhenWindowShows(const std::function<bool(QWidget*)>& match, const
     });
     timer->start(5);
     return timer;
+}
+
+// What the preview tools show of a report's print dialog: the dialog
+// described and shot as "print.png", the report printed (into the host's
+// PDF files), its preview shot as "preview.png", then the dialog closed.
+inline void ShootPrintDialog(QWidget* dialog, const std::function<void(const QString&)>& shot) {
+    DescribeReport(dialog, QStringLiteral("Line 2"), QStringLiteral("J. Smith"), QDate(2026, 12, 14),
+                   QStringLiteral("Checked on site"));
+    shot(QStringLiteral("print.png"));
+    ClickIn(dialog, "btnPrint");
+    WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
+                    [=](QWidget* w) {
+                        w->setGeometry(0, 0, 1280, 1024);  // no window manager sizes it
+                        shot(QStringLiteral("preview.png"));
+                        w->close();
+                    },
+                    [] {});
+    ClickIn(dialog, "btnPreview");
+    ClickIn(dialog, "btnClose");
 }
 
 // A host window whose handle the library receives, the answerer, and the

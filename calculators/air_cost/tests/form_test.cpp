@@ -51,7 +51,7 @@ protected:
     // Pop-up E with the power consumption and the rate typed (empty: as
     // shown), then OK.
     void WorkOutPowerCost(const QString& powerUse, const QString& rate) {
-        Popup("SpeedButton1", [=] {
+        Popup("SpeedButton1", [=, this] {
             if (!powerUse.isEmpty())
                 host->type("ComboBox8", powerUse);
             if (!rate.isEmpty())

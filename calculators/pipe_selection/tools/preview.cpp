@@ -10,7 +10,6 @@
 #include "testing/CalcHost.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
 
 extern "C" void ShowSelectionAirPipForm(uintptr_t host) noexcept;
 
@@ -24,20 +23,8 @@ int main(int argc, char** argv) {
     vrx::testing::CalcHost host;
     host.printFiles = {out + u'/' + language + QStringLiteral("_report.pdf")};
     host.dialogs[QStringLiteral("frmPrint2_10")] = [&](QWidget* d) {
-        vrx::testing::DescribeReport(d, QStringLiteral("Line 2"), QStringLiteral("J. Smith"), QDate(2026, 12, 14),
-                                     QStringLiteral("Checked on site"));
-        shot(QStringLiteral("print.png"));
         // The report printed into a PDF file beside the screenshots, then previewed.
-        vrx::testing::ClickIn(d, "btnPrint");
-        vrx::testing::WhenWindowShows([](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
-                                      [&](QWidget* w) {
-                                          w->setGeometry(0, 0, 1280, 1024);  // no window manager sizes it
-                                          shot(QStringLiteral("preview.png"));
-                                          w->close();
-                                      },
-                                      [] {});
-        vrx::testing::ClickIn(d, "btnPreview");
-        vrx::testing::ClickIn(d, "btnClose");
+        vrx::testing::ShootPrintDialog(d, shot);
     };
     host.run(ShowSelectionAirPipForm, QStringLiteral("SelectionAirPipForm"), [&] {
         shot(QStringLiteral("input.png"));
