@@ -1,6 +1,6 @@
 // The composition handed over in "Tmp_R.ini" by another calculator (or
 // left there by anything else): whatever the bytes, reading ends with a
-// row count of 1 to 10, and the record written and read back is read back
+// row count of 1 to 10 (0 to 10 as handed back to a caller), and the record written and read back is read back
 // the same once more (its text normalised by the first write).
 #include "CompositionRules.h"
 #include "testing/FuzzSupport.h"
@@ -30,6 +30,9 @@ bool Same(const cp::TCurParm& a, const cp::TCurParm& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fz::WriteFile(QStringLiteral("Tmp_R.ini"), fz::Bytes(data, size));
+    // A composition handed back to a caller may have no part at all.
+    const vrx::drovin::HandOverRecord back = vrx::drovin::ReadHandOverFile(path, 0);
+    READER_CHECK(back.RowCount >= 0 && back.RowCount <= cp::kMaxParts);
     const cp::TCurParm first = cp::ReadHandOverFile(path);
     READER_CHECK(first.RowCount >= 1 && first.RowCount <= cp::kMaxParts);
     READER_CHECK(cp::WriteHandOverFile(path, first));

@@ -149,21 +149,16 @@ void TCompositionCaclForm::calcInputsRestored(frame::RestoredFrom from, const QB
     // "CurParm.C[n]" ..., history files as "C[n]" ...; a key that is missing
     // is taken from the row's cells.
     const bool history = from == frame::RestoredFrom::History;
-    const os::IniFile ini(history ? frame::HistoryIniPath() : frame::FormInfoPath());
     const QString section = history ? QStringLiteral("History") : objectName();
+    const frame::SavedSection saved(
+        os::IniFile(history ? frame::HistoryIniPath() : frame::FormInfoPath()).readSectionValues(section));
     const QString prefix = history ? QString() : QStringLiteral("CurParm.");
-    QString separator = ini.readString(section, QStringLiteral("DecimalSeparator"), QStringLiteral("."));
     CompositionTable::Arrays a = table_.arrays();
     for (int n = 1; n <= kMaxParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         const PartRow& row = table_.row(n);
         auto read = [&](const char* name, double fallback) {
-            const QString key = prefix + QLatin1String(name) + u'[' + QString::number(n) + u']';
-            if (!ini.valueExists(section, key))
-                return fallback;
-            QString text = ini.readString(section, key, QString());
-            frame::ConvertDecimalSeparator(separator, text);
-            return NumberOf(text, fallback);
+            return saved.number(prefix + QLatin1String(name) + u'[' + QString::number(n) + u']', fallback);
         };
         const double c = NumberOf(row.cell(ColC), gridUnits_->cOfS(NumberOf(row.cell(ColS), row.S)));
         a.C[i] = read("C", c);
