@@ -1,166 +1,38 @@
+// The unit controller: creation, loading, binding, values, unit change and
+// the unit choices kept in Index.ini. The checks of typed values are in
+// UnitChecks.cpp, unit names and menus in UnitMenu.cpp, conversion and the
+// numbers as shown in UnitNumbers.cpp.
 #include "UnitControl.h"
 
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
 #include "UFunc.h"
+#include "UnitNumbers.h"
+#include "UnitInputs.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-#include <QCursor>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 namespace vrx::frame {
 
 namespace {
 
-// Clears the controller's checking flag when a check ends, unless a message
-// box of the check let the window close and free the controller.
-struct CheckingFlag {
-    QPointer<QObject> owner;
-    bool* flag;
-    ~CheckingFlag() {
-        if (owner)
-            *flag = false;
-    }
-};
-
 std::vector<TMyItem> gItems;
 std::vector<TOtherMyItem> gOtherItems;
 bool gLastValidationPassed = true;
-
-// The two argument records, allocated on first use and kept while the
-// library is loaded, as every conversion of the library reuses them.
-TCommonUnitConvRec& SourceRec() {
-    static TCommonUnitConvRec* rec = new TCommonUnitConvRec{};
-    return *rec;
-}
-TCommonUnitConvRec& DestinationRec() {
-    static TCommonUnitConvRec* rec = new TCommonUnitConvRec{};
-    return *rec;
-}
-
-// Converts (a, value, b, c) of `category` from one unit into another
-// through the library's two records; false leaves `out` alone.
-bool Convert4(int category, int fromUnit, int toUnit, const double (&in)[4], double (&out)[4]) {
-    TCommonUnitConvRec& src = SourceRec();
-    TCommonUnitConvRec& dst = DestinationRec();
-    src = {category, fromUnit, in[0], in[1], in[2], in[3]};
-    dst = {category, toUnit, 0.0, 0.0, 0.0, 0.0};
-    if (!CommonConvert(src, dst))
-        return false;
-    out[0] = dst.CompanionA;
-    out[1] = dst.Value;
-    out[2] = dst.CompanionB;
-    out[3] = dst.CompanionC;
-    return true;
-}
-
-bool ConvertOne(int category, int fromUnit, int toUnit, double companion, double value, double& result) {
-    const double in[4] = {companion, value, companion, companion};
-    double out[4];
-    if (!Convert4(category, fromUnit, toUnit, in, out))
-        return false;
-    result = out[1];
-    return true;
-}
-
-// One item value into another unit: equal units copy; a refused
-// conversion leaves `target` as it was.
-void ConvertCopyingEqual(int category, int fromUnit, int toUnit, double value, double& target) {
-    if (fromUnit == toUnit) {
-        target = value;
-        return;
-    }
-    double v = 0;
-    if (ConvertOne(category, fromUnit, toUnit, 1.0, value, v))
-        target = v;
-}
-
-// Value rounded half away from zero to `decimals` places, as the display
-// writes it and reads it back.
-// Decimals that show at least `significant` significant digits of the value.
-int DecimalsFor(double value, int decimals, int significant) {
-    if (significant <= 0 || value == 0 || !std::isfinite(value))
-        return decimals;
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    return std::clamp(std::max(decimals, significant - 1 - magnitude), 0, 15);
-}
-
-// Significant digits written in a number text ("0.0500" has 3, "40" has 2).
-int SignificantDigits(const QString& text) {
-    int digits = 0;
-    bool leading = true;
-    for (QChar c : text) {
-        if (c == u'e' || c == u'E')
-            break;
-        if (!c.isDigit())
-            continue;
-        if (leading && c == u'0')
-            continue;
-        leading = false;
-        ++digits;
-    }
-    return digits;
-}
-
-// Limits and values in messages: the item's decimals, at least 4 significant digits.
-constexpr int kMessageSignificant = 4;
-
-double RoundForDisplay(double value, int decimals) {
-    const int d = std::clamp(decimals, 0, 15);
-    const QString format = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, u'0');
-    double r = value;
-    if (!os::TryStrToFloat(os::FormatFloat(format, value), r))
-        return value;
-    return r;
-}
-
-ui::TRichEdit* AsRichEdit(QWidget* w) { return qobject_cast<ui::TRichEdit*>(w); }
-ui::TComboBox* AsCombo(QWidget* w) { return qobject_cast<ui::TComboBox*>(w); }
-
-QString InputText(QWidget* input) {
-    if (auto* r = AsRichEdit(input))
-        return r->text();
-    if (auto* c = AsCombo(input))
-        return c->text();
-    return {};
-}
-
-void SetInputText(QWidget* input, const QString& text) {
-    if (auto* r = AsRichEdit(input))
-        r->setText(text);
-    else if (auto* c = AsCombo(input))
-        c->setText(text);
-}
-
-void SelectAllOf(QWidget* input) {
-    if (auto* r = AsRichEdit(input))
-        r->selectAll();
-    else if (auto* c = AsCombo(input))
-        c->selectAll();
-}
-
-bool IsInputClass(const QObject* o) {
-    return ui::InheritsFrom(o, "TRichEdit") || ui::InheritsFrom(o, "TComboBox");
-}
 
 }  // namespace
 
 std::vector<TMyItem>& MyItems() { return gItems; }
 std::vector<TOtherMyItem>& OtherMyItems() { return gOtherItems; }
 bool& LastValidationPassed() { return gLastValidationPassed; }
-
-bool CommonConvert(const TCommonUnitConvRec& source, TCommonUnitConvRec& destination) {
-    // Load-time bound export of libMurvell.so.
-    return CommonUnitConversion(&source, &destination);
-}
 
 // ---------------------------------------------------------------- creation
 
@@ -342,127 +214,7 @@ bool TUnitControl::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// ------------------------------------------------------------ validation
-
-bool TUnitControl::validateItem(int item, int& reason) {
-    TMyItem* e = Item(item);
-    if (!e)
-        return true;
-    const QString text = InputText(e->Input);
-    e->LastTypedText = text;
-    // A text the controller wrote stands for the exact value behind it.
-    const bool untouched = !e->ShownText.isEmpty() && text == e->ShownText;
-    double x = e->CurValue;
-    if (!untouched && !os::TryStrToFloat(text, x)) {
-        reason = 1;
-        return false;
-    }
-    if (e->CurMin <= x && x <= e->CurMax) {
-        if (!untouched) {
-            e->CurValue = x;
-            e->ShowSignificant = 0;  // typed: shown as the item shows values
-        }
-        DisplayItem(item);
-        return true;
-    }
-    reason = 2;
-    return false;
-}
-
-int TUnitControl::CheckInputs(const QString& itemList) {
-    checking_ = true;
-    const CheckingFlag done{this, &checking_};
-
-    // The field's own Enabled flag, whatever its parents are.
-    for (TMyItem& e : gItems)
-        if (e.Input && IsInputClass(e.Input) && e.Input->testAttribute(Qt::WA_ForceDisabled))
-            e.Active = false;
-    if (!itemList.isEmpty()) {
-        for (const QString& part : itemList.split(u',')) {
-            int n = 0;
-            if (!os::TryStrToInt(part.trimmed(), n))
-                continue;
-            TMyItem* e = Item(n);
-            if (!e)
-                continue;
-            e->Active = true;
-            if (InputText(e->Input).isEmpty())
-                e->Active = false;
-        }
-    }
-    std::vector<int> active;
-    for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
-        const TMyItem& e = gItems[static_cast<size_t>(i)];
-        if (!e.IsResult && e.Input && e.Active)
-            active.push_back(i);
-    }
-    return checkList(active);
-}
-
-// Every message names its field; limits are shown as values are.
-QString TUnitControl::notANumberText(const TMyItem& e, const QString& text) const {
-    return e.ItemName + QStringLiteral(": '") + text + QStringLiteral("'") + InvalidNumberText;
-}
-
-QString TUnitControl::rangeText(const TMyItem& e, double min, double max) const {
-    return e.ItemName + QStringLiteral("(") + DisplayText(min, e.Decimals, kMessageSignificant) +
-           QStringLiteral(" ~ ") + DisplayText(max, e.Decimals, kMessageSignificant) + QStringLiteral(")");
-}
-
-QString TUnitControl::CheckText(int item, const QString& text, bool inCalculationUnit, double& value) const {
-    const TMyItem* e = Item(item);
-    if (!e)
-        return {};
-    if (!os::TryStrToFloat(text.trimmed(), value))
-        return notANumberText(*e, text);
-    const double min = inCalculationUnit ? e->Min : e->CurMin;
-    const double max = inCalculationUnit ? e->Max : e->CurMax;
-    return min <= value && value <= max ? QString() : rangeText(*e, min, max);
-}
-
-int TUnitControl::CheckItems(const std::vector<int>& items) {
-    checking_ = true;
-    const CheckingFlag done{this, &checking_};
-    std::vector<int> inputs;
-    for (int i : items)
-        if (const TMyItem* e = Item(i); e && !e->IsResult && e->Input)
-            inputs.push_back(i);
-    return checkList(inputs);
-}
-
-int TUnitControl::checkList(const std::vector<int>& items) {
-    for (int i : items) {
-        TMyItem& e = gItems[static_cast<size_t>(i)];
-        int reason = 0;
-        const bool passed = validateItem(i, reason);
-        gLastValidationPassed = passed;
-        if (passed)
-            continue;
-        const QString message = reason == 1 ? notANumberText(e, e.LastTypedText) : rangeText(e, e.CurMin, e.CurMax);
-        // The field keeps what was typed, selected, while the message is read.
-        if (e.Input) {
-            ValidateOnEnter = false;
-            ui::RevealAndFocus(e.Input);
-            ValidateOnEnter = true;
-            SelectAllOf(e.Input);
-        }
-        const QPointer<TUnitControl> self(this);
-        ShowLocalizedMessageDlg(message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        // The box runs its own event loop: the window may have been closed
-        // meanwhile, this controller with it; else look the item up again.
-        if (!self)
-            return i;
-        if (TMyItem* again = Item(i); again && again->Input) {
-            if (reason == 2)
-                SetInputText(again->Input, DisplayText(again->CurDef, again->Decimals, kMessageSignificant));
-            ValidateOnEnter = false;
-            ui::RevealAndFocus(again->Input);
-            ValidateOnEnter = true;
-        }
-        return i;
-    }
-    return -1;
-}
+// ------------------------------------------------------- entering fields
 
 void TUnitControl::InputEnter(ui::Component* sender) {
     QPointer<QWidget> input(sender ? qobject_cast<QWidget*>(sender->object()) : nullptr);
@@ -736,200 +488,7 @@ void TUnitControl::LoadUnitChoices(int calculator) {
     }
 }
 
-// ------------------------------------------------------------ unit menus
-
-bool TUnitControl::readUnitRows(int category, db::Query& query, bool currency, QStringList& names,
-                                QStringList& ids) {
-    names.clear();
-    ids.clear();
-    query.close();
-    // Table order: the unit numbers in the order the rows were written.
-    query.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :category ORDER BY rowid"));
-    query.setParam(QStringLiteral("category"), category);
-    query.open();
-    const QString column = QStringLiteral("ITEM_NAME_") + language();
-    for (query.first(); !query.eof(); query.next()) {
-        const QString name = query.field(column).asString();
-        names << (currency ? SubstituteCurrency(name, Currency) : name);
-        ids << query.field(QStringLiteral("ITEM_ID")).asString();
-    }
-    query.close();
-    return !names.isEmpty();
-}
-
-bool TUnitControl::BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency) {
-    menu.clearItems();
-    QStringList names, ids;
-    if (!readUnitRows(category, query, currency, names, ids))
-        return false;
-    for (int i = 0; i < names.size(); ++i) {
-        auto* entry = new ui::TMenuItem(&menu, QStringLiteral("n_") + ids.at(i));
-        entry->setCaption(names.at(i));
-        entry->setTag(tag);
-    }
-    return true;
-}
-
-bool TUnitControl::GetUnitNames(QStringList& list, int, int category, db::Query& query, bool currency) {
-    QStringList ids;
-    return readUnitRows(category, query, currency, list, ids);
-}
-
-bool TUnitControl::unitNameOf(int category, int unit, bool currency, QString& name) {
-    if (!Query)
-        return false;
-    QStringList names;
-    if (!GetUnitNames(names, 0, category, *Query, currency) || unit < 0 || unit >= names.size())
-        return false;
-    name = names.at(unit);
-    return true;
-}
-
-QString TUnitControl::UnitNameOf(int item, int unit) {
-    const TMyItem* e = Item(item);
-    QString name;
-    if (!e || !unitNameOf(e->Category, unit, e->IsCurrency, name))
-        return {};
-    return name;
-}
-
-void TUnitControl::RefreshCurrencyLabels() {
-    if (!Query)
-        return;
-    for (TMyItem& e : gItems) {
-        if (!e.IsCurrency)
-            continue;
-        QStringList names;
-        if (!GetUnitNames(names, e.ItemNo, e.Category, *Query, true))
-            continue;
-        if (e.CurUnit < 0 || e.CurUnit >= names.size())
-            continue;
-        e.UnitName = names.at(e.CurUnit);
-        if (e.UnitLabel)
-            e.UnitLabel->setCaption(e.UnitName);
-    }
-}
-
-QString TUnitControl::SubstituteCurrency(const QString& name, const TCurrencyInfo& currency) {
-    QString s = name.trimmed();
-    const int at = static_cast<int>(s.indexOf(u'$'));
-    if (at < 0)
-        return {};
-    if (at > 0 && (s.at(at - 1) == u'k' || s.at(at - 1) == u'K'))
-        return s.replace(at - 1, 2, currency.CurrencySign2);
-    return s.replace(at, 1, currency.CurrencySign1);
-}
-
-void TUnitControl::UnitLabelMouseDown(ui::Component* sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    if (!sender)
-        return;
-    QPointer<QObject> alive(sender->object());
-    const int tag = sender->tag();
-    if (CheckInputs(QString()) != -1)
-        return;  // its message has been shown
-    TMyItem* e = Item(tag);
-    if (!alive || !e || e->Category == kNoUnitChoiceCategory || !PopupMenu || !Query)
-        return;
-    if (!BuildUnitMenu(*PopupMenu, tag, e->Category, *Query, e->IsCurrency))
-        return;
-    QPointer<TUnitControl> self(this);
-    for (ui::TMenuItem* entry : PopupMenu->items())
-        entry->OnClick = [self](ui::Component* s) {
-            if (self)
-                self->UnitMenuClick(s);
-        };
-    PopupMenu->popup(QCursor::pos().x(), QCursor::pos().y());
-}
-
-void TUnitControl::UnitMenuClick(ui::Component* sender) {
-    if (!sender)
-        return;
-    int unit = 0;
-    if (!os::TryStrToInt(GetToken(sender->name(), QStringLiteral("_"), 2), unit))
-        return;
-    if (!ChangeUnit(sender->tag(), unit, sender->caption(), false))
-        return;
-    if (Notify && NotifyWindow)
-        emit UnitChangeAnnounced();
-}
-
-// ---------------------------------------------------------------- hover
-
-void TUnitControl::highlight(ui::TLabel* label, bool on) {
-    if (!label)
-        return;
-    ui::TFont f = label->tfont();
-    f.color = on ? ui::clBlue : ui::clBlack;
-    f.underline = on;
-    label->setTFont(f);
-}
-
-void TUnitControl::unhighlightAll() {
-    for (TMyItem& e : gItems)
-        if (e.Hover) {
-            highlight(e.UnitLabel, false);
-            e.Hover = false;
-            break;
-        }
-    for (TOtherMyItem& o : gOtherItems)
-        if (o.Hover) {
-            highlight(o.Label, false);
-            o.Hover = false;
-            break;
-        }
-}
-
-void TUnitControl::UnitLabelMouseMove(ui::Component* sender, Qt::KeyboardModifiers, int, int) {
-    if (!sender)
-        return;
-    TMyItem* e = Item(sender->tag());
-    if (!e || e->Hover)
-        return;
-    unhighlightAll();
-    if (e->Category == kNoUnitChoiceCategory)
-        return;
-    highlight(qobject_cast<ui::TLabel*>(sender->object()), true);
-    e->Hover = true;
-}
-
-void TUnitControl::OtherLabelMouseMove(ui::Component* sender, Qt::KeyboardModifiers, int, int) {
-    if (!sender)
-        return;
-    // The label's tag is its index; the label itself identifies it surely.
-    TOtherMyItem* o = nullptr;
-    for (TOtherMyItem& candidate : gOtherItems)
-        if (candidate.Label && candidate.Label.data() == qobject_cast<ui::TLabel*>(sender->object()))
-            o = &candidate;
-    if (!o || o->Hover)
-        return;
-    unhighlightAll();
-    if (o->Category == kNoUnitChoiceCategory)
-        return;
-    highlight(o->Label, true);
-    o->Hover = true;
-}
-
-void TUnitControl::BindOtherItemLabels() {
-    QPointer<TUnitControl> self(this);
-    for (TOtherMyItem& o : gOtherItems)
-        if (o.Label)
-            o.Label->OnMouseMove = [self](ui::Component* s, Qt::KeyboardModifiers k, int x, int y) {
-                if (self)
-                    self->OtherLabelMouseMove(s, k, x, y);
-            };
-}
-
 // ---------------------------------------------------------- conversions
-
-bool TUnitControl::ConvertValue(int category, int fromUnit, int toUnit, double value, double& result) {
-    double v = 0;
-    if (ConvertOne(category, fromUnit, toUnit, 0.0, value, v)) {
-        result = v;
-        return true;
-    }
-    result = 0;
-    return false;
-}
 
 void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double value) {
     TMyItem* e = Item(item);
@@ -1019,11 +578,6 @@ void TUnitControl::ClearItems(int item) {
 
 int TUnitControl::ShowLocalizedMessageDlg(const QString& message, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
     return frame::ShowLocalizedMessageDlg(message, MsgTitle, type, buttons, ButtonCaptions);
-}
-
-QString DisplayText(double value, int decimals, int significant) {
-    const double r = RoundForDisplay(value, DecimalsFor(value, decimals, significant));
-    return os::FloatToStr(r != 0 ? r : value);
 }
 
 }  // namespace vrx::frame
