@@ -71,7 +71,8 @@ function(vrx_add_tests name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES LABELS ${T_LABEL}
+    # A test that waits for a window that never comes fails in minutes.
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT 180
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

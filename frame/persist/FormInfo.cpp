@@ -237,8 +237,11 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
                 store->setInputValues(tag, v);
             }
         } else if (isClass(c, "TRadioButton", false)) {
-            dynamic_cast<ui::TRadioButton*>(c->object())
-                ->setChecked(s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
+            // Only the chosen one is set: checking it clears the rest of its
+            // group, and a group the file names no choice for keeps the one
+            // it had, so a group never ends with none or two chosen.
+            if (s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"))
+                dynamic_cast<ui::TRadioButton*>(c->object())->setChecked(true);
         } else if (isClass(c, "TCheckBox", false)) {
             dynamic_cast<ui::TCheckBox*>(c->object())
                 ->setChecked(s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));

@@ -6,6 +6,7 @@
 // and clicks, and answers every message box and file dialog as it appears.
 // Header-only and free of the test framework, so that tools can use it too.
 #include "locale/RunReports.h"
+#include "testing/UserInput.h"
 #include "testing/VrxTestApp.h"
 
 #include <QAbstractButton>
@@ -397,21 +398,26 @@ public:
             fail(QStringLiteral("no control named %1").arg(name));
         return w;
     }
-    // A click as the user's: a dialog it opens runs its own loop inside.
+    // A click as the user's, refused on a control no user can reach; a
+    // dialog it opens runs its own loop inside.
     void click(const QString& name) {
-        QWidget* w = widget(name);
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->click();
-        else if (w)
-            QMetaObject::invokeMethod(w, "click");
-        QApplication::processEvents();
+        if (QWidget* w = widget(name))
+            refuse(UserClick(w), QStringLiteral("click"));
     }
+    // Replaces a field's text key by key, as the user types it; refused on
+    // a field no user can type into.
     void type(const QString& name, const QString& text) {
-        QWidget* w = widget(name);
-        if (auto* e = qobject_cast<QTextEdit*>(w))
-            e->setPlainText(text);
-        else if (auto* l = qobject_cast<QLineEdit*>(w))
-            l->setText(text);
+        if (QWidget* w = widget(name))
+            refuse(UserType(w, text), QStringLiteral("type \"%1\"").arg(text));
+    }
+    // Pastes a text copied from elsewhere over a field's text (Ctrl+V).
+    void paste(const QString& name, const QString& text) {
+        if (QWidget* w = widget(name))
+            refuse(UserType(w, text, Keying::Paste), QStringLiteral("paste \"%1\"").arg(text));
+    }
+    // Chooses a page by clicking its tab.
+    void chooseTab(const QString& pageControl, int index) {
+        refuse(UserChooseTab(find<QTabWidget>(pageControl), index), QStringLiteral("choose a page"));
     }
     QString text(const QString& name) const {
         QWidget* w = widget(name);
@@ -432,7 +438,7 @@ public:
     // filter) and leaves the cell with Enter.
     void typeCell(const QString& grid, int col, int row, const QString& text) {
         auto* g = qobject_cast<QTableWidget*>(widget(grid));
-        if (!g)
+        if (!g || !refuse(Unreachable(g, g->rect().center()), QStringLiteral("type into a cell")))
             return;
         g->setCurrentCell(row, col);
         QApplication::processEvents();
@@ -464,14 +470,20 @@ public:
     // label is pressed and the menu's entry `entry` ("n_" + unit number)
     // chosen.
     void chooseUnit(const QString& label, const QString& entry) {
-        QTest::mousePress(widget(label), Qt::LeftButton);
+        QWidget* l = widget(label);
+        if (!l || !refuse(Unreachable(l, l->rect().center()), QStringLiteral("choose a unit")))
+            return;
+        QTest::mousePress(l, Qt::LeftButton);
         QApplication::processEvents();
         auto* a = find<QAction>(entry);
         if (!a) {
             fail(QStringLiteral("no unit menu entry %1 on %2").arg(entry, label));
             return;
         }
-        a->trigger();
+        if (!a->isVisible() || !a->isEnabled())
+            fail(QStringLiteral("the unit menu entry %1 on %2 cannot be chosen").arg(entry, label));
+        else
+            a->trigger();
         QApplication::processEvents();
         if (auto* m = find<QWidget>(QStringLiteral("popShellMenu")))
             m->hide();
@@ -481,7 +493,7 @@ public:
     // chosen. False when the press opened no menu or the menu has no such entry.
     bool chooseCellUnit(const QString& grid, int col, int row, const QString& entry) {
         auto* g = qobject_cast<QTableWidget*>(widget(grid));
-        if (!g)
+        if (!g || !refuse(Unreachable(g, g->rect().center()), QStringLiteral("choose a unit")))
             return false;
         const QRect r = g->visualRect(g->model()->index(row, col));
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
@@ -501,8 +513,12 @@ public:
     // Chooses a list entry as the user does.
     void choose(const QString& name, int index) {
         auto* c = qobject_cast<QComboBox*>(widget(name));
-        if (!c)
+        if (!c || !refuse(Unreachable(c, c->rect().center()), QStringLiteral("choose an entry")))
             return;
+        if (index < 0 || index >= c->count()) {
+            fail(QStringLiteral("%1 has no entry %2").arg(name).arg(index));
+            return;
+        }
         c->setCurrentIndex(index);
         QMetaObject::invokeMethod(c, "activated", Qt::DirectConnection, Q_ARG(int, index));
         QApplication::processEvents();
@@ -519,10 +535,19 @@ private:
     std::unique_ptr<QWidget> host_;
     uintptr_t handle_ = 0;
 
+    // Reports what no user could do; true when the action may go on.
+    bool refuse(const QString& why, const QString& action) const {
+        if (why.isEmpty())
+            return true;
+        fail(QStringLiteral("cannot %1: %2").arg(action, why));
+        return false;
+    }
+
+    // Leaves with the close button where the user can press it, else as
+    // the window manager closes a window.
     void leave(QWidget* w) {
-        if (FindByName(w, closeButton))
-            click(closeButton);
-        else
+        auto* button = qobject_cast<QWidget*>(FindByName(w, closeButton));
+        if (!button || !UserClick(button).isEmpty())
             w->close();
     }
     static void closeModals() {

@@ -8,6 +8,7 @@
 #include "testing/CalcHostTest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -128,6 +129,52 @@ TEST_F(CalcEntryTest, TheHostReportsAWindowThatNeverAppears) {
     host->run(ShowTestCaclForm, "NoSuchForm", [] {});
     ASSERT_FALSE(failures.isEmpty());
     EXPECT_TRUE(failures.first().contains("NoSuchForm"));
+}
+
+// The host's hands reach only what a user reaches: typing into a disabled,
+// hidden or read-only field, clicking a disabled or hidden button and
+// choosing in a disabled list each fail the test and change nothing; what
+// is enabled and shown works, key by key through the field's key filter.
+TEST_F(CalcEntryTest, TheHostRefusesWhatNoUserCanDo) {
+    QStringList failures;
+    host->fail = [&](const QString& what) { failures << what; };
+    QString typed, pasted, afterRefusals;
+    bool dry = false;
+    host->run(ShowTestCaclForm, "TestCaclForm", [&] {
+        auto* bore = host->find<QLineEdit>("edtBore");
+        bore->setEnabled(false);
+        host->type("edtBore", "12");
+        bore->setEnabled(true);
+        bore->setReadOnly(true);
+        host->type("edtBore", "13");
+        bore->setReadOnly(false);
+        bore->hide();
+        host->type("edtBore", "14");
+        bore->show();
+        host->find<QWidget>("chkDry")->setEnabled(false);
+        host->click("chkDry");
+        host->find<QWidget>("chkDry")->setEnabled(true);
+        host->find<QWidget>("cmbKind")->setEnabled(false);
+        host->choose("cmbKind", 1);
+        host->find<QWidget>("cmbKind")->setEnabled(true);
+        afterRefusals = bore->text();
+        host->type("edtBore", "40");
+        typed = bore->text();
+        host->paste("edtBore", "4a");
+        pasted = bore->text();
+        host->click("chkDry");
+        dry = host->find<QCheckBox>("chkDry")->isChecked();
+    });
+    ASSERT_EQ(failures.size(), 5) << failures.join('\n').toStdString();
+    EXPECT_TRUE(failures[0].contains("edtBore is disabled"));
+    EXPECT_TRUE(failures[1].contains("edtBore is read-only"));
+    EXPECT_TRUE(failures[2].contains("edtBore is hidden"));
+    EXPECT_TRUE(failures[3].contains("chkDry is disabled"));
+    EXPECT_TRUE(failures[4].contains("cmbKind is disabled"));
+    EXPECT_EQ(afterRefusals, "");
+    EXPECT_EQ(typed, "40");
+    EXPECT_EQ(pasted, "4a");
+    EXPECT_TRUE(dry);
 }
 
 // Without System.ini the frame's own data module keeps a window from

@@ -207,6 +207,32 @@ TEST_F(PersistTest, RestoringFiresOnlyWhatTheEventRuleSays) {
     EXPECT_EQ(edits, 1);
 }
 
+// A file names the chosen radio button of a group: it is chosen and its
+// partner cleared. A file that names none of a group (damaged, or written
+// while the group had no choice) leaves the group's own choice; one naming
+// two leaves the later one. A group is never left with none or two.
+TEST_F(PersistTest, ARestoredRadioGroupKeepsExactlyOneChoice) {
+    const struct {
+        const char* lines;
+        const char* chosen;  // rbC, rbS
+    } cases[] = {
+        {"rbC.Checked=False\r\nrbS.Checked=True\r\n", "01"},
+        {"rbC.Checked=False\r\nrbS.Checked=False\r\n", "10"},
+        {"rbC.Checked=True\r\nrbS.Checked=True\r\n", "01"},
+        {"", "10"},
+    };
+    for (const auto& c : cases) {
+        write("FormInfo.ini", QByteArray("[frmPair]\r\n") + c.lines + "DecimalSeparator=.\r\n");
+        TForm form;
+        form.setObjectName("frmPair");
+        auto* rbC = new TRadioButton(&form, "rbC");
+        auto* rbS = new TRadioButton(&form, "rbS");
+        rbC->setChecked(true);  // the window's default
+        LoadFormInfo(form);
+        EXPECT_EQ(QString("%1%2").arg(rbC->checked() ? 1 : 0).arg(rbS->checked() ? 1 : 0), c.chosen) << c.lines;
+    }
+}
+
 TEST_F(PersistTest, MissingFileOrSectionChangesNothing) {
     Window w;
     EXPECT_FALSE(LoadFormInfo(w.form));

@@ -161,6 +161,87 @@ TEST_F(UiTest, UserActionsFireTheirEvents) {
     EXPECT_EQ(speedClicks, 2);
 }
 
+// The radio buttons of one parent are one group, apart from those of a
+// panel inside it: a pair beside a panel of four keeps one of two chosen
+// whatever is clicked, and the four keep their own choice.
+TEST_F(UiTest, RadioButtonsOfOneParentAreOneExclusiveGroup) {
+    TForm form;
+    form.resize(400, 300);
+    auto* outer = new TPanel(&form, "pnlEdit");
+    outer->setBounds(0, 0, 400, 300);
+    auto* inner = new TPanel(outer, "PlTemp");
+    inner->setBounds(0, 0, 200, 120);
+    std::vector<TRadioButton*> targets;
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back(new TRadioButton(inner, QString("rbTarget%1").arg(i)));
+        targets.back()->setBounds(4, 4 + 26 * i, 150, 22);
+    }
+    auto* c = new TRadioButton(outer, "RbC");
+    auto* s = new TRadioButton(outer, "RbS");
+    c->setBounds(210, 10, 150, 22);
+    s->setBounds(210, 40, 150, 22);
+    int clicks = 0;
+    c->OnClick = s->OnClick = [&](Component*) { ++clicks; };
+    targets[0]->setChecked(true);
+    c->setChecked(true);
+    form.show();
+    auto click = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+        QApplication::processEvents();
+    };
+    auto state = [&] {
+        QString out;
+        for (TRadioButton* r : targets)
+            out += r->checked() ? u'1' : u'0';
+        return out + u' ' + (c->checked() ? u'1' : u'0') + (s->checked() ? u'1' : u'0');
+    };
+    EXPECT_EQ(state(), "1000 10");
+    click(s);
+    EXPECT_EQ(state(), "1000 01");
+    click(s);  // the chosen one stays chosen
+    EXPECT_EQ(state(), "1000 01");
+    click(c);
+    EXPECT_EQ(state(), "1000 10");
+    click(targets[2]);
+    EXPECT_EQ(state(), "0010 10");
+    EXPECT_EQ(clicks, 3);  // every click on the pair fires, as a click does
+    s->setChecked(true);  // by code: the partner is cleared too
+    EXPECT_EQ(state(), "0010 01");
+    s->setChecked(false);  // by code a group may be left without a choice
+    EXPECT_EQ(state(), "0010 00");
+    // A radio button moved to another parent joins that parent's group.
+    s->setParent(inner);
+    s->setChecked(true);
+    EXPECT_EQ(state(), "0000 01");
+    EXPECT_FALSE(c->checked());
+}
+
+// A disabled control takes no click, whether the press lands on it or on
+// a child drawing it.
+TEST_F(UiTest, ADisabledControlNeverFiresItsClick) {
+    TForm form;
+    form.resize(300, 200);
+    auto* label = new TLabel(&form, "lblA");
+    label->setCaption("Click me");
+    auto* panel = new TPanel(&form, "pnlA");
+    panel->setBounds(100, 0, 100, 50);
+    auto* inside = new QWidget(panel);
+    inside->setGeometry(0, 0, 100, 50);
+    int clicks = 0;
+    label->OnClick = panel->OnClick = [&](Component*) { ++clicks; };
+    form.show();
+    label->setEnabled(false);
+    panel->setEnabled(false);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 0);
+    label->setEnabled(true);
+    panel->setEnabled(true);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(UiTest, AnExceptionInAHandlerBecomesAnErrorBox) {
     TForm form;
     auto* button = new TButton(&form);

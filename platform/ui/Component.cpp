@@ -111,6 +111,20 @@ public:
                 p = static_cast<QWidget*>(watched)->mapTo(w, p);
             return p;
         };
+        // A disabled control takes no mouse input: the press, release and
+        // click pass on to the parent as on the desktop it stands for.
+        if (!w->isEnabled()) {
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                c_->pressed_ = false;
+                return false;
+            default:
+                break;
+            }
+        }
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(e);

@@ -1,13 +1,12 @@
 #include "Controls.h"
 
-#include <QKeyEvent>
-#include <QMimeData>
-
 #include "Form.h"
 
+#include <QButtonGroup>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
@@ -303,17 +302,51 @@ TCheckBox::TCheckBox(QWidget* parent, const QString& name) : QCheckBox(parent), 
     connect(this, &QCheckBox::clicked, this, [this] { Fire(OnClick, this); });
 }
 
+namespace {
+
+// The radio buttons of one parent form one exclusive group, as on the
+// desktop the forms were designed for. Qt's auto-exclusive rule would also
+// take in the radio buttons of child panels, so that choosing one of a pair
+// could leave its partner checked; a button group per parent keeps the
+// group to the parent's own radio buttons.
+QButtonGroup* radioGroupOf(QWidget* parent) {
+    static const QString kName = QStringLiteral("vrxRadioGroup");
+    auto* g = parent->findChild<QButtonGroup*>(kName, Qt::FindDirectChildrenOnly);
+    if (!g) {
+        g = new QButtonGroup(parent);
+        g->setObjectName(kName);
+    }
+    return g;
+}
+
+}  // namespace
+
 TRadioButton::TRadioButton(QWidget* parent, const QString& name) : QRadioButton(parent), Control(this) {
     nameIt(this, name);
+    joinParentsGroup();
     connect(this, &QRadioButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
+void TRadioButton::joinParentsGroup() {
+    if (QButtonGroup* old = group())
+        old->removeButton(this);
+    if (QWidget* p = parentWidget())
+        radioGroupOf(p)->addButton(this);
+}
+
+bool TRadioButton::event(QEvent* e) {
+    if (e->type() == QEvent::ParentChange)
+        joinParentsGroup();
+    return QRadioButton::event(e);
+}
+
 void TRadioButton::setChecked(bool c) {
-    // Qt refuses to clear the checked button of an exclusive set directly.
-    if (!c && isChecked()) {
-        setAutoExclusive(false);
+    // An exclusive group refuses to clear its checked button directly.
+    QButtonGroup* g = group();
+    if (!c && isChecked() && g) {
+        g->setExclusive(false);
         QRadioButton::setChecked(false);
-        setAutoExclusive(true);
+        g->setExclusive(true);
         return;
     }
     QRadioButton::setChecked(c);

@@ -234,10 +234,15 @@ public:
     QString caption() const override { return text(); }
     void setCaption(const QString& c) override { setText(c); }
     bool checked() const { return isChecked(); }
+    // Checking one clears the other radio buttons of the same parent.
     void setChecked(bool c);
 
 protected:
     bool nativeClick() const override { return true; }
+    bool event(QEvent* e) override;
+
+private:
+    void joinParentsGroup();
 };
 
 // ------------------------------------------------------------- containers

@@ -114,6 +114,7 @@ TEST_F(History, ADeclinedOverwriteLeavesTheFileAsItWas) {
         host->fileAnswers = {file};
         host->click("SkinButton2");
         before = folder->read("keep.H41");
+        host->click("SkinButton6");  // back to the inputs
         ComposeEndPipe();
         host->click("BtnCalculation");
         host->fileAnswers = {file};

@@ -71,7 +71,7 @@ protected:
                                           host->window = w;
                                           QApplication::processEvents();
                                           user();
-                                          if (host->find<QWidget>(kWindow) == w)
+                                          if (host->find<QWidget>(kWindow) == w && w->isVisible())
                                               host->click(leave);
                                       },
                                       [] { ADD_FAILURE() << "the composition window never appeared"; });

@@ -50,17 +50,22 @@ protected:
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
     }
 
-    // The tubes and the common fields of every actuator case.
+    // The tubes and the common fields of every actuator case; a tube the
+    // type does not use is switched off and left alone, as a user leaves it.
     void CommonInputs() {
         host->type("EdtAmbient", "20");
         host->type("EdtNumber", "2");
         host->type("EdtActuationg", "3");
+        auto typeIfOn = [this](const char* field, const char* text) {
+            if (host->enabled(field))
+                host->type(field, text);
+        };
         for (const char* f : {"EdtLeft_Inner", "EdtRigth_Inner"})
-            host->type(f, "4");
+            typeIfOn(f, "4");
         for (const char* f : {"EdtLeft_Length", "EdtRigth_Length"})
-            host->type(f, "1");
+            typeIfOn(f, "1");
         for (const char* f : {"EdtLeft_Supply", "EdtRigth_Supply"})
-            host->type(f, "0.5");
+            typeIfOn(f, "0.5");
     }
     void Cylinder(int type) {
         host->click("BtnCylinder");
@@ -71,7 +76,9 @@ protected:
             host->type("EdtNt0_Rod", "16");
         host->type("EdtNt0_Stroke", "100");
     }
-    // The entries of a list, and choosing one by its text as the user does.
+    // The entries of a picker list, and choosing one by its text. The design
+    // keeps every picker hidden, so no user reaches one: the choice is
+    // made as the window's code receives a user's choice, past the host.
     QStringList Items(const char* list) {
         auto* c = host->find<QComboBox>(QString::fromLatin1(list));
         QStringList out;
@@ -83,7 +90,15 @@ protected:
         auto* c = host->find<QComboBox>(QString::fromLatin1(list));
         const int i = c ? c->findText(text) : -1;
         ASSERT_GE(i, 0) << list << " has no " << text.toStdString();
-        host->choose(QString::fromLatin1(list), i);
+        c->setCurrentIndex(i);
+        QMetaObject::invokeMethod(c, "activated", Qt::DirectConnection, Q_ARG(int, i));
+        QApplication::processEvents();
+    }
+    // The clear button of a picker, hidden with it.
+    void ClearPicker(const char* button) {
+        if (auto* b = host->find<QAbstractButton>(QString::fromLatin1(button)))
+            b->click();
+        QApplication::processEvents();
     }
     // A product: its series, then its model.
     void Pick(const char* seriesList, const QString& series, const char* modelList, const QString& model) {

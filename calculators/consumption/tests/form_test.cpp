@@ -79,11 +79,13 @@ TEST_F(ConsumptionCases, RotaryGripperAndBlowNozzleGiveTheHandWorkedConsumption)
         got.push_back(LastAir());
         host->click("BtnReturn");
 
+        // Fields of the other kinds take no part: a bore left bad on the
+        // cylinder page does not stop the air blow.
+        host->click("BtnCylinder");
+        host->paste("EdtNt0_Cylinder", "abc");
         host->click("BtnAirblow");
         EXPECT_FALSE(host->widget("PlLeft")->isVisible());
         EXPECT_FALSE(host->widget("BtnCopy")->isVisible());
-        // Fields of the other kinds take no part.
-        host->type("EdtNt0_Cylinder", "abc");
         host->type("EdtAmbient", "40");
         host->type("EdtNumber", "2");
         host->type("EdtActuationg", "3");
@@ -113,7 +115,7 @@ TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
     int rowsAfter = 0;
     Run([&] {
         Cylinder(0);
-        host->type("EdtNt0_Cylinder", "4a");
+        host->paste("EdtNt0_Cylinder", "4a");
         host->click("BtnCalculation");
         focus << host->focusName();
         host->type("EdtNt0_Cylinder", "40");
@@ -570,25 +572,31 @@ TEST_F(SystemsList, AnEngineFailureShowsItsCodeAndKeepsThePreviousResults) {
 namespace vrx::consumption::testing {
 namespace {
 
-TEST_F(Remembering, LeavingWithBadFieldsNeitherNagsNorChangesWhatWasTyped) {
-    Run([&] {
-        Cylinder(0);
-        host->type("EdtNt0_Cylinder", "4a");
-        host->type("EdtNt0_Stroke", "0");  // below its minimum of 0.1
-        host->click("BtnMain");
-    });
-    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
-    const QString saved = QString::fromUtf8(folder->read("FormInfo.ini"));
-    EXPECT_TRUE(saved.contains("EdtNt0_Cylinder.Text=4a"));
-    EXPECT_TRUE(saved.contains("EdtNt0_Stroke.Text=0\r\n"));
-    QString bore, stroke;
-    Run([&] {
-        bore = host->text("EdtNt0_Cylinder");
-        stroke = host->text("EdtNt0_Stroke");
-    });
-    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
-    EXPECT_EQ(bore, "4a");
-    EXPECT_EQ(stroke, "0");
+// The last field typed may be left bad (entering another field would
+// have reported it): not a number, or below its minimum.
+TEST_F(Remembering, LeavingWithABadFieldNeitherNagsNorChangesWhatWasTyped) {
+    const struct {
+        const char* field;
+        QString typed;
+    } cases[] = {{"EdtNt0_Cylinder", "4a"}, {"EdtNt0_Stroke", "0"}};  // the stroke's minimum is 0.1
+    for (const auto& c : cases) {
+        // Each case in a program folder of its own: the first one's bad
+        // field would be reported on entering any field of the second.
+        folder.reset();
+        folder = std::make_unique<vrx::testing::ProgramFolder>(QStringLiteral(VRX_APP_DIR_FOR_TESTS));
+        Run([&] {
+            Cylinder(0);
+            host->paste(c.field, c.typed);
+            host->click("BtnMain");
+        });
+        EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+        const QString saved = QString::fromUtf8(folder->read("FormInfo.ini"));
+        EXPECT_TRUE(saved.contains(QString("%1.Text=%2\r\n").arg(c.field, c.typed))) << c.field;
+        QString shown;
+        Run([&] { shown = host->text(c.field); });
+        EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+        EXPECT_EQ(shown, c.typed);
+    }
 }
 
 // A list saved under another language carries type texts the lists do

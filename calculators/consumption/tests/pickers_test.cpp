@@ -53,7 +53,7 @@ TEST_F(Pickers, ACylinderModelFillsAndLocksBoreAndRodAndTheCalculationUsesThem) 
         summaryModel = Cell("StringGridInput2", 1, 7);
         host->click("BtnReturn");
         // The clear button gives the fields back, with the model's values.
-        host->click("BitBtn3");
+        ClearPicker("BitBtn3");
         boreCleared = Field("EdtNt0_Cylinder");
         rodCleared = Field("EdtNt0_Rod");
     });
@@ -214,7 +214,7 @@ TEST_F(Pickers, AModelInAnotherUnitIsExactAndEditBringsBackTheSystemsProducts) {
         summaryBore = Cell("StringGridInput2", 1, 8);
         summaryUnit = Cell("StringGridInput2", 2, 8);
         host->click("BtnReturn");
-        host->click("BitBtn3");
+        ClearPicker("BitBtn3");
         host->type("EdtNt0_Cylinder", "2");
         host->click("BtnCalculation");
         second = LastAir();

@@ -48,7 +48,6 @@ protected:
     // Three systems: a cylinder and a rotary actuator with their products on
     // nylon tubes, and an air blow; the cost is 2 $ per m3.
     void ThreeSystems() {
-        host->type("EdtCompressedcost", "2");
         Cylinder(0);
         Pick("CmbLeft_Series", "TN nylon tube", "CmbLeft_Model", "TN0604");
         host->click("BtnCopy");
@@ -69,6 +68,9 @@ protected:
         BlowInputs();
         Choose("CmbNt3_Model", "KN-R1/8-15");
         host->click("BtnCalculation");
+        // The cost, on the list's page, applies to every system.
+        host->type("EdtCompressedcost", "2");
+        host->click("BtnModifyCost");
     }
 };
 
@@ -136,11 +138,17 @@ TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
     EXPECT_EQ(written.readAll().toStdString(), golden.readAll().toStdString());
 }
 
-// An empty list prints the page header, the totals of 0 and the footer.
+// An empty list (every system deleted) prints the page header, the
+// totals of 0 and the footer.
 TEST_F(Report, AnEmptyListPrintsItsFrameAndZeroTotals) {
     const QString pdf = path("empty.pdf");
     host->printFiles = {pdf};
     Run([&] {
+        Cylinder(0);
+        host->click("BtnCalculation");
+        host->click("cbAll");
+        host->answers = {QMessageBox::Yes};
+        host->click("BtnDelete");
         WhenShown("frmPrint1_7", [&](QWidget* d) {
             Press(d, "btnPrint");
             Press(d, "btnClose");

@@ -27,10 +27,7 @@ protected:
     }
     void Run(const std::function<void()>& user) { host->run(ShowGLSCaclForm, kWindow, user); }
     // The user picks a page's tab.
-    void Page(int index) {
-        host->find<QTabWidget>("PageControl1")->setCurrentIndex(index);
-        QApplication::processEvents();
-    }
+    void Page(int index) { host->chooseTab("PageControl1", index); }
     QString Text(const char* name) const { return host->text(name); }
     void Type(const char* name, const QString& text) { host->type(name, text); }
     void Click(const char* name) { host->click(name); }

@@ -185,7 +185,7 @@ TEST_F(PipeHistory, RestoredRowsKeepTheUnitTheyWereSavedIn) {
         host->click("BtnSave");
         choose("n_0");  // back to MPa, then the kPa case again
         host->fileAnswers = {file};
-        host->click("BtnDispay");
+        host->click("BtnDispay2");
         EXPECT_EQ(Cell("StringGridResult", 2, 4), savedP4);
         choose("n_0");
         backToMpa = Cell("StringGridResult", 2, 4);
