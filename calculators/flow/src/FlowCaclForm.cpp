@@ -331,7 +331,7 @@ void TFlowCaclForm::sbtnCalcClick() {
         return;
     }
     double choked = 0;
-    if (FlowAboveChoked(t, in, choked)) {
+    if (FlowAboveChoked(t, RbS->checked(), in, choked)) {
         frame::TVrxDataModule* dm = frame::DataModule();
         const QString text = dm ? frame::GetMessageText(QStringLiteral("R_ERR13_4"), dm->QryMessage) : QString();
         calc().messageText(FillNumber(text, flowText(choked)), ui::TMsgDlgType::mtWarning, ui::mbOK);

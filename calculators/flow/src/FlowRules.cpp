@@ -69,15 +69,16 @@ double ChokedFlow(double c, double p1, double t) {
     return factor * (c * 600 * (p1 + 0.1));
 }
 
-bool FlowAboveChoked(Target target, const FlowInputs& in, double& chokedFlow) {
-    if (target != Target::P2)
-        return false;
-    chokedFlow = ChokedFlow(in.c, in.p1, in.t);
-    return chokedFlow < in.q;
-}
-
 double EngineConductance(Target target, bool sChosen, const FlowInputs& in) {
     return target != Target::Conductance && sChosen ? in.s / 5 : in.c;
+}
+
+bool FlowAboveChoked(Target target, bool sChosen, const FlowInputs& in, double& chokedFlow) {
+    if (target != Target::P2)
+        return false;
+    // The element the engine is given: S / 5 when S is the chosen input.
+    chokedFlow = ChokedFlow(EngineConductance(target, sChosen, in), in.p1, in.t);
+    return chokedFlow < in.q;
 }
 
 TRyuryoCondInRec EngineRecord(Target target, bool sChosen, const FlowInputs& in, double* curveQ, double* curveP) {

@@ -61,8 +61,9 @@ bool PressuresOutOfOrder(bool p1Input, bool p2Input, const FlowInputs& in);
 // The largest flow the element passes at P1 (choked flow), dm3/min (ANR):
 // 600 C (P1 + 0.1) with the temperature factor.
 double ChokedFlow(double c, double p1, double t);
-// Target P2 only: the flow asked for is above the choked flow.
-bool FlowAboveChoked(Target target, const FlowInputs& in, double& chokedFlow);
+// Target P2 only: the flow asked for is above the choked flow of the
+// conductance the engine is given (`EngineConductance`).
+bool FlowAboveChoked(Target target, bool sChosen, const FlowInputs& in, double& chokedFlow);
 // The conductance the engine works with: S / 5 when S is given, except
 // for the conductance target, which takes item 3 as it stands.
 double EngineConductance(Target target, bool sChosen, const FlowInputs& in);

@@ -75,11 +75,24 @@ TEST(FlowRules, TheChokedFlowBoundsTheFlowSoughtThroughP2) {
     FlowInputs in;
     in.c = 1, in.p1 = 0.5, in.t = 20, in.q = 360;
     double choked = 0;
-    EXPECT_FALSE(FlowAboveChoked(Target::P2, in, choked));
+    EXPECT_FALSE(FlowAboveChoked(Target::P2, false, in, choked));
     EXPECT_DOUBLE_EQ(choked, 360);
     in.q = 361;
-    EXPECT_TRUE(FlowAboveChoked(Target::P2, in, choked));
-    EXPECT_FALSE(FlowAboveChoked(Target::P1, in, choked));  // only where P2 is sought
+    EXPECT_TRUE(FlowAboveChoked(Target::P2, false, in, choked));
+    EXPECT_FALSE(FlowAboveChoked(Target::P1, false, in, choked));  // only where P2 is sought
+}
+
+// With S given the bound is the choked flow of S / 5, whatever C holds:
+// S 10 mm2 (C 2) passes 720 dm3/min at P1 0.5, S 2 mm2 (C 0.4) only 144.
+TEST(FlowRules, TheChokedFlowOfAGivenSIsThatOfSOverFive) {
+    FlowInputs in;
+    in.c = 1, in.s = 10, in.p1 = 0.5, in.t = 20, in.q = 500;
+    double choked = 0;
+    EXPECT_FALSE(FlowAboveChoked(Target::P2, true, in, choked));
+    EXPECT_DOUBLE_EQ(choked, 720);
+    in.s = 2, in.q = 300;
+    EXPECT_TRUE(FlowAboveChoked(Target::P2, true, in, choked));
+    EXPECT_DOUBLE_EQ(choked, 144);
 }
 
 TEST(FlowRules, TheEngineRecordTakesCFromSWhenSIsGiven) {
