@@ -26,17 +26,17 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (40, 22, 1, '10030002', 1000, 0, 20, 1),
 -- 23: required conductance ratio 1:x, no unit (no label shows one).
 (40, 23, 1, '10200000', 100, 1, 4, 2),
--- 24: allowed pressure drop, MPa.
-(40, 24, 1, '10000000', 1.0, 0.001, 0.05, 3),
+-- 24: allowed pressure drop, MPa (a difference: no gauge or absolute units).
+(40, 24, 1, '10260000', 1.0, 0.001, 0.05, 3),
 -- 28: nozzle diameter, mm.
 (40, 28, 1, '10030002', 20, 0.1, 2, 2),
--- 42 to 47: results P1, P2, P3, P4, P5 and P1-P4Min, MPa gauge.
+-- 42 to 46: results P1, P2, P3, P4, P5, MPa gauge; 47: P1-P4Min, MPa (a difference).
 (40, 42, 1, '10000000', 100, -100, 0, 3),
 (40, 43, 1, '10000000', 100, -100, 0, 3),
 (40, 44, 1, '10000000', 100, -100, 0, 3),
 (40, 45, 1, '10000000', 100, -100, 0, 3),
 (40, 46, 1, '10000000', 100, -100, 0, 3),
-(40, 47, 1, '10000000', 100, -100, 0, 3),
+(40, 47, 1, '10260000', 100, -100, 0, 3),
 -- 48: conductance ratio of the result, no unit.
 (40, 48, 1, '10200000', 1000000, 0, 0, 2),
 -- 49: consumption of all nozzles, dm3/min (ANR).

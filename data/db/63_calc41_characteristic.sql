@@ -21,13 +21,13 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (41, 24, 1, '10200002', 0.99, 0.01, 0.3, 3),
 -- 50: nozzle diameter, mm.
 (41, 50, 1, '10030002', 20, 0.1, 2, 2),
--- 32 to 37: results P1, P2, P3, P4, P5 and P1-P4Min, MPa gauge.
+-- 32 to 36: results P1, P2, P3, P4, P5, MPa gauge; 37: P1-P4Min, MPa (a difference).
 (41, 32, 1, '10000000', 100, -100, 0, 3),
 (41, 33, 1, '10000000', 100, -100, 0, 3),
 (41, 34, 1, '10000000', 100, -100, 0, 3),
 (41, 35, 1, '10000000', 100, -100, 0, 3),
 (41, 36, 1, '10000000', 100, -100, 0, 3),
-(41, 37, 1, '10000000', 100, -100, 0, 3),
+(41, 37, 1, '10260000', 100, -100, 0, 3),
 -- 38: conductance ratio of the result, no unit.
 (41, 38, 1, '10200000', 1000000, 0, 0, 2),
 -- 39: consumption of all nozzles, dm3/min (ANR).

@@ -24,8 +24,8 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (70, 7, 1, '10020001', 200, -50, 20, 1),
 -- 8: flow of the gas, dm3/min (ANR).
 (70, 8, 1, '10010002', 10000000, 0.001, 100, 3),
--- 9: pressure drop of the liquid, MPa.
-(70, 9, 1, '10000000', 10, 0.0001, 0.1, 4),
+-- 9: pressure drop of the liquid, MPa (a difference: no gauge or absolute units).
+(70, 9, 1, '10260000', 10, 0.0001, 0.1, 4),
 -- 10: specific gravity of the gas (air = 1), no unit.
 (70, 10, 1, '10200002', 100, 0.01, 1, 4),
 -- 12: result: flow of the gas, dm3/min (ANR).
@@ -40,8 +40,8 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (70, 16, 1, '10000000', 1e15, -1e15, 0, 5),
 -- 17: result: downstream pressure of the gas, MPa gauge.
 (70, 17, 1, '10000000', 1e15, -1e15, 0, 5),
--- 18: result: pressure drop of the liquid, MPa.
-(70, 18, 1, '10000000', 1e15, -1e15, 0, 5),
+-- 18: result: pressure drop of the liquid, MPa (a difference).
+(70, 18, 1, '10260000', 1e15, -1e15, 0, 5),
 -- 19: result: flow of the liquid, L/min.
 (70, 19, 1, '10010001', 1e15, -1e15, 0, 3),
 -- 28: flow coefficient Av of steam, 1e-6 m2.

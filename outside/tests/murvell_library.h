@@ -29,12 +29,12 @@ inline constexpr int kUnitCounts[18] = {16, 7, 4, 8, 4, 5, 4, 8, 6, 6, 7, 6, 3, 
 
 // The calculators' own quantities with unit choice and their unit counts:
 // time, free-air (ANR) volume, cost per free-air volume, sonic conductance,
-// annual cost and electricity rate (one unit each), steam mass flow and the
+// pressure difference, annual cost and electricity rate (one unit each), steam mass flow and the
 // flow coefficient Av.
 struct CalculatorQuantity {
     int category, units;
 };
-inline constexpr CalculatorQuantity kCalculatorQuantities[] = {{1021, 4}, {1023, 5}, {1024, 3}, {1025, 5},
+inline constexpr CalculatorQuantity kCalculatorQuantities[] = {{1021, 4}, {1023, 5}, {1024, 3}, {1025, 5}, {1026, 9},
                                                                {1031, 1}, {1032, 1}, {1070, 5}, {1071, 3}};
 // Rows of category 1020 (no unit choice: the library takes any number).
 inline constexpr int kNoUnitChoiceRows = 3;

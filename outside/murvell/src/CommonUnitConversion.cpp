@@ -153,6 +153,14 @@ constexpr Unit kConductance[] = {    // 1025
     {kFoot * kFoot * kFoot * 1e3L / 60.0L / kPsiInBar, 0.0L},
 };
 
+// A pressure difference, base MPa: the pressure units without a zero of
+// their own (a difference is the same gauge or absolute), numbered as the
+// same units of 1000: MPa, kPa, Pa, kgf/cm2, bar, atm, psi, mmHg, Torr.
+constexpr Unit kPressureDifference[] = {  // 1026
+    {1.0L, 0.0L}, {1e-3L, 0.0L}, {1e-6L, 0.0L}, {0.0980665L, 0.0L}, {0.1L, 0.0L},
+    {kAtm, 0.0L}, {kPsi, 0.0L}, {kMmHg, 0.0L}, {kTorr, 0.0L},
+};
+
 // The cost calculator's two currency quantities, one unit each: an annual
 // cost in the currency's second sign (k$/year) and an electricity rate in
 // its first ($/kWh).
@@ -185,6 +193,7 @@ constexpr Quantity kQuantities[] = {
     {1012, kAngularVelocity}, {1013, kAngle}, {1014, kAcceleration}, {1015, kTorque},
     {1016, kKinematicViscosity}, {1017, kViscosity},
     {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume}, {1025, kConductance},
+    {1026, kPressureDifference},
     {1031, kCostPerYear}, {1032, kCostPerEnergy}, {1070, kMassFlow}, {1071, kFlowCoefficient},
 };
 
