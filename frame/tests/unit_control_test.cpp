@@ -307,6 +307,38 @@ TEST_F(UnitControlTest, AConvertedValueLeftAsShownStaysExact) {
     EXPECT_EQ(messages().back().text, "Tube length(3.937 ~ 3937.01)");
 }
 
+// What the user typed is what is used and what stays in the field, in any
+// unit: 0.006 km (item 2 shows 2 decimals) neither turns into "0.01" nor
+// counts as 10 m; a program-written value shows at least four significant
+// digits instead of the item's decimals.
+TEST_F(UnitControlTest, ATypedValueStaysAsTypedAndIsTheValueUsed) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 2, 2);  // mm
+    type(w, 2, "6000");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    choose(*ctl, w, 2, 3);  // km: 0.006 shown, not 0.01
+    EXPECT_EQ(text(w, 2), "0.006");
+    for (const char* typed : {"0.006", "0.0061", "0.050", "0.0123456"}) {
+        type(w, 2, typed);
+        ASSERT_EQ(ctl->CheckInputs(QString()), -1) << typed;
+        EXPECT_EQ(text(w, 2), typed);
+        ctl->InputsToBase();
+        ExpectRelative(item(2).BaseValue, QString(typed).toDouble() * 1000, 1e-15, typed);
+        ASSERT_EQ(ctl->CheckInputs(QString()), -1) << typed;  // checked again: still as typed
+        EXPECT_EQ(text(w, 2), typed);
+    }
+    // A default written by the program: 20 degC in degF is 68.
+    choose(*ctl, w, 3, 3);
+    ctl->ResetValues();
+    EXPECT_EQ(text(w, 3), "68");
+    choose(*ctl, w, 3, 0);  // 293.15 K: four significant digits shown, the exact value kept
+    EXPECT_EQ(text(w, 3), "293.2");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->InputsToBase();
+    ExpectRelative(item(3).BaseValue, 20, 1e-12, "20 degC through K");
+}
+
 // Records the field's text while the message is up.
 class WatchingProvider : public FakeDialogProvider {
 public:
@@ -629,13 +661,17 @@ TEST_F(UnitControlTest, CalculatorUnitsOfTheirOwnQuantities) {
     }
 }
 
+// A result shows its item's decimals and at least four significant digits:
+// no small result reads as a rounded stand-in, none shows sixteen digits.
 TEST_F(UnitControlTest, ResultsKeepSmallValuesAndTheirBaseValue) {
     Window w;
     auto ctl = open(w);
     struct Case {
         double base;
         const char* shown;
-    } cases[] = {{0.0004, "0.0004"}, {0.0006, "0.001"}, {1234.5678, "1234.568"}, {-0.00049, "-0.00049"}};
+    } cases[] = {{0.0004, "0.0004"},           {0.0006, "0.0006"},     {0.000245, "0.000245"},
+                 {0.00024567, "0.0002457"},    {1234.5678, "1234.568"}, {-0.00049, "-0.00049"},
+                 {8.66666666666667e-6, "8.667E-6"}, {2.5, "2.5"},     {0, "0"}};
     for (const Case& c : cases) {
         item(5).BaseValue = c.base;
         ctl->BaseToDisplay(false);

@@ -41,10 +41,13 @@ bool TUnitControl::validateItem(int item, int& reason) {
     }
     if (e->CurMin <= x && x <= e->CurMax) {
         if (!untouched) {
+            // What the user typed stays as typed: the field shows the
+            // value that is used, never a rounded stand-in of it.
             e->CurValue = x;
-            e->ShowSignificant = 0;  // typed: shown as the item shows values
+            e->ShowSignificant = 0;
+            e->ShownText = text;
+            e->LastShown = x;
         }
-        DisplayItem(item);
         return true;
     }
     reason = 2;
@@ -87,8 +90,8 @@ QString TUnitControl::notANumberText(const TMyItem& e, const QString& text) cons
 }
 
 QString TUnitControl::rangeText(const TMyItem& e, double min, double max) const {
-    return e.ItemName + QStringLiteral("(") + DisplayText(min, e.Decimals, kMessageSignificant) +
-           QStringLiteral(" ~ ") + DisplayText(max, e.Decimals, kMessageSignificant) + QStringLiteral(")");
+    return e.ItemName + QStringLiteral("(") + DisplayText(min, e.Decimals, kShownSignificant) +
+           QStringLiteral(" ~ ") + DisplayText(max, e.Decimals, kShownSignificant) + QStringLiteral(")");
 }
 
 QString TUnitControl::CheckText(int item, const QString& text, bool inCalculationUnit, double& value) const {
@@ -136,7 +139,7 @@ int TUnitControl::checkList(const std::vector<int>& items) {
             return i;
         if (TMyItem* again = Item(i); again && again->Input) {
             if (reason == 2)
-                SetInputText(again->Input, DisplayText(again->CurDef, again->Decimals, kMessageSignificant));
+                SetInputText(again->Input, DisplayText(again->CurDef, again->Decimals, kShownSignificant));
             ValidateOnEnter = false;
             ui::RevealAndFocus(again->Input);
             ValidateOnEnter = true;

@@ -307,19 +307,13 @@ void TUnitControl::DisplayItem(int item) {
     TMyItem* e = Item(item);
     if (!e)
         return;
+    // The value itself is never rounded: a result keeps the engine's value
+    // (converted), and an input the value behind its text.
     const double v = e->CurValue;
-    const double r = RoundForDisplay(v, DecimalsFor(v, e->Decimals, e->ShowSignificant));
-    double shown;
-    if (e->IsResult) {
-        // A result that rounds to 0 keeps and shows its unrounded value.
-        if (r != 0)
-            e->CurValue = r;
-        shown = e->CurValue;
-        e->LastShown = r;
-    } else {
-        shown = r != 0 ? r : v;
-        e->LastShown = shown;
-    }
+    const int significant = std::max(kShownSignificant, e->ShowSignificant);
+    const double r = RoundForDisplay(v, DecimalsFor(v, e->Decimals, significant));
+    const double shown = r != 0 ? r : v;
+    e->LastShown = shown;
     if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input))) {
         e->ShownText = os::FloatToStr(shown);
         SetInputText(e->Input, e->ShownText);
@@ -350,7 +344,6 @@ void TUnitControl::SetValue(int item, double value) {
     if (!e)
         return;
     e->CurValue = value;
-    e->ShowSignificant = RoundForDisplay(value, e->Decimals) != value ? kMessageSignificant : 0;
     DisplayItem(item);
 }
 
@@ -437,7 +430,7 @@ bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, boo
     e->CurMin = out[2];
     e->CurMax = out[3];
     if (!e->IsResult)
-        e->ShowSignificant = std::max({kMessageSignificant, e->ShowSignificant,
+        e->ShowSignificant = std::max({kShownSignificant, e->ShowSignificant,
                                        SignificantDigits(InputText(e->Input))});
     DisplayItem(item);
     TakeSnapshot(item);

@@ -66,8 +66,9 @@ struct TMyItem {
     // the input still shows it, CurValue is the exact value behind it.
     QString ShownText;
     // After a unit change the value is shown with at least this many
-    // significant digits (0: with the item's decimals only), so that the
-    // text identifies the value.
+    // significant digits where they are more than every shown number has
+    // (the digits the user typed before the change), so that the text
+    // identifies the value.
     int32_t ShowSignificant = 0;
 };
 

@@ -6,8 +6,12 @@
 
 namespace vrx::frame {
 
-// Limits and values in messages: the item's decimals, at least 4 significant digits.
-constexpr int kMessageSignificant = 4;
+// Every number the program writes (a converted, restored or computed
+// value in a field, a result, a limit in a message) shows the item's
+// decimals and at least this many significant digits, so that no value
+// reads as a rounded stand-in (0.0002 for 0.000245) and retyping what is
+// shown gives the same answer to that precision.
+constexpr int kShownSignificant = 4;
 
 // Converts (a, value, b, c) of `category` from one unit into another
 // through the library's two records; false leaves `out` alone.

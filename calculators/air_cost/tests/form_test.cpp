@@ -183,8 +183,9 @@ TEST_F(CostWindow, PopUpsWorkOutTheYearlyAirAndTheElectricityCost) {
     EXPECT_TRUE(validAfterCancel);
     EXPECT_EQ(afterSame, "1");
     EXPECT_TRUE(validAfterSame);
-    // (1 + 1 + 2 + 3) thousand over 525 600 m3, four decimals.
-    EXPECT_EQ(resultAfterSame, "0.0133");
+    // (1 + 1 + 2 + 3) thousand over 525 600 m3 = 0.0133181..., four
+    // significant digits.
+    EXPECT_EQ(resultAfterSame, "0.01332");
     EXPECT_FALSE(validAfterNew);
 }
 

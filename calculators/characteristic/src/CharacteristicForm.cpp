@@ -62,7 +62,7 @@ void TCharacteristicForm::calcItemsLoaded() {
         if (frame::TMyItem* e = TUnitControl::Item(i))
             e->IsResult = true;
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
-    Results->setUpUnits(item::FirstResult);
+    Results->setUpUnits(item::FirstResult, true);
 }
 
 void TCharacteristicForm::calcInputsReset(bool full) {

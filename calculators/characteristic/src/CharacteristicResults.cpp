@@ -69,24 +69,19 @@ void TCharacteristicForm::FillCompositionList() {
 }
 
 void TCharacteristicForm::FillResultsAndChart() {
-    piping::ResultFormat f;
-    for (int r = 0; r < piping::kResultRows; ++r)
-        if (const frame::TMyItem* e = frame::TUnitControl::Item(item::FirstResult + r)) {
-            f.decimals[static_cast<size_t>(r)] = e->Decimals;
-            f.unitNames[static_cast<size_t>(r)] = e->UnitName;
-        }
-    f.captions = {LblSupply->caption(),      captionOf("LblP2"),         captionOf("LblP3"),
-                  captionOf("LblP4"),        captionOf("LblP5"),         captionOf("LblP1P4Min"),
-                  captionOf("LblConductanceratio"), captionOf("LblConsumption")};
-    f.minCaption = captionOf("LblMin");
-    f.maxCaption = captionOf("LblMax");
-    f.fiveDecimalP5 = true;
+    piping::ResultCaptions c;
+    c.rows = {LblSupply->caption(),      captionOf("LblP2"),         captionOf("LblP3"),
+              captionOf("LblP4"),        captionOf("LblP5"),         captionOf("LblP1P4Min"),
+              captionOf("LblConductanceratio"), captionOf("LblConsumption")};
+    c.min = captionOf("LblMin");
+    c.max = captionOf("LblMax");
     const piping::PressureValues values = piping::FromEngine(OutRec);
     ui::TStringGrid* g1 = Results->StringGridResult;
     ui::TStringGrid* g2 = Results->StringGridResult2;
     Widths(g1, {200, 70, 70, g1->viewport()->width() - 340 - 5});
     Widths(g2, {240, 60, g2->viewport()->width() - 300 - 5});
-    Results->showResults(piping::BuildResultTable(values, InRec.EndCount, f));
+    Results->showCaptions(c);
+    Results->showResults(values, InRec.EndCount);
     Results->drawChart(values);
 }
 

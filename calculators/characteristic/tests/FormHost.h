@@ -41,8 +41,11 @@ protected:
     }
     // The text of a value as the result page writes it: fixed-point with
     // `decimals` places, trailing zeros dropped.
+    // A result as the window shows it: `decimals` places and at least four
+    // significant digits, without trailing zeros.
     static QString Plain(double v, int decimals) {
-        QString t = QString::number(v, 'f', decimals);
+        const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        QString t = QString::number(v, 'f', std::max(decimals, 3 - magnitude));
         if (t.contains(u'.')) {
             while (t.endsWith(u'0'))
                 t.chop(1);

@@ -17,7 +17,7 @@ protected:
         const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
         const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
         auto text = [](int row, double v) {
-            return row == 5 ? QString::number(std::round(v * 1000) / 1000, 'f', 5) : Plain(v, 3);
+            return row == 5 ? QString::number(v, 'f', 5) : Plain(v, 3);
         };
         for (int r = 1; r <= 5; ++r) {
             EXPECT_EQ(Cell("StringGridResult", 2, r), text(r, max[r - 1])) << "P" << r;
@@ -137,8 +137,9 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
         ChooseResultUnit("StringGridResult", 3, 4, "n_1");
         EXPECT_EQ(Cell("StringGridResult", 3, 4), "kPa(G)");
-        EXPECT_NEAR(Number(Cell("StringGridResult", 1, 4)), Number(Plain(e.RES_NOZZLE_MIN, 3)) * 1000, 1e-6);
-        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), Number(Plain(e.RES_NOZZLE_MAX, 3)) * 1000, 1e-6);
+        // Converted from the engine's values, not from the MPa texts.
+        EXPECT_NEAR(Number(Cell("StringGridResult", 1, 4)), e.RES_NOZZLE_MIN * 1000, 0.05);
+        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), e.RES_NOZZLE_MAX * 1000, 0.05);
         // A press on a label or on the ratio's unit cell opens no menu.
         EXPECT_FALSE(host->chooseCellUnit("StringGridResult", 0, 4, "n_1"));
         EXPECT_FALSE(host->chooseCellUnit("StringGridResult2", 2, 1, "n_1"));
@@ -148,7 +149,7 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         host->click("BtnCalculation");
         const TUpperPipeOutRec one = Engine(DefaultIn(1), DefaultOut(1));
         EXPECT_EQ(Cell("StringGridResult", 3, 4), "kPa(G)");
-        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), Number(Plain(one.RES_NOZZLE_MAX, 3)) * 1000, 1e-6);
+        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), one.RES_NOZZLE_MAX * 1000, 0.05);
         EXPECT_EQ(Cell("StringGridResult", 1, 4), "");
         EXPECT_EQ(Cell("StringGridResult", 3, 1), "MPa(G)");
         EXPECT_EQ(Cell("StringGridResult", 2, 1), Plain(one.RES_PRESS, 3));
@@ -156,7 +157,7 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         EXPECT_EQ(Cell("StringGridResult", 2, 5).section(u'.', 1).size(), 5);
         ChooseResultUnit("StringGridResult", 3, 5, "n_1");
         EXPECT_EQ(Cell("StringGridResult", 1, 5), "");
-        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 5)), std::round(one.RES_WORKP_MAX * 1000), 1e-6);
+        EXPECT_NEAR(Number(Cell("StringGridResult", 2, 5)), one.RES_WORKP_MAX * 1000, 0.05);
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }

@@ -58,7 +58,7 @@ TEST_F(Report, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
     EXPECT_FALSE(QFile::exists(path("TmpChart.bmp")) || QFile::exists(path("tmpChart.bmp")));
 
     const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
-    auto five = [](double v) { return QString::number(std::round(v * 1000) / 1000, 'f', 5); };
+    auto five = [](double v) { return QString::number(v, 'f', 5); };
     const std::pair<const char*, QString> values[] = {
         {"@P1@", Plain(e.RES_PRESS, 3)},         {"@P2@", Plain(e.RES_MAIN_P, 3)},
         {"@P3MIN@", Plain(e.RES_EDA_MIN, 3)},    {"@P3MAX@", Plain(e.RES_EDA_MAX, 3)},

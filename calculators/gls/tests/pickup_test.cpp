@@ -145,7 +145,7 @@ TEST_F(PickUp, TheComposedConductanceComesInTheUnitOfTheWindow) {
         // 0.757216 dm3/(s.bar) of two parts of C 1, b 0.3, shown in L/(min.bar).
         EXPECT_NEAR(Number("EdtGas_C"), 0.757216 * 60, 0.0005);
         EXPECT_EQ(Text("EdtGas_S"), "");  // S is not the given one
-        EXPECT_EQ(Text("EdtGas_B"), "0.197");
+        EXPECT_EQ(Text("EdtGas_B"), "0.1973");  // b 0.197274, four significant digits
         EXPECT_TRUE(host->window->isVisible());
     });
     EXPECT_TRUE(host->boxes.empty());

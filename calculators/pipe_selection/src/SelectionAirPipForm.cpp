@@ -50,10 +50,10 @@ void TSelectionAirPipForm::calcItemsLoaded() {
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     Results->setUpUnits(item::FirstResult);
     // An empty result page shows its header.
-    piping::ResultTable empty;
-    empty.first[0][1] = captionOf("LblMin");
-    empty.first[0][2] = captionOf("LblMax");
-    Results->showResults(empty);
+    piping::ResultCaptions header;
+    header.min = captionOf("LblMin");
+    header.max = captionOf("LblMax");
+    Results->showCaptions(header);
 }
 
 void TSelectionAirPipForm::calcInputsReset(bool full) {

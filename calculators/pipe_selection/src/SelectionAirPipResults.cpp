@@ -104,19 +104,15 @@ void TSelectionAirPipForm::setSummaryHeights() {
 }
 
 void TSelectionAirPipForm::fillResults() {
-    piping::ResultFormat f;
-    for (int r = 0; r < piping::kResultRows; ++r)
-        if (const frame::TMyItem* e = frame::TUnitControl::Item(item::FirstResult + r)) {
-            f.decimals[static_cast<size_t>(r)] = e->Decimals;
-            f.unitNames[static_cast<size_t>(r)] = e->UnitName;
-        }
+    piping::ResultCaptions c;
     const char* captions[] = {"LblP1", "LblP2", "LblP3", "LblP4", "LblP5", "LblP1P4Min", "RbCond", "LblConsumption"};
     for (int r = 0; r < piping::kResultRows; ++r)
-        f.captions[static_cast<size_t>(r)] = captionOf(captions[r]);
-    f.minCaption = captionOf("LblMin");
-    f.maxCaption = captionOf("LblMax");
+        c.rows[static_cast<size_t>(r)] = captionOf(captions[r]);
+    c.min = captionOf("LblMin");
+    c.max = captionOf("LblMax");
     const piping::PressureValues values = piping::FromEngine(CalcParm2);
-    Results->showResults(piping::BuildResultTable(values, InRec.EndCount, f));
+    Results->showCaptions(c);
+    Results->showResults(values, InRec.EndCount);
     Results->drawChart(values);
     Results->StringGridResult->setHeight(6 * kRowHeight + 7);
     Results->StringGridResult2->setHeight(3 * kRowHeight + 4);

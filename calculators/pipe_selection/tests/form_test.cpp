@@ -346,7 +346,7 @@ TEST_F(PipeWindow, ResultUnitsConvertEveryCellKeepEmptyOnesAndHoldForTheNextResu
     EXPECT_DOUBLE_EQ(Number(one[1]), Number(p4Max) * 1000);
     EXPECT_EQ(one[2], "kPa(G)");
     EXPECT_EQ(one[3], "");
-    EXPECT_NEAR(Number(one[4]), Number(pressure) + 0.101325, 0.00001);  // to five places
+    EXPECT_NEAR(Number(one[4]), Number(pressure) + 0.101325, 0.0001);  // four significant digits
     EXPECT_EQ(one[5], "m³/min");
     EXPECT_EQ(one[6], "0");
     ASSERT_EQ(three.size(), 5);

@@ -95,10 +95,12 @@ TEST_F(PipeHistory, ASavedCaseReopensOnItsResultPageFromTheFileWithoutCalculatin
                               "RES_WORKP_MAX", "RES_EDA_MIN", "RES_NOZZLE_MIN", "RES_WORKP_MIN"};
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(lines[lines.size() - 9 + i].startsWith("CalcParm2." + keys[i] + "=")) << i;
-    EXPECT_EQ(lines[lines.size() - 9], "CalcParm2.RES_PRESS=" + saved[2]);
+    // The file's format: three places, whatever the grid shows.
+    const QString p1Line = lines[lines.size() - 9];
+    EXPECT_EQ(p1Line, "CalcParm2.RES_PRESS=" + QString::number(saved[2].toDouble(), 'f', 3));
 
     // What is shown comes from the file: changed there, it shows changed.
-    Rewrite(file, "CalcParm2.RES_PRESS=" + saved[2].toUtf8(), "CalcParm2.RES_PRESS=0.444");
+    Rewrite(file, p1Line.toUtf8(), "CalcParm2.RES_PRESS=0.444");
     Rewrite(file, "StringGridResult.Cells[2,1]=" + saved[2].toUtf8(), "StringGridResult.Cells[2,1]=0.444");
     QString p1;
     Run([&] {

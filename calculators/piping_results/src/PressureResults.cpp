@@ -38,51 +38,9 @@ PressureValues FromEngine(const TUpperPipeOutRec& out) {
     return v;
 }
 
-QString ResultText(double value, int decimals) { return os::FloatToStr(RoundedThroughText(value, decimals)); }
-
-QString FiveDecimalText(double value, int decimals) {
-    return os::FormatFloat(QStringLiteral("0.00000"), RoundedThroughText(value, decimals));
-}
+QString MarkText(double value, int decimals) { return os::FloatToStr(RoundedThroughText(value, decimals)); }
 
 double ThreeDecimals(double value) { return RoundedThroughText(value, 3); }
-
-ResultTable BuildResultTable(const PressureValues& v, int endCount, const ResultFormat& f) {
-    ResultTable t;
-    t.first[0][1] = f.minCaption;
-    t.first[0][2] = f.maxCaption;
-    const bool branches = endCount > 1;
-    auto text = [&](ResultRow row, double value) {
-        if (row == kRowP5 && f.fiveDecimalP5)
-            return FiveDecimalText(value, f.decimals[row]);
-        return ResultText(value, f.decimals[row]);
-    };
-    struct Line {
-        ResultRow row;
-        double min, max;
-        bool hasMin;
-    };
-    const Line lines[] = {{kRowP1, 0, v.p1, false},
-                          {kRowP2, 0, v.p2, false},
-                          {kRowP3, v.p3Min, v.p3Max, branches},
-                          {kRowP4, v.p4Min, v.p4Max, branches},
-                          {kRowP5, v.p5Min, v.p5Max, branches}};
-    for (const Line& l : lines) {
-        auto& cells = t.first[static_cast<size_t>(l.row) + 1];
-        cells[0] = f.captions[l.row];
-        if (l.hasMin)
-            cells[1] = text(l.row, l.min);
-        cells[2] = text(l.row, l.max);
-        cells[3] = f.unitNames[l.row];
-    }
-    const std::pair<ResultRow, double> second[] = {
-        {kRowPressLoss, v.pressLoss}, {kRowRatio, v.ratio}, {kRowConsumption, v.consumption}};
-    for (int r = 0; r < ResultTable::kRows2; ++r) {
-        const auto [row, value] = second[r];
-        t.second[static_cast<size_t>(r)] = {f.captions[row], text(row, value),
-                                            row == kRowRatio ? QString() : f.unitNames[row]};
-    }
-    return t;
-}
 
 ChartLines BuildChartLines(const PressureValues& v, bool roundToThree) {
     auto y = [roundToThree](double value) { return roundToThree ? ThreeDecimals(value) : value; };

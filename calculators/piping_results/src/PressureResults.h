@@ -23,16 +23,14 @@ PressureValues FromEngine(const TUpperPipeOutRec& out);
 enum ResultRow { kRowP1, kRowP2, kRowP3, kRowP4, kRowP5, kRowPressLoss, kRowRatio, kRowConsumption, kResultRows };
 
 // The value as fixed-point text with `decimals` places, read back and
-// written as plain float text (0.450 shows as 0.45).
-QString ResultText(double value, int decimals);
-// Always five places: the value rounded to `decimals` places first.
-QString FiveDecimalText(double value, int decimals);
+// written as plain float text (0.450 shows as 0.45): the chart's marks.
+QString MarkText(double value, int decimals);
 // The value rounded through its three-place text.
 double ThreeDecimals(double value);
 
-// The cells of the two grids: the first has a header row and P1 to P5 in
-// rows 1 to 5 (label, Min., Max., unit); the second has P1-P4Min, the
-// conductance ratio and the consumption (label, value, unit).
+// The cells of the two grids as shown: the first has a header row and P1
+// to P5 in rows 1 to 5 (label, Min., Max., unit); the second has P1-P4Min,
+// the conductance ratio and the consumption (label, value, unit).
 struct ResultTable {
     static constexpr int kCols1 = 4, kRows1 = 6, kCols2 = 3, kRows2 = 3;
     std::array<std::array<QString, kCols1>, kRows1> first;   // [row][col]
@@ -40,20 +38,11 @@ struct ResultTable {
     bool operator==(const ResultTable&) const = default;
 };
 
-// What the rows take from the window: the result items' decimals and unit
-// names, the row captions, the header captions.
-struct ResultFormat {
-    std::array<int, kResultRows> decimals{};
-    std::array<QString, kResultRows> unitNames;
-    std::array<QString, kResultRows> captions;
-    QString minCaption, maxCaption;
-    // Both P5 cells with five places always.
-    bool fiveDecimalP5 = false;
+// The captions of the rows (in result-row order) and of the header.
+struct ResultCaptions {
+    std::array<QString, kResultRows> rows;
+    QString min, max;
 };
-
-// The Min. cells of P3 to P5 are filled only with more than one end pipe;
-// the ratio has no unit.
-ResultTable BuildResultTable(const PressureValues& v, int endCount, const ResultFormat& format);
 
 // The chart's two lines: Max. through P1 to P5 at x = 0 to 4, Min. through
 // P2 to P5 at x = 1 to 4 (they meet at P2), and the top of the left axis.

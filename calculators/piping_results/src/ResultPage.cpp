@@ -2,11 +2,10 @@
 
 #include "DrawFunc.h"
 #include "Layout.h"
-#include "UFunc.h"
 #include "UnitControl.h"
-#include "os/NumberText.h"
 
-#include <QCursor>
+#include <iterator>
+#include <optional>
 
 namespace vrx::piping {
 
@@ -60,7 +59,7 @@ PressureResultPage::PressureResultPage(QWidget* page, const Bounds& b, const Cha
     Chart1->addLineSeries({2, QColor(30, 90, 200), false, {}, {}});
     std::function<QString(double)> markText;
     if (style.markDecimals >= 0)
-        markText = [d = style.markDecimals](double v) { return ResultText(v, d); };
+        markText = [d = style.markDecimals](double v) { return MarkText(v, d); };
     Chart1->addLineSeries({2, QColor(220, 40, 40), true, style.markBackground, markText});
 
     StringGridResult = MakeGrid(page, "StringGridResult", b.result, ResultTable::kCols1, ResultTable::kRows1, 1);
@@ -73,66 +72,99 @@ PressureResultPage::PressureResultPage(QWidget* page, const Bounds& b, const Cha
     g2->OnDrawCell = [g2](ui::Component*, int c, int r, const QRect& rect, QPainter& p, ui::TStringGrid::DrawState s) {
         PaintResult2Cell(*g2, c, r, rect, p, s);
     };
-    g1->OnMouseDown = [this](ui::Component*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        gridPressed(ResultGrid::First, x, y);
+    g1->OnMouseDown = [this, g1](ui::Component*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        gridPressed(g1, x, y);
     };
-    g2->OnMouseDown = [this](ui::Component*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        gridPressed(ResultGrid::Second, x, y);
+    g2->OnMouseDown = [this, g2](ui::Component*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        gridPressed(g2, x, y);
     };
 }
 
 void PressureResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
-    units_ = units;
-    menu_ = menu;
-    query_ = query;
+    results_.attach(units, menu, query);
 }
 
-void PressureResultPage::setUpUnits(int firstItem) { SetUpResultUnits(firstItem); }
+void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
+    // The rows with a unit, in result-row order: P1 and P2 (Max. only), P3
+    // to P5 (Min. and Max.), P1-P4Min and the consumption; the conductance
+    // ratio has no unit and is written as it stands.
+    using Cell = frame::ResultGrid::Cell;
+    ui::TStringGrid* g1 = StringGridResult;
+    ui::TStringGrid* g2 = StringGridResult2;
+    struct Row {
+        ResultRow row;
+        std::vector<Cell> cells;
+        Cell unit;
+    };
+    const Row rows[] = {
+        {kRowP1, {{g1, 2, 1}}, {g1, 3, 1}},
+        {kRowP2, {{g1, 2, 2}}, {g1, 3, 2}},
+        {kRowP3, {{g1, 1, 3}, {g1, 2, 3}}, {g1, 3, 3}},
+        {kRowP4, {{g1, 1, 4}, {g1, 2, 4}}, {g1, 3, 4}},
+        {kRowP5, {{g1, 1, 5}, {g1, 2, 5}}, {g1, 3, 5}},
+        {kRowPressLoss, {{g2, 1, 0}}, {g2, 2, 0}},
+        {kRowConsumption, {{g2, 1, 2}}, {g2, 2, 2}},
+    };
+    results_.removeAll();
+    for (const Row& r : rows) {
+        frame::ResultQuantity q;
+        if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + r.row)) {
+            q.category = e->Category;
+            q.baseUnit = q.unit = e->BaseUnit;
+            q.unitName = e->UnitName;
+            q.decimals = e->Decimals;
+        }
+        q.fixedDecimals = fiveDecimalP5 && r.row == kRowP5;
+        if (q.fixedDecimals)
+            q.decimals = 5;
+        results_.add(q, r.cells, r.unit);
+    }
+    ratioDecimals_ = 0;
+    if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + kRowRatio))
+        ratioDecimals_ = e->Decimals;
+    results_.show();
+}
 
-void PressureResultPage::show() {
-    for (int r = 0; r < ResultTable::kRows1; ++r)
-        for (int c = 0; c < ResultTable::kCols1; ++c)
-            StringGridResult->setCells(c, r, table_.first[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-    for (int r = 0; r < ResultTable::kRows2; ++r)
-        for (int c = 0; c < ResultTable::kCols2; ++c)
-            StringGridResult2->setCells(c, r, table_.second[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+void PressureResultPage::showCaptions(const ResultCaptions& c) {
+    StringGridResult->setCells(1, 0, c.min);
+    StringGridResult->setCells(2, 0, c.max);
+    for (int r = kRowP1; r <= kRowP5; ++r)
+        StringGridResult->setCells(0, r + 1, c.rows[static_cast<size_t>(r)]);
+    StringGridResult2->setCells(0, 0, c.rows[kRowPressLoss]);
+    StringGridResult2->setCells(0, 1, c.rows[kRowRatio]);
+    StringGridResult2->setCells(0, 2, c.rows[kRowConsumption]);
+}
+
+void PressureResultPage::showResults(const PressureValues& v, int endCount) {
+    const bool branches = endCount > 1;
+    auto minOf = [branches](double value) { return branches ? std::optional<double>(value) : std::nullopt; };
+    // Quantities in the order setUpUnits added them.
+    const std::vector<std::optional<double>> values[] = {
+        {v.p1}, {v.p2}, {minOf(v.p3Min), v.p3Max}, {minOf(v.p4Min), v.p4Max}, {minOf(v.p5Min), v.p5Max},
+        {v.pressLoss}, {v.consumption}};
+    for (int q = 0; q < results_.values().count() && q < static_cast<int>(std::size(values)); ++q)
+        results_.setValues(q, values[q]);
+    StringGridResult2->setCells(1, 1, frame::ShownNumber(v.ratio, ratioDecimals_));
     StringGridResult->qwidget()->update();
     StringGridResult2->qwidget()->update();
 }
 
-void PressureResultPage::showResults(const ResultTable& table) {
-    table_ = table;
-    if (units_)
-        ReapplyResultUnits(*units_, table_);
-    show();
-}
-
-void PressureResultPage::takeRestoredGrids() {
+ResultTable PressureResultPage::table() const {
+    ResultTable t;
     for (int r = 0; r < ResultTable::kRows1 && r < StringGridResult->rowCount(); ++r)
         for (int c = 0; c < ResultTable::kCols1 && c < StringGridResult->colCount(); ++c)
-            table_.first[static_cast<size_t>(r)][static_cast<size_t>(c)] = StringGridResult->cells(c, r);
+            t.first[static_cast<size_t>(r)][static_cast<size_t>(c)] = StringGridResult->cells(c, r);
     for (int r = 0; r < ResultTable::kRows2 && r < StringGridResult2->rowCount(); ++r)
         for (int c = 0; c < ResultTable::kCols2 && c < StringGridResult2->colCount(); ++c)
-            table_.second[static_cast<size_t>(r)][static_cast<size_t>(c)] = StringGridResult2->cells(c, r);
-    if (!units_ || !query_)
-        return;
-    frame::TUnitControl* units = units_;
-    db::Query* query = query_;
-    AdoptRowUnits(table_, [units, query](int category) {
-        QStringList names;
-        units->GetUnitNames(names, 0, category, *query, false);
-        return names;
-    });
+            t.second[static_cast<size_t>(r)][static_cast<size_t>(c)] = StringGridResult2->cells(c, r);
+    return t;
 }
 
+void PressureResultPage::takeRestoredGrids() { results_.takeShownCells(); }
+
 void PressureResultPage::clear() {
-    for (int r = 1; r < ResultTable::kRows1; ++r)
-        for (int c = 1; c < ResultTable::kCols1; ++c)
-            table_.first[static_cast<size_t>(r)][static_cast<size_t>(c)].clear();
-    for (auto& row : table_.second)
-        for (int c = 1; c < ResultTable::kCols2; ++c)
-            row[static_cast<size_t>(c)].clear();
-    show();
+    results_.clear();
+    StringGridResult2->setCells(1, 1, QString());
     Chart1->clearAllSeries();
 }
 
@@ -144,36 +176,6 @@ void PressureResultPage::drawChart(const PressureValues& values) {
     for (int i = 0; i < 4; ++i)
         Chart1->addPoint(kMinLine, i + 1, lines.min[static_cast<size_t>(i)]);
     Chart1->setLeftRange(0, lines.axisTop);
-}
-
-void PressureResultPage::gridPressed(ResultGrid grid, int x, int y) {
-    ui::TStringGrid* g = grid == ResultGrid::First ? StringGridResult : StringGridResult2;
-    const int col = g->columnAt(x), row = g->rowAt(y);
-    if (col < 0 || row < 0)
-        return;
-    // At least one pixel inside the cell.
-    const QRect cell = g->visualRect(g->model()->index(row, col));
-    if (!cell.adjusted(1, 1, -1, -1).contains(x, y))
-        return;
-    const int entry = EntryAt(grid, col, row);
-    if (entry < 0 || !units_ || !menu_ || !query_)
-        return;
-    units_->SelectOtherItem(entry);
-    const frame::TOtherMyItem* e = frame::TUnitControl::OtherItem(entry);
-    if (!e || !units_->BuildUnitMenu(*menu_, 0, e->Category, *query_, false))
-        return;
-    for (ui::TMenuItem* m : menu_->items())
-        m->OnClick = [this](ui::Component* s) { unitChosen(s); };
-    const QPoint at = QCursor::pos();
-    menu_->popup(at.x(), at.y());
-}
-
-void PressureResultPage::unitChosen(ui::Component* item) {
-    int unit = 0;
-    if (!units_ || !item || !os::TryStrToInt(frame::GetToken(item->name(), QStringLiteral("_"), 2), unit))
-        return;
-    if (ChangeSelectedRowUnit(*units_, table_, unit, item->caption()))
-        show();
 }
 
 }  // namespace vrx::piping

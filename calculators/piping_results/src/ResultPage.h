@@ -6,12 +6,11 @@
 // menus of their unit cells. The grids show the page's result table; the
 // window fills the table from a calculation or from a restored case.
 #include "PressureResults.h"
-#include "ResultUnits.h"
+#include "ResultGrid.h"
 #include "chart/Chart.h"
 #include "ui/Controls.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace vrx::db {
 class Query;
@@ -48,33 +47,38 @@ public:
     // The window's unit controller, pop-up menu and scratch query, from its
     // showing to its closing (null: no unit menus).
     void attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query);
-    // The seven result-unit entries for the result items from `firstItem`.
-    void setUpUnits(int firstItem);
+    // The rows with a unit, from the result items from `firstItem` (their
+    // quantity, calculation unit, name and decimals); `fiveDecimalP5`: both
+    // P5 cells with five places always.
+    void setUpUnits(int firstItem, bool fiveDecimalP5 = false);
 
-    // New results in calculation units: shown in the units picked before.
-    void showResults(const ResultTable& table);
-    const ResultTable& table() const { return table_; }
-    // The grids as a restored case left them become the table; the rows'
-    // unit names tell the entries their units.
+    // The row captions and the header.
+    void showCaptions(const ResultCaptions& captions);
+    // New results in calculation units, shown in the units picked before.
+    // The Min. cells of P3 to P5 are filled only with more than one end pipe.
+    void showResults(const PressureValues& values, int endCount);
+    // The cells as shown (for the report).
+    ResultTable table() const;
+    // The grids as a restored case left them: the rows take the units their
+    // unit cells name and the values their cells show.
     void takeRestoredGrids();
     // Every value cell and the chart emptied; captions and header stay.
     void clear();
 
     void drawChart(const PressureValues& values);
 
+    // The rows with a unit, in result-row order without the ratio: P1, P2,
+    // P3, P4, P5, P1-P4Min, consumption.
+    frame::ResultGrid& results() { return results_; }
+
     // A press at (x, y) of a grid's viewport: on a unit cell, the row's
     // unit menu opens at the mouse.
-    void gridPressed(ResultGrid grid, int x, int y);
+    void gridPressed(ui::TStringGrid* grid, int x, int y) { results_.press(grid, x, y); }
 
 private:
     ChartStyle style_;
-    ResultTable table_;
-    QPointer<frame::TUnitControl> units_;
-    QPointer<ui::TPopupMenu> menu_;
-    db::Query* query_ = nullptr;
-
-    void show();
-    void unitChosen(ui::Component* item);
+    frame::ResultGrid results_;
+    int ratioDecimals_ = 0;
 };
 
 }  // namespace vrx::piping

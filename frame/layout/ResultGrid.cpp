@@ -1,0 +1,117 @@
+#include "ResultGrid.h"
+
+#include "UFunc.h"
+#include "UnitControl.h"
+#include "os/NumberText.h"
+
+#include <QCursor>
+
+namespace vrx::frame {
+
+int ResultGrid::add(const ResultQuantity& q, std::vector<Cell> cells, Cell unitCell) {
+    bindings_.push_back({std::move(cells), unitCell});
+    return values_.add(q);
+}
+
+void ResultGrid::removeAll() {
+    values_ = ResultValues();
+    bindings_.clear();
+}
+
+void ResultGrid::attach(TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
+    units_ = units;
+    menu_ = menu;
+    query_ = query;
+}
+
+void ResultGrid::setValues(int q, std::vector<std::optional<double>> base) {
+    values_.setValues(q, std::move(base));
+    showQuantity(q);
+}
+
+void ResultGrid::clear() {
+    values_.clearValues();
+    show();
+}
+
+void ResultGrid::show() {
+    for (int q = 0; q < values_.count(); ++q)
+        showQuantity(q);
+}
+
+void ResultGrid::showQuantity(int q) {
+    const Binding& b = bindings_.at(static_cast<size_t>(q));
+    for (size_t i = 0; i < b.cells.size(); ++i)
+        if (b.cells[i].grid)
+            b.cells[i].grid->setCells(b.cells[i].col, b.cells[i].row, values_.text(q, i));
+    if (b.unitCell.grid)
+        b.unitCell.grid->setCells(b.unitCell.col, b.unitCell.row, values_.at(q).unitName);
+}
+
+int ResultGrid::quantityAtUnitCell(ui::TStringGrid* grid, int col, int row) const {
+    for (int q = 0; q < static_cast<int>(bindings_.size()); ++q) {
+        const Cell& u = bindings_[static_cast<size_t>(q)].unitCell;
+        if (u.grid == grid && u.col == col && u.row == row)
+            return q;
+    }
+    return -1;
+}
+
+bool ResultGrid::press(ui::TStringGrid* grid, int x, int y) {
+    if (!grid)
+        return false;
+    const int col = grid->columnAt(x), row = grid->rowAt(y);
+    if (col < 0 || row < 0)
+        return false;
+    // At least one pixel inside the cell.
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    if (!cell.adjusted(1, 1, -1, -1).contains(x, y))
+        return false;
+    const int q = quantityAtUnitCell(grid, col, row);
+    if (q < 0 || !units_ || !menu_ || !query_)
+        return false;
+    const ResultQuantity& r = values_.at(q);
+    if (r.category == kNoUnitChoiceCategory ||
+        !units_->BuildUnitMenu(*menu_, 0, r.category, *query_, r.currency))
+        return false;
+    for (ui::TMenuItem* m : menu_->items())
+        m->OnClick = [this, q](ui::Component* item) {
+            int unit = 0;
+            if (item && os::TryStrToInt(GetToken(item->name(), QStringLiteral("_"), 2), unit))
+                chooseUnit(q, unit, item->caption());
+        };
+    const QPoint at = QCursor::pos();
+    menu_->popup(at.x(), at.y());
+    return true;
+}
+
+bool ResultGrid::chooseUnit(int q, int unit, const QString& name) {
+    if (!values_.setUnit(q, unit, name))
+        return false;
+    showQuantity(q);
+    emit unitChosen(q);
+    return true;
+}
+
+void ResultGrid::takeShownCells() {
+    for (int q = 0; q < values_.count(); ++q) {
+        const Binding& b = bindings_[static_cast<size_t>(q)];
+        if (b.unitCell.grid && units_ && query_) {
+            const ResultQuantity& r = values_.at(q);
+            const QString name = b.unitCell.grid->cells(b.unitCell.col, b.unitCell.row);
+            QStringList names;
+            units_->GetUnitNames(names, 0, r.category, *query_, r.currency);
+            if (const int unit = static_cast<int>(names.indexOf(name)); unit >= 0)
+                values_.setUnit(q, unit, name);
+        }
+        std::vector<QString> texts;
+        for (const Cell& c : b.cells)
+            texts.push_back(c.grid ? c.grid->cells(c.col, c.row) : QString());
+        values_.takeShownTexts(q, texts);
+        showQuantity(q);
+    }
+}
+
+}  // namespace vrx::frame
+
+#include "moc_ResultGrid.cpp"

@@ -1,0 +1,116 @@
+// Results kept in their calculation unit and shown in the unit picked,
+// with the digits rule of every number the program writes.
+#include "ResultGrid.h"
+#include "ResultValues.h"
+#include "testing/VrxTestApp.h"
+
+#include <gtest/gtest.h>
+
+using namespace vrx::frame;
+
+namespace {
+
+// Pressure (category 1000): unit 0 MPa gauge, 1 kPa gauge, 9 MPa absolute.
+ResultQuantity Pressure(std::vector<std::optional<double>> values) {
+    ResultQuantity q;
+    q.category = 1000;
+    q.baseUnit = q.unit = 0;
+    q.unitName = "MPa(G)";
+    q.decimals = 3;
+    q.values = std::move(values);
+    return q;
+}
+
+TEST(ResultValues, TheDigitsRuleKeepsFourSignificantDigitsAndTheDecimals) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.000245, 4, "0.000245"}, {0.008666666, 4, "0.008667"}, {306.6607512, 3, "306.661"},
+        {0.45, 3, "0.45"},         {2.0, 3, "2"},                {-0.0123456, 2, "-0.01235"},
+        {1234567.891, 0, "1234568"}, {0.00005, 4, "0.00005"},   {0.0, 3, "0"},
+        {0.00012345, 0, "0.0001235"}, {12.3456, 1, "12.35"},     {1.00049, 3, "1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownNumber(c.value, c.decimals), c.text) << c.value;
+}
+
+// 0.5 MPa gauge is 500 kPa gauge and 0.601325 MPa absolute; back and forth
+// any number of times the value is the calculation unit's own.
+TEST(ResultValues, SwitchingUnitsConvertsFromTheCalculationUnitWithoutDrift) {
+    ResultValues r;
+    const int p = r.add(Pressure({0.5, 0.4567891, std::nullopt}));
+    EXPECT_EQ(r.text(p, 0), "0.5");
+    EXPECT_EQ(r.text(p, 1), "0.4568");
+    EXPECT_EQ(r.text(p, 2), "");
+    ASSERT_TRUE(r.setUnit(p, 9, "MPa(abs)"));
+    EXPECT_EQ(r.text(p, 0), "0.6013");
+    EXPECT_DOUBLE_EQ(*r.shown(p, 0), 0.601325);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(r.setUnit(p, 1, "kPa(G)"));
+        ASSERT_TRUE(r.setUnit(p, 9, "MPa(abs)"));
+    }
+    ASSERT_TRUE(r.setUnit(p, 1, "kPa(G)"));
+    EXPECT_EQ(r.text(p, 0), "500");
+    EXPECT_EQ(r.text(p, 1), "456.789");
+    EXPECT_EQ(*r.at(p).values[1], 0.4567891);
+    EXPECT_EQ(r.at(p).unitName, "kPa(G)");
+    // New values come in the calculation unit and show in the unit picked.
+    r.setValues(p, {0.1});
+    EXPECT_EQ(r.text(p, 0), "100");
+    // A unit that does not exist changes nothing.
+    EXPECT_FALSE(r.setUnit(p, 99, "?"));
+    EXPECT_EQ(r.at(p).unit, 1);
+}
+
+// A case read from a file: texts in the unit the row names become values
+// in the calculation unit; a cell that is no number stays empty.
+TEST(ResultValues, ShownTextsBecomeCalculationUnitValues) {
+    ResultValues r;
+    const int p = r.add(Pressure({}));
+    ASSERT_TRUE(r.setUnit(p, 1, "kPa(G)"));
+    r.takeShownTexts(p, {"250", "", "abc"});
+    ASSERT_EQ(r.at(p).values.size(), 3u);
+    EXPECT_DOUBLE_EQ(*r.at(p).values[0], 0.25);
+    EXPECT_FALSE(r.at(p).values[1]);
+    EXPECT_FALSE(r.at(p).values[2]);
+    r.clearValues();
+    EXPECT_EQ(r.text(p, 0), "");
+}
+
+TEST(ResultValues, AFixedDecimalsQuantityAlwaysShowsItsPlaces) {
+    ResultValues r;
+    ResultQuantity q = Pressure({0.12, 0.123456});
+    q.decimals = 5;
+    q.fixedDecimals = true;
+    const int p = r.add(q);
+    EXPECT_EQ(r.text(p, 0), "0.12000");
+    EXPECT_EQ(r.text(p, 1), "0.12346");
+}
+
+// The grid shows each quantity in its cells and its unit in its unit cell;
+// a case's cells read back as values once, never again.
+TEST(ResultGridTest, CellsShowTheValuesAndTakeARestoredCase) {
+    vrx::testing::EnsureApplication();
+    vrx::ui::TStringGrid grid(nullptr, "grdResult");
+    grid.setColCount(4);
+    grid.setRowCount(2);
+    ResultGrid g;
+    const int p = g.add(Pressure({}), {{&grid, 1, 1}, {&grid, 2, 1}}, {&grid, 3, 1});
+    g.setValues(p, {0.3, 0.45678});
+    EXPECT_EQ(grid.cells(1, 1), "0.3");
+    EXPECT_EQ(grid.cells(2, 1), "0.4568");
+    EXPECT_EQ(grid.cells(3, 1), "MPa(G)");
+    ASSERT_TRUE(g.chooseUnit(p, 1, "kPa(G)"));
+    EXPECT_EQ(grid.cells(2, 1), "456.78");
+    EXPECT_EQ(grid.cells(3, 1), "kPa(G)");
+    grid.setCells(1, 1, "120");
+    g.takeShownCells();  // no unit controller: the unit stays kPa
+    EXPECT_DOUBLE_EQ(*g.values().at(p).values[0], 0.12);
+    g.clear();
+    EXPECT_EQ(grid.cells(1, 1), "");
+    EXPECT_EQ(grid.cells(3, 1), "kPa(G)");
+}
+
+}  // namespace
