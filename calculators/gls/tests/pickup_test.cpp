@@ -125,8 +125,8 @@ TEST_F(PickUp, AvFromTheSearchGoesIntoBothPages) {
             Press(d, "BtnSearch");
         });
         Click("BtnStream_Select_AV");
-        EXPECT_EQ(Text("EdtStream_Av"), "8");
-        EXPECT_EQ(Text("EdtLiquid_Av"), "8");
+        EXPECT_EQ(Text("EdtStream_Av"), "60");  // PV2-04: C 9, Av 20 C / 3
+        EXPECT_EQ(Text("EdtLiquid_Av"), "60");
     });
     EXPECT_TRUE(host->boxes.empty());
 }

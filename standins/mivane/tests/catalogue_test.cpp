@@ -28,6 +28,13 @@ TEST_F(CatalogueTest, EveryPartHasASeriesInEveryLanguageAndSIsFiveTimesC) {
             EXPECT_GT(p.b, 0);
             EXPECT_LT(p.b, 1);
             EXPECT_EQ(p.length > 0, p.kind == PartKind::Tube) << qPrintable(p.model);
+            // Av from C as flow coefficients convert: Cv = S / 18 and
+            // Av = 24 Cv (1e-6 m2), so Av = 20 C / 3, stored to four digits;
+            // tubes have none.
+            if (p.kind == PartKind::Tube)
+                EXPECT_EQ(p.Av, 0) << qPrintable(p.model);
+            else
+                EXPECT_NEAR(p.Av, 24 * (5 * p.C / 18), 5e-4 * p.Av) << qPrintable(p.model);
         }
     }
     const std::vector<Part> english = LoadCatalogue(q, "English");

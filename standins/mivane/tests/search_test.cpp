@@ -56,7 +56,8 @@ TEST_F(SearchTest, AFlowCoefficientSearchHandsBackAvAndNoLength) {
                                   [] { ADD_FAILURE() << "no search window"; });
     ASSERT_TRUE(search(1));
     EXPECT_STREQ(model, "PV2-04");
-    EXPECT_EQ(std::make_tuple(s, c, b, length), std::make_tuple(8.0, 9.0, 0.3, 0.0));
+    // Av 60 (20 C / 3 of C 9) in the place of S.
+    EXPECT_EQ(std::make_tuple(s, c, b, length), std::make_tuple(60.0, 9.0, 0.3, 0.0));
 }
 
 TEST_F(SearchTest, CancelHandsNothingBack) {
