@@ -163,6 +163,30 @@ TEST_F(MainWindowTest, TheMenuButtonsTakeTheFocusWithTabAndArePressedWithSpaceOr
     EXPECT_EQ(fake.messages()[0].text, "Do you want to exit the program?");
 }
 
+// The Update button is greyed out: a real mouse click on its face opens
+// nothing, and it never takes the focus for Space or Enter.
+TEST_F(MainWindowTest, TheGreyedUpdateButtonNeverActs) {
+    showMain();
+    auto* update = find<frame::TSkinButton>("skbUpdate");
+    ASSERT_FALSE(update->isEnabled());
+    QWidget* face = update->findChild<QWidget*>("PaintBox");
+    ASSERT_NE(face, nullptr);
+    int modals = 0;
+    fake.onModal = [&](ui::TForm&) {
+        ++modals;
+        return static_cast<int>(ui::mrCancel);
+    };
+    QTest::mouseClick(face, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseDClick(face, Qt::LeftButton, {}, {5, 5});
+    update->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(update->hasFocus());
+    QTest::keyClick(update, Qt::Key_Space);
+    QTest::keyClick(update, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(modals, 0);
+    EXPECT_TRUE(fake.messages().empty());
+}
+
 TEST_F(MainWindowTest, ExitAsksFirstAndDeletesTheWorkFilesOfTheRunOnlyWhenConfirmed) {
     showMain();
     w->setGeometry(60, 70, 900, 640);
