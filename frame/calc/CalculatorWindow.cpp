@@ -9,6 +9,8 @@
 #include "UFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
+#include "WriteFailures.h"
+#include "os/AppPaths.h"
 #include "os/NumberText.h"
 
 #include <QFile>
@@ -146,16 +148,20 @@ void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
 void CalculatorCore::activate() { HideHostWindow(); }
 
 void CalculatorCore::close() {
+    // A file that cannot be written is told once in the run: the window
+    // closes all the same, and the file keeps what it held.
     if (units_) {
         if (decl_.keepsUnitChoices)
-            units_->SaveUnitChoices(decl_.number);
+            if (const os::WriteResult r = units_->SaveUnitChoices(decl_.number); !r)
+                TellWriteFailureOnce(os::ProgramFile(QStringLiteral("Index.ini")), r);
         units_->AcceptTypedTexts();
     }
     if (usable_) {
         // The texts as they stand: closing neither checks nor changes them.
         try {
             if (hooks_.calcSavesInputs())
-                SaveFormInfo(window_, QString(), hooks_.calcFormInfoKeyLines());
+                if (const os::WriteResult r = SaveFormInfo(window_, QString(), hooks_.calcFormInfoKeyLines()); !r)
+                    TellWriteFailureOnce(FormInfoPath(), r);
         } catch (const std::exception&) {
             // The inputs are not remembered; closing goes on.
         }
@@ -199,6 +205,7 @@ bool CalculatorCore::openHistory() {
     {
         TDispHistoryDlg open(decl_.number, window_, dm->QryTemp2, true, decl_.historyHasPart);
         try {
+            const HistoryBeingRestored held(open.iniText());
             if (open.opened() && LoadHistoryIni(window_)) {
                 afterRestore(RestoredFrom::History, open.part());
                 restored = true;

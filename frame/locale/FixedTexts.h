@@ -32,6 +32,10 @@ inline const std::vector<EnglishText>& EnglishMessages() {
                       "contain \"/\" or \"\\\"."},
         {"R_MSG0091", "No program could open the help page. Open it with a web browser:"},
         {"R_MSG0092", "The page could not be written:"},
+        {"R_MSG0093", "The file could not be written; it keeps what it held before:"},
+        {"R_MSG0094", "The disk is full."},
+        {"R_MSG0095", "The folder or the file may not be written."},
+        {"R_MSG0096", "What stands at its place is not a file."},
     };
     return texts;
 }

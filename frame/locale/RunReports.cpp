@@ -6,12 +6,9 @@
 #include "os/IniFile.h"
 #include "ui/Dialogs.h"
 
-
 namespace vrx::frame {
 
-namespace {
-
-bool firstTime(const QString& what) {
+bool FirstTimeInThisRun(const QString& what) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return true;
@@ -22,6 +19,8 @@ bool firstTime(const QString& what) {
     app->setProperty(kToldInThisRunProperty, told);
     return true;
 }
+
+namespace {
 
 void tell(const QString& text, const QString& caption) {
     ui::MessageRequest r;
@@ -36,7 +35,7 @@ void tell(const QString& text, const QString& caption) {
 
 void ReportDatabaseFailure() {
     // The texts of this box live in the database that cannot be read.
-    if (firstTime(QStringLiteral("database")))
+    if (FirstTimeInThisRun(QStringLiteral("database")))
         tell(fixed::DatabaseOpenFailedText(), fixed::DatabaseOpenFailedTitle());
 }
 
@@ -48,7 +47,7 @@ bool CheckSettingsFile() {
     if (!os::IniFile(SystemIniPath()).tooLarge())
         return true;
     // The language is one of the settings that cannot be read.
-    if (firstTime(QStringLiteral("settings")))
+    if (FirstTimeInThisRun(QStringLiteral("settings")))
         tell(fixed::SettingsFileRefusedText(), fixed::SettingsFileRefusedTitle());
     return false;
 }

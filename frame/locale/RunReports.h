@@ -13,6 +13,10 @@ class Connection;
 
 namespace vrx::frame {
 
+// True the first time in this run that `what` is asked about (by any
+// library of the process), false after that.
+bool FirstTimeInThisRun(const QString& what);
+
 // The connection-failure box, unless this run has shown it already.
 void ReportDatabaseFailure();
 // A statement that finds the database damaged reports it so.

@@ -1,6 +1,7 @@
 #include "Version.h"
 
 #include "RunReports.h"
+#include "WriteFailures.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 
@@ -14,6 +15,17 @@ const QString kDefaultFontName = QStringLiteral("MS Sans Serif");
 
 os::IniFile systemIni() { return os::IniFile(SystemIniPath()); }
 }  // namespace
+
+bool WriteSystemIni(const std::function<bool(os::IniFile&)>& write) {
+    os::IniFile ini = systemIni();
+    if (write(ini))
+        return true;
+    // What was written still holds for this run (the ini layer keeps it).
+    // A settings file refused as far too large was told about already.
+    if (!ini.tooLarge())
+        TellWriteFailureOnce(ini.fileName(), ini.lastWrite());
+    return false;
+}
 
 VersionSettings& Settings() {
     static VersionSettings s;
@@ -93,18 +105,19 @@ bool ReadUseArea() {
 
 bool WriteLanguageName(const QString& language, bool asDefault) {
     const QString lang = SafeLanguage(language);
-    os::IniFile ini = systemIni();
-    if (asDefault) {
-        ini.writeString(kVersion, QStringLiteral("DefaultLanguageName"), lang);
-        return true;
-    }
-    ini.writeString(kVersion, QStringLiteral("LanguageName"), lang);
+    if (asDefault)
+        return WriteSystemIni(
+            [&](os::IniFile& ini) { return ini.writeString(kVersion, QStringLiteral("DefaultLanguageName"), lang); });
     QString fontName;
     int charset = 1;
     ReadFontInfo(os::ProgramDir(), lang, fontName, charset);
-    ini.writeString(kVersion, QStringLiteral("FontName"), fontName);
-    ini.writeInteger(kVersion, QStringLiteral("Charset"), charset);
-    return true;
+    return WriteSystemIni([&](os::IniFile& ini) {
+        // Every value is written (each holds for the run when refused).
+        const bool language = ini.writeString(kVersion, QStringLiteral("LanguageName"), lang);
+        const bool font = ini.writeString(kVersion, QStringLiteral("FontName"), fontName);
+        const bool set = ini.writeInteger(kVersion, QStringLiteral("Charset"), charset);
+        return language && font && set;
+    });
 }
 
 void ReadFontInfo(const QString& folder, const QString& language, QString& fontName, int& charset) {
@@ -123,22 +136,22 @@ void LoadDefaultLanguage() {
     const QString lang =
         SafeLanguage(ini.readString(kVersion, QStringLiteral("DefaultLanguageName"), QStringLiteral("English")));
     Settings().languageName = lang;
-    ini.writeString(kVersion, QStringLiteral("LanguageName"), lang);
     WriteLanguageName(lang, false);
 }
 
 void WriteUseArea(int area) {
-    os::IniFile ini = systemIni();
-    if (!ini.exists())
+    if (!systemIni().exists())
         return;
-    ini.writeInteger(kVersion, QStringLiteral("UseArea"), area);
-    ini.writeString(kVersion, QStringLiteral("AreaName"), AreaNameOf(area));
+    WriteSystemIni([&](os::IniFile& ini) {
+        const bool number = ini.writeInteger(kVersion, QStringLiteral("UseArea"), area);
+        const bool name = ini.writeString(kVersion, QStringLiteral("AreaName"), AreaNameOf(area));
+        return number && name;
+    });
 }
 
 void WriteBigFont(int value) {
-    os::IniFile ini = systemIni();
-    if (ini.exists())
-        ini.writeInteger(kVersion, QStringLiteral("BigFont"), value);
+    if (systemIni().exists())
+        WriteSystemIni([&](os::IniFile& ini) { return ini.writeInteger(kVersion, QStringLiteral("BigFont"), value); });
 }
 
 int ReadBigFont() {

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+
+namespace vrx::os {
+class IniFile;
+}
 
 namespace vrx::frame {
 
@@ -35,6 +40,11 @@ VersionSettings& Settings();
 // Back to the state at load (tests).
 void ResetSettings();
 
+// Runs `write` on "System.ini" (any number of writes, true when all
+// reached the file); a refused write is told once in the run, naming the
+// file, and the values still hold for this run.
+bool WriteSystemIni(const std::function<bool(os::IniFile&)>& write);
+
 // The eleven language names, in their fixed spelling.
 const QStringList& LanguageNames();
 // The fixed spelling of a language name given in any case, or empty when
@@ -52,6 +62,9 @@ QString FontIniPath();
 bool ReadLanguageSetting(bool useDefault);
 void ReadCurrencyInfo(TCurrencyInfo& info);
 bool ReadUseArea();
+// Writes of "System.ini": a value the disk refuses still holds for this
+// run, the failure is told once in the run naming the file, and the write
+// gives false.
 bool WriteLanguageName(const QString& language, bool asDefault);
 // `folder` may end with a separator or not.
 void ReadFontInfo(const QString& folder, const QString& language, QString& fontName, int& charset);

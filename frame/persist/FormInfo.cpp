@@ -11,9 +11,9 @@
 #include "ui/Form.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -322,18 +322,42 @@ QString HistoryIniPath() { return os::ProgramFile(QStringLiteral("History.ini"))
 FormItemStore* FormItems() { return storeSlot(); }
 void SetFormItems(FormItemStore* store) { storeSlot() = store; }
 
-void SaveFormInfo(ui::TForm& form, const QString& extraSection) { SaveFormInfo(form, extraSection, {}); }
+os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection) {
+    return SaveFormInfo(form, extraSection, {});
+}
 
-void SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines) {
+namespace {
+
+// The file's lines without the sections of these names (in any case).
+QByteArray withoutSections(const QByteArray& bytes, const QStringList& names) {
+    QByteArray out;
+    bool dropping = false;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            const QString name = text.mid(1, text.size() - 2).trimmed();
+            dropping = std::any_of(names.begin(), names.end(), [&](const QString& n) {
+                return !n.isEmpty() && n.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        }
+        if (!dropping)
+            out += line + '\n';
+    }
+    out.chop(1);  // the split's last piece had no line end of its own
+    return out;
+}
+
+}  // namespace
+
+os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines) {
     const QString path = FormInfoPath();
     RegisterRunFile(QStringLiteral("FormInfo.ini"));
-    os::IniFile ini(path);
-    ini.eraseSection(form.name());
-    if (!extraSection.isEmpty())
-        ini.eraseSection(extraSection);
+    // Only a regular file is read (a pipe would never end); the new content
+    // is made whole in memory and written once.
     QByteArray bytes;
-    if (QFile f(path); f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
+    if (const QFileInfo info(path); info.isFile() && info.size() <= os::IniFile::kMaxFileSize)
+        if (QFile f(path); f.open(QIODevice::ReadOnly))
+            bytes = withoutSections(f.readAll(), {form.name(), extraSection});
     const bool lf = !bytes.isEmpty() && !bytes.contains("\r\n");
     const QByteArray eol = lf ? QByteArray("\n") : QByteArray("\r\n");
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
@@ -345,17 +369,35 @@ void SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringLis
     lines << keys << extraKeyLines << sepLine;
     for (const QString& l : lines)
         bytes += l.toUtf8() + eol;
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(bytes);
-        out.commit();
-    }
+    return os::WriteFileWhole(path, bytes);
 }
 
 bool LoadFormInfo(ui::TForm& form) { return loadSection(form, FormInfoPath(), form.name(), Scheme::FormInfo); }
 
+namespace {
+const QByteArray* gRestoring = nullptr;  // the case a HistoryBeingRestored holds
+}  // namespace
+
+HistoryBeingRestored::HistoryBeingRestored(QByteArray iniText) : text_(std::move(iniText)), before_(gRestoring) {
+    gRestoring = &text_;
+}
+
+HistoryBeingRestored::~HistoryBeingRestored() { gRestoring = before_; }
+
+QStringList HistorySectionValues(const QString& section) {
+    if (gRestoring)
+        return os::IniFile::SectionValuesOfText(*gRestoring, section);
+    return os::IniFile(HistoryIniPath()).readSectionValues(section);
+}
+
 bool LoadHistoryIni(ui::TForm& form) {
-    return loadSection(form, HistoryIniPath(), QStringLiteral("History"), Scheme::History);
+    if (!gRestoring)
+        return loadSection(form, HistoryIniPath(), QStringLiteral("History"), Scheme::History);
+    const QStringList values = HistorySectionValues(QStringLiteral("History"));
+    if (values.isEmpty())
+        return false;
+    applySection(form, Section(values), Scheme::History);
+    return true;
 }
 
 QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines) {
@@ -449,13 +491,10 @@ QString ReplaceStrokeShiji(const QString& text, const QString& shiji, const QStr
 }
 
 bool SaveStringsToFile(const QString& fileName, const QStringList& lines) {
-    QFile::remove(fileName);
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QString& l : lines)
-        f.write(l.toUtf8() + "\r\n");
-    return f.error() == QFile::NoError;
+        bytes += l.toUtf8() + "\r\n";
+    return static_cast<bool>(os::WriteFileWhole(fileName, bytes));
 }
 
 void ExecuteSql(const QString& statement, db::Query& query, const QVariantMap& params) {

@@ -8,6 +8,7 @@
 //
 // Restoring goes through the controls' own setters, so it fires exactly the
 // events that the window layer's rule gives to a change made by code.
+#include "os/SafeFile.h"
 #include "ui/Component.h"
 
 #include <QHash>
@@ -53,16 +54,37 @@ QString HistoryIniPath();
 
 // Writes the window's section of "FormInfo.ini" (program folder) anew, at
 // the end of the file; `extraSection`, when not empty, is erased as well.
-void SaveFormInfo(ui::TForm& form, const QString& extraSection);
+// A failed write leaves the file as it was.
+os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection);
 // The same with the calculator's own "key=value" lines (its further state)
 // after the window's keys, before the closing "DecimalSeparator=..." line.
-void SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines);
+os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines);
 // Restores the window from its section; false (nothing changed) when the
 // file or the section is missing. Throws os::ConvertError on a value that
 // is not a number where one is expected (the values before it stay).
 bool LoadFormInfo(ui::TForm& form);
-// The same for section [History] of "History.ini" (program folder).
+// The same for section [History] of the case being restored (below), else
+// of "History.ini" (program folder).
 bool LoadHistoryIni(ui::TForm& form);
+
+// A case restored from a history file the user opened: its text held in
+// memory while the window reads it, so that opening a file never depends
+// on writing into the program folder. While one lives, LoadHistoryIni and
+// HistorySectionValues read it instead of "History.ini".
+class HistoryBeingRestored {
+public:
+    explicit HistoryBeingRestored(QByteArray iniText);
+    ~HistoryBeingRestored();
+    HistoryBeingRestored(const HistoryBeingRestored&) = delete;
+    HistoryBeingRestored& operator=(const HistoryBeingRestored&) = delete;
+
+private:
+    QByteArray text_;
+    const QByteArray* before_;
+};
+// The "key=value" lines of a section of the case being restored (or of
+// "History.ini" when none is held).
+QStringList HistorySectionValues(const QString& section);
 // The lines of a history file: "[History]", the window's keys, the
 // calculator's own `extraKeyLines` ("key=value", its further state), and
 // "DecimalSeparator=..." last. A calculator reads its own keys back from

@@ -4,15 +4,17 @@
 #include "RunFiles.h"
 #include "UFunc.h"
 #include "Version.h"
+#include "WriteFailures.h"
 #include "db/Database.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
+#include "os/SafeFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace vrx::frame {
@@ -48,17 +50,11 @@ bool transformFile(const QString& fileName) {
     if (count == 0)
         return true;  // nothing to transform: the file stands as it is
     transform<Scramble>(reinterpret_cast<uint8_t*>(bytes.data()), count, scrambler::kSeedEven, scrambler::kSeedOdd);
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    return static_cast<bool>(os::WriteFileWhole(fileName, bytes));
 }
 
 bool writeWhole(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    return static_cast<bool>(os::WriteFileWhole(fileName, bytes));
 }
 
 QString readLanguage() {
@@ -241,10 +237,10 @@ TSaveHistoryDlg::TSaveHistoryDlg(int calculatorNumber, ui::TForm& form, db::Quer
     msg15_ = m.get(QStringLiteral("R_MSG0015"));
     msg16_ = m.get(QStringLiteral("R_MSG0016"));
     buttons_ = m.get(QStringLiteral("R_MSG0021"));
-    saved_ = run();
+    saved_ = run(query);
 }
 
-bool TSaveHistoryDlg::run() {
+bool TSaveHistoryDlg::run(db::Query& query) {
     const std::optional<QString> chosen = ui::Dialogs().saveFile(historyRequest(calculatorNumber_));
     if (!chosen)
         return false;
@@ -262,9 +258,13 @@ bool TSaveHistoryDlg::run() {
         HistoryLines(form_, extras_.keyLines).join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
     QByteArray bytes = extras_.hasPart ? JoinHistoryBytes(ini, extras_.part) : ini;
     ScrambleBytes(bytes);
-    // Through a temporary file: a failed write keeps the previous file.
-    if (!writeWhole(fileName_, bytes)) {
-        ShowLocalizedMessageDlg(msg16_, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
+    // Through a temporary file: a failed write keeps the previous file,
+    // and the message says which file and why.
+    if (const os::WriteResult written = os::WriteFileWhole(fileName_, bytes); !written) {
+        QString text = msg16_ + u'\n' + QDir::toNativeSeparators(fileName_);
+        if (const QString reason = WriteFailureReason(written, &query); !reason.isEmpty())
+            text += u'\n' + reason;
+        ShowLocalizedMessageDlg(text, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
         return false;
     }
     ShowLocalizedMessageDlg(msg15_, title_, ui::TMsgDlgType::mtInformation, ui::mbOK, buttons_);
@@ -301,9 +301,6 @@ bool TDispHistoryDlg::run() {
         refuse();
         return false;
     }
-    const QString historyIni = HistoryIniPath();
-    QFile::remove(historyIni);  // a failed open must leave none behind
-    RegisterRunFile(QStringLiteral("History.ini"));
     QByteArray bytes;
     if (QFile f(fileName_); f.open(QIODevice::ReadOnly))
         bytes = f.readAll();
@@ -314,13 +311,14 @@ bool TDispHistoryDlg::run() {
     QByteArray ini = bytes;
     if (withPart_ && !SplitHistoryBytes(bytes, ini, part_))
         return fail();
-    if (!IsHistoryText(ini) || !writeWhole(historyIni, ini))
+    if (!IsHistoryText(ini))
         return fail();
+    ini_ = ini;
     return true;
 }
 
 bool TDispHistoryDlg::fail() {
-    QFile::remove(HistoryIniPath());
+    ini_.clear();
     part_.clear();
     refuse();
     return false;

@@ -93,11 +93,12 @@ private:
     QString title_, msg13_, msg14_, msg15_, msg16_, buttons_;
     QString fileName_;
     bool saved_ = false;
-    bool run();
+    bool run(db::Query& query);
 };
 
-// Open: runs the open dialogue in the constructor and leaves "History.ini"
-// in the program folder; the caller then runs LoadHistoryIni. With
+// Open: runs the open dialogue in the constructor and holds the case's
+// text (`iniText`), which the caller restores through a
+// HistoryBeingRestored and LoadHistoryIni; nothing is written. With
 // `withPart` the file must end with the calculator's part, handed back by
 // part(). A file that is not a history file of this calculator (wrong
 // extension, damaged, cut short) is refused with a message and leaves no
@@ -108,13 +109,14 @@ public:
     bool opened() const { return opened_; }
     const QString& fileName() const { return fileName_; }
     const QByteArray& part() const { return part_; }
+    const QByteArray& iniText() const { return ini_; }
 
 private:
     int calculatorNumber_;
     ui::TForm& form_;
     bool unscramble_;
     bool withPart_;
-    QByteArray part_;
+    QByteArray ini_, part_;
     QString language_;
     QString title_, msg13_, buttons_;
     QString fileName_;

@@ -36,10 +36,19 @@ QStringList RegisteredRunFiles() {
 }
 
 void RemoveRunFiles() {
-    for (const QString& name : RegisteredRunFiles())
+    QStringList names = RegisteredRunFiles();
+    for (const char* always : {"History.ini", "HistoryPart.dat", "FormInfo.ini", "tmpdata.xml"})
+        if (!names.contains(QLatin1String(always)))
+            names << QLatin1String(always);
+    for (const QString& name : names)
         QFile::remove(os::ProgramFile(name));
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty(kProperty, QVariant());
+}
+
+void RemoveStaleHandOver() {
+    for (const char* name : {"History.ini", "HistoryPart.dat"})
+        QFile::remove(os::ProgramFile(QLatin1String(name)));
 }
 
 }  // namespace vrx::frame

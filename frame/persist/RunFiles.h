@@ -12,7 +12,13 @@ namespace vrx::frame {
 // A file name relative to the program folder (no folders, no "..").
 void RegisterRunFile(const QString& fileName);
 QStringList RegisteredRunFiles();
-// Deletes every registered file from the program folder and empties the register.
+// Deletes every registered file from the program folder and empties the
+// register; "History.ini", "FormInfo.ini" and "tmpdata.xml" go as well,
+// whoever wrote them (a run that died leaves them unregistered).
 void RemoveRunFiles();
+// A case handed over by a run that died before its calculator read it
+// ("History.ini" and the part beside it): removed at start, before any
+// calculator can take it for the user's.
+void RemoveStaleHandOver();
 
 }  // namespace vrx::frame

@@ -1,9 +1,11 @@
 #include "HtmlReport.h"
 
+#include "WriteFailures.h"
+#include "os/SafeFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 
@@ -156,16 +158,10 @@ QByteArray HtmlPageBytes(const QStringList& lines) {
 }
 
 bool SaveHtmlPage(const QString& fileName, const QStringList& lines, QString* error) {
-    QSaveFile file(fileName);
-    const QByteArray bytes = HtmlPageBytes(lines);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    const os::WriteResult written = os::WriteFileWhole(fileName, HtmlPageBytes(lines));
+    if (!written && error)
+        *error = WriteFailureDetail(fileName, written);
+    return static_cast<bool>(written);
 }
 
 bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files, QString* error) {
@@ -182,30 +178,17 @@ bool SaveExportFiles(const QString& folder, const std::vector<ExportFile>& files
         return fail(folder);
     // Every file is written whole beside its place first; only then do they
     // all take their places.
-    std::vector<std::unique_ptr<QSaveFile>> staged;
-    QString failed;
-    for (const ExportFile& f : files) {
-        const QString path = folder + u'/' + f.name;
-        auto file = std::make_unique<QSaveFile>(path);
-        if (QFileInfo(path).isDir() || !file->open(QIODevice::WriteOnly) ||
-            file->write(f.bytes) != f.bytes.size()) {
-            failed = path + QStringLiteral(": ") + file->errorString();
+    os::StagedFiles staged;
+    bool ok = true;
+    for (const ExportFile& f : files)
+        if (!staged.stage(folder + u'/' + f.name, f.bytes)) {
+            ok = false;
             break;
         }
-        staged.push_back(std::move(file));
-    }
-    if (failed.isEmpty())
-        for (auto& file : staged)
-            if (!file->commit()) {
-                failed = file->fileName() + QStringLiteral(": ") + file->errorString();
-                break;
-            }
-    if (failed.isEmpty())
+    ok = ok && staged.commit();
+    if (ok)
         return true;
-    for (auto& file : staged)
-        if (file->isOpen())
-            file->cancelWriting();
-    staged.clear();
+    const QString failed = WriteFailureDetail(staged.failedPath(), staged.result());
     if (made)
         QDir(folder).removeRecursively();
     return fail(failed);

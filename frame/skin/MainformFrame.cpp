@@ -399,16 +399,16 @@ bool TfrmVrxMainformFrame::eventFilter(QObject* watched, QEvent* e) {
 // ------------------------------------------------------------- FormState
 
 void TfrmVrxMainformFrame::SaveFormState(int left, int top, int width, int height, bool max) {
-    os::IniFile ini(SystemIniPath());
-    if (max) {
-        ini.writeInteger(kFormState, QStringLiteral("Max"), 1);
-        return;
-    }
-    ini.writeInteger(kFormState, QStringLiteral("Max"), 0);
-    ini.writeInteger(kFormState, QStringLiteral("Left"), left);
-    ini.writeInteger(kFormState, QStringLiteral("Top"), top);
-    ini.writeInteger(kFormState, QStringLiteral("Width"), width);
-    ini.writeInteger(kFormState, QStringLiteral("Height"), height);
+    WriteSystemIni([&](os::IniFile& ini) {
+        if (max)
+            return ini.writeInteger(kFormState, QStringLiteral("Max"), 1);
+        bool all = true;
+        const std::pair<const char*, int> values[] = {
+            {"Max", 0}, {"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
+        for (const auto& [key, value] : values)
+            all = ini.writeInteger(kFormState, QLatin1String(key), value) && all;
+        return all;
+    });
 }
 
 void TfrmVrxMainformFrame::LoadFormState(int& left, int& top, int& width, int& height, bool& max) {

@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
+#include "testing/FileFaults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -79,13 +80,21 @@ protected:
         return dlg.saved() ? dlg.fileName() : QString();
     }
     // True when opened; `part` receives the file's part when it has one.
+    // The case's text is held in `opened` (nothing is written to open it).
     bool open(Window& w, int n, const QString& file, QByteArray* part = nullptr) {
         fake.fileAnswers.push_back(file);
         TDispHistoryDlg dlg(n, w.form, query, true, part != nullptr);
         if (part)
             *part = dlg.part();
+        opened = dlg.iniText();
         return dlg.opened();
     }
+    // The window restored from the case just opened, as the calculator does.
+    bool restore(Window& w) {
+        const HistoryBeingRestored held(opened);
+        return LoadHistoryIni(w.form);
+    }
+    QByteArray opened;
 };
 
 const char* const kSaved = "The history file has been saved.";
@@ -151,8 +160,9 @@ TEST_F(HistoryTest, SavedCaseReopensToTheSameInputs) {
 
     Window fresh;
     ASSERT_TRUE(open(fresh, 15, file));
-    EXPECT_TRUE(read("History.ini").startsWith("[History]\r\nedtName.Text=line 7\r\n"));
-    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_TRUE(opened.startsWith("[History]\r\nedtName.Text=line 7\r\n"));
+    EXPECT_FALSE(QFile::exists(path("History.ini")));  // opening writes nothing
+    ASSERT_TRUE(restore(fresh));
     EXPECT_EQ(fresh.edtName->getText(), "line 7");
     EXPECT_TRUE(fresh.chkDry->checked());
     EXPECT_EQ(fresh.grd->cells(1, 2), "4.5");
@@ -165,7 +175,7 @@ TEST_F(HistoryTest, TextWithLineBreaksStaysOnItsLine) {
     ASSERT_FALSE(file.isEmpty());
     Window fresh;
     ASSERT_TRUE(open(fresh, 15, file));
-    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    ASSERT_TRUE(restore(fresh));
     EXPECT_EQ(fresh.grd->cells(1, 1), "two lines");
 }
 
@@ -192,13 +202,13 @@ TEST_F(HistoryTest, FilesWithAPartCarryItAndTheLengthOfTheIniText) {
     Window fresh;
     QByteArray part;
     ASSERT_TRUE(open(fresh, 16, file, &part));
-    EXPECT_EQ(read("History.ini"), ini);
+    EXPECT_EQ(opened, ini);
     EXPECT_EQ(part, extras.part);
-    EXPECT_EQ(QDir(path(".")).entryList({"*.xml", "*.dat"}, QDir::Files), QStringList());
-    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_EQ(QDir(path(".")).entryList({"*.xml", "*.dat", "*.ini"}, QDir::Files), QStringList());
+    ASSERT_TRUE(restore(fresh));
     EXPECT_EQ(fresh.edtName->getText(), "line 7");
-    EXPECT_EQ(vrx::os::IniFile(HistoryIniPath()).readString("History", "CDisp[1]", ""), "2");
-    EXPECT_TRUE(RegisteredRunFiles().contains("History.ini"));
+    const HistoryBeingRestored held(opened);
+    EXPECT_TRUE(HistorySectionValues("History").contains("CDisp[1]=2"));
 }
 
 TEST_F(HistoryTest, AnEmptyPartIsWrittenSoTheFileReopens) {
@@ -212,7 +222,7 @@ TEST_F(HistoryTest, AnEmptyPartIsWrittenSoTheFileReopens) {
     QByteArray part = "stale";
     ASSERT_TRUE(open(fresh, 16, file, &part));
     EXPECT_TRUE(part.isEmpty());
-    EXPECT_TRUE(LoadHistoryIni(fresh.form));
+    EXPECT_TRUE(restore(fresh));
 }
 
 TEST_F(HistoryTest, SizeAMultipleOf65536IsSavedAndReopens) {
@@ -228,7 +238,7 @@ TEST_F(HistoryTest, SizeAMultipleOf65536IsSavedAndReopens) {
     EXPECT_TRUE(read("big.H15").startsWith("[History]"));  // nothing to transform
     Window fresh;
     ASSERT_TRUE(open(fresh, 15, file));
-    ASSERT_TRUE(LoadHistoryIni(fresh.form));
+    ASSERT_TRUE(restore(fresh));
     EXPECT_EQ(fresh.grd->cells(1, 2), text);
 }
 
@@ -255,9 +265,23 @@ TEST_F(HistoryTest, SaveRefusalsAndFailures) {
     TSaveHistoryDlg cancelled(15, w.form, query);
     EXPECT_FALSE(cancelled.saved());
     EXPECT_EQ(fake.shown.size(), before + 1);
-    // A folder that does not exist: the write fails.
+    // A folder that does not exist: the write fails, and the message names the file.
     EXPECT_TRUE(save(w, 15, "no/such/folder/case.H15").isEmpty());
-    EXPECT_EQ(lastMessage(), "The history file could not be written.");
+    EXPECT_EQ(lastMessage(), "The history file could not be written.\n" + path("no/such/folder/case.H15"));
+    // A full disk: the file saved before stays whole, and the message says why.
+    w.fill();
+    ASSERT_FALSE(save(w, 15, "kept.H15").isEmpty());
+    const QByteArray kept = read("kept.H15");
+    w.grd->setCells(1, 1, QString(5000, u'x'));
+    fake.messageAnswers = {mrYes};
+    {
+        vrx::testing::FileSizeLimit full(kept.size() + 10);
+        EXPECT_TRUE(save(w, 15, "kept.H15").isEmpty());
+    }
+    EXPECT_EQ(read("kept.H15"), kept);
+    EXPECT_EQ(lastMessage(),
+              "The history file could not be written.\n" + path("kept.H15") + "\nThe disk is full.");
+    EXPECT_EQ(QDir(path(".")).entryList({"*.H15*"}, QDir::Files | QDir::Hidden), QStringList{"kept.H15"});
 }
 
 TEST_F(HistoryTest, OpenTakesOnlyTheExactExtension) {
@@ -315,7 +339,7 @@ TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
         EXPECT_TRUE(part.isEmpty()) << what;
         EXPECT_EQ(lastMessage(), kRefused) << what;
         EXPECT_TRUE(workFilesGone()) << what;
-        EXPECT_FALSE(LoadHistoryIni(fresh.form)) << what;
+        EXPECT_FALSE(restore(fresh)) << what;
     }
     // The same for the other calculators' files.
     write("bad.H15", saved.left(40));

@@ -439,7 +439,7 @@ bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, boo
 
 // ----------------------------------------------------------- Index.ini
 
-void TUnitControl::SaveUnitChoices(int calculator) {
+os::WriteResult TUnitControl::SaveUnitChoices(int calculator) {
     QString names, units;
     for (const TMyItem& e : gItems) {
         names += e.UnitName + QStringLiteral("##");
@@ -447,8 +447,11 @@ void TUnitControl::SaveUnitChoices(int calculator) {
     }
     os::IniFile ini(os::ProgramFile(QStringLiteral("Index.ini")));
     const QString section = QStringLiteral("UnitInfo");
-    ini.writeString(section, QString::number(calculator) + QStringLiteral("_ItemStr"), names);
-    ini.writeString(section, QString::number(calculator) + QStringLiteral("_UnitItem"), units);
+    if (!ini.writeString(section, QString::number(calculator) + QStringLiteral("_ItemStr"), names) ||
+        !ini.writeString(section, QString::number(calculator) + QStringLiteral("_UnitItem"), units))
+        return ini.lastWrite().failure == os::WriteFailure::None ? os::WriteResult{os::WriteFailure::Other, 0}
+                                                                 : ini.lastWrite();
+    return {};
 }
 
 void TUnitControl::LoadUnitChoices(int calculator) {

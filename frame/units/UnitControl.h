@@ -12,6 +12,7 @@
 // never touched.
 #include "Version.h"
 #include "db/Database.h"
+#include "os/SafeFile.h"
 #include "ui/Component.h"
 #include "ui/Dialogs.h"
 
@@ -165,7 +166,8 @@ public:
     // False when the conversion is refused: the item, its value and its
     // label stay in the unit they were in.
     bool ChangeUnit(int item, int newUnit, const QString& caption, bool force);
-    void SaveUnitChoices(int calculator);
+    // False (Index.ini as it was) when the file cannot be written.
+    os::WriteResult SaveUnitChoices(int calculator);
     void LoadUnitChoices(int calculator);
     bool BuildUnitMenu(ui::TPopupMenu& menu, int tag, int category, db::Query& query, bool currency);
     bool GetUnitNames(QStringList& list, int item, int category, db::Query& query, bool currency);

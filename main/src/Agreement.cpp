@@ -18,7 +18,8 @@ bool ReadDisplayAgree() {
 }
 
 void SwitchAgreementOff() {
-    os::IniFile(frame::SystemIniPath()).writeBool(kVersion, QStringLiteral("DisplayAgree"), false);
+    frame::WriteSystemIni(
+        [](os::IniFile& ini) { return ini.writeBool(kVersion, QStringLiteral("DisplayAgree"), false); });
 }
 
 void ApplyAgreementLanguage() {

@@ -158,14 +158,16 @@ CurrencyNumbers ReadCurrencyNumbers() {
 }
 
 void WriteCurrentCurrency(const frame::TCurrencyInfo& c, bool asDefault) {
-    os::IniFile ini(frame::SystemIniPath());
-    if (!ini.exists())
+    if (!os::IniFile(frame::SystemIniPath()).exists())
         return;
-    ini.writeString(kCurrency, QStringLiteral("CurrencySign1"), c.CurrencySign1);
-    ini.writeString(kCurrency, QStringLiteral("CurrencySign2"), c.CurrencySign2);
-    ini.writeInteger(kCurrency, QStringLiteral("Factor"), c.Factor);
-    ini.writeInteger(kCurrency, asDefault ? QStringLiteral("DefaultCurrency") : QStringLiteral("Currency"),
-                     c.Currency);
+    frame::WriteSystemIni([&](os::IniFile& ini) {
+        bool all = ini.writeString(kCurrency, QStringLiteral("CurrencySign1"), c.CurrencySign1);
+        all = ini.writeString(kCurrency, QStringLiteral("CurrencySign2"), c.CurrencySign2) && all;
+        all = ini.writeInteger(kCurrency, QStringLiteral("Factor"), c.Factor) && all;
+        return ini.writeInteger(kCurrency, asDefault ? QStringLiteral("DefaultCurrency") : QStringLiteral("Currency"),
+                                c.Currency) &&
+               all;
+    });
 }
 
 void RefreshCurrencyInfo(db::Query& query, const QString& language) {

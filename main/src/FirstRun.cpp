@@ -20,7 +20,8 @@ bool ApplyFirstRunLanguage() {
         return false;
     frame::WriteLanguageName(language, true);
     frame::WriteLanguageName(language, false);
-    ini.writeInteger(QStringLiteral("Version"), QStringLiteral("FirstRun"), 1);
+    frame::WriteSystemIni(
+        [](os::IniFile& i) { return i.writeInteger(QStringLiteral("Version"), QStringLiteral("FirstRun"), 1); });
     QFile::remove(FirstRunFilePath());
     return true;
 }

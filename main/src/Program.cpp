@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "DispHistory.h"
+#include "RunFiles.h"
 #include "RunReports.h"
 #include "SingleInstance.h"
 #include "UFrmAgreement.h"
@@ -36,6 +37,8 @@ int RunProgram(int argc, char** argv) {
         delete splash;
         return 0;
     }
+    // The only instance: a case a dead run handed over is nobody's now.
+    frame::RemoveStaleHandOver();
     splash->show();
     splash->repaint();
     QApplication::processEvents();

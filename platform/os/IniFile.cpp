@@ -1,13 +1,13 @@
 #include "IniFile.h"
 
 #include "NumberText.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSet>
 #include <QVariant>
 
@@ -175,6 +175,40 @@ bool stampTellsChanges(const CacheEntry& e) {
     return e.checkedAt > std::max(e.stamp.modified, e.stamp.changed) + stampResolution(e.stamp);
 }
 
+// ------------------------------------------------------ unwritten values
+
+// Values this run wrote that the disk refused: they hold for the rest of
+// the run, for every ini reader of the process (each library has its own
+// copy of this code; the application object holds them for all).
+const char* const kUnwrittenProperty = "vrxIniUnwritten";
+
+QString unwrittenKey(const QString& file, const QString& section, const QString& key) {
+    return file + QChar(0x1f) + section.toCaseFolded() + QChar(0x1f) + key.toCaseFolded();
+}
+
+QVariantMap& localUnwritten() {
+    static QVariantMap values;
+    return values;
+}
+
+QVariantMap unwritten() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        return app->property(kUnwrittenProperty).toMap();
+    return localUnwritten();
+}
+
+void setUnwritten(const QString& k, const QString* value) {
+    QVariantMap all = unwritten();
+    if (value)
+        all.insert(k, *value);
+    else if (!all.remove(k))
+        return;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kUnwrittenProperty, all);
+    else
+        localUnwritten() = all;
+}
+
 }  // namespace
 
 IniFile::IniFile(QString fileName)
@@ -249,23 +283,28 @@ IniFile::SnapshotPtr IniFile::load() const {
     }
     count(key_, true);
 
-    auto s = std::make_shared<Snapshot>();
-    s->present = true;
+    auto s = std::make_shared<Snapshot>(parse(bytes));
+    c.put(key_, CacheEntry{stamp, std::move(bytes), s, fileClockNow(), 0});
+    return s;
+}
+
+IniFile::Snapshot IniFile::parse(const QByteArray& bytes) {
+    Snapshot s;
+    s.present = true;
     QByteArray text = bytes;
-    s->bom = text.startsWith("\xEF\xBB\xBF");
-    if (s->bom)
+    s.bom = text.startsWith("\xEF\xBB\xBF");
+    if (s.bom)
         text.remove(0, 3);
-    s->crlf = text.contains("\r\n");
+    s.crlf = text.contains("\r\n");
     QList<QByteArray> raw = text.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast();
-    s->lines.reserve(raw.size());
+    s.lines.reserve(raw.size());
     for (QByteArray& r : raw) {
         if (r.endsWith('\r'))
             r.chop(1);
-        s->lines.push_back(parseLine(r));
+        s.lines.push_back(parseLine(r));
     }
-    c.put(key_, CacheEntry{stamp, std::move(bytes), s, fileClockNow(), 0});
     return s;
 }
 
@@ -278,11 +317,8 @@ bool IniFile::save(const Snapshot& s) const {
         bytes += l.raw;
         bytes += eol;
     }
-    QSaveFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    if (!f.commit())
+    lastWrite_ = WriteFileWhole(fileName_, bytes);
+    if (!lastWrite_)
         return false;
     // What was written is what the next read finds, unless someone else
     // writes the file meanwhile (the stamp or, while recent, the bytes tell).
@@ -322,6 +358,8 @@ int IniFile::findKey(const Snapshot& s, int sectionLine, const QString& key) {
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
+    if (const QVariant v = unwritten().value(unwrittenKey(key_, section, key)); v.isValid())
+        return v.toString();
     const SnapshotPtr s = load();
     const int sec = findSection(*s, section);
     if (sec < 0)
@@ -349,6 +387,12 @@ double IniFile::readFloat(const QString& section, const QString& key, double def
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    const bool written = writeToFile(section, key, value);
+    setUnwritten(unwrittenKey(key_, section, key), written ? nullptr : &value);
+    return written;
+}
+
+bool IniFile::writeToFile(const QString& section, const QString& key, const QString& value) {
     const SnapshotPtr loaded = load();
     if (loaded->tooLarge)
         return false;
@@ -394,6 +438,8 @@ bool IniFile::sectionExists(const QString& section) const {
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
+    if (unwritten().contains(unwrittenKey(key_, section, key)))
+        return true;
     const SnapshotPtr s = load();
     const int sec = findSection(*s, section);
     return sec >= 0 && findKey(*s, sec, key) >= 0;
@@ -418,6 +464,14 @@ QStringList IniFile::readSection(const QString& section) const {
 QStringList IniFile::readSectionValues(const QString& section) const {
     QStringList out;
     for (const Line* l : firstKeyLines(*load(), section))
+        out << l->name + u'=' + l->value;
+    return out;
+}
+
+QStringList IniFile::SectionValuesOfText(const QByteArray& text, const QString& section) {
+    const Snapshot s = parse(text);
+    QStringList out;
+    for (const Line* l : firstKeyLines(s, section))
         out << l->name + u'=' + l->value;
     return out;
 }

@@ -15,6 +15,8 @@
 // does not change byte for byte, even bytes that are not UTF-8 text.
 // A file larger than kMaxFileSize is no ini file of ours: it reads as empty
 // and is never written.
+#include "SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -44,11 +46,18 @@ public:
     // Number in the current DecimalSeparator; text that does not convert yields the default.
     double readFloat(const QString& section, const QString& key, double def) const;
 
-    // Each write rewrites the file; false when the file cannot be written.
+    // Each write rewrites the file through the checked writer (SafeFile.h);
+    // false when the file cannot be written, the file then as it was. A
+    // value that could not be written still holds for the rest of the run:
+    // every reader of the process reads it (readString and what builds on
+    // it, valueExists) until a later write of it reaches the file.
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int32_t value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool writeFloat(const QString& section, const QString& key, double value);
+
+    // Why the last write through this object failed.
+    const WriteResult& lastWrite() const { return lastWrite_; }
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;
@@ -57,6 +66,8 @@ public:
     QStringList readSection(const QString& section) const;
     // "key=value" lines of the first matching section.
     QStringList readSectionValues(const QString& section) const;
+    // The same for ini text held in memory.
+    static QStringList SectionValuesOfText(const QByteArray& text, const QString& section);
     bool eraseSection(const QString& section);
     bool deleteKey(const QString& section, const QString& key);
 
@@ -74,7 +85,9 @@ private:
     struct Snapshot;
     using SnapshotPtr = std::shared_ptr<const Snapshot>;
     SnapshotPtr load() const;
+    static Snapshot parse(const QByteArray& bytes);
     bool save(const Snapshot& s) const;
+    bool writeToFile(const QString& section, const QString& key, const QString& value);
     // Index of the first section line with that name, or -1.
     static int findSection(const Snapshot& s, const QString& section);
     // Index of the first key line with that name inside the section, or -1.
@@ -87,6 +100,7 @@ private:
     static Line parseLine(const QString& text);
 
     QString fileName_;
+    mutable WriteResult lastWrite_;
     QString key_;  // the absolute path: one cache entry per file
 };
 

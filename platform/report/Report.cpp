@@ -1,14 +1,16 @@
 #include "Report.h"
 
+#include "os/SafeFile.h"
+
 #include "ui/Dialogs.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace vrx::report {
@@ -516,9 +518,9 @@ bool TQuickRep::printerSetup() {
 
 bool TQuickRep::exportToPdf(const QString& fileName) {
     prepare();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // Made whole in memory, then written by the checked writer.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setTitle(reportTitle_);
@@ -526,10 +528,8 @@ bool TQuickRep::exportToPdf(const QString& fileName) {
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF()));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
+        if (!painter.begin(&writer))
             return false;
-        }
         for (int i = 0; i < pageCount(); ++i) {
             if (i > 0)
                 writer.newPage();
@@ -537,7 +537,7 @@ bool TQuickRep::exportToPdf(const QString& fileName) {
         }
         painter.end();
     }
-    return file.commit();
+    return static_cast<bool>(os::WriteFileWhole(fileName, file.data()));
 }
 
 }  // namespace vrx::report

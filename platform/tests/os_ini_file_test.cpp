@@ -1,5 +1,6 @@
 #include "os/IniFile.h"
 #include "os/NumberText.h"
+#include "testing/FileFaults.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -206,6 +207,56 @@ TEST_F(IniFileTest, SomethingOtherThanAFileReadsAsMissing) {
     EXPECT_FALSE(ini.sectionExists("S"));
     QDir().mkpath(path("folder.ini"));
     EXPECT_EQ(IniFile(path("folder.ini")).readString("S", "k", "d"), "d");
+}
+
+}  // namespace
+
+namespace {
+
+// A settings file on a full disk: every write fails, the file keeps what
+// it held, and what was written holds for the rest of the run (another
+// reader of the same file reads it too) until a write of it reaches the file.
+TEST_F(IniFileTest, AValueTheDiskRefusedHoldsForTheRunAndTheFileStaysWhole) {
+    writeRaw("[Version]\r\nLanguageName=English\r\nBigFont=0\r\n");
+    IniFile ini(path());
+    {
+        vrx::testing::FileSizeLimit full(0);
+        EXPECT_FALSE(ini.writeString("Version", "LanguageName", "German"));
+        EXPECT_EQ(ini.lastWrite().failure, vrx::os::WriteFailure::DiskFull);
+        EXPECT_FALSE(ini.writeInteger("Currency", "Currency", 3));
+    }
+    EXPECT_EQ(readRaw(), "[Version]\r\nLanguageName=English\r\nBigFont=0\r\n");
+    const IniFile other(path());
+    EXPECT_EQ(other.readString("version", "languagename", "?"), "German");
+    EXPECT_EQ(other.readInteger("Currency", "Currency", 1), 3);
+    EXPECT_TRUE(other.valueExists("Currency", "Currency"));
+    EXPECT_EQ(other.readInteger("Version", "BigFont", 9), 0);  // from the file
+    // Room again: a later write of the value reaches the file and the file rules.
+    EXPECT_TRUE(ini.writeString("Version", "LanguageName", "Japanese"));
+    EXPECT_EQ(readRaw(), "[Version]\r\nLanguageName=Japanese\r\nBigFont=0\r\n");
+    EXPECT_EQ(other.readString("Version", "LanguageName", "?"), "Japanese");
+    EXPECT_TRUE(ini.writeInteger("Currency", "Currency", 1));
+}
+
+// A settings file that is a link: the write replaces the link by the file
+// and leaves what it pointed to alone.
+TEST_F(IniFileTest, AWriteReplacesALinkAndNeverWritesItsTarget) {
+    QTemporaryDir outside;
+    const QString target = outside.filePath("elsewhere.ini");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[A]\r\nx=1\r\n");
+    }
+    ASSERT_TRUE(QFile::link(target, path("Index.ini")));
+    IniFile ini(path("Index.ini"));
+    EXPECT_EQ(ini.readString("A", "x", ""), "1");  // read through the link
+    EXPECT_TRUE(ini.writeString("A", "x", "2"));
+    EXPECT_FALSE(QFileInfo(path("Index.ini")).isSymLink());
+    EXPECT_EQ(readRaw("Index.ini"), "[A]\r\nx=2\r\n");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[A]\r\nx=1\r\n");
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     ShowDistanceValue();
     UpdateCircuitPictures();
     const bool history = from == frame::RestoredFrom::History;
-    const QString file = history ? frame::HistoryIniPath() : frame::FormInfoPath();
-    const QString section = history ? QStringLiteral("History") : objectName();
-    ReadCompositionKeys(os::IniFile(file).readSectionValues(section), CurRecordData);
+    ReadCompositionKeys(history ? frame::HistorySectionValues(QStringLiteral("History"))
+                                : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()),
+                        CurRecordData);
     // The fields of a single end piping and of composed pipes are set
     // before anything is checked.
     EdtNumberPipingChange();

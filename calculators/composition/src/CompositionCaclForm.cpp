@@ -149,9 +149,8 @@ void TCompositionCaclForm::calcInputsRestored(frame::RestoredFrom from, const QB
     // "CurParm.C[n]" ..., history files as "C[n]" ...; a key that is missing
     // is taken from the row's cells.
     const bool history = from == frame::RestoredFrom::History;
-    const QString section = history ? QStringLiteral("History") : objectName();
-    const frame::SavedSection saved(
-        os::IniFile(history ? frame::HistoryIniPath() : frame::FormInfoPath()).readSectionValues(section));
+    const frame::SavedSection saved(history ? frame::HistorySectionValues(QStringLiteral("History"))
+                                            : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()));
     const QString prefix = history ? QString() : QStringLiteral("CurParm.");
     CompositionTable::Arrays a = table_.arrays();
     for (int n = 1; n <= kMaxParts; ++n) {

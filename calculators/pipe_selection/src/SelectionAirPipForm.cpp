@@ -72,8 +72,7 @@ void TSelectionAirPipForm::calcInputsReset(bool full) {
 void TSelectionAirPipForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
     if (from == frame::RestoredFrom::History) {
         // The case's pressures come from the file; nothing is recalculated.
-        const os::IniFile ini(frame::HistoryIniPath());
-        ReadHistoryResults(ini.readSectionValues(QStringLiteral("History")), CalcParm2, openingHistory_);
+        ReadHistoryResults(frame::HistorySectionValues(QStringLiteral("History")), CalcParm2, openingHistory_);
         Results->drawChart(piping::FromEngine(CalcParm2));
     }
     replayRadios();

@@ -1,0 +1,64 @@
+#pragma once
+// The one way the suite writes a file: the new content goes into a
+// temporary file beside the old one, every write, the flush and the sync
+// are checked, and only then does it take the old file's place by a rename.
+// Whatever fails (a full disk, a folder that cannot be written, a limit on
+// file sizes), the old file stays whole and no temporary file is left.
+//
+// A symbolic link at the file's place is replaced by the new file; what it
+// points to is never written. Anything else there that is not a regular
+// file (a folder, a named pipe, a device) is refused and left alone.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vrx::os {
+
+enum class WriteFailure {
+    None,
+    NotAFile,    // something at the place is neither a regular file nor a link
+    DiskFull,    // no space left, a quota or a file-size limit
+    NoAccess,    // the folder or file may not be written (permissions, read-only)
+    Other,
+};
+
+struct WriteResult {
+    WriteFailure failure = WriteFailure::None;
+    int errorNumber = 0;  // errno of the failed step, for logs and tests
+    explicit operator bool() const { return failure == WriteFailure::None; }
+};
+
+// Replaces the whole content of `path` with `bytes` as described above. A
+// new file gets the permissions a newly created file gets; an existing one
+// keeps its own.
+WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes);
+
+// Several files that take their places together: each is written and synced
+// beside its place first; `commit` then renames them all. Files not
+// committed are removed when the object goes.
+class StagedFiles {
+public:
+    StagedFiles();
+    ~StagedFiles();
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    // False (and the reason in `result()`) when the file cannot be staged.
+    bool stage(const QString& path, const QByteArray& bytes);
+    // Every staged file into its place; false when one could not be (those
+    // renamed before stay in place, the rest are removed).
+    bool commit();
+    const WriteResult& result() const { return result_; }
+    // The file the failure is about.
+    const QString& failedPath() const { return failedPath_; }
+
+private:
+    struct Staged;
+    std::vector<std::unique_ptr<Staged>> staged_;
+    WriteResult result_;
+    QString failedPath_;
+};
+
+}  // namespace vrx::os
