@@ -275,6 +275,58 @@ TEST_F(BlowWindow, TypedValuesStayAsTypedAndAreTheValuesUsed) {
     EXPECT_EQ(seen, (QStringList{"0.002", "0.006", "0.006", "", "1234.5678"}));
 }
 
+// Greyed Print and Save take neither a real mouse press nor a key, before
+// any calculation and once the results are stale: no dialog opens, nothing
+// is printed or saved; the keyboard's way round the window passes them by.
+TEST_F(BlowWindow, GreyedPrintAndSaveOpenNoDialogByMouseOrKeyboard) {
+    int printShown = 0, printWhileGreyed = -1;
+    size_t fileDialogsWhileGreyed = 99;
+    host->dialogs["frmPrint2_9"] = [&](QWidget* d) {
+        ++printShown;
+        d->close();
+    };
+    QStringList focused;
+    Run([&] {
+        auto pressEverywhere = [&](const char* button) {
+            QWidget* b = host->widget(button);
+            auto* drawing = b->findChild<QWidget*>("PaintBox");
+            ASSERT_NE(drawing, nullptr);
+            QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->rect().center());
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(b, key);
+            QApplication::processEvents();
+        };
+        for (const char* b : {"skbtnPrint", "skbtnSave"})
+            pressEverywhere(b);
+        Calculate();
+        host->type("ComboBox1", "0.4");
+        for (const char* b : {"skbtnPrint", "skbtnSave"})
+            pressEverywhere(b);
+        for (int i = 0; i < 40; ++i) {
+            QWidget* f = host->window->focusWidget();
+            if (!f)
+                break;
+            QTest::keyClick(f, Qt::Key_Tab);
+            focused << host->focusName();
+        }
+        printWhileGreyed = printShown;
+        fileDialogsWhileGreyed = host->fileDialogs.size();
+        // The same press on a live button opens its dialog.
+        Calculate();
+        QWidget* print = host->widget("skbtnPrint")->findChild<QWidget*>("PaintBox");
+        QTest::mouseClick(print, Qt::LeftButton, {}, print->rect().center());
+    });
+    EXPECT_EQ(printWhileGreyed, 0);
+    EXPECT_EQ(fileDialogsWhileGreyed, 0u);
+    EXPECT_EQ(printShown, 1);
+    EXPECT_EQ(host->printDialogs, 0);
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_FALSE(focused.contains("skbtnPrint")) << focused.join(',').toStdString();
+    EXPECT_FALSE(focused.contains("skbtnSave")) << focused.join(',').toStdString();
+    // Their neighbours, skin buttons too, are on the way.
+    EXPECT_TRUE(focused.contains("skbtnDispay") && focused.contains("sbtnCalc")) << focused.join(',').toStdString();
+}
+
 TEST_F(BlowWindow, TheDistanceMayBe500DiametersAndNoMore) {
     bool validAt500 = false, printAfter = true, emptyAfter = false;
     Run([&] {
