@@ -72,6 +72,7 @@ void TCharacteristicForm::calcInputsReset(bool full) {
         dm->LoadPicture(QStringLiteral("412001"), Image2, true, false);
     for (ui::TStringGrid* g : StringGrid)
         g->setRowCount(1);
+    parts_.fill(0);
     Notebook1->setActivePage(PageInput);
     ResetCompositionRecords();
     replayRadios();
@@ -90,6 +91,7 @@ void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     const QString file = history ? frame::HistoryIniPath() : frame::FormInfoPath();
     const QString section = history ? QStringLiteral("History") : objectName();
     ReadCompositionKeys(os::IniFile(file).readSectionValues(section), CurRecordData);
+    takeRestoredCompositions();
     // The fields of a single end piping and of composed pipes are set
     // before anything is checked.
     EdtNumberPipingChange();
@@ -212,11 +214,6 @@ void TCharacteristicForm::SetCompositionGridLayout() {
     }
 }
 
-bool TCharacteristicForm::composed(int pipe) const {
-    const ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
-    return g->rowCount() > 1 && !g->cells(0, 1).isEmpty();
-}
-
 void TCharacteristicForm::setPipeFields(int pipe, bool isComposed) {
     const size_t i = static_cast<size_t>(pipe);
     for (ui::TRichEdit* e : {EdtSonic[i], EdtCrit[i]}) {
@@ -237,17 +234,10 @@ void TCharacteristicForm::UpdateClearButtons() {
         BtnClear[static_cast<size_t>(pipe)]->setEnabled(composed(pipe));
 }
 
-std::vector<CompositionRow> TCharacteristicForm::gridRows(int pipe) const {
-    const ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
-    std::vector<CompositionRow> rows;
-    for (int r = 1; r < g->rowCount(); ++r)
-        rows.push_back({g->cells(1, r), g->cells(2, r)});
-    return rows;
-}
-
 void TCharacteristicForm::showComposition(int pipe) {
     ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
     const std::vector<CompositionRow> rows = RowsOf(record(pipe));
+    parts_[static_cast<size_t>(pipe)] = static_cast<int>(rows.size());
     g->setRowCount(static_cast<int>(rows.size()) + 1);
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
         g->setCells(0, r, QString::number(r));
@@ -256,11 +246,28 @@ void TCharacteristicForm::showComposition(int pipe) {
     }
 }
 
+void TCharacteristicForm::takeRestoredCompositions() {
+    for (int pipe = 0; pipe < kPipes; ++pipe) {
+        const ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
+        std::vector<CompositionRow> rows;
+        // A grid of composed parts numbers its first row.
+        if (g->rowCount() > 1 && !g->cells(0, 1).isEmpty())
+            for (int r = 1; r < g->rowCount(); ++r)
+                rows.push_back({g->cells(1, r), g->cells(2, r)});
+        TCurParm& rec = CurRecordData[static_cast<size_t>(pipe)];
+        parts_[static_cast<size_t>(pipe)] = TakeRestoredRows(rec, rows);
+        if (rows.empty())
+            StringGrid[static_cast<size_t>(pipe)]->setRowCount(1);
+        else
+            showComposition(pipe);
+    }
+}
+
 void TCharacteristicForm::ComposePipe(int pipe) {
     if (!units() || pipe < 0 || pipe >= kPipes)
         return;
     const size_t i = static_cast<size_t>(pipe);
-    const TCurParm image = HandOverImage(CurRecordData[i], gridRows(pipe), EdtSonic[i]->text(), EdtCrit[i]->text());
+    const TCurParm image = HandOverImage(CurRecordData[i], parts_[i], EdtSonic[i]->text(), EdtCrit[i]->text());
     const QString file = drovin::HandOverFilePath();
     // The file lives between compositions; the main program removes it at exit.
     frame::RegisterRunFile(QStringLiteral("Tmp_R.ini"));
@@ -296,6 +303,7 @@ void TCharacteristicForm::ClearComposition(int pipe) {
     if (pipe < 0 || pipe >= kPipes)
         return;
     StringGrid[static_cast<size_t>(pipe)]->setRowCount(1);
+    parts_[static_cast<size_t>(pipe)] = 0;
     setPipeFields(pipe, false);
 }
 
