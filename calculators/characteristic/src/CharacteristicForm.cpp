@@ -66,6 +66,7 @@ void TCharacteristicForm::calcItemsLoaded() {
 }
 
 void TCharacteristicForm::calcInputsReset(bool full) {
+    kept_.forget();
     RbNotUsed->setChecked(true);
     RbSymmetry->setChecked(true);
     if (frame::TVrxDataModule* dm = frame::DataModule())
@@ -84,6 +85,7 @@ void TCharacteristicForm::calcInputsReset(bool full) {
 }
 
 void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    kept_.forget();
     replayRadios();
     ShowDistanceValue();
     UpdateCircuitPictures();
@@ -173,15 +175,11 @@ void TCharacteristicForm::EdtNumberPipingChange() {
     int n = 0;
     if (os::TryStrToInt(EdtNumberPiping->text().trimmed(), n))
         UpdateCircuitPictures();
-    // One end piping has no middle pipe: its fields wait, empty, in their items.
+    // One end piping has no middle pipe: its fields are empty, and their
+    // texts wait to come back as they were.
     const bool middle = n != 1;
-    for (const auto& [i, edit] : {std::pair{item::SonicB, EdtSonic[kPipeB]}, std::pair{item::CritB, EdtCrit[kPipeB]}}) {
-        frame::TMyItem* e = TUnitControl::Item(i);
-        double typed = 0;
-        if (e && edit->isEnabled() && os::TryStrToFloat(edit->text(), typed))
-            e->CurValue = typed;
-        units()->SetItemEnabled(i, middle, false);
-    }
+    for (int i : {item::SonicB, item::CritB})
+        kept_.setEnabled(*units(), i, middle);
     BtnSerch[kPipeB]->setEnabled(middle);
     StringGrid[kPipeB]->setEnabled(middle);
     StringGrid[kPipeB]->setColor(middle ? ui::clWhite : ui::clSilver);
@@ -291,10 +289,7 @@ void TCharacteristicForm::ComposePipe(int pipe) {
         e && e->CurUnit != unitC && !units()->ConvertValue(e->Category, unitC, e->CurUnit, r.ResC, c))
         c = r.ResC;
     units()->SetValue(kSonicItem[pipe], c);
-    if (frame::TMyItem* e = TUnitControl::Item(kCritItem[pipe])) {
-        e->CurValue = r.ResB;
-        EdtCrit[i]->setText(os::FloatToStr(r.ResB));
-    }
+    units()->SetValue(kCritItem[pipe], r.ResB);
     showComposition(pipe);
     setPipeFields(pipe, true);
 }

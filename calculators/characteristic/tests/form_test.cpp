@@ -162,6 +162,28 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
+// Pipe B's fields, emptied while one end piping needs no middle pipe, come
+// back as typed (more places than their items show) and are what is used.
+TEST_F(Window, PipeBsFieldsComeBackAsTypedAndAreUsed) {
+    QStringList seen;
+    Run([&] {
+        host->type("EdtSonic_B", "5.123456");
+        host->type("EdtCrit_B", "0.345678");
+        host->type("EdtNumberPiping", "1");
+        seen << host->text("EdtSonic_B") << host->text("EdtCrit_B");
+        host->type("EdtNumberPiping", "3");
+        seen << host->text("EdtSonic_B") << host->text("EdtCrit_B");
+        host->click("BtnCalculation");
+        TUpperPipeInRec in = DefaultIn();
+        in.RES_EDAKANPIPE_C = 5.123456;
+        TUpperPipeOutRec out = DefaultOut();
+        out.MidB = 0.345678;
+        ExpectResults(Engine(in, out), true);
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(seen, (QStringList{"", "", "5.123456", "0.345678"}));
+}
+
 TEST_F(Window, AnInputOutsideItsLimitsIsReportedAndNothingIsCalculated) {
     QString page, focus;
     Run([&] {

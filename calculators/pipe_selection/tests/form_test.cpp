@@ -386,6 +386,36 @@ TEST_F(PipeWindow, RadioPairsKeepTheValueTypedBeforeAndResetRestoresTheDefaults)
                                  "0.5"}));
 }
 
+// A field that a switch disables comes back as it was, typed (more places
+// than its item shows) or written by the program (a converted value by
+// the digits rule), never rewritten.
+TEST_F(PipeWindow, SwitchedFieldsComeBackAsTheyWere) {
+    QStringList seen;
+    Run([&] {
+        host->type("EdtB", "0.123456");
+        host->type("EdtNumberPiping", "1");
+        host->type("EdtNumberPiping", "3");
+        seen << host->text("EdtB");
+        host->click("RbNozzle");
+        host->chooseUnit("BtnNozzle", "n_6");  // psi
+        seen << host->text("EdtNozzle");
+        host->click("RbImping");
+        host->click("RbPressure");
+        host->click("RbNozzle");
+        seen << host->text("EdtNozzle");
+        host->type("EdtPressure", "0.0123456");
+        host->click("RbCond");
+        host->click("RbPressure");
+        seen << host->text("EdtPressure");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], "0.123456");
+    EXPECT_NEAR(seen[1].toDouble(), 0.3 * 145.0378, 0.001);  // 0.3 MPa in psi
+    EXPECT_EQ(seen[2], seen[1]);
+    EXPECT_EQ(seen[3], "0.0123456");
+}
+
 // The chart of a case whose branches differ much: the Min. line leaves the
 // Max. line after P2.
 TEST_F(PipeWindow, ThePressureChartRendersBothLines) {
