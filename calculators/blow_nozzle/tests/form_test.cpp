@@ -1,8 +1,7 @@
 // The window as a user works it, entered through the library's export.
+#include "ExpectedGrids.h"
 #include "FormHost.h"
 #include "HistoryFiles.h"
-#include "JetFormulas.h"
-#include "ResultValues.h"
 #include "os/NumberText.h"
 
 #include <QDateEdit>
@@ -18,31 +17,6 @@
 
 namespace vrx::blow::testing {
 namespace {
-
-// A result as the grids show it: five places, at least four significant digits.
-QString Text5(double v) { return frame::ShownNumber(v, 5); }
-
-// A jet diameter as the charts give it: twice the edge's offset, which the
-// window keeps to five decimals.
-QString Diameter(double radius) { return Text5(2 * (std::nearbyint(radius * 1e5) / 1e5)); }
-
-// What the grids show for a nozzle blowing at pressure p (at its hole) over L.
-struct Expected {
-    QStringList dist, press, vel, diam;
-    QString consumption;
-};
-Expected Jet(double p, double d, double l) {
-    Expected e;
-    for (int s = 1; s <= 3; ++s) {
-        const double x = l * s / 3;
-        e.dist << Text5(x);
-        e.press << Text5(CentrePressure(p, x, d));
-        e.vel << Text5(CentreVelocity(p, x, d));
-        e.diam << (x / d < 5 ? Diameter(d / 2) : Diameter(FarRadius(x, d)));
-    }
-    e.consumption = Text5(HoleFlow(d, p));
-    return e;
-}
 
 // The units each result column offers, in menu order, as the amount of its
 // engine unit (MPa, mm, m/s, dm3/min) in one of them; pressures measured
