@@ -31,6 +31,8 @@ TEST_F(Window, TypedConductancesGiveTheEnginesPressuresOnTheResultPage) {
         ExpectResults(Engine(in, out), true);
         max = ChartLine(1);
         min = ChartLine(0);
+        // The chart's marks are pressures in MPa(G), whatever the rows show.
+        EXPECT_EQ(host->find<QChartView>("Chart1")->chart()->axes(Qt::Vertical).value(0)->titleText(), "MPa(G)");
         // The summaries of the inputs.
         EXPECT_EQ(Cell("StringGridInput1", 0, 9), "0.5 MPa(G)");
         EXPECT_EQ(Cell("StringGridInput2", 1, 1), "8");

@@ -346,10 +346,13 @@ TEST_F(PipeWindow, ThePressureChartRendersBothLines) {
                   "DecimalSeparator=.\r\n");
     QImage chart;
     QList<QPointF> min;
+    QString unit;
     Run([&] {
         chart = host->widget("Chart1")->grab().toImage();
         min = ChartLine(0);
+        unit = host->find<QChartView>("Chart1")->chart()->axes(Qt::Vertical).value(0)->titleText();
     });
+    EXPECT_EQ(unit, "MPa(G)");  // the unit of the chart's numbers
     ASSERT_FALSE(chart.isNull());
     EXPECT_TRUE(chart.save(path("chart.png")));
     EXPECT_EQ(min, (QList<QPointF>{{1, 0.4}, {2, 0.3}, {3, 0.25}, {4, 0.08}}));
