@@ -292,4 +292,16 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_ERR00_3', 'German', 'Für diese Größe und Einheit ist keine Umrechnung verfügbar.'),
 ('R_ERR00_3', 'Italian', 'Nessuna conversione disponibile per questa grandezza e unità.'),
 ('R_ERR00_3', 'Portuguese', 'Não há conversão disponível para esta grandeza e unidade.'),
-('R_ERR00_3', 'Russian', 'Для этой величины и единицы нет пересчёта.');
+('R_ERR00_3', 'Russian', 'Для этой величины и единицы нет пересчёта.'),
+-- The value holds a comma that is not the decimal separator, or two kinds of separator.
+('R_ERR00_4', 'English', 'Type the decimals after a point (.), without digit grouping.'),
+('R_ERR00_4', 'Japanese', '小数点には「.」を使い、桁区切りは入力しないでください。'),
+('R_ERR00_4', 'Chinese', '小数点请使用“.”，不要输入数位分隔符。'),
+('R_ERR00_4', 'ChineseTraditional', '小數點請使用「.」，不要輸入位數分隔符號。'),
+('R_ERR00_4', 'Korean', '소수점은 마침표(.)를 사용하고 자릿수 구분 기호는 입력하지 마십시오.'),
+('R_ERR00_4', 'Spanish', 'Escriba los decimales tras un punto (.), sin separador de miles.'),
+('R_ERR00_4', 'French', 'Saisissez les décimales après un point (.), sans séparateur de milliers.'),
+('R_ERR00_4', 'German', 'Geben Sie die Dezimalstellen nach einem Punkt (.) ein, ohne Tausendertrennzeichen.'),
+('R_ERR00_4', 'Italian', 'Inserire i decimali dopo un punto (.), senza separatore delle migliaia.'),
+('R_ERR00_4', 'Portuguese', 'Digite as casas decimais após um ponto (.), sem separador de milhares.'),
+('R_ERR00_4', 'Russian', 'Вводите дробную часть после точки (.), без разделителей разрядов.');

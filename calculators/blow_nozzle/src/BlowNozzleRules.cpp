@@ -1,7 +1,5 @@
 #include "BlowNozzleRules.h"
 
-#include "os/NumberText.h"
-
 #include <cmath>
 
 namespace vrx::blow {
@@ -14,12 +12,6 @@ bool DistanceRatioAllowed(double distance, double diameter) {
 double Round5(double value) {
     // nearbyint rounds half to even in the default rounding mode.
     return std::nearbyint(value * 100000.0) / 100000.0;
-}
-
-QString SectionText(double value) { return os::FloatToStrGeneral(value, 5, 2); }
-
-int UnitNumberOfName(const QStringList& unitNames, const QString& name) {
-    return static_cast<int>(unitNames.indexOf(name.trimmed()));
 }
 
 }  // namespace vrx::blow

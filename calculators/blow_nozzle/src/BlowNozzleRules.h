@@ -1,10 +1,8 @@
 #pragma once
 // What the air-blow nozzle calculator (number 39) knows without a window:
 // its unit items, the limit on the distance over the diameter, the result
-// units of its grids, the rounding of the engine's output and the number
-// format of the section values.
+// quantities of its grids and the rounding of the engine's output.
 #include <QString>
-#include <QStringList>
 #include <array>
 
 namespace vrx::blow {
@@ -27,18 +25,17 @@ bool DistanceRatioAllowed(double distance, double diameter);
 
 // Round(v x 100 000) / 100 000, half to even, as the engine's output is kept.
 double Round5(double value);
-// A section value or the consumption in the grids: five significant
-// digits, at least two exponent digits when scientific.
-QString SectionText(double value);
 
-// The unit entries of the result grids: columns 0 to 3 of the section grid
-// (distance, pressure, velocity, jet diameter) and the consumption.
+// The result quantities of the grids: columns 0 to 3 of the section grid
+// (distance, pressure, velocity, jet diameter) and the consumption, each
+// shown with five places (and at least four significant digits).
 struct ResultUnit {
     int category;
     int calcUnit;  // the engine's unit, shown first
     const char* unitName;
     int values;
 };
+constexpr int kResultDecimals = 5;
 constexpr int kResultUnitCount = 5;
 constexpr int kConsumptionEntry = 4;
 constexpr std::array<ResultUnit, kResultUnitCount> kResultUnits{{
@@ -48,8 +45,5 @@ constexpr std::array<ResultUnit, kResultUnitCount> kResultUnits{{
     {1003, 2, "mm", 3},
     {1001, 1, "dm3/min(ANR)", 1},
 }};
-
-// The number of a unit among the names of its quantity, or -1.
-int UnitNumberOfName(const QStringList& unitNames, const QString& name);
 
 }  // namespace vrx::blow

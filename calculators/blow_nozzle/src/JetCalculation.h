@@ -7,7 +7,6 @@
 #include "tolvex/DynArray.h"
 #include "tolvex/air_blow.h"
 
-#include <QString>
 #include <array>
 
 namespace vrx::blow {
@@ -17,11 +16,11 @@ constexpr int kProfilePointsWhenUnknown = 5000;
 
 // The latest result as the grids and the report show it: the consumption
 // and the three sections (distance, pressure, velocity) unrounded, and the
-// jet diameters of the pressure and the velocity profiles as text.
+// jet diameters of the pressure and the velocity profiles.
 struct TResData {
     double consumption = 0;
     std::array<double, 3> dist{}, press{}, vel{};
-    std::array<QString, 3> pressDiameter, velDiameter;
+    std::array<double, 3> pressDiameter{}, velDiameter{};
 };
 
 class JetCalculation {

@@ -1,7 +1,5 @@
 #include "JetCharts.h"
 
-#include "os/NumberText.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -87,7 +85,7 @@ ProfileChart BuildProfileChart(const TAirblowSenteiOutRec& out, bool velocity) {
         c.series[static_cast<size_t>(profile::Lower(k))] = lower;
         c.yMax[K] = yMax;
         c.yMin[K] = yMin;
-        c.diameters[K] = os::FloatToStr(2 * yMax);
+        c.diameters[K] = 2 * yMax;
     }
 
     Points axis, upperEdge, lowerEdge;

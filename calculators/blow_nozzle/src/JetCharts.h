@@ -10,7 +10,6 @@
 
 #include <QList>
 #include <QPointF>
-#include <QString>
 #include <array>
 
 namespace vrx::blow {
@@ -40,7 +39,7 @@ constexpr int Lower(int k) { return 2 * k - 1; }
 struct ProfileChart {
     std::array<Points, profile::SeriesCount> series;
     std::array<double, 3> yMax{}, yMin{};  // the jet's edges at the sections
-    std::array<QString, 3> diameters;      // 2 x yMax, shortest text
+    std::array<double, 3> diameters{};     // 2 x yMax
     AxisRange left, bottom;                // bottom: as the axial charts'
 };
 

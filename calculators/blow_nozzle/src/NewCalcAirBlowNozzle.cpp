@@ -5,12 +5,9 @@
 
 #include "BlowNozzleRules.h"
 #include "BlowPrint.h"
-#include "UFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
-#include "os/NumberText.h"
 
-#include <QCursor>
 #include <QPainter>
 
 namespace vrx::blow {
@@ -47,18 +44,6 @@ std::unique_ptr<frame::TVrxDataModule> TfrmNewCalcAirBlowNozzle::calcDataModule(
 
 void TfrmNewCalcAirBlowNozzle::calcCreated() {
     labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
-    // The units of the result columns, first those the engine gives.
-    auto& others = frame::OtherMyItems();
-    others.assign(kResultUnitCount, frame::TOtherMyItem{});
-    for (int i = 0; i < kResultUnitCount; ++i) {
-        const ResultUnit& u = kResultUnits[static_cast<size_t>(i)];
-        frame::TOtherMyItem& o = others[static_cast<size_t>(i)];
-        o.Category = u.category;
-        o.BaseUnit = o.CalcUnit = o.EnteredUnit = o.DisplayUnit = u.calcUnit;
-        o.Name = o.UnitName = QString::fromLatin1(u.unitName);
-        o.Values.assign(static_cast<size_t>(u.values), 0.0);
-        o.DisplayValues.assign(static_cast<size_t>(u.values), 0.0);
-    }
 }
 
 void TfrmNewCalcAirBlowNozzle::calcShowing() {
@@ -81,23 +66,52 @@ void TfrmNewCalcAirBlowNozzle::calcShowing() {
         c->setAxisTitle(ui::TChartAxisSide::Left, ChartPB1VB1Left->caption() + unit(mm));
 
     const std::array<ui::TLabel*, 4> headings{sgResult1Col1, sgResult1Col2, sgResult1Col3, sgResult1Col4};
-    const std::array<ui::TLabel*, 4> units{mm, mpa, ms, mm};
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < 4; ++c)
         sgResult1->setCells(c, 0, headings[static_cast<size_t>(c)]->caption());
-        sgResult1->setCells(c, kUnitRow, units[static_cast<size_t>(c)]->caption());
-    }
     sgResult3->setCells(0, 0, sgResult3Left->caption());
-    sgResult3->setCells(2, 0, dm3->caption());
-    // The entries are named as their cells.
-    for (int i = 0; i < kResultUnitCount; ++i)
-        if (frame::TOtherMyItem* o = TUnitControl::OtherItem(i))
-            o->Name = o->UnitName = unitCell(i);
-    ClearResults();
+    setUpResults();
+}
+
+void TfrmNewCalcAirBlowNozzle::setUpResults() {
+    // Each quantity starts in the engine's unit, named by its hidden label.
+    const std::array<ui::TLabel*, kResultUnitCount> names{mm, mpa, ms, mm, dm3};
+    using Cell = frame::ResultGrid::Cell;
+    results_.removeAll();
+    for (int i = 0; i < kResultUnitCount; ++i) {
+        const ResultUnit& u = kResultUnits[static_cast<size_t>(i)];
+        frame::ResultQuantity q;
+        q.category = u.category;
+        q.baseUnit = q.unit = u.calcUnit;
+        q.unitName = names[static_cast<size_t>(i)]->caption();
+        q.decimals = kResultDecimals;
+        std::vector<Cell> cells;
+        if (i == kConsumptionEntry) {
+            cells.push_back({sgResult3, 1, 0});
+            results_.add(q, cells, {sgResult3, 2, 0});
+            continue;
+        }
+        for (int s = 0; s < 3; ++s)
+            cells.push_back({sgResult1, i, kFirstSectionRow + s});
+        results_.add(q, cells, {sgResult1, i, kUnitRow});
+    }
+    results_.show();
+}
+
+void TfrmNewCalcAirBlowNozzle::calcItemsLoaded() {
+    // Unit menus from the showing to the closing.
+    results_.attach(units(), popShellMenu, &dm()->ADOQTemp1);
+}
+
+void TfrmNewCalcAirBlowNozzle::calcClosing() {
+    // The data module goes now: nothing may read through it afterwards.
+    results_.attach(nullptr, nullptr, nullptr);
 }
 
 void TfrmNewCalcAirBlowNozzle::calcInputsReset(bool full) {
-    // At showing, and on the user's Reset: a single hole, the picture page.
+    // At showing, and on the user's Reset: a single hole, the picture page;
+    // the pipe length is its item's again.
     nbMain->setPageIndex(0);
+    keptPipeLength_ = QString();
     rbtnType1->setChecked(true);
     rbtnType1Click();
     if (!full)
@@ -105,8 +119,11 @@ void TfrmNewCalcAirBlowNozzle::calcInputsReset(bool full) {
 }
 
 void TfrmNewCalcAirBlowNozzle::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    // The restored grids name each column's unit and show its values: read
+    // once, before the type's handler may empty them.
+    results_.takeShownCells();
+    keptPipeLength_ = QString();
     runCheckedTypeHandler();
-    adoptShownUnits();
     if (from == frame::RestoredFrom::FormInfo) {
         ClearResults();
     } else if (showing_) {
@@ -132,8 +149,15 @@ void TfrmNewCalcAirBlowNozzle::SetResultValid(bool valid) {
 void TfrmNewCalcAirBlowNozzle::typeChanged(bool pipe) {
     SetResultValid(false);
     support::LoadLibraryPicture(img1, *dbImg1, pipe ? kPipePicture : kSingleHolePicture);
-    if (units())
-        units()->SetItemEnabled(item::PipeLength, pipe, false);
+    if (!units())
+        return;
+    // A single hole has no pipe: the length waits, as typed or shown, and
+    // comes back as it was, never rewritten.
+    if (!pipe && ComboBox3->isEnabled())
+        keptPipeLength_ = ComboBox3->text();
+    units()->SetItemEnabled(item::PipeLength, pipe, false);
+    if (pipe && !keptPipeLength_.isNull())
+        ComboBox3->setText(keptPipeLength_);
 }
 
 void TfrmNewCalcAirBlowNozzle::rbtnType1Click() { typeChanged(false); }
@@ -180,7 +204,6 @@ void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
     nbMain->setPageIndex(1);
     showCharts();
     fillGrids();
-    ReapplyResultUnits();
 }
 
 void TfrmNewCalcAirBlowNozzle::showCharts() {
@@ -211,143 +234,27 @@ void TfrmNewCalcAirBlowNozzle::showCharts() {
 
 void TfrmNewCalcAirBlowNozzle::fillGrids() {
     const TResData& r = jet_.res();
-    for (int s = 0; s < 3; ++s) {
-        const size_t S = static_cast<size_t>(s);
-        const int row = kFirstSectionRow + s;
-        sgResult1->setCells(0, row, SectionText(r.dist[S]));
-        sgResult1->setCells(1, row, SectionText(r.press[S]));
-        sgResult1->setCells(2, row, SectionText(r.vel[S]));
-        sgResult1->setCells(3, row, r.pressDiameter[S]);
-    }
-    sgResult3->setCells(1, 0, SectionText(r.consumption));
-}
-
-void TfrmNewCalcAirBlowNozzle::ClearResults() {
-    for (int c = 0; c < 4; ++c)
-        for (int row = kFirstSectionRow; row < kFirstSectionRow + 3; ++row)
-            sgResult1->setCells(c, row, QString());
-    sgResult3->setCells(1, 0, QString());
-}
-
-// =========================================================== result units
-
-QString TfrmNewCalcAirBlowNozzle::unitCell(int entry) const {
-    return entry == kConsumptionEntry ? sgResult3->cells(2, 0) : sgResult1->cells(entry, kUnitRow);
-}
-
-void TfrmNewCalcAirBlowNozzle::setUnitCell(int entry, const QString& name) {
-    if (entry == kConsumptionEntry)
-        sgResult3->setCells(2, 0, name);
-    else
-        sgResult1->setCells(entry, kUnitRow, name);
-}
-
-std::vector<double> TfrmNewCalcAirBlowNozzle::shownValues(int entry) const {
-    std::vector<double> values;
-    auto read = [&values](const QString& text) {
-        double v = 0;
-        values.push_back(os::TryStrToFloat(text, v) ? v : 0.0);
+    auto sections = [](const std::array<double, 3>& v) {
+        return std::vector<std::optional<double>>{v[0], v[1], v[2]};
     };
-    if (entry == kConsumptionEntry)
-        read(sgResult3->cells(1, 0));
-    else
-        for (int row = kFirstSectionRow; row < kFirstSectionRow + 3; ++row)
-            read(sgResult1->cells(entry, row));
-    return values;
+    results_.setValues(0, sections(r.dist));
+    results_.setValues(1, sections(r.press));
+    results_.setValues(2, sections(r.vel));
+    results_.setValues(3, sections(r.pressDiameter));
+    results_.setValues(kConsumptionEntry, {r.consumption});
 }
 
-void TfrmNewCalcAirBlowNozzle::ShowResultColumn(int entry) {
-    const frame::TOtherMyItem* o = TUnitControl::OtherItem(entry);
-    if (!o)
-        return;
-    setUnitCell(entry, o->UnitName);
-    auto text = [o](size_t i) { return i < o->DisplayValues.size() ? os::FloatToStr(o->DisplayValues[i]) : QString(); };
-    if (entry == kConsumptionEntry) {
-        sgResult3->setCells(1, 0, text(0));
-        return;
-    }
-    for (int s = 0; s < 3; ++s)
-        sgResult1->setCells(entry, kFirstSectionRow + s, text(static_cast<size_t>(s)));
-}
-
-void TfrmNewCalcAirBlowNozzle::ReapplyResultUnits() {
-    // The values were just shown in the engine's units: each column the user
-    // switched to another unit is converted into it again.
-    if (!units())
-        return;
-    for (int i = 0; i < kResultUnitCount; ++i) {
-        frame::TOtherMyItem* o = TUnitControl::OtherItem(i);
-        if (!o || o->CalcUnit == o->BaseUnit)
-            continue;
-        o->Values = shownValues(i);
-        o->EnteredUnit = o->BaseUnit;
-        o->DisplayUnit = o->CalcUnit;
-        units()->ConvertSeries(*o);
-        ShowResultColumn(i);
-    }
-}
-
-void TfrmNewCalcAirBlowNozzle::adoptShownUnits() {
-    if (!units() || !dm())
-        return;
-    for (int i = 0; i < kResultUnitCount; ++i) {
-        frame::TOtherMyItem* o = TUnitControl::OtherItem(i);
-        if (!o)
-            continue;
-        QStringList names;
-        units()->GetUnitNames(names, 0, o->Category, dm()->ADOQTemp1, false);
-        const int unit = UnitNumberOfName(names, unitCell(i));
-        o->CalcUnit = unit >= 0 ? unit : o->BaseUnit;
-        o->UnitName = unit >= 0 ? names.at(unit) : names.value(o->BaseUnit, o->Name);
-        setUnitCell(i, o->UnitName);
-    }
-}
-
-void TfrmNewCalcAirBlowNozzle::openUnitMenu(int entry) {
-    frame::TOtherMyItem* o = TUnitControl::OtherItem(entry);
-    if (!o || !units() || !dm())
-        return;
-    units()->SelectOtherItem(entry);
-    o->Values = shownValues(entry);
-    if (!units()->BuildUnitMenu(*popShellMenu, 0, o->Category, dm()->ADOQTemp1, false))
-        return;
-    for (ui::TMenuItem* m : popShellMenu->items())
-        m->OnClick = [this](ui::Component* s) { UnitMenuClick(s); };
-    const QPoint at = QCursor::pos();
-    popShellMenu->popup(at.x(), at.y());
-}
+void TfrmNewCalcAirBlowNozzle::ClearResults() { results_.clear(); }
 
 void TfrmNewCalcAirBlowNozzle::sgResult1MouseDown(int x, int y) {
-    if (!resultValid() || sgResult1->rowAt(y) != kUnitRow)
-        return;
-    const int col = sgResult1->columnAt(x);
-    if (col >= 0 && col < 4)
-        openUnitMenu(col);
+    // Units are offered only for results that belong to the inputs.
+    if (resultValid())
+        results_.press(sgResult1, x, y);
 }
 
 void TfrmNewCalcAirBlowNozzle::sgResult3MouseDown(int x, int y) {
-    if (resultValid() && sgResult3->rowAt(y) == 0 && sgResult3->columnAt(x) == 2)
-        openUnitMenu(kConsumptionEntry);
-}
-
-void TfrmNewCalcAirBlowNozzle::UnitMenuClick(ui::Component* sender) {
-    if (!units() || !sender)
-        return;
-    for (int i = 0; i < kResultUnitCount; ++i) {
-        frame::TOtherMyItem* o = TUnitControl::OtherItem(i);
-        if (!o || !o->Selected)
-            continue;
-        int unit = 0;
-        if (!os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
-            return;
-        o->EnteredUnit = o->CalcUnit;
-        o->DisplayUnit = unit;
-        units()->ConvertSeries(*o);
-        o->CalcUnit = unit;
-        o->UnitName = sender->caption();
-        ShowResultColumn(i);
-        return;
-    }
+    if (resultValid())
+        results_.press(sgResult3, x, y);
 }
 
 // ================================================================ painting
@@ -403,13 +310,15 @@ BlowReportTexts TfrmNewCalcAirBlowNozzle::reportTexts() const {
     if (ComboBox3->isEnabled())
         t.inputs[kPipeLengthRow] = {lblPipeLength->caption(), ComboBox3->text(), Label10->caption()};
     t.inputs[4] = {lblDistance->caption(), ComboBox4->text(), Label12->caption()};
+    // Each column's heading names its unit, as the grid's unit row does.
+    const frame::ResultValues& v = results_.values();
     for (int c = 0; c < 4; ++c) {
         const size_t C = static_cast<size_t>(c);
-        t.results[0][C] = sgResult1->cells(c, 0);
+        t.results[0][C] = sgResult1->cells(c, 0) + u'[' + v.at(c).unitName + u']';
         for (int s = 0; s < 3; ++s)
-            t.results[static_cast<size_t>(s + 1)][C] = sgResult1->cells(c, kFirstSectionRow + s);
+            t.results[static_cast<size_t>(s + 1)][C] = v.text(c, static_cast<size_t>(s));
     }
-    t.consumption = {sgResult3->cells(0, 0), sgResult3->cells(1, 0), sgResult3->cells(2, 0)};
+    t.consumption = {sgResult3->cells(0, 0), v.text(kConsumptionEntry, 0), v.at(kConsumptionEntry).unitName};
     t.version = labVersion->caption();
     return t;
 }

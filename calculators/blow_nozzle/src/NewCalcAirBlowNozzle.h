@@ -12,6 +12,7 @@
 #include "JetCalculation.h"
 #include "JetCharts.h"
 #include "NewCalcSupport.h"
+#include "ResultGrid.h"
 #include "ResultValid.h"
 #include "chart/XYChart.h"
 #include "ui/Notebook.h"
@@ -56,7 +57,6 @@ public:
     void sbtnCalcClick();
     void sgResult1MouseDown(int x, int y);
     void sgResult3MouseDown(int x, int y);
-    void UnitMenuClick(ui::Component* sender);
     void skbtnPrintClick();
 
     // Whether the shown results belong to the shown inputs.
@@ -70,13 +70,20 @@ protected:
     std::unique_ptr<frame::TVrxDataModule> calcDataModule() override;
     void calcCreated() override;
     void calcShowing() override;
+    void calcItemsLoaded() override;
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
+    void calcClosing() override;
 
 private:
     JetCalculation jet_;
     std::unique_ptr<support::TResultValid> valid_;
+    // The result quantities in kResultUnits' order, kept in the engine's
+    // units and shown in the units picked on the grids' unit cells.
+    frame::ResultGrid results_;
+    // The pipe length's text while a single hole disables it (null: none kept).
+    QString keptPipeLength_;
     bool showing_ = false;
 
     void buildInputs();
@@ -88,18 +95,9 @@ private:
     void ClearResults();
     void typeChanged(bool pipe);
     void runCheckedTypeHandler();
+    void setUpResults();
     void showCharts();
     void fillGrids();
-    void ReapplyResultUnits();
-    void ShowResultColumn(int entry);
-    // The shown values of an entry's cells, as numbers.
-    std::vector<double> shownValues(int entry) const;
-    void openUnitMenu(int entry);
-    // After inputs were restored: each result entry takes the unit its grid
-    // cell names, so that later conversions start from the unit shown.
-    void adoptShownUnits();
-    QString unitCell(int entry) const;
-    void setUnitCell(int entry, const QString& name);
     void drawSectionCell(int col, int row, const QRect& rect, QPainter& canvas);
     void drawConsumptionCell(int col, int row, const QRect& rect, QPainter& canvas);
 };

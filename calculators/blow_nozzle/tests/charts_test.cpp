@@ -2,7 +2,6 @@
 #include "JetCalculation.h"
 #include "JetCharts.h"
 #include "JetFormulas.h"
-#include "os/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ TEST(JetChartsTest, BeyondTheNearFieldEachSectionShowsTheJetsSpread) {
             const double r = FarRadius(k * s, 2);
             EXPECT_NEAR(c.yMax[K], r, 2e-5) << k;
             EXPECT_DOUBLE_EQ(c.yMin[K], -c.yMax[K]);
-            EXPECT_EQ(c.diameters[K], vrx::os::FloatToStr(2 * c.yMax[K]));
+            EXPECT_DOUBLE_EQ(c.diameters[K], 2 * c.yMax[K]);
             // The profile's tip (centre value) stands 0.9 s right of its section.
             const Points& upper = c.series[static_cast<size_t>(profile::Upper(k))];
             ASSERT_EQ(upper.size(), 101);
@@ -96,7 +95,7 @@ TEST(JetChartsTest, InTheNearFieldEverySectionIsARectangleAsWideAsTheHole) {
         EXPECT_NEAR(lower[1].x(), xm, 1e-9);
         EXPECT_DOUBLE_EQ(lower[1].y(), -1);
         EXPECT_DOUBLE_EQ(lower[2].y(), 0);
-        EXPECT_EQ(c.diameters[static_cast<size_t>(k - 1)], "2");
+        EXPECT_DOUBLE_EQ(c.diameters[static_cast<size_t>(k - 1)], 2);
     }
 }
 
@@ -104,9 +103,9 @@ TEST(JetChartsTest, WithLTwelveDiametersTheFirstSectionStillShowsTheHole) {
     JetCalculation jet;
     ASSERT_EQ(jet.run(SingleHole(0.5, 2, 24)), 0);
     const ProfileChart c = BuildProfileChart(jet.out(), true);
-    EXPECT_EQ(c.diameters[0], "2");  // at 4 d
-    EXPECT_NEAR(c.diameters[1].toDouble(), 2 * FarRadius(16, 2), 4e-5);
-    EXPECT_NEAR(c.diameters[2].toDouble(), 2 * FarRadius(24, 2), 4e-5);
+    EXPECT_DOUBLE_EQ(c.diameters[0], 2);  // at 4 d
+    EXPECT_NEAR(c.diameters[1], 2 * FarRadius(16, 2), 4e-5);
+    EXPECT_NEAR(c.diameters[2], 2 * FarRadius(24, 2), 4e-5);
 }
 
 TEST(JetChartsTest, PointsOfNoSectionAreLeftOutAndASectionWithoutPointsIsEmpty) {
@@ -123,10 +122,10 @@ TEST(JetChartsTest, PointsOfNoSectionAreLeftOutAndASectionWithoutPointsIsEmpty) 
     // s = 10: x = 10 (p / 0.4) 0.9 + 10.
     EXPECT_EQ(c.series[0], (Points{{14.5, 1.5}, {19, 0}}));
     EXPECT_EQ(c.series[1], (Points{{14.5, -1.5}, {19, 0}}));
-    EXPECT_EQ(c.diameters[0], "3");
+    EXPECT_DOUBLE_EQ(c.diameters[0], 3);
     for (int k = 2; k <= 3; ++k) {
         EXPECT_TRUE(c.series[static_cast<size_t>(profile::Upper(k))].isEmpty());
-        EXPECT_EQ(c.diameters[static_cast<size_t>(k - 1)], "0");
+        EXPECT_DOUBLE_EQ(c.diameters[static_cast<size_t>(k - 1)], 0);
     }
     EXPECT_DOUBLE_EQ(c.left.max, 0);  // no widest section to scale to
 }

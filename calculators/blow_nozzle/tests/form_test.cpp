@@ -1,7 +1,7 @@
 // The window as a user works it, entered through the library's export.
+#include "ExpectedGrids.h"
 #include "FormHost.h"
 #include "HistoryFiles.h"
-#include "JetFormulas.h"
 #include "os/NumberText.h"
 
 #include <QDateEdit>
@@ -17,30 +17,6 @@
 
 namespace vrx::blow::testing {
 namespace {
-
-QString Text5(double v) { return os::FloatToStrGeneral(v, 5, 2); }
-
-// A jet diameter as the charts give it: twice the edge's offset, which the
-// window keeps to five decimals.
-QString Diameter(double radius) { return os::FloatToStr(2 * (std::nearbyint(radius * 1e5) / 1e5)); }
-
-// What the grids show for a nozzle blowing at pressure p (at its hole) over L.
-struct Expected {
-    QStringList dist, press, vel, diam;
-    QString consumption;
-};
-Expected Jet(double p, double d, double l) {
-    Expected e;
-    for (int s = 1; s <= 3; ++s) {
-        const double x = l * s / 3;
-        e.dist << Text5(x);
-        e.press << Text5(CentrePressure(p, x, d));
-        e.vel << Text5(CentreVelocity(p, x, d));
-        e.diam << (x / d < 5 ? Diameter(d / 2) : Diameter(FarRadius(x, d)));
-    }
-    e.consumption = Text5(HoleFlow(d, p));
-    return e;
-}
 
 // The units each result column offers, in menu order, as the amount of its
 // engine unit (MPa, mm, m/s, dm3/min) in one of them; pressures measured
@@ -137,7 +113,22 @@ TEST_F(BlowWindow, ASingleHoleAndAPipeShowTheJetOfTheirFormulas) {
     EXPECT_TRUE(saveAfter);
 }
 
-TEST_F(BlowWindow, EveryOfferedUnitShowsTheValuesConverted) {
+// The engine's values of a column (entry 4: the consumption) for 2 mm at
+// 0.5 MPa over 100 mm, in the engine's units, from the formulas.
+std::vector<double> EngineColumn(int entry) {
+    if (entry == 4)
+        return {HoleFlow(2, 0.5)};
+    std::vector<double> v;
+    for (int s = 1; s <= 3; ++s) {
+        const double x = 100.0 * s / 3;
+        const double values[] = {x, CentrePressure(0.5, x, 2), CentreVelocity(0.5, x, 2),
+                                 2 * (std::nearbyint(FarRadius(x, 2) * 1e5) / 1e5)};
+        v.push_back(values[entry]);
+    }
+    return v;
+}
+
+TEST_F(BlowWindow, EveryOfferedUnitShowsTheEnginesValuesConverted) {
     const std::vector<Unit>* units[5] = {&kLengthUnits, &kPressureUnits, &kVelocityUnits, &kLengthUnits, &kFlowUnits};
     const int engineUnit[5] = {2, 0, 1, 2, 1};
     Run([&] {
@@ -150,23 +141,64 @@ TEST_F(BlowWindow, EveryOfferedUnitShowsTheValuesConverted) {
             if (auto* m = host->find<QWidget>("popShellMenu"))
                 m->hide();
             ASSERT_EQ(offered.size(), static_cast<qsizetype>(units[entry]->size()));
-            int current = engineUnit[entry];
+            const std::vector<double> engine = EngineColumn(entry);
+            const Unit& from = (*units[entry])[static_cast<size_t>(engineUnit[entry])];
             for (int u = 0; u < offered.size(); ++u) {
                 ASSERT_EQ(offered[u], QStringLiteral("n_%1").arg(u));
-                const std::vector<double> before = Shown(entry);
                 ChooseUnit(grid, col, row, offered[u]);
                 const std::vector<double> after = Shown(entry);
-                const Unit& from = (*units[entry])[static_cast<size_t>(current)];
                 const Unit& to = (*units[entry])[static_cast<size_t>(u)];
+                ASSERT_EQ(after.size(), engine.size());
                 for (size_t i = 0; i < after.size(); ++i) {
                     const double expected =
-                        entry == 1 ? Convert(before[i], from, to) : ConvertPlain(before[i], from, to);
-                    // Shown to five decimals (unrounded when that would be 0).
+                        entry == 1 ? Convert(engine[i], from, to) : ConvertPlain(engine[i], from, to);
+                    // At least five places (unrounded when that would be 0).
                     EXPECT_NEAR(after[i], expected, 0.51e-5 + 1e-9 * std::fabs(expected))
                         << "unit " << u << " row " << i;
                 }
-                current = u;
             }
+        }
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// Units switched back and forth many times: each shows what the engine's
+// values give in it, the same texts every time; nothing drifts.
+TEST_F(BlowWindow, ColumnsSwitchedBackAndForthKeepTheEnginesValues) {
+    const struct {
+        const char* grid;
+        int col, row;
+        std::vector<const char*> units;
+        const char* engineUnit;
+    } columns[] = {{"sgResult1", 1, 1, {"n_1", "n_6", "n_9", "n_2", "n_7"}, "n_0"},  // pressure
+                   {"sgResult1", 2, 1, {"n_2", "n_4", "n_0", "n_5"}, "n_1"},          // velocity
+                   {"sgResult1", 3, 1, {"n_4", "n_0", "n_7", "n_1"}, "n_2"},          // jet diameter
+                   {"sgResult3", 2, 0, {"n_5", "n_3", "n_0", "n_6"}, "n_1"}};         // consumption
+    Run([&] {
+        Calculate();
+        const Expected engine = Jet(0.5, 2, 100);
+        for (const auto& c : columns) {
+            SCOPED_TRACE(c.col);
+            auto shown = [&] {
+                return QString(c.grid) == "sgResult3" ? QStringList{Cell("sgResult3", 1, 0)} : Column(c.col);
+            };
+            std::map<QString, QStringList> first;
+            for (int round = 0; round < 6; ++round)
+                for (const char* u : c.units) {
+                    ChooseUnit(c.grid, c.col, c.row, u);
+                    const QStringList now = shown();
+                    if (round == 0)
+                        first[u] = now;
+                    else
+                        EXPECT_EQ(now, first[u]) << "round " << round << " " << u;
+                }
+            ChooseUnit(c.grid, c.col, c.row, c.engineUnit);
+            const QStringList back = shown();
+            const QStringList expected = c.col == 1   ? engine.press
+                                         : c.col == 3 ? engine.diam
+                                         : QString(c.grid) == "sgResult3" ? QStringList{engine.consumption}
+                                                                          : engine.vel;
+            EXPECT_EQ(back, expected);
         }
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
@@ -184,11 +216,89 @@ TEST_F(BlowWindow, ColumnsKeepTheirUnitsWhenCalculatedAgain) {
         unitCell << Cell("sgResult1", 1, 1);
     });
     ASSERT_EQ(kPa.size(), 3);
-    for (int s = 1; s <= 3; ++s) {
-        const double mpa = Text5(CentrePressure(0.5, 30.0 * s, 2)).toDouble();
-        EXPECT_NEAR(kPa[s - 1].toDouble(), mpa * 1000, 0.51e-5) << s;
-    }
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_NEAR(kPa[s - 1].toDouble(), CentrePressure(0.5, 30.0 * s, 2) * 1000, 0.51e-5) << s;
     EXPECT_EQ(unitCell, QStringList{"kPa(G)"});
+}
+
+// What is typed stays as typed, through leaving the field, a unit picked
+// before and the nozzle type switched away and back, and is what is used.
+TEST_F(BlowWindow, TypedValuesStayAsTypedAndAreTheValuesUsed) {
+    QStringList seen;
+    Run([&] {
+        host->chooseUnit("Label9", "n_0");  // the diameter in m
+        seen << host->text("ComboBox2");
+        host->type("ComboBox2", "");
+        host->type("ComboBox2", "0.006");
+        host->type("ComboBox4", "100");  // leaves the diameter: it is checked
+        seen << host->text("ComboBox2");
+        Calculate();
+        seen << host->text("ComboBox2");
+        ExpectGrids(Jet(0.5, 6, 100));
+
+        host->click("rbtnType2");
+        host->type("ComboBox3", "1234.5678");
+        host->click("rbtnType1");
+        seen << host->text("ComboBox3");
+        host->click("rbtnType2");
+        seen << host->text("ComboBox3");
+        Calculate();
+        ExpectGrids(Jet(PipeEndPressure(0.5, 6, 1234.5678), 6, 100));
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(seen, (QStringList{"0.002", "0.006", "0.006", "", "1234.5678"}));
+}
+
+// Greyed Print and Save take neither a real mouse press nor a key, before
+// any calculation and once the results are stale: no dialog opens, nothing
+// is printed or saved; the keyboard's way round the window passes them by.
+TEST_F(BlowWindow, GreyedPrintAndSaveOpenNoDialogByMouseOrKeyboard) {
+    int printShown = 0, printWhileGreyed = -1;
+    size_t fileDialogsWhileGreyed = 99;
+    host->dialogs["frmPrint2_9"] = [&](QWidget* d) {
+        ++printShown;
+        d->close();
+    };
+    QStringList focused;
+    Run([&] {
+        auto pressEverywhere = [&](const char* button) {
+            QWidget* b = host->widget(button);
+            auto* drawing = b->findChild<QWidget*>("PaintBox");
+            ASSERT_NE(drawing, nullptr);
+            QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->rect().center());
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(b, key);
+            QApplication::processEvents();
+        };
+        for (const char* b : {"skbtnPrint", "skbtnSave"})
+            pressEverywhere(b);
+        Calculate();
+        host->type("ComboBox1", "0.4");
+        for (const char* b : {"skbtnPrint", "skbtnSave"})
+            pressEverywhere(b);
+        for (int i = 0; i < 40; ++i) {
+            QWidget* f = host->window->focusWidget();
+            if (!f)
+                break;
+            QTest::keyClick(f, Qt::Key_Tab);
+            focused << host->focusName();
+        }
+        printWhileGreyed = printShown;
+        fileDialogsWhileGreyed = host->fileDialogs.size();
+        // The same press on a live button opens its dialog.
+        Calculate();
+        QWidget* print = host->widget("skbtnPrint")->findChild<QWidget*>("PaintBox");
+        QTest::mouseClick(print, Qt::LeftButton, {}, print->rect().center());
+    });
+    EXPECT_EQ(printWhileGreyed, 0);
+    EXPECT_EQ(fileDialogsWhileGreyed, 0u);
+    EXPECT_EQ(printShown, 1);
+    EXPECT_EQ(host->printDialogs, 0);
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_FALSE(focused.contains("skbtnPrint")) << focused.join(',').toStdString();
+    EXPECT_FALSE(focused.contains("skbtnSave")) << focused.join(',').toStdString();
+    // Their neighbours, skin buttons too, are on the way.
+    EXPECT_TRUE(focused.contains("skbtnDispay") && focused.contains("sbtnCalc")) << focused.join(',').toStdString();
 }
 
 TEST_F(BlowWindow, TheDistanceMayBe500DiametersAndNoMore) {
@@ -256,8 +366,8 @@ TEST_F(BlowWindow, TheChartsMarkTheJetDiametersOfTheGrid) {
     ASSERT_EQ(velocityEdge.size(), 3);
     ASSERT_EQ(lowerEdge.size(), 3);
     for (int s = 0; s < 3; ++s) {
-        EXPECT_EQ(os::FloatToStr(2 * pressureEdge[s].y()), grid[s]) << s;
-        EXPECT_EQ(os::FloatToStr(2 * velocityEdge[s].y()), grid[s]) << s;
+        EXPECT_EQ(Text5(2 * pressureEdge[s].y()), grid[s]) << s;
+        EXPECT_EQ(Text5(2 * velocityEdge[s].y()), grid[s]) << s;
         EXPECT_DOUBLE_EQ(lowerEdge[s].y(), -pressureEdge[s].y());
         EXPECT_NEAR(pressureEdge[s].x(), 100.0 * (s + 1) / 3, 1e-5);
     }
@@ -352,7 +462,7 @@ TEST_F(BlowWindow, ReopenedInTheSameRunTheInputsAndColumnUnitsStay) {
     EXPECT_FALSE(printAtOpening);
     ASSERT_EQ(kmh.size(), 3);
     for (int s = 1; s <= 3; ++s)
-        EXPECT_NEAR(kmh[s - 1].toDouble(), Text5(CentreVelocity(0.5, 20.0 * s, 2)).toDouble() * 3.6, 0.51e-5);
+        EXPECT_NEAR(kmh[s - 1].toDouble(), CentreVelocity(0.5, 20.0 * s, 2) * 3.6, 0.51e-5);
 }
 
 TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
@@ -379,7 +489,8 @@ TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* s : {"Characteristics of Air Blow Nozzle", "Title:Nozzle <A> & B", "Nozzle inlet pressure",
-                          "0.072104", "10.18534", "26.556", "203.58", "L/min", "line 1"})
+                          "Centre pressure[MPa(G)]", "0.0721", "10.18534", "26.556", "203.5752", "L/min",
+                          "line 1"})
         EXPECT_TRUE(printed.contains(QLatin1String(s))) << s;
     // A single hole: no pipe length, the distance in its place.
     EXPECT_FALSE(printed.contains("Pipe length"));
@@ -399,6 +510,38 @@ TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
         const QImage chart(out.filePath(QStringLiteral("Report/") + QLatin1String(name)));
         EXPECT_EQ(chart.size(), QSize(400, 294)) << name;
     }
+}
+
+// A column in another unit prints and exports that unit with its values.
+TEST_F(BlowWindow, AColumnInKilopascalPrintsAndExportsItsUnitWithItsValues) {
+    QTemporaryDir out;
+    const QString pdf = out.filePath("report.pdf");
+    host->printFiles.push_back(pdf);
+    host->dialogs["frmPrint2_9"] = [&](QWidget* d) {
+        QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnPrint"), "click");
+        QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnSave"), "click");
+        d->close();
+    };
+    ExportInto(out.path());
+    Run([&] {
+        Calculate();
+        ChooseUnit("sgResult1", 1, 1, "n_1");   // kPa(G)
+        ChooseUnit("sgResult3", 2, 0, "n_4");   // m3/h
+        host->click("skbtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    QStringList expected{"Centre pressure[kPa(G)]", Text5(HoleFlow(2, 0.5) * 60 / 1000)};
+    for (int s = 1; s <= 3; ++s)
+        expected << Text5(CentrePressure(0.5, 100.0 * s / 3, 2) * 1000);
+    const QString printed = vrx::testing::PdfText(pdf);
+    QFile page(out.filePath("Report/blow.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const QString& e : expected) {
+        EXPECT_TRUE(printed.contains(e)) << e.toStdString();
+        EXPECT_TRUE(html.contains(u'>' + e + u'<')) << e.toStdString();
+    }
+    EXPECT_TRUE(html.contains(">m3/h<") || html.contains(">m³/h<")) << html.toStdString();
 }
 
 TEST_F(BlowWindow, AnExportThatCannotBeWrittenSaysSoAndWritesNothing) {

@@ -1,6 +1,6 @@
 // The rules of the air-blow nozzle calculator that need no window: the
-// limit on L/d, the rounding of the engine's output, the number format of
-// the grids and the engine call with its arrays.
+// limit on L/d, the rounding of the engine's output and the engine call
+// with its arrays.
 #include "BlowNozzleRules.h"
 #include "JetCalculation.h"
 #include "JetFormulas.h"
@@ -31,23 +31,6 @@ TEST(BlowRules, OutputIsRoundedToFiveDecimalsHalfToEven) {
                  {12.345675, 12.34568}, {0.123456, 0.12346}, {5e-6, 0}, {342.914, 342.914}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Round5(c.value), c.rounded) << c.value;
-}
-
-TEST(BlowRules, SectionValuesShowFiveSignificantDigits) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {{0.0721040, "0.072104"}, {130.2178, "130.22"}, {203.5752, "203.58"}, {33.33333, "33.333"},
-                 {100, "100"},            {123456.7, "1.2346E05"}, {0.00001234, "1.234E-05"}, {0, "0"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(SectionText(c.value).toStdString(), c.text) << c.value;
-}
-
-TEST(BlowRules, AUnitIsFoundByItsNameAmongItsQuantitysNames) {
-    const QStringList names{"MPa(G)", "kPa(G)", "Pa(G)"};
-    EXPECT_EQ(UnitNumberOfName(names, "kPa(G)"), 1);
-    EXPECT_EQ(UnitNumberOfName(names, " Pa(G) "), 2);
-    EXPECT_EQ(UnitNumberOfName(names, "psi(G)"), -1);
 }
 
 TEST(JetCalculationTest, KeepsTheSectionsUnroundedAndRoundsTheOutput) {

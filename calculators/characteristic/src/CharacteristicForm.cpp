@@ -66,12 +66,14 @@ void TCharacteristicForm::calcItemsLoaded() {
 }
 
 void TCharacteristicForm::calcInputsReset(bool full) {
+    kept_.forget();
     RbNotUsed->setChecked(true);
     RbSymmetry->setChecked(true);
     if (frame::TVrxDataModule* dm = frame::DataModule())
         dm->LoadPicture(QStringLiteral("412001"), Image2, true, false);
     for (ui::TStringGrid* g : StringGrid)
         g->setRowCount(1);
+    parts_.fill(0);
     Notebook1->setActivePage(PageInput);
     ResetCompositionRecords();
     replayRadios();
@@ -83,6 +85,7 @@ void TCharacteristicForm::calcInputsReset(bool full) {
 }
 
 void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    kept_.forget();
     replayRadios();
     ShowDistanceValue();
     UpdateCircuitPictures();
@@ -90,6 +93,7 @@ void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     ReadCompositionKeys(history ? frame::HistorySectionValues(QStringLiteral("History"))
                                 : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()),
                         CurRecordData);
+    takeRestoredCompositions();
     // The fields of a single end piping and of composed pipes are set
     // before anything is checked.
     EdtNumberPipingChange();
@@ -171,15 +175,11 @@ void TCharacteristicForm::EdtNumberPipingChange() {
     int n = 0;
     if (os::TryStrToInt(EdtNumberPiping->text().trimmed(), n))
         UpdateCircuitPictures();
-    // One end piping has no middle pipe: its fields wait, empty, in their items.
+    // One end piping has no middle pipe: its fields are empty, and their
+    // texts wait to come back as they were.
     const bool middle = n != 1;
-    for (const auto& [i, edit] : {std::pair{item::SonicB, EdtSonic[kPipeB]}, std::pair{item::CritB, EdtCrit[kPipeB]}}) {
-        frame::TMyItem* e = TUnitControl::Item(i);
-        double typed = 0;
-        if (e && edit->isEnabled() && os::TryStrToFloat(edit->text(), typed))
-            e->CurValue = typed;
-        units()->SetItemEnabled(i, middle, false);
-    }
+    for (int i : {item::SonicB, item::CritB})
+        kept_.setEnabled(*units(), i, middle);
     BtnSerch[kPipeB]->setEnabled(middle);
     StringGrid[kPipeB]->setEnabled(middle);
     StringGrid[kPipeB]->setColor(middle ? ui::clWhite : ui::clSilver);
@@ -212,11 +212,6 @@ void TCharacteristicForm::SetCompositionGridLayout() {
     }
 }
 
-bool TCharacteristicForm::composed(int pipe) const {
-    const ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
-    return g->rowCount() > 1 && !g->cells(0, 1).isEmpty();
-}
-
 void TCharacteristicForm::setPipeFields(int pipe, bool isComposed) {
     const size_t i = static_cast<size_t>(pipe);
     for (ui::TRichEdit* e : {EdtSonic[i], EdtCrit[i]}) {
@@ -237,17 +232,10 @@ void TCharacteristicForm::UpdateClearButtons() {
         BtnClear[static_cast<size_t>(pipe)]->setEnabled(composed(pipe));
 }
 
-std::vector<CompositionRow> TCharacteristicForm::gridRows(int pipe) const {
-    const ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
-    std::vector<CompositionRow> rows;
-    for (int r = 1; r < g->rowCount(); ++r)
-        rows.push_back({g->cells(1, r), g->cells(2, r)});
-    return rows;
-}
-
 void TCharacteristicForm::showComposition(int pipe) {
     ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
     const std::vector<CompositionRow> rows = RowsOf(record(pipe));
+    parts_[static_cast<size_t>(pipe)] = static_cast<int>(rows.size());
     g->setRowCount(static_cast<int>(rows.size()) + 1);
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
         g->setCells(0, r, QString::number(r));
@@ -256,11 +244,28 @@ void TCharacteristicForm::showComposition(int pipe) {
     }
 }
 
+void TCharacteristicForm::takeRestoredCompositions() {
+    for (int pipe = 0; pipe < kPipes; ++pipe) {
+        const ui::TStringGrid* g = StringGrid[static_cast<size_t>(pipe)];
+        std::vector<CompositionRow> rows;
+        // A grid of composed parts numbers its first row.
+        if (g->rowCount() > 1 && !g->cells(0, 1).isEmpty())
+            for (int r = 1; r < g->rowCount(); ++r)
+                rows.push_back({g->cells(1, r), g->cells(2, r)});
+        TCurParm& rec = CurRecordData[static_cast<size_t>(pipe)];
+        parts_[static_cast<size_t>(pipe)] = TakeRestoredRows(rec, rows);
+        if (rows.empty())
+            StringGrid[static_cast<size_t>(pipe)]->setRowCount(1);
+        else
+            showComposition(pipe);
+    }
+}
+
 void TCharacteristicForm::ComposePipe(int pipe) {
     if (!units() || pipe < 0 || pipe >= kPipes)
         return;
     const size_t i = static_cast<size_t>(pipe);
-    const TCurParm image = HandOverImage(CurRecordData[i], gridRows(pipe), EdtSonic[i]->text(), EdtCrit[i]->text());
+    const TCurParm image = HandOverImage(CurRecordData[i], parts_[i], EdtSonic[i]->text(), EdtCrit[i]->text());
     const QString file = drovin::HandOverFilePath();
     // The file lives between compositions; the main program removes it at exit.
     frame::RegisterRunFile(QStringLiteral("Tmp_R.ini"));
@@ -284,10 +289,7 @@ void TCharacteristicForm::ComposePipe(int pipe) {
         e && e->CurUnit != unitC && !units()->ConvertValue(e->Category, unitC, e->CurUnit, r.ResC, c))
         c = r.ResC;
     units()->SetValue(kSonicItem[pipe], c);
-    if (frame::TMyItem* e = TUnitControl::Item(kCritItem[pipe])) {
-        e->CurValue = r.ResB;
-        EdtCrit[i]->setText(os::FloatToStr(r.ResB));
-    }
+    units()->SetValue(kCritItem[pipe], r.ResB);
     showComposition(pipe);
     setPipeFields(pipe, true);
 }
@@ -296,6 +298,7 @@ void TCharacteristicForm::ClearComposition(int pipe) {
     if (pipe < 0 || pipe >= kPipes)
         return;
     StringGrid[static_cast<size_t>(pipe)]->setRowCount(1);
+    parts_[static_cast<size_t>(pipe)] = 0;
     setPipeFields(pipe, false);
 }
 

@@ -8,6 +8,7 @@
 // result page's shared part in piping_results.
 #include "CalculatorWindow.h"
 #include "CharacteristicRules.h"
+#include "KeptFieldTexts.h"
 #include "PipingPrint.h"
 #include "ResultPage.h"
 
@@ -82,6 +83,12 @@ protected:
 private:
     // CurRecordData_A, _B, _C.
     std::array<TCurParm, kPipes> CurRecordData;
+    // The composed parts each pipe shows (0: its C and b are typed); their
+    // models and lengths are the record's first parts. The grids show this
+    // and are never read back.
+    std::array<int, kPipes> parts_{};
+    // The middle pipe's fields while one end piping disables them.
+    piping::KeptFieldTexts kept_;
     TUpperPipeInRec InRec{};
     TUpperPipeOutRec OutRec{};
     QWidget* focusPark_ = nullptr;
@@ -100,9 +107,10 @@ private:
     void setPipeFields(int pipe, bool composed);
     void ShowDistanceValue();
     void replayRadios();
-    bool composed(int pipe) const;
-    std::vector<CompositionRow> gridRows(int pipe) const;
+    bool composed(int pipe) const { return parts_[static_cast<size_t>(pipe)] > 0; }
     void showComposition(int pipe);
+    // A restored case's composition grids, read once into the records.
+    void takeRestoredCompositions();
 
     // Result page.
     void FillInputSummary();

@@ -57,12 +57,13 @@ void TCharacteristicForm::FillInputSummary() {
 
 void TCharacteristicForm::FillCompositionList() {
     std::vector<QStringList> rows{{captionOf("LblNo"), captionOf("LblModelnumber"), captionOf("LblLength")}};
-    for (const ui::TStringGrid* g : StringGrid) {
-        if (!(g->rowCount() > 1 && !g->cells(0, 1).isEmpty()))
+    for (int pipe = 0; pipe < kPipes; ++pipe) {
+        if (!composed(pipe))
             continue;
         rows.push_back({});  // the separator row that names the pipe's parts
-        for (int r = 1; r < g->rowCount(); ++r)
-            rows.push_back({g->cells(0, r), g->cells(1, r), g->cells(2, r)});
+        int n = 0;
+        for (const CompositionRow& part : RowsOf(record(pipe)))
+            rows.push_back({QString::number(++n), part.model, part.length});
     }
     Widths(StringGridList, {30, 120, StringGridList->viewport()->width() - 150});
     Fill(StringGridList, rows);

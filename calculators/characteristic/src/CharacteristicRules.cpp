@@ -31,10 +31,9 @@ TCurParm ResetRecord() {
     return r;
 }
 
-TCurParm HandOverImage(const TCurParm& pipe, const std::vector<CompositionRow>& rows, const QString& cText,
-                       const QString& bText) {
+TCurParm HandOverImage(const TCurParm& pipe, int parts, const QString& cText, const QString& bText) {
     TCurParm r = ResetRecord();
-    r.RowCount = static_cast<int32_t>(std::min<size_t>(rows.size(), kMaxParts));
+    r.RowCount = std::clamp(parts, 0, kMaxParts);
     r.IsDef = r.RowCount == 0;
     double v = 0;
     if (os::TryStrToFloat(cText.trimmed(), v)) {
@@ -49,9 +48,8 @@ TCurParm HandOverImage(const TCurParm& pipe, const std::vector<CompositionRow>& 
         r.C[i] = pipe.C[i];
         r.S[i] = pipe.S[i];
         r.B[i] = pipe.B[i];
-        r.Model[i] = rows[i].model;
-        double length = 0;
-        r.Length[i] = os::TryStrToFloat(rows[i].length.trimmed(), length) ? length : 0;
+        r.Model[i] = pipe.Model[i];
+        r.Length[i] = pipe.Length[i];
     }
     return r;
 }
@@ -78,6 +76,18 @@ std::vector<CompositionRow> RowsOf(const TCurParm& record) {
     for (size_t i = 0; i < static_cast<size_t>(std::clamp(record.RowCount, 0, kMaxParts)); ++i)
         rows.push_back({record.Model[i], record.Length[i] == 0 ? QString() : os::FloatToStr(record.Length[i])});
     return rows;
+}
+
+int TakeRestoredRows(TCurParm& pipe, const std::vector<CompositionRow>& rows) {
+    const int parts = static_cast<int>(std::min<size_t>(rows.size(), kMaxParts));
+    for (size_t i = 0; i < static_cast<size_t>(parts); ++i) {
+        pipe.Model[i] = rows[i].model;
+        double length = 0;
+        pipe.Length[i] = os::TryStrToFloat(rows[i].length.trimmed(), length) ? length : 0;
+    }
+    pipe.RowCount = parts;
+    pipe.IsDef = parts == 0;
+    return parts;
 }
 
 QStringList CompositionKeyLines(const std::array<TCurParm, kPipes>& pipes) {

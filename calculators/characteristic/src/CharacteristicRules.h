@@ -46,17 +46,20 @@ struct CompositionRow {
     QString model, length;
 };
 
-// What the window hands to the composition window for a pipe: its record's
-// per-part flags and values, the grid's rows (at most ten) with their
-// models and lengths, and the conductance and ratio typed in its edits
-// (each only when it is a number; S is 5 x C).
-TCurParm HandOverImage(const TCurParm& pipe, const std::vector<CompositionRow>& rows, const QString& cText,
-                       const QString& bText);
+// What the window hands to the composition window for a pipe: the first
+// `parts` parts of its record (at most ten: flags, values, models and
+// lengths) and the conductance and ratio typed in its edits (each only
+// when it is a number; S is 5 x C).
+TCurParm HandOverImage(const TCurParm& pipe, int parts, const QString& cText, const QString& bText);
 // The pipe's record after a confirmed composition: the composed values and
 // the parts in use taken from it; the parts beyond keep what they held.
 void TakeComposition(TCurParm& pipe, const TCurParm& confirmed);
 // The grid's rows of a composition: one per part in use (length empty when 0).
 std::vector<CompositionRow> RowsOf(const TCurParm& record);
+// A restored case's composition grid (its rows below the header), read
+// once into the pipe's record: the parts' models and lengths (a length
+// that is no number is 0) and their number, at most ten, which it returns.
+int TakeRestoredRows(TCurParm& pipe, const std::vector<CompositionRow>& rows);
 
 // The keys of the three compositions in "FormInfo.ini" and history files,
 // rows 1 to 10, in each row pipe A, then B, then C:

@@ -80,6 +80,25 @@ protected:
         auto* line = view ? qobject_cast<QLineSeries*>(view->chart()->series().value(series)) : nullptr;
         return line ? line->points() : QList<QPointF>();
     }
+    // The pressures of the result page against the engine's (Min. empty
+    // with one end piping; P5 with five places).
+    void ExpectResults(const TUpperPipeOutRec& e, bool branches) {
+        const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
+        const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
+        auto text = [](int row, double v) {
+            return row == 5 ? QString::number(v, 'f', 5) : Plain(v, 3);
+        };
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(Cell("StringGridResult", 2, r), text(r, max[r - 1])) << "P" << r;
+            EXPECT_EQ(Cell("StringGridResult", 1, r), r >= 3 && branches ? text(r, min[r - 1]) : QString())
+                << "P" << r << " min";
+            EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
+        }
+        EXPECT_EQ(Cell("StringGridResult2", 1, 0), Plain(e.PressLoss, 3));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 1), Plain(e.ConductanceRatio, 2));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 2), Plain(e.Consumption, 1));
+        EXPECT_EQ(Cell("StringGridResult2", 2, 1), "");
+    }
     // A press on a unit cell of a result grid, then the unit of the menu.
     void ChooseResultUnit(const char* grid, int col, int row, const char* unit) {
         EXPECT_TRUE(host->chooseCellUnit(grid, col, row, unit)) << grid << " " << col << "," << row << " " << unit;

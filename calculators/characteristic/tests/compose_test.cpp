@@ -99,9 +99,10 @@ TEST_F(Compose, ThePartsGoBothWaysThroughTheHandOverFileAndTheCompositionIsCalcu
     EXPECT_EQ(first.file["ResB"], "0.45");
     EXPECT_TRUE(first.modelColumns);  // Drovin2's window
     EXPECT_EQ(first.parts, 2);        // its two default parts
-    // Taken back: the composed C and b in the fields, which are locked.
+    // Taken back: the composed C and b in the fields (shown by the digits
+    // rule, the calculation above used them exactly), which are locked.
     EXPECT_NEAR(Number(sonic), Number(first.c), 0.0005);
-    EXPECT_EQ(crit, first.b);
+    EXPECT_NEAR(Number(crit), Number(first.b), 0.00005);
     EXPECT_FALSE(editsEnabled);
     EXPECT_TRUE(clearEnabled);
     EXPECT_EQ(grid, (QStringList{"No.|Model number|Length(m)", "1||", "2||", "3||"}));

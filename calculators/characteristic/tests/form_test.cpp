@@ -9,28 +9,7 @@
 namespace vrx::charact::testing {
 namespace {
 
-class Window : public FormHost {
-protected:
-    // The pressures of the result page against the engine's (Min. empty
-    // with one end piping; P5 with five places).
-    void ExpectResults(const TUpperPipeOutRec& e, bool branches) {
-        const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
-        const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
-        auto text = [](int row, double v) {
-            return row == 5 ? QString::number(v, 'f', 5) : Plain(v, 3);
-        };
-        for (int r = 1; r <= 5; ++r) {
-            EXPECT_EQ(Cell("StringGridResult", 2, r), text(r, max[r - 1])) << "P" << r;
-            EXPECT_EQ(Cell("StringGridResult", 1, r), r >= 3 && branches ? text(r, min[r - 1]) : QString())
-                << "P" << r << " min";
-            EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
-        }
-        EXPECT_EQ(Cell("StringGridResult2", 1, 0), Plain(e.PressLoss, 3));
-        EXPECT_EQ(Cell("StringGridResult2", 1, 1), Plain(e.ConductanceRatio, 2));
-        EXPECT_EQ(Cell("StringGridResult2", 1, 2), Plain(e.Consumption, 1));
-        EXPECT_EQ(Cell("StringGridResult2", 2, 1), "");
-    }
-};
+using Window = FormHost;
 
 TEST_F(Window, TypedConductancesGiveTheEnginesPressuresOnTheResultPage) {
     QString page, focus, supplyRow;
@@ -52,6 +31,8 @@ TEST_F(Window, TypedConductancesGiveTheEnginesPressuresOnTheResultPage) {
         ExpectResults(Engine(in, out), true);
         max = ChartLine(1);
         min = ChartLine(0);
+        // The chart's marks are pressures in MPa(G), whatever the rows show.
+        EXPECT_EQ(host->find<QChartView>("Chart1")->chart()->axes(Qt::Vertical).value(0)->titleText(), "MPa(G)");
         // The summaries of the inputs.
         EXPECT_EQ(Cell("StringGridInput1", 0, 9), "0.5 MPa(G)");
         EXPECT_EQ(Cell("StringGridInput2", 1, 1), "8");
@@ -160,6 +141,28 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         EXPECT_NEAR(Number(Cell("StringGridResult", 2, 5)), one.RES_WORKP_MAX * 1000, 0.05);
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// Pipe B's fields, emptied while one end piping needs no middle pipe, come
+// back as typed (more places than their items show) and are what is used.
+TEST_F(Window, PipeBsFieldsComeBackAsTypedAndAreUsed) {
+    QStringList seen;
+    Run([&] {
+        host->type("EdtSonic_B", "5.123456");
+        host->type("EdtCrit_B", "0.345678");
+        host->type("EdtNumberPiping", "1");
+        seen << host->text("EdtSonic_B") << host->text("EdtCrit_B");
+        host->type("EdtNumberPiping", "3");
+        seen << host->text("EdtSonic_B") << host->text("EdtCrit_B");
+        host->click("BtnCalculation");
+        TUpperPipeInRec in = DefaultIn();
+        in.RES_EDAKANPIPE_C = 5.123456;
+        TUpperPipeOutRec out = DefaultOut();
+        out.MidB = 0.345678;
+        ExpectResults(Engine(in, out), true);
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(seen, (QStringList{"", "", "5.123456", "0.345678"}));
 }
 
 TEST_F(Window, AnInputOutsideItsLimitsIsReportedAndNothingIsCalculated) {

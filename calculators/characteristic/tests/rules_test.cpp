@@ -12,12 +12,12 @@
 namespace vrx::charact {
 namespace {
 
-TEST(HandOver, TheImageCarriesTheGridsRowsTheRecordsValuesAndTheTypedFields) {
+TEST(HandOver, TheImageCarriesThePartsShownAndTheTypedFields) {
     TCurParm pipe = ResetRecord();
+    TakeRestoredRows(pipe, {{"SV5-01", ""}, {"FS-06", "2.5"}, {"T0604", "x"}});
     pipe.CDisp[1] = false, pipe.SDisp[1] = true, pipe.S[1] = 10, pipe.C[1] = 2, pipe.B[1] = 0.5;
-    pipe.C[3] = 7;  // beyond the rows shown: not handed over
-    const TCurParm r =
-        HandOverImage(pipe, {{"SV5-01", ""}, {"FS-06", "2.5"}, {"T0604", "x"}}, QStringLiteral(" 0.75 "), "0.25");
+    pipe.C[3] = 7;  // beyond the parts shown: not handed over
+    const TCurParm r = HandOverImage(pipe, 3, QStringLiteral(" 0.75 "), "0.25");
     EXPECT_FALSE(r.IsDef);
     EXPECT_EQ(r.RowCount, 3);
     EXPECT_EQ(std::make_tuple(r.ResC, r.ResS, r.ResB), std::make_tuple(0.75, 3.75, 0.25));
@@ -29,14 +29,26 @@ TEST(HandOver, TheImageCarriesTheGridsRowsTheRecordsValuesAndTheTypedFields) {
     for (size_t i = 0; i < kMaxParts; ++i)
         EXPECT_TRUE(r.IsNew[i]);
 
-    // No rows: the composition starts from its two default rows; texts
-    // that are no numbers hand over 0.
-    const TCurParm none = HandOverImage(pipe, {}, "", "b");
+    // No parts shown (cleared): the composition starts from its two default
+    // rows; texts that are no numbers hand over 0.
+    const TCurParm none = HandOverImage(pipe, 0, "", "b");
     EXPECT_TRUE(none.IsDef);
     EXPECT_EQ(none.RowCount, 0);
     EXPECT_EQ(std::make_tuple(none.ResC, none.ResS, none.ResB), std::make_tuple(0.0, 0.0, 0.0));
-    // More rows than parts: ten go over.
-    EXPECT_EQ(HandOverImage(pipe, std::vector<CompositionRow>(12), "", "").RowCount, kMaxParts);
+    // More than ten: ten go over.
+    EXPECT_EQ(HandOverImage(pipe, 12, "", "").RowCount, kMaxParts);
+}
+
+TEST(HandOver, ARestoredGridIsReadIntoTheRecordOnce) {
+    TCurParm pipe = ResetRecord();
+    EXPECT_EQ(TakeRestoredRows(pipe, {{"SV5-01", " 1.25 "}, {"FS-06", ""}}), 2);
+    EXPECT_FALSE(pipe.IsDef);
+    EXPECT_EQ(pipe.RowCount, 2);
+    EXPECT_EQ(std::make_tuple(pipe.Model[1], pipe.Length[0], pipe.Length[1]),
+              std::make_tuple(QString("FS-06"), 1.25, 0.0));
+    EXPECT_EQ(TakeRestoredRows(pipe, std::vector<CompositionRow>(12)), kMaxParts);
+    EXPECT_EQ(TakeRestoredRows(pipe, {}), 0);
+    EXPECT_TRUE(pipe.IsDef);
 }
 
 TEST(HandOver, AConfirmedCompositionReplacesThePartsInUseOnly) {

@@ -256,6 +256,11 @@ void TfrmNewUnitConversion::sbtnOkClick() {
     switch (c.outcome) {
     case Conversion::Outcome::NotANumber:
         return;
+    case Conversion::Outcome::ForeignSeparator:
+        // The text stays as typed, to be put right.
+        showError(QStringLiteral("R_ERR00_4"));
+        edtInputValue->setFocus();
+        return;
     case Conversion::Outcome::NoConversion:
         // Without a database the failure to open it has been reported.
         if (dm_->ADOC.connected())

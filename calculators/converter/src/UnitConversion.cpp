@@ -32,11 +32,20 @@ int EngineUnitCount(int tag) { return IsCategoryTag(tag) ? kEngineUnits[tag - kF
 
 bool InputKeyAllowed(QChar key) {
     const char16_t k = key.unicode();
-    return k == 8 || k == u'-' || k == u'.' || key == os::DecimalSeparator() || (k >= u'0' && k <= u'9') ||
-           k == u'E' || k == u'e';
+    return k == 8 || k == u'-' || k == u'.' || k == u',' || key == os::DecimalSeparator() ||
+           (k >= u'0' && k <= u'9') || k == u'E' || k == u'e';
+}
+
+bool HasForeignSeparator(const QString& text) {
+    const QChar sep = os::DecimalSeparator();
+    if (sep != u',' && text.contains(u','))
+        return true;
+    return sep != u'.' && text.contains(u'.') && text.contains(sep);
 }
 
 bool ParseInputValue(const QString& text, double& value) {
+    if (HasForeignSeparator(text))
+        return false;
     QString t = text;
     t.replace(u'.', os::DecimalSeparator());
     return os::TryStrToFloat(t, value);
@@ -66,6 +75,10 @@ QStringList UnitNamesOfCategory(db::Query& query, int tag) {
 
 Conversion Convert(int tag, const QString& text, int unitNo, int unitCount) {
     Conversion c;
+    if (HasForeignSeparator(text)) {
+        c.outcome = Conversion::Outcome::ForeignSeparator;
+        return c;
+    }
     double value = 0;
     if (!ParseInputValue(text, value))
         return c;

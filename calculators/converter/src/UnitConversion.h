@@ -24,11 +24,17 @@ bool IsCategoryTag(int tag);
 // a tag that is no quantity.
 int EngineUnitCount(int tag);
 
-// Characters the input lets through: Backspace, '-', '.', the current
-// decimal separator, the digits and the exponent letter.
+// Characters the input lets through: Backspace, '-', '.', ',', the current
+// decimal separator, the digits and the exponent letter. A separator is
+// never dropped: "1,5" must not become 15.
 bool InputKeyAllowed(QChar key);
+// A separator the number cannot be read with: a ',' that is not the
+// current decimal separator (digit grouping, or another language's
+// separator), or '.' and the current separator together.
+bool HasForeignSeparator(const QString& text);
 // The typed number: the current decimal separator and '.' alike, an
-// optional exponent ("1e3"); "", "E" and "-" are no number.
+// optional exponent ("1e3"); "", "E" and "-" are no number, nor is a text
+// with a foreign separator.
 bool ParseInputValue(const QString& text, double& value);
 // A converted value as its cell shows it: six significant digits, "E+" in
 // the exponent of values above 1, right-aligned in 34 characters.
@@ -42,6 +48,7 @@ QStringList UnitNamesOfCategory(db::Query& query, int tag);
 struct Conversion {
     enum class Outcome {
         NotANumber,    // the text is no number: nothing to show
+        ForeignSeparator,  // a separator the number cannot be read with
         NoConversion,  // no unit of the quantity to convert from
         OutOfRange,    // below the unit's minimum or above its maximum
         Converted,

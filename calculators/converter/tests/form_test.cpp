@@ -2,6 +2,7 @@
 // export on the shared calculator host.
 #include "UnitConversion.h"
 #include "db/Database.h"
+#include "os/NumberText.h"
 #include "testing/CalcHostTest.h"
 #include "tolvex/unit_convert.h"
 
@@ -206,6 +207,45 @@ TEST_F(ConverterWindow, KeysConvertChangeTheUnitAndClear) {
     });
     EXPECT_EQ(seen, (QStringList{"1e3", "1000", "1E+6", "2", "1000", "1", "", "", "0", "", "", "1", "4"}));
     EXPECT_TRUE(host->boxes.empty());
+}
+
+// A comma that is not the decimal separator is never dropped ("1,5" is no
+// 15): typed or pasted, it is refused with the input message and stays to
+// be put right; the point converts.
+TEST_F(ConverterWindow, ACommaThatIsNoDecimalSeparatorIsRefusedTypedOrPasted) {
+    if (os::DecimalSeparator() == u',')
+        GTEST_SKIP() << "the comma is this environment's decimal separator";
+    struct Seen {
+        QString input, focus, value;
+        size_t boxes;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    double kPa = 0;
+    Run([&] {
+        for (bool paste : {false, true})
+            for (const char* text : {"1,5", "1,000", "2,5e1"}) {
+                if (paste)
+                    host->paste("edtInputValue", text);
+                else
+                    host->type("edtInputValue", text);
+                Key(Qt::Key_Return);
+                seen.push_back({host->text("edtInputValue"), host->focusName(), Cell(1, 1), host->boxes.size()});
+            }
+        ConvertValue(0, "1.5");
+        kPa = Number(Cell(1, 2));
+    });
+    ASSERT_EQ(seen.size(), 6u);
+    const char* texts[] = {"1,5", "1,000", "2,5e1"};
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], (Seen{texts[i % 3], "edtInputValue", "", i + 1})) << i;
+    ASSERT_EQ(host->boxes.size(), 6u);
+    for (const auto& box : host->boxes) {
+        EXPECT_EQ(box.title, Message("R_ERR00_1"));
+        EXPECT_EQ(box.text, Message("R_ERR00_4"));
+    }
+    EXPECT_FALSE(Message("R_ERR00_4").isEmpty());
+    EXPECT_DOUBLE_EQ(kPa, 1500);
 }
 
 TEST_F(ConverterWindow, AQuantityWithoutUnitsLeavesTheConverterIdleWithAMessage) {

@@ -21,7 +21,7 @@ TEST(ConverterInput, TheKeyFilterAndTheNumberCheckAgreeForEitherSeparator) {
         for (QChar k : QStringLiteral("0123456789-.eE"))
             EXPECT_TRUE(InputKeyAllowed(k)) << k.toLatin1();
         EXPECT_TRUE(InputKeyAllowed(QChar(8)));  // Backspace
-        EXPECT_EQ(InputKeyAllowed(u','), separator == u',');
+        EXPECT_TRUE(InputKeyAllowed(u','));  // never dropped: "1,5" is no 15
         for (QChar k : QStringLiteral("a+ /x"))
             EXPECT_FALSE(InputKeyAllowed(k)) << k.toLatin1();
 
@@ -35,6 +35,38 @@ TEST(ConverterInput, TheKeyFilterAndTheNumberCheckAgreeForEitherSeparator) {
         EXPECT_DOUBLE_EQ(v, -0.025);
         for (const char* no : {"", "E", "e", "-", ".", "1e", "1.2.3", "--1"})
             EXPECT_FALSE(ParseInputValue(no, v)) << no;
+    }
+}
+
+// A comma is the decimal separator only where it is the current one; '.'
+// is taken everywhere, but not beside a comma separator (digit grouping).
+TEST(ConverterInput, AForeignSeparatorIsFoundNeverDropped) {
+    const struct {
+        const char* text;
+        bool foreignWithPoint, foreignWithComma;
+    } cases[] = {{"1.5", false, false},     {"1,5", true, false},       {"1,000", true, false},
+                 {"1,000.5", true, true},   {"1.000,5", true, true},    {"2.5E-2", false, false},
+                 {"2,5E-2", true, false},   {",", true, false},         {"15", false, false}};
+    for (QChar separator : {QChar(u'.'), QChar(u',')}) {
+        SeparatorScope scope(separator);
+        for (const auto& c : cases) {
+            const bool foreign = separator == u'.' ? c.foreignWithPoint : c.foreignWithComma;
+            EXPECT_EQ(HasForeignSeparator(c.text), foreign) << c.text << " with " << separator.toLatin1();
+            double v = 0;
+            if (foreign)
+                EXPECT_FALSE(ParseInputValue(c.text, v)) << c.text;
+            const Conversion conv = Convert(1000, c.text, 0, 16);
+            EXPECT_EQ(conv.outcome == Conversion::Outcome::ForeignSeparator, foreign) << c.text;
+        }
+        // Either way 1.5 is one and a half, never fifteen.
+        const Conversion point = Convert(1000, "1.5", 0, 16);
+        ASSERT_EQ(point.outcome, Conversion::Outcome::Converted);
+        EXPECT_DOUBLE_EQ(*point.values[0], 1.5);
+        const Conversion comma = Convert(1000, "1,5", 0, 16);
+        if (separator == u',') {
+            ASSERT_EQ(comma.outcome, Conversion::Outcome::Converted);
+            EXPECT_DOUBLE_EQ(*comma.values[0], 1.5);
+        }
     }
 }
 

@@ -20,9 +20,6 @@ namespace {
 
 using frame::TUnitControl;
 
-// The pairs of radio buttons and the items of the edits they switch.
-constexpr int kSwitchedItems[] = {item::NozzlePress, item::WorkPress, item::CondRatio, item::PressDrop};
-
 }  // namespace
 
 TSelectionAirPipForm::~TSelectionAirPipForm() {
@@ -57,13 +54,13 @@ void TSelectionAirPipForm::calcItemsLoaded() {
 }
 
 void TSelectionAirPipForm::calcInputsReset(bool full) {
+    kept_.forget();
     RbUsed->setChecked(true);
     RbMainPiping->setChecked(true);
     RbImping->setChecked(true);
     RbCond->setChecked(true);
     RbAsymmertry->setChecked(true);
     applyRadioPairs();
-    restoreEditValues();
     Notebook1->setActivePage(PageInput);
     if (!full)
         EdtNumberPipingChange();
@@ -75,6 +72,7 @@ void TSelectionAirPipForm::calcInputsRestored(frame::RestoredFrom from, const QB
         ReadHistoryResults(frame::HistorySectionValues(QStringLiteral("History")), CalcParm2, openingHistory_);
         Results->drawChart(piping::FromEngine(CalcParm2));
     }
+    kept_.forget();
     replayRadios();
     if (from == frame::RestoredFrom::FormInfo)
         return;
@@ -121,39 +119,20 @@ Circuit TSelectionAirPipForm::circuit() const {
     return c;
 }
 
-void TSelectionAirPipForm::keepEditValues() {
-    for (int i : kSwitchedItems) {
-        frame::TMyItem* e = TUnitControl::Item(i);
-        double typed = 0;
-        if (e && e->Input && e->Input->isEnabled() && os::TryStrToFloat(qobject_cast<ui::TRichEdit*>(e->Input)->text(), typed))
-            e->CurValue = typed;
-    }
-}
-
-void TSelectionAirPipForm::restoreEditValues() {
-    for (int i : kSwitchedItems)
-        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input && e->Input->isEnabled())
-            qobject_cast<ui::TRichEdit*>(e->Input)->setText(os::FloatToStr(e->CurValue));
-}
-
 void TSelectionAirPipForm::applyRadioPairs() {
     if (!units())
         return;
     // The chosen edit of each pair and its unit label are enabled, the other
-    // disabled and empty; its value waits in its item.
+    // disabled and empty; its text waits to come back as it was.
     const std::pair<int, bool> states[] = {{item::NozzlePress, RbNozzle->checked()},
                                            {item::WorkPress, RbImping->checked()},
                                            {item::CondRatio, RbCond->checked()},
                                            {item::PressDrop, RbPressure->checked()}};
     for (const auto& [i, on] : states)
-        units()->SetItemEnabled(i, on, false);
+        kept_.setEnabled(*units(), i, on);
 }
 
-void TSelectionAirPipForm::RadioPairClick() {
-    keepEditValues();
-    applyRadioPairs();
-    restoreEditValues();
-}
+void TSelectionAirPipForm::RadioPairClick() { applyRadioPairs(); }
 
 void TSelectionAirPipForm::CircuitRadioClick() { UpdateCircuitPictures(); }
 
@@ -168,12 +147,8 @@ void TSelectionAirPipForm::EdtNumberPipingChange() {
     int n = 0;
     if (os::TryStrToInt(EdtNumberPiping->text().trimmed(), n))
         UpdateCircuitPictures();
-    // One end pipe has no middle pipe: its length waits in its item.
-    frame::TMyItem* b = TUnitControl::Item(item::LengthB);
-    double typed = 0;
-    if (b && EdtB->isEnabled() && os::TryStrToFloat(EdtB->text(), typed))
-        b->CurValue = typed;
-    units()->SetItemEnabled(item::LengthB, n != 1, false);
+    // One end pipe has no middle pipe: its length waits as it was.
+    kept_.setEnabled(*units(), item::LengthB, n != 1);
 }
 
 void TSelectionAirPipForm::UpdateCircuitPictures() {

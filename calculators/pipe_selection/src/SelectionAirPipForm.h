@@ -8,6 +8,7 @@
 #include "CalculatorWindow.h"
 #include "Catalogue.h"
 #include "DbList.h"
+#include "KeptFieldTexts.h"
 #include "PipingPrint.h"
 #include "PipeRules.h"
 #include "ResultPage.h"
@@ -94,6 +95,9 @@ private:
     std::unique_ptr<Catalogue> catalogue_;
     Rows usableTubes_;  // of the current calculation
     QString currentModelName_, currentSeriesName_;
+    // The switched fields' texts while a radio pair or one end pipe
+    // disables them.
+    piping::KeptFieldTexts kept_;
     QWidget* focusPark_ = nullptr;
     bool openingHistory_ = false;
 
@@ -104,8 +108,6 @@ private:
     // Input page.
     Circuit circuit() const;
     int endCount() const;
-    void keepEditValues();
-    void restoreEditValues();
     void applyRadioPairs();
     void UpdateCircuitPictures();
     void CopyCircuitPictures();

@@ -15,7 +15,7 @@ piping::ReportLayout Layout() {
     return {{1, {{2, 3}, {4, 5}, {6, 7}, {8, 9, 77}, {10, 11, 76}, {12, 13, 81}}},
             {14, {{15, 16, 82}, {17, 18, 83}, {19, 20, 84}}},
             {21, {{23, 24, 85}, {25, 26, 86}, {27, 28, 87}}},
-            {29, {{30, 31}}},
+            {29, {{30, 31, 78}}},
             {32, {{33, 34}, {35, 36}, {37, 38}, {39, 40}, {41, 42}}}};
 }
 
@@ -55,7 +55,7 @@ piping::PipingReportContent TSelectionAirPipForm::reportContent() const {
     if (RbCond->checked())
         set({{30, RbCond->caption()}, {31, captionOf("LblBiLi") + EdtCond->text()}});
     else
-        set({{30, RbPressure->caption()}, {31, EdtPressure->text()}});
+        set({{30, RbPressure->caption()}, {31, EdtPressure->text()}, {78, BtnPressure->caption()}});
     for (int r = 0; r < 10; ++r)
         c.labels[static_cast<size_t>(33 + r)] =
             r < StringGridInput3->rowCount() ? StringGridInput3->cells(0, r) : QString();

@@ -4,6 +4,9 @@
 #include "testing/CalcHostTest.h"
 
 #include <QTableWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <tolvex/upper_pipe.h>
 
 extern "C" void ShowSelectionAirPipForm(uintptr_t host) noexcept;
 
@@ -41,6 +44,29 @@ protected:
         return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
     }
     QString Title() { return host->widget("PlTitle")->property("caption").toString(); }
+    QStringList Models() { return Rows("DbModel"); }
+    QString ChosenModel() { return Models().value(CurrentRow("DbModel")); }
+    double Number(const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? v : std::nan("");
+    }
+    // The pressures of the result grid (Min. as NaN when empty).
+    void ExpectPressures(const TUpperPipeOutRec& e, bool branches) {
+        const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
+        const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_NEAR(Number(Cell("StringGridResult", 2, r)), max[r - 1], 0.0005) << "P" << r;
+            if (r >= 3 && branches)
+                EXPECT_NEAR(Number(Cell("StringGridResult", 1, r)), min[r - 1], 0.0005) << "P" << r << " min";
+            else
+                EXPECT_EQ(Cell("StringGridResult", 1, r), "") << "P" << r;
+            EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
+        }
+        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 0)), e.PressLoss, 0.0005);
+        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 1)), e.ConductanceRatio, 0.005);
+        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 2)), e.Consumption, 0.05);
+    }
     void Check(const char* radio) { host->click(radio); }
 };
 

@@ -1,6 +1,7 @@
 // The pipe selection window as a user works it, entered through the
 // library's export: circuits walked through the wizard to their results,
 // compared with the engine for the same chosen parts.
+#include "CircuitEngine.h"
 #include "FormHost.h"
 
 #include "HistoryFiles.h"
@@ -18,92 +19,11 @@
 namespace vrx::pipesel::testing {
 namespace {
 
-// The catalogue's data of the parts these tests choose.
-struct ValveData {
-    double c, b;
-};
-const std::map<QString, ValveData> kValves = {
-    {"PV24-20", {26, 0.30}}, {"PV25-25", {39, 0.30}}, {"AV23-25", {38, 0.5}},  // AV: S 190 / 5, b 0.5
-    {"PV22-10", {8.6, 0.33}}, {"PV23-15", {14.5, 0.32}}, {"SV23-15", {12.2, 0.33}}, {"SV22-10", {7.4, 0.34}},
-};
-struct TubeData {
-    double d, k1;
-};
-const std::map<QString, TubeData> kTubes = {
-    {"GP-8A", {9.2, 0.016}},  {"GP-10A", {12.7, 0.016}}, {"GP-15A", {16.1, 0.016}}, {"SP-20A", {23.0, 0.013}},
-    {"TN1612", {12.0, 0.011}}, {"TN1209", {9.0, 0.011}},  {"TN1075", {7.5, 0.011}},  {"TN0806", {6.0, 0.011}},
-    {"SP-15A", {17.5, 0.013}}, {"SP-10A", {14.0, 0.013}},
-};
-
-// The default inputs of the window, as the engine takes them.
-TUpperPipeInRec DefaultCircuit(int n, bool regulator) {
-    TUpperPipeInRec in{};
-    in.PressKind = 1;
-    in.WorkPress = 0.1;
-    in.Distance = 20;
-    in.NozzleDia = 2;
-    in.PressKind2 = 1;
-    in.RequiredKind = 0;
-    in.CondRatio = 4;
-    in.NozzleB = in.UpperB = 0.5;
-    in.Temp = 20;
-    in.UseRegulator = regulator ? 1 : 0;
-    in.ValveOnMain = 1;
-    in.Symmetric = 0;
-    in.EndCount = n;
-    in.NozzlesPerEnd = 2;
-    in.SupplyPress = 0.5;
-    in.LengthA = 5;
-    in.LengthB = 0.5;
-    in.LengthC = 1;
-    return in;
-}
-
-// The engine's pressures for the chosen parts.
-TUpperPipeOutRec Engine(TUpperPipeInRec in, const QString& valve, const QString& mainPipe, const QString& middle,
-                        const QString& end) {
-    TUpperPipeOutRec out{};
-    EXPECT_EQ(GET_UPPERPIPESENTEI_1(&in, &out), 0);
-    out.ValveC = kValves.at(valve).c;
-    out.ValveB = kValves.at(valve).b;
-    out.MainDia = kTubes.at(mainPipe).d, out.MainK1 = kTubes.at(mainPipe).k1;
-    if (in.EndCount >= 2)
-        out.MidDia = kTubes.at(middle).d, out.MidK1 = kTubes.at(middle).k1;
-    out.EndDia = kTubes.at(end).d, out.EndK1 = kTubes.at(end).k1;
-    out.MainB = out.MidB = out.EndB = 0.5;
-    EXPECT_EQ(GET_UPPERPIPESENTEI_2(&in, &out), 0);
-    EXPECT_EQ(GET_UPPERPIPESENTEI_3(nullptr, &out), 0);
-    return out;
-}
-
 class PipeWindow : public FormHost {
 protected:
-    double Number(const QString& text) {
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        return ok ? v : std::nan("");
-    }
-    // The pressures of the result grid (Min. as NaN when empty).
-    void ExpectPressures(const TUpperPipeOutRec& e, bool branches) {
-        const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
-        const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
-        for (int r = 1; r <= 5; ++r) {
-            EXPECT_NEAR(Number(Cell("StringGridResult", 2, r)), max[r - 1], 0.0005) << "P" << r;
-            if (r >= 3 && branches)
-                EXPECT_NEAR(Number(Cell("StringGridResult", 1, r)), min[r - 1], 0.0005) << "P" << r << " min";
-            else
-                EXPECT_EQ(Cell("StringGridResult", 1, r), "") << "P" << r;
-            EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
-        }
-        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 0)), e.PressLoss, 0.0005);
-        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 1)), e.ConductanceRatio, 0.005);
-        EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 2)), e.Consumption, 0.05);
-    }
     QString StepTitle() { return host->widget("PlTitle")->accessibleName(); }
     QColor PanelColour(const char* name) { return host->widget(name)->palette().color(QPalette::Window); }
-    QStringList Models() { return Rows("DbModel"); }
     QStringList Series() { return Rows("DbSeries"); }
-    QString ChosenModel() { return Models().value(CurrentRow("DbModel")); }
     // The series row whose name starts with `prefix`.
     void PickSeries(const QString& prefix) {
         const QStringList s = Series();
@@ -386,6 +306,36 @@ TEST_F(PipeWindow, RadioPairsKeepTheValueTypedBeforeAndResetRestoresTheDefaults)
                                  "0.5"}));
 }
 
+// A field that a switch disables comes back as it was, typed (more places
+// than its item shows) or written by the program (a converted value by
+// the digits rule), never rewritten.
+TEST_F(PipeWindow, SwitchedFieldsComeBackAsTheyWere) {
+    QStringList seen;
+    Run([&] {
+        host->type("EdtB", "0.123456");
+        host->type("EdtNumberPiping", "1");
+        host->type("EdtNumberPiping", "3");
+        seen << host->text("EdtB");
+        host->click("RbNozzle");
+        host->chooseUnit("BtnNozzle", "n_6");  // psi
+        seen << host->text("EdtNozzle");
+        host->click("RbImping");
+        host->click("RbPressure");
+        host->click("RbNozzle");
+        seen << host->text("EdtNozzle");
+        host->type("EdtPressure", "0.0123456");
+        host->click("RbCond");
+        host->click("RbPressure");
+        seen << host->text("EdtPressure");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], "0.123456");
+    EXPECT_NEAR(seen[1].toDouble(), 0.3 * 145.0378, 0.001);  // 0.3 MPa in psi
+    EXPECT_EQ(seen[2], seen[1]);
+    EXPECT_EQ(seen[3], "0.0123456");
+}
+
 // The chart of a case whose branches differ much: the Min. line leaves the
 // Max. line after P2.
 TEST_F(PipeWindow, ThePressureChartRendersBothLines) {
@@ -396,10 +346,13 @@ TEST_F(PipeWindow, ThePressureChartRendersBothLines) {
                   "DecimalSeparator=.\r\n");
     QImage chart;
     QList<QPointF> min;
+    QString unit;
     Run([&] {
         chart = host->widget("Chart1")->grab().toImage();
         min = ChartLine(0);
+        unit = host->find<QChartView>("Chart1")->chart()->axes(Qt::Vertical).value(0)->titleText();
     });
+    EXPECT_EQ(unit, "MPa(G)");  // the unit of the chart's numbers
     ASSERT_FALSE(chart.isNull());
     EXPECT_TRUE(chart.save(path("chart.png")));
     EXPECT_EQ(min, (QList<QPointF>{{1, 0.4}, {2, 0.3}, {3, 0.25}, {4, 0.08}}));

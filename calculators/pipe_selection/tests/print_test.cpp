@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vrx::pipesel::testing {
@@ -84,6 +85,39 @@ TEST_F(PipeReport, TheReportPrintsToPdf) {
           QString("Valve position"), QString("1:4"), QString("Pressure (P3)"), models.value(3), pressures.value(7),
           QString("checked"), QString("Version: 1.0.00")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+}
+
+// The required pressure drop prints and exports with its unit, the one
+// its field shows.
+TEST_F(PipeReport, ThePressureDropPrintsWithItsUnit) {
+    QTemporaryDir out;
+    const QString pdf = path("report.pdf");
+    host->printFiles = {pdf};
+    host->answerSaveFolder(out.path(), "blow", "drop", true);
+    host->dialogs["frmPrint2_10"] = [](QWidget* d) {
+        Click(d, "btnPrint");
+        Click(d, "btnSave");
+        Click(d, "btnClose");
+    };
+    QString drop;
+    Run([&] {
+        host->click("RbPressure");
+        host->chooseUnit("BtnPressure", "n_1");  // kPa
+        drop = host->text("EdtPressure");
+        host->click("BtnCalculation");
+        for (int i = 0; i < 5; ++i)
+            host->click("BtnStepNext");
+        ASSERT_EQ(Page(), "Result");
+        host->click("BtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(drop, "50");
+    const QString html = QString::fromUtf8(ReadBytes(out.filePath("blow/drop.html")));
+    EXPECT_TRUE(html.contains("<tr><td width=\"260\">Pressure drop</td><td width=\"260\" align=\"right\">50</td>"
+                              "<td width=\"32\"></td><td width=\"98\">kPa</td></tr>"))
+        << html.toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression("Pressure drop +50 +kPa"))) << text.toStdString();
 }
 
 }  // namespace

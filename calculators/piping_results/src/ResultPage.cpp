@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "UnitControl.h"
 
+#include <QAbstractAxis>
 #include <iterator>
 #include <optional>
 
@@ -122,6 +123,12 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     ratioDecimals_ = 0;
     if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + kRowRatio))
         ratioDecimals_ = e->Decimals;
+    // The chart plots the pressures in their calculation unit, whatever
+    // unit the rows show: its left axis names it, so that the numbers of
+    // the chart (its marks and labels, in the report too) carry their unit.
+    if (const frame::TMyItem* p1 = frame::TUnitControl::Item(firstItem + kRowP1))
+        if (QAbstractAxis* left = Chart1->chart()->axes(Qt::Vertical).value(0))
+            left->setTitleText(p1->BaseUnitName);
     results_.show();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// What the result grids show for a jet, from its formulas: the texts of
+// the three sections and of the consumption in the engine's units.
+#include "JetFormulas.h"
+#include "ResultValues.h"
+
+#include <QStringList>
+
+namespace vrx::blow::testing {
+
+// A result as the grids show it: five places, at least four significant digits.
+inline QString Text5(double v) { return frame::ShownNumber(v, 5); }
+
+// A jet diameter as the charts give it: twice the edge's offset, which the
+// window keeps to five decimals.
+inline QString Diameter(double radius) { return Text5(2 * (std::nearbyint(radius * 1e5) / 1e5)); }
+
+// What the grids show for a nozzle blowing at pressure p (at its hole) over L.
+struct Expected {
+    QStringList dist, press, vel, diam;
+    QString consumption;
+};
+inline Expected Jet(double p, double d, double l) {
+    Expected e;
+    for (int s = 1; s <= 3; ++s) {
+        const double x = l * s / 3;
+        e.dist << Text5(x);
+        e.press << Text5(CentrePressure(p, x, d));
+        e.vel << Text5(CentreVelocity(p, x, d));
+        e.diam << (x / d < 5 ? Diameter(d / 2) : Diameter(FarRadius(x, d)));
+    }
+    e.consumption = Text5(HoleFlow(d, p));
+    return e;
+}
+
+}  // namespace vrx::blow::testing
