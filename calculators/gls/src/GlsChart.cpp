@@ -1,8 +1,8 @@
 #include "GlsChart.h"
 
+#include "ResultValues.h"
 #include "chart/AxisStep.h"
 #include "chart/XYChart.h"
-#include "os/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,8 @@ void KeepOpen(double min, double& max) {
 }
 
 }  // namespace
+
+constexpr int kPlottedDecimals = 5;
 
 double PlotValue(double v) { return std::nearbyint(v * 1e5) / 1e5; }
 
@@ -72,10 +74,10 @@ ChartPlan PlanChart(int mode, const TRyuryoCondInRec& record, const ChartTexts& 
         maxX = highX->x();
     }
     plan.series[kOperatingLine] = {QPointF(op.x(), 0), QPointF(op.x(), 2 * maxY)};
-    plan.operatingTitle = plan.bottomTitle + QStringLiteral(" : ") + os::FloatToStr(op.x());
+    plan.operatingTitle = plan.bottomTitle + QStringLiteral(" : ") + frame::ShownNumber(op.x(), kPlottedDecimals);
     if (page == Page::Gas) {
         plan.series[kBLine] = {QPointF(record.b, 0), QPointF(record.b, 2 * maxY)};
-        plan.bTitle = texts.b + QStringLiteral(" : ") + os::FloatToStr(record.b);
+        plan.bTitle = texts.b + QStringLiteral(" : ") + frame::ShownNumber(record.b, texts.bDecimals);
         plan.bInLegend = true;
     }
     plan.leftMin = 0;

@@ -9,10 +9,18 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 
 extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
 
 namespace vrx::gls::testing {
+
+// The flow of air through C and b (dm3/min ANR), pressures MPa gauge, T degC.
+inline double GasFlow(double c, double b, double p1, double p2, double t) {
+    const double r = (p2 + 0.1) / (p1 + 0.1);
+    const double phi = r > b ? std::sqrt(1 - std::pow((r - b) / (1 - b), 2)) : 1;
+    return 600 * c * (p1 + 0.1) * phi * std::sqrt(293 / (t + 273));
+}
 
 class GlsHost : public vrx::testing::CalcHostTest {
 protected:
