@@ -452,7 +452,9 @@ void TFlowCaclForm::BtnSerch_CClick() {
     popConductanceMenu();
 }
 
-void TFlowCaclForm::BtnSerch_SClick() { popConductanceMenu(); }
+// As from the C button: what was typed is remembered, so that a pick-up
+// left without a value shows it again instead of the item's older value.
+void TFlowCaclForm::BtnSerch_SClick() { BtnSerch_CClick(); }
 
 void TFlowCaclForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
     // C and S from the units they came in into the units shown; b as it

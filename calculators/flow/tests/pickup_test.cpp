@@ -72,9 +72,9 @@ TEST_F(PickUp, ACancelledPickUpTakesNothingAndClearsTheResults) {
     EXPECT_EQ(result, "0");
 }
 
-// The C button remembers what was typed before the pick-up; the S button
-// does not, so its field shows the item's value again.
-TEST_F(PickUp, ATypedValueIsKeptFromTheCButtonButNotFromTheSButton) {
+// Both buttons remember what was typed before the pick-up: a pick-up left
+// without a value shows it again.
+TEST_F(PickUp, ATypedValueIsKeptOverAPickUpLeftWithoutAValue) {
     QString c, s;
     Run([&] {
         Type("EdtC", "2");
@@ -90,7 +90,7 @@ TEST_F(PickUp, ATypedValueIsKeptFromTheCButtonButNotFromTheSButton) {
         s = Text("EdtS");
     });
     EXPECT_EQ(c, "2");
-    EXPECT_EQ(s, "5");
+    EXPECT_EQ(s, "7");
 }
 
 // The search is not offered in the menu; its entry still hands a

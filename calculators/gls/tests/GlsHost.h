@@ -4,9 +4,11 @@
 // in its program folder as the main program's folder has them.
 #include "testing/CalcHostTest.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
@@ -45,6 +47,25 @@ protected:
         return w && w->isVisibleTo(w->window());
     }
     double Number(const char* name) const { return Text(name).toDouble(); }
+    // C, S and b composed in the composition window of its two default
+    // parts in series (C 0.757216, b 0.197274), asked for through the C
+    // select button's menu.
+    void ComposeTwoParts() {
+        using vrx::testing::FindByName;
+        vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "CompositionCaclForm"; },
+                                      [](QWidget* w) {
+                                          QMetaObject::invokeMethod(FindByName(w, "sbtnCalc"), "click");
+                                          QMetaObject::invokeMethod(FindByName(w, "BtnOK"), "click");
+                                      },
+                                      [] { ADD_FAILURE() << "no composition window"; });
+        Click("BtnGas_Select_C");
+        auto* item = host->find<QAction>("CompositionofConductance1");
+        ASSERT_TRUE(item && item->isVisible());
+        item->trigger();
+        if (auto* menu = host->find<QMenu>("PopupMenu1"))
+            menu->hide();
+        QApplication::processEvents();
+    }
 };
 
 }  // namespace vrx::gls::testing

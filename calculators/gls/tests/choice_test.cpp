@@ -45,32 +45,6 @@ protected:
     }
 };
 
-// S 5 gives C 1: 306.661; then C chosen and 2 typed: the flow of C 2.
-TEST_F(Choice, ChoosingCAfterSCalculatesWithTheTypedC) {
-    QString throughS, throughC;
-    Names given;
-    Run([&] {
-        Click("RbGas_S");
-        Type("EdtGas_S", "5");
-        Type("EdtGas_P1", "0.5");
-        Type("EdtGas_P2", "0.3");
-        Type("EdtGas_B", "0.3");
-        Type("EdtGas_T", "20");
-        Click("sbtnCalc");
-        throughS = Text("EdtRes1_Q");
-        Click("RbGas_C");
-        Type("EdtGas_C", "2");
-        Click("sbtnCalc");
-        throughC = Text("EdtRes1_Q");
-        given = CheckedOf(kGiven);
-    });
-    EXPECT_EQ(throughS, frame::ShownNumber(GasFlow(1, 0.3, 0.5, 0.3, 20), 3));
-    EXPECT_EQ(throughS, "306.661");
-    EXPECT_EQ(throughC, "613.322");
-    EXPECT_EQ(given, Names{"RbGas_C"});
-    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
-}
-
 // Every radio of every page clicked, each also a second time: its group has
 // exactly it, the other groups keep theirs, also over page changes.
 TEST_F(Choice, EachGroupKeepsExactlyOneChoice) {

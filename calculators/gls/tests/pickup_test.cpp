@@ -137,14 +137,7 @@ TEST_F(PickUp, TheComposedConductanceComesInTheUnitOfTheWindow) {
     QString flow;
     Run([&] {
         host->chooseUnit("BtnGas_C", "n_1");  // L/(min.bar)
-        vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "CompositionCaclForm"; },
-                                      [](QWidget* w) {
-                                          // Two default parts in series, composed.
-                                          QMetaObject::invokeMethod(FindByName(w, "sbtnCalc"), "click");
-                                          QMetaObject::invokeMethod(FindByName(w, "BtnOK"), "click");
-                                      },
-                                      [] { ADD_FAILURE() << "no composition window"; });
-        Choose("BtnGas_Select_C", "CompositionofConductance1");
+        ComposeTwoParts();
         // 0.757216 dm3/(s.bar) of two parts of C 1, b 0.3, shown in L/(min.bar).
         EXPECT_EQ(Text("EdtGas_C"), "45.433");  // 45.43296, by the digits rule
         EXPECT_EQ(Text("EdtGas_S"), "");  // S is not the given one

@@ -7,12 +7,10 @@
 #include "HistoryFiles.h"
 #include "ResultValues.h"
 
-#include <QAction>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -275,18 +273,7 @@ TEST_F(Report, ThePageHasTheNumbersUsedWithTheirUnits) {
     QString cUnit, qUnit;
     Run([&] {
         host->chooseUnit("BtnGas_C", "n_1");  // L/(min.bar)
-        vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "CompositionCaclForm"; },
-                                      [](QWidget* w) {
-                                          QMetaObject::invokeMethod(FindByName(w, "sbtnCalc"), "click");
-                                          QMetaObject::invokeMethod(FindByName(w, "BtnOK"), "click");
-                                      },
-                                      [] { ADD_FAILURE() << "no composition window"; });
-        Click("BtnGas_Select_C");
-        if (auto* item = host->find<QAction>("CompositionofConductance1"))
-            item->trigger();
-        if (auto* menu = host->find<QMenu>("PopupMenu1"))
-            menu->hide();
-        QApplication::processEvents();
+        ComposeTwoParts();
         host->chooseUnit("BtnRes1_Q", "n_0");  // m3/min
         Click("sbtnCalc");
         cUnit = host->find<QLabel>("BtnGas_C")->text();
