@@ -103,7 +103,9 @@ void FillRecord(const Inputs& in, EngineCall& call) {
             r.Fluid = RYURYO_FLUID_GAS;
             r.Kind = 0;
             r.Target = mode.target;
-            r.C = in.sGiven && mode.target != RYURYO_TARGET_C ? sValue / 5.0 : c.base;
+            // The element given by S is that of C = S / 5, whatever the C
+            // field holds; the conductance mode takes the C item as it stands.
+            r.C = in.sGiven && mode.target != RYURYO_TARGET_C ? s.base / 5.0 : c.base;
             if (in.field(GasB).enabled)
                 r.b = in.field(GasB).base;
             r.P1 = in.field(GasP1).base;

@@ -104,7 +104,15 @@ TEST(GlsRecord, GasThroughSGivesCOfAFifthAndTheGasGravity) {
     EXPECT_EQ(tolvex::DynArrayLength(r.CurveP), 500);
     EXPECT_EQ(r.CurveQ[499], 0.0);
 
+    // S given is the S item / 5 even with its field empty beside a C field
+    // with text: the C item is never divided by 5.
+    in.fields[item::GasS] = {false, false, 10};
+    in.fields[item::GasC] = {true, true, 3};
+    FillRecord(in, call);
+    EXPECT_DOUBLE_EQ(call.record.C, 2);
+
     in.mode = 2;  // C sought: the C item, whatever the radio says
+    in.fields[item::GasC] = {false, false, 1};
     in.fields[item::GasQ] = {true, true, 100};
     FillRecord(in, call);
     EXPECT_EQ(call.record.Target, RYURYO_TARGET_C);
