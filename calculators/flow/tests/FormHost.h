@@ -4,9 +4,9 @@
 #include "testing/CalcHostTest.h"
 
 #include <QAction>
-#include <QTextEdit>
 #include <QChart>
 #include <QChartView>
+#include <QTextEdit>
 #include <QXYSeries>
 #include <cmath>
 

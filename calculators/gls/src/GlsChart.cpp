@@ -17,9 +17,10 @@ void KeepOpen(double min, double& max) {
         max = min + 1;
 }
 
-}  // namespace
-
+// The decimals the curve is plotted with.
 constexpr int kPlottedDecimals = 5;
+
+}  // namespace
 
 double PlotValue(double v) { return std::nearbyint(v * 1e5) / 1e5; }
 
