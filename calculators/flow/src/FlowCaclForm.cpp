@@ -8,6 +8,7 @@
 #include "DisplayFnc.h"
 #include "FormInfo.h"
 #include "MainDB.h"
+#include "ResultValues.h"
 #include "UnitControl.h"
 #include "Version.h"
 #include "chart/XYChart.h"
@@ -179,8 +180,11 @@ void TFlowCaclForm::chooseGiven(bool c) {
     if (!units())
         return;
     RememberEnabledInputs();
-    SetEnabled(EdtC, c);
-    SetEnabled(EdtS, !c);
+    // The chosen field is an input only while the choice itself is one: a
+    // conductance case replayed from a file keeps both fields disabled.
+    const InputEnabling e = EnablingFor(target(), c);
+    SetEnabled(EdtC, e.c);
+    SetEnabled(EdtS, e.s);
     BtnSerch_C->setEnabled(EdtC->isEnabled());
     BtnSerch_S->setEnabled(EdtS->isEnabled());
     SyncInputUnitLabels();
@@ -244,21 +248,30 @@ void TFlowCaclForm::RememberEnabledInputs() {
             continue;  // the text the controller wrote: its value is exact already
         double v = 0;
         // A text that is no number (empty, a lone "-") keeps the value the
-        // item had; the switch goes on.
+        // item had; the switch goes on. A typed number is its value exactly
+        // and comes back as typed.
         if (os::TryStrToFloat(text.trimmed(), v)) {
             e->CurValue = v;
             e->ShowSignificant = 0;
+            e->ShownText = text;
         }
     }
 }
 
 void TFlowCaclForm::RestoreEnabledInputs() {
+    if (!units())
+        return;
     for (const Input& in : inputs()) {
         frame::TMyItem* e = ItemEntry(in.item);
         if (!e || !in.edit->isEnabled())
             continue;
-        e->ShownText = os::FloatToStr(e->CurValue);
-        in.edit->setText(e->ShownText);
+        // The text last shown for the value when it still stands for it
+        // exactly (as the user typed it), else the value by the digits rule.
+        double v = 0;
+        if (!e->ShownText.isEmpty() && os::TryStrToFloat(e->ShownText.trimmed(), v) && v == e->CurValue)
+            in.edit->setText(e->ShownText);
+        else
+            units()->DisplayItem(in.item);
     }
 }
 
@@ -355,26 +368,30 @@ void TFlowCaclForm::sbtnCalcClick() {
     SetReportButtonsEnabled(true);
 }
 
-QString TFlowCaclForm::shownIn(int i, double base) const {
-    // The value in the unit the item is shown in, with the item's decimals.
+double TFlowCaclForm::inShownUnit(int i, double base) const {
     const frame::TMyItem* e = ItemEntry(i);
-    if (!e || !units())
-        return os::FloatToStr(base);
     double shown = base;
-    if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
+    if (e && units() && e->CurUnit != e->BaseUnit &&
+        !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
         shown = base;
-    return frame::DisplayText(shown, e->Decimals);
+    return shown;
+}
+
+QString TFlowCaclForm::shownIn(int i, double value) const {
+    const frame::TMyItem* e = ItemEntry(i);
+    return frame::ShownNumber(value, e ? e->Decimals : 0);
 }
 
 QString TFlowCaclForm::flowText(double flow) const {
     const frame::TMyItem* e = ItemEntry(item::Q);
-    return shownIn(item::Q, flow) + (e ? u' ' + e->UnitName : QString());
+    return shownIn(item::Q, inShownUnit(item::Q, flow)) + (e ? u' ' + e->UnitName : QString());
 }
 
 // ================================================================== chart
 
 FlowChartCaptions TFlowCaclForm::chartCaptions() const {
-    return {LblQ->caption(), LblCharBottonTitle->caption(), LblB->caption()};
+    const frame::TMyItem* b = ItemEntry(item::B);
+    return {LblQ->caption(), LblCharBottonTitle->caption(), LblB->caption(), b ? b->Decimals : 3};
 }
 
 void TFlowCaclForm::showChart(const FlowChartView& v) {
@@ -413,8 +430,13 @@ void TFlowCaclForm::showChoked(bool choked) {
     BtnRes_P2->setBounds(x + resQField_.width() + 6, resQUnit_.y(), BtnRes_P2->width(), BtnRes_P2->height());
 }
 
-// -0.1 MPa gauge in the unit the P2 result is shown in.
-QString TFlowCaclForm::vacuumText() const { return shownIn(item::ResP2, kVacuum); }
+// The vacuum end, -0.1 MPa gauge (the engine's absolute zero), in the unit
+// the P2 result is shown in. A gauge unit scales it; an absolute unit
+// starts at that zero, which converted with the standard atmosphere would
+// read a little above it.
+QString TFlowCaclForm::vacuumText() const {
+    return shownIn(item::ResP2, std::min(inShownUnit(item::ResP2, kVacuum), 0.0));
+}
 
 QImage TFlowCaclForm::chartPicture() const { return Chart1->picture().toImage(); }
 
@@ -430,19 +452,26 @@ void TFlowCaclForm::BtnSerch_CClick() {
     popConductanceMenu();
 }
 
-void TFlowCaclForm::BtnSerch_SClick() { popConductanceMenu(); }
+// As from the C button: what was typed is remembered, so that a pick-up
+// left without a value shows it again instead of the item's older value.
+void TFlowCaclForm::BtnSerch_SClick() { BtnSerch_CClick(); }
 
 void TFlowCaclForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
-    // C and S from the units they came in into the units shown; b as it is.
+    // C and S from the units they came in into the units shown; b as it
+    // is. Each keeps its exact value and shows it by the digits rule.
     for (const auto& [i, v, unit, edit] :
          {std::tuple{item::C, c, unitC, EdtC}, std::tuple{item::S, s, unitS, EdtS}}) {
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = ItemEntry(i)) {
+            e->ShowSignificant = 0;
             units()->ConvertItemValue(i, unit, e->CurUnit, v);
+        }
         if (!edit->isEnabled())
             edit->setText(QString());
     }
-    if (frame::TMyItem* e = ItemEntry(item::B))
-        e->CurValue = b;
+    if (frame::TMyItem* e = ItemEntry(item::B)) {
+        e->ShowSignificant = 0;
+        units()->SetValue(item::B, b);
+    }
 }
 
 void TFlowCaclForm::afterPickUp() {

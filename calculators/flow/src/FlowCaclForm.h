@@ -126,7 +126,10 @@ private:
     FlowInputs baseInputs() const;
     void takeConductance(double c, int unitC, double s, int unitS, double b);
     void afterPickUp();
-    QString shownIn(int item, double base) const;
+    // A value in the calculation unit in the unit the item shows.
+    double inShownUnit(int item, double base) const;
+    // A value in the item's shown unit by the digits rule.
+    QString shownIn(int item, double value) const;
     QString flowText(double flow) const;
     void replayRestored();
     void popConductanceMenu();

@@ -1,7 +1,7 @@
 #include "FlowChart.h"
 
+#include "ResultValues.h"
 #include "chart/AxisStep.h"
-#include "os/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@ namespace vrx::flow {
 namespace {
 
 constexpr double kScale = 100000;
+constexpr int kPlottedDecimals = 5;
 // Whole numbers a rounding can give (the range of a 64-bit integer).
 constexpr double kLargestRounded = 9.2e18;
 
@@ -76,10 +77,10 @@ FlowChartView DrawFlowChart(const TRyuryoCondInRec& r, const FlowChartCaptions& 
     const double top = 2 * Largest(v.points[SeriesCurve], &QPointF::y);
     if (operating) {
         v.points[SeriesOperating] = {{xOp, 0}, {xOp, top}};
-        v.operatingTitle = captions.ratio + QStringLiteral(" : ") + os::FloatToStr(xOp);
+        v.operatingTitle = captions.ratio + QStringLiteral(" : ") + frame::ShownNumber(xOp, kPlottedDecimals);
     }
     v.points[SeriesB] = {{r.b, 0}, {r.b, top}};
-    v.bTitle = captions.b + QStringLiteral(" : ") + os::FloatToStr(r.b);
+    v.bTitle = captions.b + QStringLiteral(" : ") + frame::ShownNumber(r.b, captions.bDecimals);
     v.choked = r.Target == RYURYO_TARGET_P2 && operating && xOp <= r.b;
     v.leftMax = 1.05 * Largest(v.points[SeriesCurve], &QPointF::y);
     v.leftStep = ui::RoundAxisStep(v.leftMax);

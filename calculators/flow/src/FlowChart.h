@@ -22,6 +22,7 @@ struct FlowChartCaptions {
     QString flow;   // the flow's label: the left axis
     QString ratio;  // the pressure ratio: the bottom axis
     QString b;      // the critical pressure ratio's label
+    int bDecimals = 3;  // the decimals b is shown with
 };
 
 struct FlowChartView {

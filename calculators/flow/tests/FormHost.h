@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QTextEdit>
 #include <QXYSeries>
 #include <cmath>
 
@@ -46,6 +47,16 @@ protected:
     void Type(const char* name, const QString& text) { host->type(QLatin1String(name), text); }
     void Click(const char* name) { host->click(QLatin1String(name)); }
     void Calculate() { Click("sbtnCalc"); }
+    // The composition window, when it shows, confirmed or cancelled; what its
+    // C field showed is kept in `composedShown`.
+    QString composedShown;
+    void AnswerComposition(bool ok) {
+        host->dialogs["CompositionCaclForm"] = [this, ok](QWidget* d) {
+            if (auto* c = qobject_cast<QTextEdit*>(vrx::testing::FindByName(d, "EdtC")))
+                composedShown = c->toPlainText();
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, ok ? "BtnOK" : "BtnCancle"), "click");
+        };
+    }
     // Picks a menu entry of the pick-up menu (shown by a search button).
     void Pick(const char* entry) {
         if (auto* a = host->find<QAction>(QLatin1String(entry)))

@@ -344,7 +344,8 @@ TEST_F(FlowWindow, AHistoryFileBringsTheCaseBackAndCalculatesIt) {
 }
 
 // The radio buttons are replayed in their order, the C/S choice after the
-// target: a conductance case with C chosen ends with EdtC enabled.
+// target: a conductance case with C chosen keeps C and S out of the inputs,
+// as the window was left.
 TEST_F(FlowWindow, TheLastInputsComeBackWhenTheWindowIsOpenedAgain) {
     QString c, s;
     Run([&] {
@@ -358,7 +359,7 @@ TEST_F(FlowWindow, TheLastInputsComeBackWhenTheWindowIsOpenedAgain) {
         EXPECT_EQ(Text("EdtT"), "68");
         EXPECT_TRUE(Checked("RbConductance"));
         EXPECT_EQ(Text("EdtQ"), "300");
-        EXPECT_TRUE(Enabled("EdtC"));
+        EXPECT_FALSE(Enabled("EdtC") || Enabled("EdtS"));
         c = Text("EdtRes_C");
         s = Text("EdtRes_S");
     });

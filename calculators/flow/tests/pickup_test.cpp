@@ -4,6 +4,8 @@
 // again from their items.
 #include "FormHost.h"
 
+#include "ResultValues.h"
+
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -14,18 +16,10 @@ using vrx::testing::FindByName;
 
 // Two default parts in series (C 1, b 0.3 each), as the composition
 // window calculates them at once: C 0.757216, S 3.786078, b 0.197274.
-class PickUp : public FlowHost {
-protected:
-    QString composedShown;
-    void AnswerComposition(bool ok) {
-        host->dialogs["CompositionCaclForm"] = [this, ok](QWidget* d) {
-            if (auto* c = qobject_cast<QTextEdit*>(FindByName(d, "EdtC")))
-                composedShown = c->toPlainText();
-            QMetaObject::invokeMethod(FindByName(d, ok ? "BtnOK" : "BtnCancle"), "click");
-        };
-    }
-};
+class PickUp : public FlowHost {};
 
+// Each value shows by the digits rule and is used exactly: the flow is that
+// of the composed element, not of the digits shown.
 TEST_F(PickUp, TheComposedConductanceArrivesInTheWindowsUnits) {
     QString c, s, b, sAfterSwitch, flow;
     bool sEnabled = true;
@@ -48,13 +42,15 @@ TEST_F(PickUp, TheComposedConductanceArrivesInTheWindowsUnits) {
         sAfterSwitch = Text("EdtS");
     });
     EXPECT_EQ(composedShown, "0.757216");
-    EXPECT_EQ(c, "45.43296");  // 0.757216 dm3/(s.bar) x 60
-    EXPECT_EQ(s, "");          // S is not chosen: its field stays empty
+    EXPECT_EQ(c, "45.433");  // 0.757216 dm3/(s.bar) x 60 = 45.43296
+    EXPECT_EQ(s, "");        // S is not chosen: its field stays empty
     EXPECT_FALSE(sEnabled);
-    EXPECT_EQ(b, "0.197274");  // b unchanged
-    EXPECT_EQ(sAfterSwitch, "3.786078");
-    // 221.135332 dm3/min through the composed element.
+    EXPECT_EQ(b, "0.1973");  // b unchanged: 0.197274
+    EXPECT_EQ(sAfterSwitch, "3.7861");
+    // 221.135332 dm3/min through the composed element; the digits shown
+    // (C 0.7572, b 0.1973) would give 221.133.
     EXPECT_NEAR(FlowThrough(0.757216, 0.197274, 0.5, 0.3, 20), 221.135332, 1e-6);
+    EXPECT_EQ(frame::ShownNumber(FlowThrough(0.7572, 0.1973, 0.5, 0.3, 20), 3), "221.133");
     EXPECT_EQ(flow, "221.135");
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
@@ -76,9 +72,9 @@ TEST_F(PickUp, ACancelledPickUpTakesNothingAndClearsTheResults) {
     EXPECT_EQ(result, "0");
 }
 
-// The C button remembers what was typed before the pick-up; the S button
-// does not, so its field shows the item's value again.
-TEST_F(PickUp, ATypedValueIsKeptFromTheCButtonButNotFromTheSButton) {
+// Both buttons remember what was typed before the pick-up: a pick-up left
+// without a value shows it again.
+TEST_F(PickUp, ATypedValueIsKeptOverAPickUpLeftWithoutAValue) {
     QString c, s;
     Run([&] {
         Type("EdtC", "2");
@@ -94,7 +90,7 @@ TEST_F(PickUp, ATypedValueIsKeptFromTheCButtonButNotFromTheSButton) {
         s = Text("EdtS");
     });
     EXPECT_EQ(c, "2");
-    EXPECT_EQ(s, "5");
+    EXPECT_EQ(s, "7");
 }
 
 // The search is not offered in the menu; its entry still hands a

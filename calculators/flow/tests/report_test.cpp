@@ -6,11 +6,13 @@
 
 #include "FlowReport.h"
 #include "HtmlReport.h"
+#include "ResultValues.h"
 
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vrx::flow::testing {
@@ -156,6 +158,58 @@ TEST_F(Report, AChokedP2IsReportedAloneAndTheConductanceOnTwoRows) {
                               "align=\"right\">0.9783</p>"));
     EXPECT_TRUE(page.contains("<p align=\"left\">Effective area S</p></td><td width=\"150\"><p "
                               "align=\"right\">4.8914</p>"));
+}
+
+// The rows of a page: name, value and unit of each.
+std::vector<FlowReportRow> PageRows(const QString& page) {
+    static const QRegularExpression row(QStringLiteral(
+        "<p align=\"left\">([^<]*)</p></td><td width=\"150\"><p align=\"right\">([^<]*)</p></td><td "
+        "width=\"5\"></td><td width=\"105\"><p align=\"left\">([^<]*)</p>"));
+    std::vector<FlowReportRow> rows;
+    for (auto it = row.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        rows.push_back({m.captured(1), m.captured(2), m.captured(3)});
+    }
+    return rows;
+}
+
+// A composed element (C 0.757216, b 0.197274) and the flow in m3/min: the
+// page has every number with its unit by the digits rule, from the values
+// the calculation used.
+TEST_F(Report, ThePageHasTheNumbersUsedWithTheirUnits) {
+    const double flow = FlowThrough(0.757216, 0.197274, 0.5, 0.3, 20);
+    QTemporaryDir out;
+    AnswerSavePath(out.path());
+    WorkPrintDialog([](QWidget* d) { Press(d, "btnSave"); });
+    QString legend;
+    Run([&] {
+        AnswerComposition(true);
+        Click("BtnSerch_C");
+        Pick("CompositionofConductance1");
+        host->chooseUnit("BtnRes_Q", "n_0");  // m3/min
+        Calculate();
+        if (auto* view = host->find<QChartView>("Chart1"))
+            legend = view->chart()->series().value(0)->name();
+        Click("skbtnPrint");
+    });
+    const std::vector<FlowReportRow> rows =
+        PageRows(QString::fromUtf8(ReadBytes(out.filePath("out/page.html"))));
+    ASSERT_EQ(rows.size(), 7u);
+    auto expect = [&](size_t i, const char* value, const char* unit) {
+        EXPECT_EQ(rows[i].value, QLatin1String(value)) << rows[i].name.toStdString();
+        EXPECT_EQ(rows[i].unit, QString::fromUtf8(unit)) << rows[i].name.toStdString();
+    };
+    expect(0, "0.5", "MPa(G)");
+    expect(1, "0.3", "MPa(G)");
+    expect(2, "0.7572", "dm³/(s·bar)");
+    expect(3, "0.1973", "");
+    expect(4, "20", "°C");
+    EXPECT_EQ(rows[5].value, frame::ShownNumber(flow / 1000, 3));
+    EXPECT_EQ(rows[5].value, "0.2211");
+    EXPECT_EQ(rows[5].unit, QString::fromUtf8("m³/min"));
+    EXPECT_EQ(rows[6].value, "");  // the second result row is S's only
+    EXPECT_EQ(legend, "Critical pressure ratio b : 0.1973");
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "GlsChart.h"
 
+#include "ResultValues.h"
 #include "chart/AxisStep.h"
 #include "chart/XYChart.h"
-#include "os/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,9 @@ void KeepOpen(double min, double& max) {
     if (!(max > min) || !std::isfinite(max))
         max = min + 1;
 }
+
+// The decimals the curve is plotted with.
+constexpr int kPlottedDecimals = 5;
 
 }  // namespace
 
@@ -72,10 +75,10 @@ ChartPlan PlanChart(int mode, const TRyuryoCondInRec& record, const ChartTexts& 
         maxX = highX->x();
     }
     plan.series[kOperatingLine] = {QPointF(op.x(), 0), QPointF(op.x(), 2 * maxY)};
-    plan.operatingTitle = plan.bottomTitle + QStringLiteral(" : ") + os::FloatToStr(op.x());
+    plan.operatingTitle = plan.bottomTitle + QStringLiteral(" : ") + frame::ShownNumber(op.x(), kPlottedDecimals);
     if (page == Page::Gas) {
         plan.series[kBLine] = {QPointF(record.b, 0), QPointF(record.b, 2 * maxY)};
-        plan.bTitle = texts.b + QStringLiteral(" : ") + os::FloatToStr(record.b);
+        plan.bTitle = texts.b + QStringLiteral(" : ") + frame::ShownNumber(record.b, texts.bDecimals);
         plan.bInLegend = true;
     }
     plan.leftMin = 0;

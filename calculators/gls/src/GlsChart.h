@@ -23,6 +23,7 @@ struct ChartTexts {
     QString pressureRatio;  // "Pressure ratio"
     QString b;              // the b label
     QString liquidDP, liquidQ, steamQ, gasQ;
+    int bDecimals = 3;  // the decimals b is shown with
 };
 
 struct ChartPlan {

@@ -34,6 +34,33 @@ bool TakenAtModeChange(int item) {
 
 constexpr int kGasTable = 1101, kLiquidTable = 1100;
 
+// A field's text into its item: a text the controller wrote stands for the
+// exact value behind it (never its rounded digits); a typed number is the
+// value as typed. False for a text that is no number.
+bool TakeTypedNumber(frame::TMyItem& e, const QString& text) {
+    if (!e.ShownText.isEmpty() && text == e.ShownText)
+        return true;
+    double v = 0;
+    if (!os::TryStrToFloat(text.trimmed(), v))
+        return false;
+    e.CurValue = v;
+    e.ShowSignificant = 0;
+    e.ShownText = text;
+    return true;
+}
+
+// The item's value into its field: as the user typed it while that text
+// still is the value exactly, else by the digits rule.
+void ShowItem(frame::TUnitControl& units, int i) {
+    frame::TMyItem* e = ItemEntry(i);
+    auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
+    double v = 0;
+    if (field && !e->ShownText.isEmpty() && os::TryStrToFloat(e->ShownText.trimmed(), v) && v == e->CurValue)
+        field->setText(e->ShownText);
+    else
+        units.DisplayItem(i);
+}
+
 }  // namespace
 
 TGLSForm::~TGLSForm() {
@@ -122,7 +149,7 @@ void TGLSForm::applyCheckedModes() {
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
                 if (frame::TMyItem* e = ItemEntry(i); e && e->Input && e->Input->isEnabled())
-                    units()->DisplayItem(i);
+                    ShowItem(*units(), i);
 }
 
 // ==================================================================== modes
@@ -180,10 +207,7 @@ void TGLSForm::applyMode(int number) {
         ui::TRichEdit* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || !field->isEnabled() || !TakenAtModeChange(i))
             continue;
-        double v = 0;
-        if (os::TryStrToFloat(field->text().trimmed(), v))
-            e->CurValue = v;
-        else
+        if (!TakeTypedNumber(*e, field->text()))
             notNumbers.push_back(i);
     }
     if (!notNumbers.empty() && !restoring_)
@@ -199,7 +223,7 @@ void TGLSForm::applyMode(int number) {
         if (e->UnitLabel)
             e->UnitLabel->setEnabled(given);
         if (given && units())
-            units()->DisplayItem(i);
+            ShowItem(*units(), i);
     }
     if (mode.page == Page::Gas) {
         const bool conductance = mode.target == RYURYO_TARGET_C;
@@ -222,7 +246,7 @@ void TGLSForm::applyGasConductanceChoice(bool sGiven) {
         const bool on = choice && (i == item::GasS) == sGiven;
         setFieldEnabled(field, on);
         if (on && units())
-            units()->DisplayItem(i);
+            ShowItem(*units(), i);
     }
     BtnGas_C->setEnabled(EdtGas_C->isEnabled());
     BtnGas_S->setEnabled(EdtGas_S->isEnabled());
@@ -300,7 +324,7 @@ void TGLSForm::chooseMedium(Page page) {
     Quiet quiet(quiet_);
     ui::TComboBox* list = mediumList(page);
     ui::TRichEdit* g = gField(page);
-    QString gravity;
+    double gravity = 0;
     bool found = false;
     frame::TVrxDataModule* dm = frame::DataModule();
     if (list->itemIndex() >= 0 && dm) {
@@ -312,25 +336,30 @@ void TGLSForm::chooseMedium(Page page) {
         q.open();
         // A row without its number leaves G to the user.
         if (!q.isEmpty() && !q.field(QStringLiteral("NUMDATA")).isNull()) {
-            gravity = os::FloatToStr(q.field(QStringLiteral("NUMDATA")).asFloat());
+            gravity = q.field(QStringLiteral("NUMDATA")).asFloat();
             found = true;
         }
         q.close();
     }
     const int i = page == Page::Gas ? item::GasG : item::LiquidG;
+    frame::TMyItem* e = ItemEntry(i);
     if (found) {
-        g->setText(gravity);
+        // The medium's own gravity, exactly, shown by the digits rule.
+        if (e && units()) {
+            e->ShowSignificant = 0;
+            units()->SetValue(i, gravity);
+        } else {
+            g->setText(os::FloatToStr(gravity));
+        }
         g->setEnabled(false);
         g->setColor(ui::clSilver);
     } else if (!g->isEnabled()) {
         g->setEnabled(true);
         g->setColor(ui::clWindow);
     }
-    if (frame::TMyItem* e = ItemEntry(i)) {
+    if (e) {
         e->Active = g->isEnabled();
-        double v = 0;
-        if (os::TryStrToFloat(g->text().trimmed(), v))
-            e->CurValue = v;
+        TakeTypedNumber(*e, g->text());
     }
 }
 
@@ -356,8 +385,9 @@ void TGLSForm::setResultValid(bool valid) {
 }
 
 ChartTexts TGLSForm::chartTexts() const {
-    return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(),
-            LblLiquid_Q->caption(),      LblStream_Q->caption(), LblGas_Q->caption()};
+    const frame::TMyItem* b = ItemEntry(item::GasB);
+    return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(), LblLiquid_Q->caption(),
+            LblStream_Q->caption(),      LblGas_Q->caption(),    b ? b->Decimals : 3};
 }
 
 void TGLSForm::resetChart() { ShowChart(*Chart1, EmptyChart(chartTexts())); }
@@ -387,8 +417,6 @@ Inputs TGLSForm::readInputs() const {
             const QString text = field->text().trimmed();
             f.hasText = !text.isEmpty();
             f.base = e->BaseValue;
-            if (!os::TryStrToFloat(text, f.number))
-                f.number = 0;
             in.fields[i] = f;
         }
     return in;

@@ -56,13 +56,16 @@ void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double 
         frame::TMyItem* e = TUnitControl::Item(i);
         if (!e)
             continue;
+        e->ShowSignificant = 0;  // shown by the digits rule, whatever was typed before
         units()->ConvertItemValue(i, value.second, e->CurUnit, value.first);
         // A field the mode leaves out stays empty.
         if (auto* field = qobject_cast<ui::TRichEdit*>(e->Input.data()); field && !field->isEnabled())
             field->setText(QString());
     }
-    if (frame::TMyItem* e = TUnitControl::Item(item::GasB))
+    if (frame::TMyItem* e = TUnitControl::Item(item::GasB)) {
+        e->ShowSignificant = 0;
         e->CurValue = b;
+    }
 }
 
 void TGLSForm::showConductance() {
@@ -118,6 +121,7 @@ void TGLSForm::setAv(Page page, double av) {
     double shown = av;
     if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, av, shown))
         return;
+    e->ShowSignificant = 0;
     units()->SetValue(i, shown);
     if (e->Input && !e->Input->isEnabled())
         avField(page)->setText(QString());  // the unknown of its page stays empty

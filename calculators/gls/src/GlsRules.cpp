@@ -103,14 +103,16 @@ void FillRecord(const Inputs& in, EngineCall& call) {
             r.Fluid = RYURYO_FLUID_GAS;
             r.Kind = 0;
             r.Target = mode.target;
-            r.C = in.sGiven && mode.target != RYURYO_TARGET_C ? sValue / 5.0 : c.base;
+            // The element given by S is that of C = S / 5, whatever the C
+            // field holds; the conductance mode takes the C item as it stands.
+            r.C = in.sGiven && mode.target != RYURYO_TARGET_C ? s.base / 5.0 : c.base;
             if (in.field(GasB).enabled)
-                r.b = in.field(GasB).number;
+                r.b = in.field(GasB).base;
             r.P1 = in.field(GasP1).base;
             r.P2 = in.field(GasP2).base;
             r.Q = given(GasQ);
             if (in.field(GasG).hasText)
-                r.GasG = in.field(GasG).number;
+                r.GasG = in.field(GasG).base;
             break;
         case Page::Liquid:
             r.Kind = 1;
@@ -119,7 +121,7 @@ void FillRecord(const Inputs& in, EngineCall& call) {
             r.Av = given(LiquidAv) * 1e-6;
             r.dP = given(LiquidDP);
             if (in.field(LiquidG).hasText)
-                r.LiquidG = in.field(LiquidG).number;
+                r.LiquidG = in.field(LiquidG).base;
             break;
         case Page::Steam:
             r.Kind = 1;

@@ -52,13 +52,12 @@ bool IsResultRowTag(int tag);
 int ResultItemOfTag(int tag);
 
 // The values of the window, as the calculation reads them: every item's
-// value in its calculation unit, whether its field is enabled and holds
-// text, and the numbers of the fields read as shown (G, b).
+// value in its calculation unit (the value behind the field's text, never
+// the text's rounded digits) and whether its field is enabled and holds text.
 struct Field {
     bool enabled = false;
     bool hasText = false;
-    double base = 0;    // the item's value in its calculation unit
-    double number = 0;  // the field's text read as a number (0 when none)
+    double base = 0;  // the item's value in its calculation unit
 };
 struct Inputs {
     int mode = 1;

@@ -4,15 +4,25 @@
 // in its program folder as the main program's folder has them.
 #include "testing/CalcHostTest.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 
 extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
 
 namespace vrx::gls::testing {
+
+// The flow of air through C and b (dm3/min ANR), pressures MPa gauge, T degC.
+inline double GasFlow(double c, double b, double p1, double p2, double t) {
+    const double r = (p2 + 0.1) / (p1 + 0.1);
+    const double phi = r > b ? std::sqrt(1 - std::pow((r - b) / (1 - b), 2)) : 1;
+    return 600 * c * (p1 + 0.1) * phi * std::sqrt(293 / (t + 273));
+}
 
 class GlsHost : public vrx::testing::CalcHostTest {
 protected:
@@ -37,6 +47,25 @@ protected:
         return w && w->isVisibleTo(w->window());
     }
     double Number(const char* name) const { return Text(name).toDouble(); }
+    // C, S and b composed in the composition window of its two default
+    // parts in series (C 0.757216, b 0.197274), asked for through the C
+    // select button's menu.
+    void ComposeTwoParts() {
+        using vrx::testing::FindByName;
+        vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "CompositionCaclForm"; },
+                                      [](QWidget* w) {
+                                          QMetaObject::invokeMethod(FindByName(w, "sbtnCalc"), "click");
+                                          QMetaObject::invokeMethod(FindByName(w, "BtnOK"), "click");
+                                      },
+                                      [] { ADD_FAILURE() << "no composition window"; });
+        Click("BtnGas_Select_C");
+        auto* item = host->find<QAction>("CompositionofConductance1");
+        ASSERT_TRUE(item && item->isVisible());
+        item->trigger();
+        if (auto* menu = host->find<QMenu>("PopupMenu1"))
+            menu->hide();
+        QApplication::processEvents();
+    }
 };
 
 }  // namespace vrx::gls::testing

@@ -244,26 +244,36 @@ TEST_F(Form, TheConductanceModeShowsCAndSAndTakesTheChoiceOfCOrSAway) {
     });
 }
 
+// S 5 is the element of C 1; C then chosen and 2 typed is the element of
+// C 2, twice the flow: the choice shown is the one calculated.
 TEST_F(Form, WithSGivenTheComponentIsTheOneOfAFifthAsMuchC) {
     QString throughS, throughC;
+    bool sChecked = true;
     Run([&] {
         Click("RbGas_S");
         EXPECT_TRUE(Enabled("EdtGas_S"));
         EXPECT_FALSE(Enabled("EdtGas_C"));
         EXPECT_TRUE(Enabled("BtnGas_Select_S"));
         EXPECT_FALSE(Enabled("BtnGas_Select_C"));
-        Type("EdtGas_S", "10");
+        Type("EdtGas_S", "5");
+        for (const auto& [field, text] : {std::pair{"EdtGas_P1", "0.5"}, std::pair{"EdtGas_P2", "0.3"},
+                                          std::pair{"EdtGas_B", "0.3"}, std::pair{"EdtGas_T", "20"}})
+            Type(field, text);
         Click("sbtnCalc");
         throughS = Text("EdtRes1_Q");
         Click("RbGas_C");
         Type("EdtGas_C", "2");
         Click("sbtnCalc");
         throughC = Text("EdtRes1_Q");
+        sChecked = host->find<QRadioButton>("RbGas_S")->isChecked();
     });
     TRyuryoCondInRec r = Gas(RYURYO_TARGET_Q);
-    r.C = 2;
+    EXPECT_EQ(throughS, "306.661");
     EXPECT_NEAR(throughS.toDouble(), Engine(r), 0.0005);
-    EXPECT_EQ(throughS, throughC);
+    r.C = 2;
+    EXPECT_EQ(throughC, "613.322");
+    EXPECT_NEAR(throughC.toDouble(), Engine(r), 0.0005);
+    EXPECT_FALSE(sChecked);
 }
 
 TEST_F(Form, AChosenMediumGivesItsGravityAndClearingTheChoiceLeavesItEditable) {

@@ -3,6 +3,8 @@
 // the composition calculator, loaded by file name when asked for.
 #include "GlsHost.h"
 
+#include "ResultValues.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,23 +134,52 @@ TEST_F(PickUp, AvFromTheSearchGoesIntoBothPages) {
 }
 
 TEST_F(PickUp, TheComposedConductanceComesInTheUnitOfTheWindow) {
+    QString flow;
     Run([&] {
         host->chooseUnit("BtnGas_C", "n_1");  // L/(min.bar)
-        vrx::testing::WhenWindowShows([](QWidget* w) { return w->objectName() == "CompositionCaclForm"; },
-                                      [](QWidget* w) {
-                                          // Two default parts in series, composed.
-                                          QMetaObject::invokeMethod(FindByName(w, "sbtnCalc"), "click");
-                                          QMetaObject::invokeMethod(FindByName(w, "BtnOK"), "click");
-                                      },
-                                      [] { ADD_FAILURE() << "no composition window"; });
-        Choose("BtnGas_Select_C", "CompositionofConductance1");
+        ComposeTwoParts();
         // 0.757216 dm3/(s.bar) of two parts of C 1, b 0.3, shown in L/(min.bar).
-        EXPECT_NEAR(Number("EdtGas_C"), 0.757216 * 60, 0.0005);
+        EXPECT_EQ(Text("EdtGas_C"), "45.433");  // 45.43296, by the digits rule
         EXPECT_EQ(Text("EdtGas_S"), "");  // S is not the given one
         EXPECT_EQ(Text("EdtGas_B"), "0.1973");  // b 0.197274, four significant digits
         EXPECT_TRUE(host->window->isVisible());
+        // Over mode and page changes the values stay the composed ones, not
+        // the digits shown (C 45.433 L/(min.bar) would give 221.136).
+        Click("RbGas_P2");
+        Click("RbGas_Flow");
+        Page(1);
+        Page(0);
+        Click("sbtnCalc");
+        flow = Text("EdtRes1_Q");
     });
+    EXPECT_EQ(flow, frame::ShownNumber(GasFlow(0.757216, 0.197274, 0.5, 0.3, 20), 3));
+    EXPECT_EQ(flow, "221.135");
     EXPECT_TRUE(host->boxes.empty());
+}
+
+// Av from a Cv of many digits: the field shows it by the digits rule, the
+// calculation uses it exactly (29.63 would give 17.803 L/min).
+TEST_F(PickUp, AnAvFromCvIsUsedExactly) {
+    const double av = 24 * 1.23456789;
+    ASSERT_EQ(frame::ShownNumber(1.9 * 29.63 * std::sqrt(0.1), 3), "17.803");
+    QString shown, flow;
+    Run([&] {
+        Page(1);
+        InDialog([&](QWidget* d) {
+            Press(d, "RbCV");
+            Set(d, "EdtCV", "1.23456789");
+            Press(d, "BtnOk");
+        });
+        Click("BtnLiquid_Select_AV");
+        shown = Text("EdtLiquid_Av");
+        Click("RbLiquid_Cofficient");
+        Click("RbLiquid_Flowrate");
+        Click("sbtnCalc");
+        flow = Text("EdtRes2_Q");
+    });
+    EXPECT_EQ(shown, "29.63");
+    EXPECT_EQ(flow, frame::ShownNumber(1.9 * av * std::sqrt(0.1), 3));
+    EXPECT_EQ(flow, "17.802");
 }
 
 TEST_F(PickUp, TheSearchInThePopUpIsNotOfferedAndAMissingLibraryIsTold) {

@@ -5,6 +5,7 @@
 
 #include "GlsReport.h"
 #include "HistoryFiles.h"
+#include "ResultValues.h"
 
 #include <QDateTimeEdit>
 #include <QFileInfo>
@@ -261,6 +262,37 @@ TEST_F(Report, ACancelledSaveWritesNothingAndThePrintedReportCarriesTheWindow) {
          {"Calculation Report", "Title:Line <3>", "Gas/Liquid/Steam Flow", "Steam", "Value to calculate",
           "Upstream pressure P1", "Mass flow rate Q", "56.342", "kg/h", "first,second"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// A composed element (C 0.757216, b 0.197274) given in L/(min.bar) and the
+// flow in m3/min: the page has each number with its unit, by the digits
+// rule, from the values the calculation used; b is a ratio without one.
+TEST_F(Report, ThePageHasTheNumbersUsedWithTheirUnits) {
+    QTemporaryDir out;
+    QStringList page;
+    QString cUnit, qUnit;
+    Run([&] {
+        host->chooseUnit("BtnGas_C", "n_1");  // L/(min.bar)
+        ComposeTwoParts();
+        host->chooseUnit("BtnRes1_Q", "n_0");  // m3/min
+        Click("sbtnCalc");
+        cUnit = host->find<QLabel>("BtnGas_C")->text();
+        qUnit = host->find<QLabel>("BtnRes1_Q")->text();
+        page = Export(out.path());
+    });
+    ASSERT_EQ(page.size(), 26);
+    auto row = [](const QString& caption, const QString& value, const QString& unit) {
+        return "<tr><td width=\"200\">" + caption + "</td><td width=\"200\"><p align=\"right\">" + value +
+               "</td><td width=\"20\"></td><td width=\"180\">" + unit + "</td></tr>";
+    };
+    EXPECT_EQ(cUnit, QString::fromUtf8("L/(min·bar)"));
+    EXPECT_EQ(page[8 + 4], row("Sonic conductance C", "45.433", cUnit));
+    EXPECT_EQ(page[8 + 6], row("Critical pressure ratio b", "0.1973", "&nbsp"));
+    const QString flow = frame::ShownNumber(GasFlow(0.757216, 0.197274, 0.5, 0.3, 20) / 1000, 3);
+    EXPECT_EQ(flow, "0.2211");
+    EXPECT_EQ(page[20], row("Flow rate Q", flow, qUnit));
+    EXPECT_EQ(qUnit, QString::fromUtf8("m³/min"));
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
 }  // namespace

@@ -51,23 +51,23 @@ TEST(GlsModes, ResultRowsAreTheTagsEndingIn12To19Or41To44) {
 Inputs Steam(double p1, double p2, int mode = 8) {
     Inputs in;
     in.mode = mode;
-    in.fields[item::SteamP1] = {true, true, p1, p1};
-    in.fields[item::SteamP2] = {true, true, p2, p2};
+    in.fields[item::SteamP1] = {true, true, p1};
+    in.fields[item::SteamP2] = {true, true, p2};
     return in;
 }
 
 TEST(GlsChecks, PressuresOfTheActivePageOnly) {
     Inputs gas;
     gas.mode = 1;
-    gas.fields[item::GasP1] = {true, true, 0.5, 0.5};
-    gas.fields[item::GasP2] = {true, true, 0.6, 0.6};
+    gas.fields[item::GasP1] = {true, true, 0.5};
+    gas.fields[item::GasP2] = {true, true, 0.6};
     EXPECT_EQ(PressureProblem(gas), "R_ERR13_1");
     gas.fields[item::GasP2].base = 0.5;
     EXPECT_EQ(PressureProblem(gas), "R_ERR13_1");  // strictly above
     gas.fields[item::GasP2].base = 0.49;
     EXPECT_EQ(PressureProblem(gas), "");
     gas.mode = 4;  // P2 sought: its field is off
-    gas.fields[item::GasP2] = {false, false, 0.9, 0};
+    gas.fields[item::GasP2] = {false, false, 0.9};
     EXPECT_EQ(PressureProblem(gas), "");
 
     EXPECT_EQ(PressureProblem(Steam(0.5, 0.2)), "R_ERR13_3");   // 0.4
@@ -82,14 +82,14 @@ TEST(GlsRecord, GasThroughSGivesCOfAFifthAndTheGasGravity) {
     Inputs in;
     in.mode = 1;
     in.sGiven = true;
-    in.fields[item::GasS] = {true, true, 10, 10};
-    in.fields[item::GasC] = {false, false, 1, 0};
-    in.fields[item::GasB] = {true, true, 0.3, 0.3};
-    in.fields[item::GasG] = {false, true, 1, 1.519};  // chosen medium: shown, not typed
-    in.fields[item::GasT] = {true, true, 20, 20};
-    in.fields[item::GasP1] = {true, true, 0.5, 0.5};
-    in.fields[item::GasP2] = {true, true, 0.3, 0.3};
-    in.fields[item::GasQ] = {false, false, 100, 0};
+    in.fields[item::GasS] = {true, true, 10};
+    in.fields[item::GasC] = {false, false, 1};
+    in.fields[item::GasB] = {true, true, 0.3};
+    in.fields[item::GasG] = {false, true, 1.519};  // chosen medium: shown, not typed
+    in.fields[item::GasT] = {true, true, 20};
+    in.fields[item::GasP1] = {true, true, 0.5};
+    in.fields[item::GasP2] = {true, true, 0.3};
+    in.fields[item::GasQ] = {false, false, 100};
     EngineCall call;
     FillRecord(in, call);
     const TRyuryoCondInRec& r = call.record;
@@ -104,8 +104,16 @@ TEST(GlsRecord, GasThroughSGivesCOfAFifthAndTheGasGravity) {
     EXPECT_EQ(tolvex::DynArrayLength(r.CurveP), 500);
     EXPECT_EQ(r.CurveQ[499], 0.0);
 
+    // S given is the S item / 5 even with its field empty beside a C field
+    // with text: the C item is never divided by 5.
+    in.fields[item::GasS] = {false, false, 10};
+    in.fields[item::GasC] = {true, true, 3};
+    FillRecord(in, call);
+    EXPECT_DOUBLE_EQ(call.record.C, 2);
+
     in.mode = 2;  // C sought: the C item, whatever the radio says
-    in.fields[item::GasQ] = {true, true, 100, 100};
+    in.fields[item::GasC] = {false, false, 1};
+    in.fields[item::GasQ] = {true, true, 100};
     FillRecord(in, call);
     EXPECT_EQ(call.record.Target, RYURYO_TARGET_C);
     EXPECT_DOUBLE_EQ(call.record.C, 1);
@@ -115,11 +123,11 @@ TEST(GlsRecord, GasThroughSGivesCOfAFifthAndTheGasGravity) {
 TEST(GlsRecord, LiquidAndSteamSendAvInSquareMetres) {
     Inputs in;
     in.mode = 5;
-    in.fields[item::LiquidAv] = {true, true, 24, 24};
-    in.fields[item::LiquidDP] = {true, true, 0.1, 0.1};
-    in.fields[item::LiquidQ] = {false, false, 7, 0};
-    in.fields[item::LiquidG] = {true, true, 0.87, 0.87};
-    in.fields[item::GasT] = {true, true, 20, 20};
+    in.fields[item::LiquidAv] = {true, true, 24};
+    in.fields[item::LiquidDP] = {true, true, 0.1};
+    in.fields[item::LiquidQ] = {false, false, 7};
+    in.fields[item::LiquidG] = {true, true, 0.87};
+    in.fields[item::GasT] = {true, true, 20};
     EngineCall call;
     FillRecord(in, call);
     EXPECT_EQ(std::make_tuple(call.record.Fluid, call.record.Kind, call.record.Target), std::make_tuple(1, 1, 0));
@@ -130,8 +138,8 @@ TEST(GlsRecord, LiquidAndSteamSendAvInSquareMetres) {
     EXPECT_EQ(std::make_tuple(call.record.P1, call.record.P2), std::make_tuple(0.0, 0.0));
 
     Inputs steam = Steam(0.5, 0.3, 9);
-    steam.fields[item::SteamQ] = {true, true, 40, 40};
-    steam.fields[item::SteamAv] = {false, false, 24, 0};
+    steam.fields[item::SteamQ] = {true, true, 40};
+    steam.fields[item::SteamAv] = {false, false, 24};
     FillRecord(steam, call);
     EXPECT_EQ(std::make_tuple(call.record.Fluid, call.record.Kind, call.record.Target), std::make_tuple(2, 1, 5));
     EXPECT_EQ(std::make_tuple(call.record.P1, call.record.P2, call.record.Q, call.record.Av),
