@@ -200,6 +200,8 @@ QString HelpFilePath(const QString& language) {
     return QFileInfo(own).isFile() ? own : os::ProgramFile(QStringLiteral("help/english.html"));
 }
 
-bool ShowHelp(const QString& language) { return ui::Dialogs().openDocument(HelpFilePath(language)); }
+void ShowHelp(const QString& language, std::function<void(bool)> done) {
+    ui::Dialogs().openDocument(HelpFilePath(language), std::move(done));
+}
 
 }  // namespace vrx::frame

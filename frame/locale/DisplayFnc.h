@@ -6,6 +6,8 @@
 #include "ui/Component.h"
 
 #include <QString>
+
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,8 +59,9 @@ bool LocalizeForm(ui::TForm& form, int formNumber, db::Query& query, const QStri
 bool FillComboFromItems(ui::TComboBox& combo, int calculator, qint64 first, qint64 last, db::Query& query);
 
 // Opens help/<language>.html of the program folder (help/english.html when
-// that page is missing) with the desktop's default application.
-bool ShowHelp(const QString& language);
+// that page is missing) with the desktop's default application, without
+// waiting; `done` learns later whether an application took it.
+void ShowHelp(const QString& language, std::function<void(bool opened)> done);
 QString HelpFilePath(const QString& language);
 
 }  // namespace vrx::frame
