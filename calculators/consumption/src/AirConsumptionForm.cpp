@@ -117,6 +117,9 @@ void TAirConsumptionForm::calcInputsReset(bool full) {
     if (full) {
         KindButtons[0]->setDown(true);
         state_.kind = Kind::Cylinder;
+        // The defaults as every value the window writes: by the digits rule
+        // (binding wrote them with every digit, 0.00866666666666667).
+        units()->ResetValues();
     }
     resetFields();
 }
