@@ -4,11 +4,11 @@
 
 #include "AirCompressedDialog.h"
 #include "CostPrint.h"
+#include "FormInfo.h"
 #include "MainDB.h"
 #include "NewCalcSupport.h"
 #include "NewGetValue.h"
 #include "UnitControl.h"
-#include "FormInfo.h"
 #include "Version.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
@@ -263,8 +263,8 @@ void TfrmCompressedAirCost::sbtnCancel_QClick() { getValue_->setModalResult(ui::
 void TfrmCompressedAirCost::btn1Click() {
     if (!units())
         return;
-    // The cost as the window shows it, in its unit; it is stored in the
-    // calculation unit, as the air-consumption window reads it.
+    // The cost offered in the unit the window shows it in; it is stored in
+    // the calculation unit, as the air-consumption window reads it.
     frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
     if (!cost)
         return;

@@ -3,10 +3,10 @@
 #include "os/NumberText.h"
 
 #include <QFile>
-#include <cmath>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
 
 namespace vrx::consumption {
 
