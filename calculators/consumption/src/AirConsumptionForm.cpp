@@ -109,6 +109,7 @@ void TAirConsumptionForm::calcItemsLoaded() {
         frame::TOtherMyItem& air = frame::OtherMyItems()[0];
         air.Name = air.UnitName = names[kAirCalculationUnit];
     }
+    figures_.setAirUnit(kAirCalculationUnit, frame::OtherMyItems()[0].UnitName);
     lblNew1->setCaption(frame::OtherMyItems()[0].UnitName);
     units()->BindOtherItemLabels();
 }
@@ -117,6 +118,9 @@ void TAirConsumptionForm::calcInputsReset(bool full) {
     if (full) {
         KindButtons[0]->setDown(true);
         state_.kind = Kind::Cylinder;
+        // The defaults as every value the window writes: by the digits rule
+        // (binding wrote them with every digit, 0.00866666666666667).
+        units()->ResetValues();
     }
     resetFields();
 }
@@ -215,12 +219,31 @@ void TAirConsumptionForm::rememberShared() {
         p.rightSeries = CmbRigth_Series->itemIndex(), p.rightModel = CmbRigth_Model->itemIndex();
     for (int i : kSharedItems) {
         ui::TRichEdit* field = FieldOf(i);
-        if (!field || !field->isEnabled() || field->text().isEmpty())
-            continue;
-        // A field holding "-" or "." on its way to a number keeps its value.
         frame::TMyItem* e = TUnitControl::Item(i);
-        e->CurValue = RememberedValue(field->text(), e->CurValue);
+        if (!field || !e || !field->isEnabled() || field->text().isEmpty() || field->text() == e->ShownText)
+            continue;
+        // A number typed stands for its value from now on, as typed; a field
+        // holding "-" or "." on its way to a number keeps its value.
+        const QString text = field->text();
+        double typed = 0;
+        if (os::TryStrToFloat(text, typed)) {
+            e->CurValue = typed;
+            e->ShownText = text;
+        }
     }
+}
+
+void TAirConsumptionForm::showValue(int item) {
+    frame::TMyItem* e = TUnitControl::Item(item);
+    ui::TRichEdit* field = FieldOf(item);
+    if (!e || !field || !units())
+        return;
+    // The text that stood for the value (as typed, or as the window wrote
+    // it), else the value by the digits rule.
+    if (!e->ShownText.isEmpty())
+        field->setText(e->ShownText);
+    else
+        units()->DisplayItem(item);
 }
 
 void TAirConsumptionForm::restoreShared() {
@@ -231,7 +254,7 @@ void TAirConsumptionForm::restoreShared() {
         CmbRigth_Series->setItemIndex(p.rightSeries), CmbRigth_Model->setItemIndex(p.rightModel);
     for (int i : kRestoredItems)
         if (ui::TRichEdit* field = FieldOf(i); field && field->isEnabled())
-            field->setText(os::FloatToStr(TUnitControl::Item(i)->CurValue));
+            showValue(i);
 }
 
 void TAirConsumptionForm::unitLabelsFollow() {
@@ -308,6 +331,7 @@ void TAirConsumptionForm::resetFields() {
         c->setItemIndex(-1);
     loading_ = false;
     units()->WriteDefault(item::NozzleDiameter);
+    units()->DisplayItem(item::NozzleDiameter);
     loadPicture();
     state_.pickers = RememberedPickers();
     for (ui::TRichEdit* f : {EdtNt0_Cylinder, EdtNt0_Rod, EdtNt1_LeftVolume, EdtNt1_RigheVolume, EdtNt2_LeftVolume,
@@ -315,8 +339,8 @@ void TAirConsumptionForm::resetFields() {
                              EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply}) {
         const QString text = f->text();
         setField(f, true);
-        if (frame::TMyItem* e = TUnitControl::Item(f->tag()); e && text.isEmpty())
-            f->setText(os::FloatToStr(e->CurValue));
+        if (text.isEmpty())
+            showValue(f->tag());
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{CmbLeft_Series, CmbLeft_Model, CmbRigth_Series,
                                                                CmbRigth_Model, BtnCopy})
@@ -366,11 +390,8 @@ void TAirConsumptionForm::BtnCalculationClick() {
     units()->BaseToDisplay(false);
     if (!historyReplay_) {
         SystemRecord record = currentRecord();
-        record.set(fld::AirConsumption, AirText(out));
-        record.set(fld::RESULT_AIR, AirText(out));
-        const QString cost = CostText(state_.cost, out);
-        record.set(fld::Cost, cost);
-        record.set(fld::CALC_COST, cost);
+        record.setAir(out);
+        record.price(state_.cost);
         state_.store(std::move(record), EdtSysName->text());
         showList();
     }

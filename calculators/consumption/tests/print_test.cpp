@@ -128,8 +128,8 @@ TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
     EXPECT_EQ(PdfPages(pdf), 1);
     for (const char* s : {"Calculation Report", "Title:Plant <B> & Co", "Registrant:J. Smith", "Date:2026-12-14",
                           "Air Consumption", "Compressed-air cost", "2 $/m³(ANR)", "Press <A> & B", "CA ISO cylinder",
-                          "CA63-[]", "RV20-180", "KN-R1/8-15", "TN0604", "22.067", "1.265", "22.902", "46.234",
-                          "0.0924", "Rod side (Left)", "\"a b\",c", "Version: 1.0.00"})
+                          "CA63-[]", "RV20-180", "KN-R1/8-15", "TN0604", "22.067 dm³(ANR)", "1.265 dm³(ANR)",
+                          "22.902 dm³(ANR)", "0.04413 $", "46.235", "0.09247", "Rod side (Left)", "\"a b\",c", "Version: 1.0.00"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s << "\n" << page.toStdString();
 
     QFile written(path("out/consumption/report.html")), golden(GoldenPage());
