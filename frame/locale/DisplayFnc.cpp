@@ -1,6 +1,7 @@
 #include "DisplayFnc.h"
 
 #include "FixedTexts.h"
+#include "MainDB.h"
 #include "RunReports.h"
 #include "Version.h"
 #include "os/AppPaths.h"
@@ -108,6 +109,26 @@ bool LookUpMessageText(const QString& id, db::Query& query, QString& text) {
 void GetMessageText(const QString& id, db::Query& query, QString& text) {
     if (!LookUpMessageText(id, query, text))
         text = fixed::EnglishMessage(id);
+}
+
+QString SuiteMessageText(const QString& id, db::Query* query) {
+    QString t;
+    if (!query)
+        if (TVrxDataModule* dm = DataModule())
+            query = &dm->QryMessage;
+    try {
+        if (query) {
+            LookUpMessageText(id, *query, t);
+        } else {
+            db::Connection c(TVrxDataModule::ConnectionString());
+            c.open();
+            db::Query q(&c);
+            LookUpMessageText(id, q, t);
+        }
+    } catch (const std::exception&) {
+        t.clear();
+    }
+    return t.isEmpty() ? fixed::EnglishMessage(id) : t;
 }
 
 QString GetMessageText(const QString& id, db::Query& query) {

@@ -43,6 +43,11 @@ private:
 // when the id has a row. False when the lookup cannot run: no open
 // database, or one that turns out damaged (reported once in the run).
 bool LookUpMessageText(const QString& id, db::Query& query, QString& text);
+// A message in the current language wherever it is needed: through
+// `query`, else the frame's data module, else a connection of its own (a
+// window without either, the main program); the English text when the
+// database cannot give it.
+QString SuiteMessageText(const QString& id, db::Query* query = nullptr);
 // As LookUpMessageText; when the lookup cannot run, the frame's built-in
 // English text of the id (empty for an id it does not know).
 void GetMessageText(const QString& id, db::Query& query, QString& text);

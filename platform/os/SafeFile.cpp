@@ -12,6 +12,10 @@ namespace vrx::os {
 
 namespace {
 
+// Bytes of the file's name that the temporary name takes: with "." and
+// ".XXXXXX" it stays within the 255 bytes a name may have.
+constexpr qsizetype kNameRoom = 240;
+
 WriteResult failed(int errorNumber) {
     WriteFailure f = WriteFailure::Other;
     switch (errorNumber) {
@@ -76,8 +80,9 @@ struct StagedFiles::Staged {
                 return {WriteFailure::NotAFile, 0};
         }
         const QFileInfo place(QFile::decodeName(path));
-        QByteArray pattern = QFile::encodeName(place.absolutePath()) + "/." + QFile::encodeName(place.fileName()) +
-                             ".XXXXXX";
+        // Named after the file, short enough for any name the file has.
+        QByteArray pattern = QFile::encodeName(place.absolutePath()) + "/." +
+                             QFile::encodeName(place.fileName()).left(kNameRoom) + ".XXXXXX";
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0)
             return failed(errno);

@@ -48,7 +48,10 @@ TEST_F(SafeFileTest, AFileIsReplacedWholeAndKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_TRUE(WriteFileWhole(path("empty"), QByteArray()));
     EXPECT_EQ(QFileInfo(path("empty")).size(), 0);
-    EXPECT_EQ(names(), (QStringList{"a.ini", "empty"}));
+    // The longest name a file may have: its temporary name still fits.
+    const QString longest(255, u'L');
+    EXPECT_TRUE(WriteFileWhole(dir.filePath(longest), "x"));
+    EXPECT_EQ(names(), (QStringList{longest, "a.ini", "empty"}));
 }
 
 // A disk that fills up while the file is written: the old file stays as

@@ -8,6 +8,7 @@
 #include "UFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
+#include "WriteFailures.h"
 #include "os/AppPaths.h"
 #include "os/NumberText.h"
 
@@ -161,7 +162,9 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
 
 void TAirConsumptionForm::calcClosing() {
     frame::RegisterRunFile(kListFile);
-    state_.list().saveFile(os::ProgramFile(kListFile));
+    const QString file = os::ProgramFile(kListFile);
+    if (const os::WriteResult r = state_.list().saveFile(file); !r)
+        frame::TellWriteFailureOnce(file, r);
 }
 
 frame::HistoryExtras TAirConsumptionForm::calcHistoryExtras() {

@@ -1,9 +1,9 @@
 #include "SystemList.h"
 
 #include "os/NumberText.h"
+#include "os/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -283,13 +283,9 @@ bool SystemList::fromXml(const QByteArray& xml) {
     return true;
 }
 
-bool SystemList::saveFile(const QString& path) const {
-    // Written beside and renamed over the old file: a failed write keeps it.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(toXml());
-    return f.commit();
+os::WriteResult SystemList::saveFile(const QString& path) const {
+    // The checked writer: a failed write keeps the old file.
+    return os::WriteFileWhole(path, toXml());
 }
 
 bool SystemList::loadFile(const QString& path) {

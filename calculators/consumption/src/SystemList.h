@@ -4,6 +4,8 @@
 // cost), numbered 1..n. The list travels between openings of the window and
 // inside history files as XML of our own, which records the decimal
 // separator the numbers were written with.
+#include "os/SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -111,7 +113,8 @@ public:
     // order, numbers turned into the current separator. False (list
     // unchanged) when the text is not such a list. Empty text is an empty list.
     bool fromXml(const QByteArray& xml);
-    bool saveFile(const QString& path) const;
+    // Through the checked writer: a failed write keeps the old file.
+    os::WriteResult saveFile(const QString& path) const;
     bool loadFile(const QString& path);
 
 private:

@@ -3,6 +3,10 @@
 #include "ListFigures.h"
 #include "SystemList.h"
 #include "os/NumberText.h"
+#include "testing/FileFaults.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -245,19 +249,22 @@ namespace {
 
 TEST_F(SystemListTest, AFailedWriteKeepsThePreviousFile) {
     QTemporaryDir dir;
-    // The longest name a folder takes: the file beside it that the writer
-    // needs cannot be made, so the write fails.
-    const QString path = dir.filePath(QString(250, u'L'));
+    const QString path = dir.filePath("tmpdata.xml");
     SystemList one;
     one.add(System("1.000"));
-    ASSERT_TRUE(one.saveFile(path));
+    ASSERT_TRUE(static_cast<bool>(one.saveFile(path)));
     SystemList two;
     two.add(System("2.000"));
     two.add(System("3.000"));
-    EXPECT_FALSE(two.saveFile(path));
+    {
+        // A full disk: the longer list cannot be written whole.
+        vrx::testing::FileSizeLimit full(QFileInfo(path).size());
+        EXPECT_EQ(two.saveFile(path).failure, os::WriteFailure::DiskFull);
+    }
     SystemList back;
     ASSERT_TRUE(back.loadFile(path));
     EXPECT_EQ(Names(back), QStringList{"1:Type1"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tmpdata.xml"});
 }
 
 }  // namespace
