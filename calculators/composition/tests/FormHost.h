@@ -5,6 +5,7 @@
 #include "testing/CalcHostTest.h"
 
 #include <drovin/Composition.h>
+#include <tolvex/cond_mix.h>
 
 #include <QAction>
 #include <QLabel>
@@ -20,6 +21,19 @@ void* Drovin2Caller_Target();
 }
 
 namespace vrx::composition::testing {
+
+// The engine's own composition of parts (C in dm3/(s.bar), b) in series
+// (pattern 0) or in parallel (1).
+inline TCondMixOutRec Composed(int pattern, const std::vector<std::pair<double, double>>& parts) {
+    TCondMixInRec in{};
+    in.Pattern = pattern;
+    in.Count = static_cast<int32_t>(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        in.Elements[i].C = parts[i].first, in.Elements[i].b = parts[i].second;
+    TCondMixOutRec out{};
+    EXPECT_EQ(GET_CONDMIX(&in, &out), 0);
+    return out;
+}
 
 class CompositionHost : public vrx::testing::CalcHostTest {
 protected:
