@@ -3,6 +3,8 @@
 // point and the units of the result rows.
 #include "FormHost.h"
 
+#include "ResultValues.h"
+
 #include <QAbstractAxis>
 #include <QLegend>
 #include <QLegendMarker>
@@ -320,7 +322,7 @@ TEST_F(ChargeWindow, TheViewPointReadsTheCurvesAtATimeOrAPressure) {
         Click("BtnTime");
         afterBad = row(0) + row(1);
     });
-    auto t = [](double v) { return QString::number(std::round(v * 1000) / 1000, 'g', 12); };
+    auto t = [](double v) { return frame::ShownNumber(v, 3); };
     EXPECT_EQ(first, QStringList({"Isothermal change", t(r.ResIsoTimeCharge), "0.5", "Adiabatic change",
                                   t(r.ResAdiaTimeCharge), "0.5"}));
     EXPECT_EQ(byTime, QStringList({"Isothermal change", "2", t(r.CurveIso[atTwo]), "Adiabatic change", "2",
@@ -369,6 +371,94 @@ TEST_F(ChargeWindow, ARowSwitchedToKPaStaysInKPaAfterTheNextCalculation) {
     EXPECT_EQ(timeUnit, "s");
     EXPECT_EQ(unitAfter, "kPa(G)");
     EXPECT_EQ(valueAfter, "600");
+}
+
+// A pressure in a unit of category 1000 from MPa gauge: kPa(G), bar(G),
+// kPa(abs) with the standard atmosphere, MPa(G).
+double PressureIn(int unit, double mpaGauge) {
+    switch (unit) {
+    case 1: return mpaGauge * 1000;
+    case 4: return mpaGauge * 10;
+    case 10: return (mpaGauge + 0.101325) * 1000;
+    default: return mpaGauge;
+    }
+}
+
+// Every row of the cycle shows pressures: each switched through four units
+// and back many times still shows the engine's value in the unit it ends
+// in; the next calculation, and one of another mode, comes in the units
+// the rows were left in.
+TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayForLaterResults) {
+    auto cycle = [](double p0) {
+        EngineRun e;
+        TTankInOutInRec& r = e.r;
+        r.TYPEID = 3, r.P0 = p0, r.V = 20, r.T = 20, r.J_PRESS = 0.6, r.H_PRESS = 0;
+        r.Q1 = 150, r.Q21 = 300, r.Q22 = 100, r.On1TimeQ = 5, r.Off1Time = 4, r.On2TimeQ = 6, r.Off2Time = 3;
+        EXPECT_EQ(e.run(), 0);
+        return std::vector<std::pair<double, double>>{{r.ResIsoOff1, r.ResAdiaOff1},
+                                                      {r.ResIsoOff2, r.ResAdiaOff2},
+                                                      {r.ResIsoOn1Q, r.ResAdiaOn1Q},
+                                                      {r.ResIsoOn2Q, r.ResAdiaOn2Q}};
+    };
+    EngineRun charge;
+    charge.r.TYPEID = 0, charge.r.P0 = 0.3, charge.r.V = 10, charge.r.T = 20, charge.r.J_PRESS = 0.5;
+    charge.r.C = 1, charge.r.b = 0.3;
+    ASSERT_EQ(charge.run(), 0);
+
+    const int finalUnits[4] = {1, 4, 10, 0};
+    const QString unitNames[4] = {"kPa(G)", "bar(G)", "kPa(abs)", "MPa(G)"};
+    auto rows = [this](int n) {
+        std::vector<QStringList> out;
+        for (int r = 0; r < n; ++r)
+            out.push_back({Cell("StringGridResult", 1, r), Cell("StringGridResult", 2, r),
+                           Cell("StringGridResult", 3, r)});
+        return out;
+    };
+    std::vector<QStringList> switched, recalculated, otherMode;
+    bool timeMenu = true;
+    Run([&] {
+        Tab(3);
+        Enter({{"EdtCD_P0", "0.4"}, {"EdtCD_V0", "20"}, {"EdtCD_T", "20"}, {"EdtCD_Q1", "150"}, {"EdtCD_P1", "0.6"},
+               {"EdtCD_Q21", "300"}, {"EdtCD_P2", "0"}, {"EdtCD_Q22", "100"}, {"EdtCD_ON1", "5"},
+               {"EdtCD_OFF1", "4"}, {"EdtCD_ON2", "6"}, {"EdtCD_OFF2", "3"}});
+        Click("BtnCalculation");
+        for (int round = 0; round < 12; ++round)
+            for (int r = 0; r < 4; ++r)
+                for (const char* unit : {"n_1", "n_4", "n_10", "n_0"})
+                    host->chooseCellUnit("StringGridResult", 3, r, unit);
+        for (int r = 0; r < 4; ++r)
+            host->chooseCellUnit("StringGridResult", 3, r, QStringLiteral("n_%1").arg(finalUnits[r]));
+        switched = rows(4);
+        Click("BtnReturn");
+        Type("EdtCD_P0", "0.25");
+        Click("BtnCalculation");
+        recalculated = rows(4);
+        Click("BtnReturn");
+        Tab(0);
+        Enter({{"EdtC_P0", "0.3"}, {"EdtC_V0", "10"}, {"EdtC_T", "20"}, {"EdtC_P1", "0.5"}, {"EdtC_C", "1"},
+               {"EdtC_b", "0.3"}});
+        Click("BtnCalculation");
+        otherMode = rows(2);
+        timeMenu = host->chooseCellUnit("StringGridResult", 3, 0, "n_1");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    auto expected = [&](const std::vector<std::pair<double, double>>& engine) {
+        std::vector<QStringList> out;
+        for (int r = 0; r < 4; ++r)
+            out.push_back({frame::ShownNumber(PressureIn(finalUnits[r], engine[r].first), 3),
+                           frame::ShownNumber(PressureIn(finalUnits[r], engine[r].second), 3), unitNames[r]});
+        return out;
+    };
+    EXPECT_EQ(switched, expected(cycle(0.4)));
+    EXPECT_EQ(recalculated, expected(cycle(0.25)));
+    // Charge: the time row in seconds without a unit menu, the pressure row
+    // in the unit row 1 was left in.
+    const TTankInOutInRec& c = charge.r;
+    EXPECT_EQ(otherMode, (std::vector<QStringList>{
+                             {frame::ShownNumber(c.ResIsoTimeCharge, 3), frame::ShownNumber(c.ResAdiaTimeCharge, 3), "s"},
+                             {frame::ShownNumber(PressureIn(4, c.ResIsoPress), 3),
+                              frame::ShownNumber(PressureIn(4, c.ResAdiaPress), 3), "bar(G)"}}));
+    EXPECT_FALSE(timeMenu);
 }
 
 }  // namespace
