@@ -101,18 +101,7 @@ TEST_F(ChargeWindow, EachModeShowsTheEnginesResultsForTheInputsInCalculationUnit
         ASSERT_EQ(engine.run(), 0);
         const TTankInOutInRec& e = engine.r;
         // The rows the engine's results go to, in grid order.
-        std::vector<std::pair<double, double>> expected;
-        switch (c.page) {
-        case 0: expected = {{e.ResIsoTimeCharge, e.ResAdiaTimeCharge}, {e.ResIsoPress, e.ResAdiaPress}}; break;
-        case 1: expected = {{e.ResIsoTimeDischarge, e.ResAdiaTimeDischarge}, {e.ResIsoPress, e.ResAdiaPress}}; break;
-        case 2: expected = {{e.ResIsoTimeTank, e.ResAdiaTimeTank}, {e.ResIsoPress, e.ResAdiaPress}}; break;
-        default:
-            expected = {{e.ResIsoOff1, e.ResAdiaOff1}, {e.ResIsoOff2, e.ResAdiaOff2}};
-            if (e.ExhaustByC)
-                expected.insert(expected.end(), {{e.ResIsoOn1C, e.ResAdiaOn1C}, {e.ResIsoOn2C, e.ResAdiaOn2C}});
-            else
-                expected.insert(expected.end(), {{e.ResIsoOn1Q, e.ResAdiaOn1Q}, {e.ResIsoOn2Q, e.ResAdiaOn2Q}});
-        }
+        const std::vector<std::pair<double, double>> expected = ResultPairs(e);
         std::vector<std::pair<double, double>> shown;
         int rows = 0, page = -1, series = 0;
         QStringList units;
@@ -373,17 +362,6 @@ TEST_F(ChargeWindow, ARowSwitchedToKPaStaysInKPaAfterTheNextCalculation) {
     EXPECT_EQ(valueAfter, "600");
 }
 
-// A pressure in a unit of category 1000 from MPa gauge: kPa(G), bar(G),
-// kPa(abs) with the standard atmosphere, MPa(G).
-double PressureIn(int unit, double mpaGauge) {
-    switch (unit) {
-    case 1: return mpaGauge * 1000;
-    case 4: return mpaGauge * 10;
-    case 10: return (mpaGauge + 0.101325) * 1000;
-    default: return mpaGauge;
-    }
-}
-
 // Every row of the cycle shows pressures: each switched through four units
 // and back many times still shows the engine's value in the unit it ends
 // in; the next calculation, and one of another mode, comes in the units
@@ -395,10 +373,7 @@ TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayF
         r.TYPEID = 3, r.P0 = p0, r.V = 20, r.T = 20, r.J_PRESS = 0.6, r.H_PRESS = 0;
         r.Q1 = 150, r.Q21 = 300, r.Q22 = 100, r.On1TimeQ = 5, r.Off1Time = 4, r.On2TimeQ = 6, r.Off2Time = 3;
         EXPECT_EQ(e.run(), 0);
-        return std::vector<std::pair<double, double>>{{r.ResIsoOff1, r.ResAdiaOff1},
-                                                      {r.ResIsoOff2, r.ResAdiaOff2},
-                                                      {r.ResIsoOn1Q, r.ResAdiaOn1Q},
-                                                      {r.ResIsoOn2Q, r.ResAdiaOn2Q}};
+        return ResultPairs(r);
     };
     EngineRun charge;
     charge.r.TYPEID = 0, charge.r.P0 = 0.3, charge.r.V = 10, charge.r.T = 20, charge.r.J_PRESS = 0.5;
