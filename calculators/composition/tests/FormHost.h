@@ -58,6 +58,14 @@ protected:
         return g ? g->rowCount() - 1 : 0;
     }
     void Type(int col, int row, const QString& text) { host->typeCell("SgList", col, row, text); }
+    // A cell clicked with the mouse, as the user picks it.
+    void ClickCell(int col, int row) {
+        auto* g = host->find<QTableWidget>("SgList");
+        ASSERT_TRUE(g);
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    }
     void Select(int col, int row) {
         host->find<QTableWidget>("SgList")->setCurrentCell(row, col);
         QApplication::processEvents();
