@@ -89,6 +89,8 @@ void TChargeCaclForm::calcInputsReset(bool full) {
 }
 
 void TChargeCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    // The restored case's values stand; what was typed before it is gone.
+    typedSwitched_.clear();
     replayRadios();
     if (from == frame::RestoredFrom::History)
         replayHistory();

@@ -160,6 +160,9 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
              Click("BtnCalculation");
              CellUnit(1, 10);
              Save(saved);
+             // Other flows typed before their choices are switched away.
+             Type("EdtCD_Q1", "90");
+             Type("EdtCD_Q21", "110");
              Click("RbCD_C");
              Click("RbCD_C2");
              Type("EdtCD_P0", "0.2");
