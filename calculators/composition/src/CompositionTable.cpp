@@ -190,14 +190,15 @@ void CompositionTable::convertColumn(Column col, const std::function<bool(double
     else if (col == ColS)
         follow(defaults_.S);
     // Each row converts the value its cell stands for, never the cell's
-    // text, and shows the result.
+    // text, and shows the result; a refused conversion changes nothing.
     for (int r = 1; r <= count_; ++r) {
         const std::optional<double> shown = cellValue(r, col);
         PartRow& p = row(r);
         double& kept = col == ColC ? p.C : col == ColS ? p.S : p.Length;
-        if (shown)
-            kept = *shown;
-        follow(kept);
+        double out = 0;
+        if (!convert(shown.value_or(kept), out))
+            continue;
+        kept = out;
         if (shown)
             p.cells[col] = text(col, kept);
     }

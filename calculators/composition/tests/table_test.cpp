@@ -159,9 +159,13 @@ TEST_F(TableTest, AUnitChangeConvertsEachPartsOwnValue) {
     EXPECT_DOUBLE_EQ(t.row(3).S, 0.05);   // but keeps it in the new unit
     EXPECT_DOUBLE_EQ(t.defaults().S, 0.05);
     EXPECT_DOUBLE_EQ(t.row(9).S, 0.05);   // parts not in use take the new default
-    // A refused conversion leaves everything as it was.
+    // A refused conversion leaves everything as it was, a number typed
+    // with more digits than the column shows too.
+    t.editCell(2, ColS, "0.2512345", units);
     t.convertColumn(ColS, [](double, double&) { return false; });
     EXPECT_EQ(t.row(1).cells[ColS], "0.1");
+    EXPECT_EQ(t.row(2).cells[ColS], "0.2512345");
+    EXPECT_DOUBLE_EQ(t.row(3).S, 0.05);
 }
 
 // A cell the table writes shows its value by the digits rule (C with 4
