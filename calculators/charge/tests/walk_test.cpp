@@ -190,6 +190,27 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
              r.TYPEID = 0, r.P0 = 0.25, r.V = 6, r.T = 15, r.J_PRESS = 0.6, r.C = 0.6, r.b = 0.35;
          },
          {0, 0}},
+        {"charge saved with P0 in kPa and S in cm2, opened in a window showing them in bar and mm2",
+         {[&] {
+              Click("RbC_S");
+              ChooseUnit("BtnC_P0", "n_1");
+              ChooseUnit("BtnC_S", "n_1");
+              Enter({{"EdtC_P0", "320"}, {"EdtC_V0", "9"}, {"EdtC_T", "22"}, {"EdtC_P1", "0.65"},
+                     {"EdtC_S", "0.045"}, {"EdtC_b", "0.32"}});
+              Click("BtnCalculation");
+              Save(saved);
+          },
+          [&] {
+              ChooseUnit("BtnC_P0", "n_4");
+              ChooseUnit("BtnC_S", "n_2");
+              Open(saved);
+              Click("BtnReturn");
+              Click("BtnCalculation");
+          }},
+         [](TTankInOutInRec& r) {
+             r.TYPEID = 0, r.P0 = 0.32, r.V = 9, r.T = 22, r.J_PRESS = 0.65, r.C = 0.9, r.b = 0.32;
+         },
+         {0, 0}},
         {"tank to tank opened from a history file in another window, S back to C",
          {[&] {
               Tab(2);

@@ -133,6 +133,27 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
          1,
          {{0.8, 0.3}, {2.4, 0.3}, {1, 0.5}},
          60},
+        {"saved with S in cm2, opened in a window showing S in mm2 and C in L/(min.bar)",
+         {[&] {
+              ClickCell(2, 1);
+              ChooseUnit("BtnEffeArea", "n_1");
+              Type(2, 1, "0.06");  // 6 mm2: C 1.2
+              Type(1, 2, "0.9");
+              host->click("sbtnCalc");
+              host->fileAnswers = {saved};
+              host->click("skbtnSave");
+          },
+          [&] {
+              ClickCell(2, 1);
+              ChooseUnit("BtnEffeArea", "n_2");
+              ClickCell(1, 2);
+              ChooseUnit("BtnSonicCond", "n_1");
+              host->fileAnswers = {saved};
+              host->click("skbtnDispay");
+              host->click("sbtnCalc");
+          }},
+         0,
+         {{1.2, 0.3}, {0.9, 0.3}}},
         {"S in cm2 and C in L/(min.bar), closed and opened again",
          {[&] {
               ChooseUnit("BtnSonicCond", "n_1");
