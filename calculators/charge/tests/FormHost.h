@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 extern "C" void ShowChargeCaclForm(uintptr_t host) noexcept;
 
@@ -37,6 +38,15 @@ protected:
     QString Label(const char* name) const { return host->find<QLabel>(QString::fromLatin1(name))->text(); }
     void ChooseUnit(const char* label, const char* entry) {
         host->chooseUnit(QString::fromLatin1(label), QString::fromLatin1(entry));
+    }
+    // The result rows as shown: isothermal, adiabatic, unit.
+    std::vector<QStringList> Rows() const {
+        std::vector<QStringList> out;
+        auto* g = host->find<QTableWidget>("StringGridResult");
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            out.push_back({Cell("StringGridResult", 1, r), Cell("StringGridResult", 2, r),
+                           Cell("StringGridResult", 3, r)});
+        return out;
     }
     // The view-point dialog answered with `text` (OK).
     void AnswerView(const QString& text) {

@@ -382,13 +382,6 @@ TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayF
 
     const int finalUnits[4] = {1, 4, 10, 0};
     const QString unitNames[4] = {"kPa(G)", "bar(G)", "kPa(abs)", "MPa(G)"};
-    auto rows = [this](int n) {
-        std::vector<QStringList> out;
-        for (int r = 0; r < n; ++r)
-            out.push_back({Cell("StringGridResult", 1, r), Cell("StringGridResult", 2, r),
-                           Cell("StringGridResult", 3, r)});
-        return out;
-    };
     std::vector<QStringList> switched, recalculated, otherMode;
     bool timeMenu = true;
     Run([&] {
@@ -403,17 +396,17 @@ TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayF
                     host->chooseCellUnit("StringGridResult", 3, r, unit);
         for (int r = 0; r < 4; ++r)
             host->chooseCellUnit("StringGridResult", 3, r, QStringLiteral("n_%1").arg(finalUnits[r]));
-        switched = rows(4);
+        switched = Rows();
         Click("BtnReturn");
         Type("EdtCD_P0", "0.25");
         Click("BtnCalculation");
-        recalculated = rows(4);
+        recalculated = Rows();
         Click("BtnReturn");
         Tab(0);
         Enter({{"EdtC_P0", "0.3"}, {"EdtC_V0", "10"}, {"EdtC_T", "20"}, {"EdtC_P1", "0.5"}, {"EdtC_C", "1"},
                {"EdtC_b", "0.3"}});
         Click("BtnCalculation");
-        otherMode = rows(2);
+        otherMode = Rows();
         timeMenu = host->chooseCellUnit("StringGridResult", 3, 0, "n_1");
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();

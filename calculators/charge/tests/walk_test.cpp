@@ -46,15 +46,6 @@ protected:
         host->fileAnswers.push_back(file);
         Click("BtnDispay");
     }
-    // The result rows as shown: isothermal, adiabatic, unit.
-    std::vector<QStringList> Rows() const {
-        std::vector<QStringList> out;
-        auto* g = host->find<QTableWidget>("StringGridResult");
-        for (int r = 0; g && r < g->rowCount(); ++r)
-            out.push_back({Cell("StringGridResult", 1, r), Cell("StringGridResult", 2, r),
-                           Cell("StringGridResult", 3, r)});
-        return out;
-    }
 };
 
 // A walk: the window opened once per session (closed in between), the
