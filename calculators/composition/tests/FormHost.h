@@ -66,10 +66,6 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
     }
-    void Select(int col, int row) {
-        host->find<QTableWidget>("SgList")->setCurrentCell(row, col);
-        QApplication::processEvents();
-    }
     // The composed C, S and b as shown.
     QStringList Results() const { return {host->text("EdtC"), host->text("EdtS"), host->text("EdtB")}; }
     // A unit picked in the menu of a unit label ("n_" + unit number).
