@@ -6,6 +6,7 @@
 // answered by the scripted fake. The calculator libraries run for real.
 #include "ProgramState.h"
 #include "RunReports.h"
+#include "UserHands.h"
 #include "Version.h"
 #include "testing/VrxTestApp.h"
 #include "u_dm.h"

@@ -99,17 +99,17 @@ protected:
 
 TEST_F(HistoryBrowserTest, RestoringUnscramblesAllButThePlainFilesAndRefusesWhatIsNoCase) {
     write(path("cases/Tank.H15"), kCase);
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Tank.H15")), 15);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Tank.H15")).number, 15);
     EXPECT_EQ(read("History.ini"), kCase);
     EXPECT_FALSE(QFile::exists(path("HistoryPart.dat")));
 
     write(path("cases/Net.H36"), kCase, false);
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Net.H36")), 36);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Net.H36")).number, 36);
     EXPECT_EQ(read("History.ini"), kCase);
 
     // An air-consumption file: the inputs and the list part apart.
     write(path("cases/Grip.H16"), frame::JoinHistoryBytes(kCase, "<list of systems/>"));
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Grip.H16")), 16);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Grip.H16")).number, 16);
     EXPECT_EQ(read("History.ini"), kCase);
     EXPECT_EQ(read("HistoryPart.dat"), "<list of systems/>");
 
@@ -117,7 +117,7 @@ TEST_F(HistoryBrowserTest, RestoringUnscramblesAllButThePlainFilesAndRefusesWhat
     // that size alone when saving: it opens as it was saved.
     const QByteArray big = kCase + QByteArray(65536 - kCase.size(), ' ');
     write(path("cases/Big.H15"), big);
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Big.H15")), 15);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Big.H15")).number, 15);
     EXPECT_EQ(read("History.ini"), big);
 
     // Nothing to hand over: empty, damaged, missing, a folder; an earlier
@@ -125,7 +125,7 @@ TEST_F(HistoryBrowserTest, RestoringUnscramblesAllButThePlainFilesAndRefusesWhat
     write(path("cases/Empty.H15"), {}, false);
     write(path("cases/Damaged.H15"), "not a case at all");
     for (const char* bad : {"cases/Empty.H15", "cases/Damaged.H15", "cases/Missing.H15", "cases"}) {
-        EXPECT_EQ(RestoreHistoryFile(path(bad)), 0) << bad;
+        EXPECT_EQ(RestoreHistoryFile(path(bad)).number, 0) << bad;
         EXPECT_FALSE(QFile::exists(path("History.ini"))) << bad;
         EXPECT_FALSE(QFile::exists(path("HistoryPart.dat"))) << bad;
         write(path("cases/Grip.H16"), frame::JoinHistoryBytes(kCase, "<list/>"));
