@@ -82,6 +82,8 @@ void TDispHistoryForm::fillNames() {
 void TDispHistoryForm::FormShow() {
     result_ = 0;
     LocalizeDialog(*this);
+    // Folders made or removed while the browser was away show as they are.
+    tvPath->refresh();
     fillNames();
     const int category = CmbBigModalName->itemIndex();
     CmbBigModalName->setItems(names_.mid(0, kHistoryCategories));

@@ -227,6 +227,70 @@ TEST_F(HistoryBrowserTest, OkWithoutAFileOrWithAFileThatIsNoCaseSaysSoAndStays) 
     EXPECT_FALSE(QFile::exists(path("History.ini")));
 }
 
+// The folders the tree lists under `folder` once the user has opened it
+// (waiting while they are read, until `awaited` is among them).
+QStringList FoldersUnder(TDispHistoryForm& d, const QString& folder, const QString& awaited) {
+    auto* model = static_cast<QFileSystemModel*>(d.tvPath->model());
+    QStringList names;
+    WaitFor(
+        [&] {
+            const QModelIndex parent = model->index(folder);
+            for (QModelIndex p = parent; p.isValid(); p = p.parent())
+                d.tvPath->expand(p);
+            names.clear();
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                names << model->index(r, 0, parent).data().toString();
+            return names.contains(awaited);
+        },
+        5000);
+    return names;
+}
+
+// The user clicks a folder the tree lists under `folder`.
+void ClickFolder(TDispHistoryForm& d, const QString& folder, const QString& name) {
+    auto* model = static_cast<QFileSystemModel*>(d.tvPath->model());
+    const QModelIndex parent = model->index(folder);
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        if (i.data().toString() != name)
+            continue;
+        d.tvPath->scrollTo(i);
+        const QRect rect = d.tvPath->visualRect(i);
+        QTest::mouseClick(d.tvPath->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 8, rect.center().y()));
+        QApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "the tree lists no folder " << name.toStdString();
+}
+
+// The tree is read afresh at each showing: a folder made while the
+// browser was away is listed, and the folder chosen before stays chosen.
+TEST_F(HistoryBrowserTest, AFolderMadeAfterTheBrowserWasShownIsListedAtItsNextShowing) {
+    write(path("cases/a.H10"), kCase);
+    showMain();
+    QStringList first, second, files;
+    QString kept;
+    browse([&](TDispHistoryForm& d) {
+        first = FoldersUnder(d, folder->dir.path(), "cases");
+        ClickFolder(d, folder->dir.path(), "cases");
+        UserClicks(d.btnCancel);
+    });
+    write(path("later/b.H10"), kCase);
+    browse([&](TDispHistoryForm& d) {
+        kept = d.tvPath->path();
+        files = d.FlbFileName->items();
+        second = FoldersUnder(d, folder->dir.path(), "later");
+        ClickFolder(d, folder->dir.path(), "later");
+        files << d.FlbFileName->items();
+        UserClicks(d.btnCancel);
+    });
+    EXPECT_TRUE(first.contains("cases"));
+    EXPECT_FALSE(first.contains("later"));
+    EXPECT_TRUE(second.contains("later")) << second.join(", ").toStdString();
+    EXPECT_EQ(kept, path("cases"));
+    EXPECT_EQ(files, (QStringList{"a.H10", "b.H10"}));
+}
+
 TEST_F(HistoryBrowserTest, CancelKeepsAnEarlierHandOverAndADoubleClickActsAsOk) {
     write(path("History.ini"), "[History]\r\nEarlier=1\r\n", false);
     showMain();
