@@ -3,8 +3,8 @@
 #include "FormInfo.h"
 #include "HistoryFiles.h"
 #include "RunFiles.h"
+#include "os/SafeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace vrx::mainprog {
@@ -80,10 +80,10 @@ bool IsPlainHistoryFile(const QString& fileName) {
 std::optional<HistoryCase> ReadHistoryCase(const QString& fileName) {
     HistoryCase c;
     c.number = HistoryNumberOf(fileName);
-    QFile file(fileName);
-    if (c.number == 0 || !QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file of a history file's size is read.
+    QByteArray bytes;
+    if (c.number == 0 || os::ReadFileWhole(fileName, frame::kMaxHistoryFileBytes, bytes) != os::ReadFailure::None)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
     if (!IsPlainHistoryFile(fileName))
         frame::UnscrambleBytes(bytes);
     // A file with a part (the air consumption's list) splits into the

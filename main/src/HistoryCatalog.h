@@ -40,7 +40,8 @@ struct HistoryCase {
     QByteArray part;
 };
 // Reads the file and unscrambles it unless it is plain. Nothing when the
-// file cannot be read, names no calculator or holds no history section.
+// file names no calculator, is no regular file within the size of a
+// history file, cannot be read or holds no history section.
 std::optional<HistoryCase> ReadHistoryCase(const QString& fileName);
 
 // The hand-over that the calculator reads when the main menu launches it:
