@@ -21,6 +21,13 @@ protected:
         QDir().mkpath(path("data"));
         ASSERT_TRUE(QFile::copy(AppDir() + "/data/Database.ini", path("data/Database.ini")));
     }
+    // Each case of a table a run of its own, with the data folder of its own.
+    void freshRunWithOwnDataFolder() {
+        TearDown();
+        SetUp();
+        fake.shown.clear();
+        ownDataFolder();
+    }
     qint64 settingsLoads() const { return os::IniFile::CountsOf(path("System.ini")).loads; }
     // Clicks the air-consumption button (its notice answered by the fake)
     // and closes the calculator's window as soon as it shows. Whether it showed.
@@ -108,10 +115,7 @@ TEST_F(DamagedFilesTest, ADamagedDatabaseIsToldOnceInPlainWordsAndTheProgramStay
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        TearDown();
-        SetUp();
-        fake.shown.clear();
-        ownDataFolder();
+        freshRunWithOwnDataFolder();
         {
             QFile f(path("data/Vrx.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -173,10 +177,7 @@ TEST_F(DamagedFilesTest, AnEmptyButValidDatabaseNeverShowsABlankBox) {
     } cases[] = {{"no tables", "DROP TABLE %1"}, {"tables without rows", "DELETE FROM %1"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        TearDown();
-        SetUp();
-        fake.shown.clear();
-        ownDataFolder();
+        freshRunWithOwnDataFolder();
         ASSERT_TRUE(QFile::copy(AppDir() + "/data/Vrx.mdb", path("data/Vrx.mdb")));
         QFile::setPermissions(path("data/Vrx.mdb"), QFile::ReadOwner | QFile::WriteOwner);
         {
@@ -245,10 +246,7 @@ TEST_F(DamagedFilesTest, AnEmptyButValidDatabaseNeverShowsABlankBox) {
 TEST_F(DamagedFilesTest, EveryCalculationOfTheMenuMeetsADamagedDatabaseWithoutRawTexts) {
     for (const bool empty : {true, false}) {
         SCOPED_TRACE(empty ? "an empty file" : "no item tables");
-        TearDown();
-        SetUp();
-        fake.shown.clear();
-        ownDataFolder();
+        freshRunWithOwnDataFolder();
         if (empty) {
             QFile f(path("data/Vrx.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -8,6 +8,7 @@
 #include "FirstRun.h"
 #include "HistoryCatalog.h"
 #include "HistoryFiles.h"
+#include "HistoryTreeHands.h"
 #include "LanguageSettings.h"
 #include "SettingsTestSupport.h"
 #include "UFrmAgreement.h"
@@ -15,7 +16,6 @@
 #include "u_frmFirstSet.h"
 #include "u_frmLanguage.h"
 
-#include <QFileSystemModel>
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -165,9 +165,8 @@ TEST_F(UnwritableFolderTest, AGoodHistoryFileTheFolderCannotTakeIsToldAsSuchAndN
     showMain();
     const auto chooseTheCase = [this](TDispHistoryForm& d) {
         choose(d.CmbSmallModalName, 5);
-        auto* model = static_cast<QFileSystemModel*>(d.tvPath->model());
-        d.tvPath->selectionModel()->setCurrentIndex(model->index(path("cases")), QItemSelectionModel::ClearAndSelect);
-        QApplication::processEvents();
+        FoldersUnder(d, folder->dir.path(), "cases");
+        ClickFolder(d, folder->dir.path(), "cases");
         const QPoint p = d.FlbFileName->visualItemRect(d.FlbFileName->item(0)).center();
         QTest::mouseClick(d.FlbFileName->viewport(), Qt::LeftButton, {}, p);
         EXPECT_EQ(d.edtFileName->getText(), path("cases/Tank.H15"));
