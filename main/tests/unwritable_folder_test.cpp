@@ -4,6 +4,7 @@
 // the run; a history file opened in the browser is never taken for one
 // that is no case.
 #include "Agreement.h"
+#include "CalculatorWatch.h"
 #include "DispHistory.h"
 #include "FirstRun.h"
 #include "HistoryCatalog.h"
@@ -15,6 +16,8 @@
 #include "testing/FileFaults.h"
 #include "u_frmFirstSet.h"
 #include "u_frmLanguage.h"
+
+#include <optional>
 
 
 namespace vrx::mainprog::testing {
@@ -147,6 +150,28 @@ TEST_F(UnwritableFolderTest, TheFirstRunLanguageHoldsForTheRunAndTheInstallersFi
     EXPECT_EQ(bytes("System.ini"), before);
     // The first run is not on record: the next start takes the language again.
     EXPECT_TRUE(QFile::exists(path("VrxLanguage.txt")));
+}
+
+// A calculator opened from the menu cannot remember its inputs when it
+// closes: said so, naming the file, never dropped without a word.
+TEST_F(UnwritableFolderTest, InputsACalculatorCannotRememberAreToldWhenItCloses) {
+    showMain();
+    const QByteArray before = bytes("FormInfo.ini");
+    Seen seen;
+    vrx::testing::Answerer answerer;  // the calculator's own boxes
+    std::optional<vrx::testing::FileSizeLimit> full;
+    WatchCalculator(seen, "AirConsumptionForm", path("History.ini"), {}, [&](QWidget*) { full.emplace(0); });
+    UserClicks(find<frame::TSkinButton>("skbtn107"));
+    full.reset();
+    ASSERT_TRUE(seen.shown);
+    QStringList told;
+    for (const auto& m : fake.messages())
+        told << m.text;
+    for (const auto& b : answerer.boxes)
+        told << b.text;
+    EXPECT_TRUE(told.contains(refusedText("FormInfo.ini"))) << told.join(" / ").toStdString();
+    EXPECT_EQ(told.count(refusedText("FormInfo.ini")), 1);
+    EXPECT_EQ(bytes("FormInfo.ini"), before);
 }
 
 // ------------------------------------------------------ history browser
