@@ -117,7 +117,8 @@ RestoredHistory RestoreHistoryFile(const QString& fileName) {
         frame::RemoveHistoryHandOver();
         return {};
     }
-    return {c->number, HandOverHistoryCase(*c)};
+    HandOverHistoryCase(*c);
+    return {c->number};
 }
 
 }  // namespace vrx::mainprog

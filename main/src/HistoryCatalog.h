@@ -55,12 +55,10 @@ struct HandOverFailure {
 std::optional<HandOverFailure> HandOverHistoryCase(const HistoryCase& historyCase);
 
 // What opening a file in the browser did: the calculator's number of the
-// case handed over (in memory where the disk refused the files, named in
-// `unwritten`), or 0 for a file that is no case. No earlier hand-over is
-// left when it fails.
+// case handed over (in memory where the disk refused the files), or 0 for
+// a file that is no case. No earlier hand-over is left when it fails.
 struct RestoredHistory {
     int number = 0;
-    std::optional<HandOverFailure> unwritten;
 };
 RestoredHistory RestoreHistoryFile(const QString& fileName);
 
