@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -346,8 +347,9 @@ QString historyFault(ui::TForm& form, const Section& s) {
             if (!isBool(s.text(key(".Down"), QString())))
                 return n + QStringLiteral(": no state");
         } else if (isClass(c, "TSpinEdit", false)) {
-            if (!whole(key(".Value"), number))
-                return n + QStringLiteral(": no count");
+            const auto* spin = qobject_cast<const QSpinBox*>(c->object());
+            if (!whole(key(".Value"), number) || (spin && (number < spin->minimum() || number > spin->maximum())))
+                return n + QStringLiteral(": count beyond its box");
         }
     }
     return {};

@@ -16,6 +16,8 @@
 #include "mivane/ConSearch.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
+
+#include <cmath>
 #include "ui/Application.h"
 
 #include <tolvex/cond_mix.h>
@@ -148,6 +150,24 @@ void TCompositionCaclForm::applyHandOver() {
     else
         table_.readRecord(handOver_->record);
     SpdNumber->setValue(table_.count());
+}
+
+QString TCompositionCaclForm::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
+    // Ten parts at most, each with a conductance, an area and a critical
+    // pressure ratio a part can have.
+    const int rows = section.integer(QStringLiteral("SgList.RowCount"), 0);
+    if (rows < 2 || rows > kMaxParts + 1)
+        return QStringLiteral("more parts than a composition holds");
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const auto value = [&](const char* name) {
+            const QString key = QLatin1String(name) + u'[' + QString::number(n) + u']';
+            return section.has(key) ? section.number(key, std::nan("")) : 0.0;
+        };
+        const double b = value("P");
+        if (!(value("C") >= 0) || !(value("S") >= 0) || !(b >= 0 && b < 1))
+            return QStringLiteral("part %1 is no part").arg(n);
+    }
+    return {};
 }
 
 void TCompositionCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {

@@ -4,6 +4,7 @@
 #include "HistoryFiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace vrx::composition::testing {
 namespace {
@@ -240,6 +241,59 @@ TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {
     EXPECT_EQ(rows[2], (QStringList{"3", "", "10", "0.5", "", ""}));
     // Calculated again at opening: 1 + 1 + 2 in parallel.
     EXPECT_EQ(results.first(), "4");
+}
+
+// A case asking for more parts than a composition holds, or with a part no
+// part can be, is refused whole with one message: the window keeps its own.
+TEST_F(CompositionWindow, AHandedOverCaseBeyondTenPartsOrWithImpossiblePartsIsRefused) {
+    const QString file = path("case.H14");
+    Run([&] {
+        Type(2, 2, "10");
+        Type(3, 2, "0.5");
+        host->click("sbtnCalc");
+        host->fileAnswers = {file};
+        host->click("skbtnSave");
+    });
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray whole = saved.readAll();
+    frame::UnscrambleBytes(whole);
+    const QRegularExpression rows("SgList\\.RowCount=\\d+");
+    ASSERT_TRUE(QString::fromUtf8(whole).contains(rows));
+    // The grid grown to `count` rows, every cell there (empty parts).
+    const auto grown = [&](int count) {
+        QString text = QString::fromUtf8(whole);
+        const int had = QRegularExpression("SgList\\.RowCount=(\\d+)").match(text).captured(1).toInt();
+        const int cols = QRegularExpression("SgList\\.ColCount=(\\d+)").match(text).captured(1).toInt();
+        QString cells;
+        for (int col = 0; col < cols; ++col)
+            for (int row = had; row < count; ++row)
+                cells += QString("SgList.Cells[%1,%2]=\r\n").arg(col).arg(row);
+        return text.replace(rows, QString("SgList.RowCount=%1\r\n").arg(count) + cells.chopped(2));
+    };
+    ASSERT_FALSE(QString::fromUtf8(whole).contains("SgList.Cells[0,11]"));
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"eleven parts", grown(12)},
+        {"two thousand parts", QString::fromUtf8(whole).replace(rows, "SgList.RowCount=2000")},
+        {"a negative conductance", QString::fromUtf8(whole).replace(QRegularExpression("\\bC\\[2\\]=[^\\r]*"), "C[2]=-1")},
+        {"a ratio of one", QString::fromUtf8(whole).replace(QRegularExpression("\\bP\\[2\\]=[^\\r]*"), "P[2]=1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.text.toUtf8(), whole);
+        ASSERT_TRUE(frame::WriteHistoryHandOver(c.text.toUtf8()));
+        host->host().show();
+        host->boxes.clear();
+        std::vector<QStringList> rowsShown;
+        Run([&] { rowsShown = {Row(1), Row(2)}; });
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.startsWith("The file name is empty or the file is not a history file"));
+        ASSERT_EQ(rowsShown.size(), 2u);
+        EXPECT_EQ(rowsShown[1], (QStringList{"2", "", "10", "0.5", "", ""}));  // the window's own, as left
+    }
 }
 
 // A case handed over by the history browser: the parts and the values kept
