@@ -99,6 +99,10 @@ void TUnitControl::LoadItems(int calculator, db::Query& query, const TCurrencyIn
     }
     query.last();
     const int last = query.field(QStringLiteral("FactItemID")).asInteger();
+    // Each showing starts afresh: the library stays loaded between
+    // openings, and nothing of the last one (a typed text, a snapshot) may
+    // reach this one.
+    gItems.clear();
     if (last >= 0 && last < 100000)
         gItems.resize(static_cast<size_t>(last) + 1);
     for (query.first(); !query.eof(); query.next()) {

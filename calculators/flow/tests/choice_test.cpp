@@ -75,6 +75,19 @@ TEST_F(Choice, ChoosingCAfterSCalculatesWithTheTypedC) {
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
+// The library stays loaded between openings: a window opened again
+// without remembered inputs shows the defaults, nothing typed the last time.
+TEST_F(Choice, NothingTypedInAnEarlierOpeningReachesTheNext) {
+    Run([&] {
+        Click("RbC");
+        Type("EdtC", "2");
+    });
+    ASSERT_TRUE(QFile::remove(path("FormInfo.ini")));
+    QString c;
+    Run([&] { c = Text("EdtC"); });
+    EXPECT_EQ(c, "1");
+}
+
 // A second click on the chosen C leaves it chosen: after target P1 and back
 // to Q the C field is an input and its value is the one used.
 TEST_F(Choice, ClickingTheChosenCAgainKeepsIt) {
