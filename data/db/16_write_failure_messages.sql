@@ -46,3 +46,29 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_MSG0096', 'Italian', 'Ciò che si trova al suo posto non è un file.'),
 ('R_MSG0096', 'Portuguese', 'O que está no seu lugar não é um arquivo.'),
 ('R_MSG0096', 'Russian', 'На его месте находится не файл.');
+
+-- What the user is told when an action stops on an error: any error, and
+-- the program database's own (the technical detail never reaches the user).
+INSERT INTO msg_text (id, lang, text) VALUES
+('R_MSG0097', 'English', 'An unexpected error stopped the action. Nothing was changed.'),
+('R_MSG0097', 'Japanese', '予期しないエラーにより操作を中止しました。何も変更されていません。'),
+('R_MSG0097', 'Chinese', '意外错误使操作中止。未作任何更改。'),
+('R_MSG0097', 'ChineseTraditional', '意外錯誤使操作中止。未作任何變更。'),
+('R_MSG0097', 'Korean', '예기치 않은 오류로 작업이 중단되었습니다. 아무것도 변경되지 않았습니다.'),
+('R_MSG0097', 'Spanish', 'Un error inesperado detuvo la acción. No se ha cambiado nada.'),
+('R_MSG0097', 'French', 'Une erreur inattendue a interrompu l''action. Rien n''a été modifié.'),
+('R_MSG0097', 'German', 'Ein unerwarteter Fehler hat den Vorgang abgebrochen. Es wurde nichts geändert.'),
+('R_MSG0097', 'Italian', 'Un errore imprevisto ha interrotto l''azione. Non è stato modificato nulla.'),
+('R_MSG0097', 'Portuguese', 'Um erro inesperado interrompeu a ação. Nada foi alterado.'),
+('R_MSG0097', 'Russian', 'Непредвиденная ошибка прервала действие. Ничего не изменено.'),
+('R_MSG0098', 'English', 'The program database could not be read or changed, so the action was not completed. Nothing was changed.'),
+('R_MSG0098', 'Japanese', 'プログラムのデータベースを読み書きできなかったため、操作を完了できませんでした。何も変更されていません。'),
+('R_MSG0098', 'Chinese', '无法读取或更改程序数据库，操作未完成。未作任何更改。'),
+('R_MSG0098', 'ChineseTraditional', '無法讀取或變更程式資料庫，操作未完成。未作任何變更。'),
+('R_MSG0098', 'Korean', '프로그램 데이터베이스를 읽거나 변경할 수 없어 작업을 완료하지 못했습니다. 아무것도 변경되지 않았습니다.'),
+('R_MSG0098', 'Spanish', 'No se pudo leer ni modificar la base de datos del programa, por lo que la acción no se completó. No se ha cambiado nada.'),
+('R_MSG0098', 'French', 'La base de données du programme n''a pas pu être lue ou modifiée ; l''action n''a pas été effectuée. Rien n''a été modifié.'),
+('R_MSG0098', 'German', 'Die Programmdatenbank konnte nicht gelesen oder geändert werden, daher wurde der Vorgang nicht ausgeführt. Es wurde nichts geändert.'),
+('R_MSG0098', 'Italian', 'Impossibile leggere o modificare il database del programma, quindi l''azione non è stata completata. Non è stato modificato nulla.'),
+('R_MSG0098', 'Portuguese', 'Não foi possível ler ou alterar o banco de dados do programa, por isso a ação não foi concluída. Nada foi alterado.'),
+('R_MSG0098', 'Russian', 'Не удалось прочитать или изменить базу данных программы, поэтому действие не выполнено. Ничего не изменено.');

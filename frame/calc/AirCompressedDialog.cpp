@@ -114,10 +114,21 @@ bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostReq
         return false;
     TfrmAirCompressed dialog(owner, request.clientWidth);
     dialog.OldValue = e->Def;
-    dialog.edt1->setText(request.text.isEmpty() ? os::FloatToStr(e->Def) : request.text);
+    const double start = request.value.value_or(e->Def);
+    double shown = start;
+    if (request.inShownUnit && e->CurUnit != e->BaseUnit &&
+        !units.ConvertValue(e->Category, e->BaseUnit, e->CurUnit, start, shown))
+        shown = start;
+    const QString startText = os::FloatToStr(shown);
+    dialog.edt1->setText(startText);
     dialog.lbl1->setCaption(request.caption);
     dialog.lbl2->setCaption(request.inShownUnit ? e->UnitName : e->BaseUnitName);
     dialog.Validate = [&](const QString& text, double& value) {
+        if (text == startText && e->Min <= start && start <= e->Max) {
+            // Confirmed as offered: the value itself, not its text.
+            value = start;
+            return true;
+        }
         QString problem = units.CheckText(request.item, text, !request.inShownUnit, value);
         if (problem.isEmpty() && request.inShownUnit && e->CurUnit != e->BaseUnit &&
             !units.ConvertValue(e->Category, e->CurUnit, e->BaseUnit, value, value))
@@ -137,6 +148,9 @@ bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostReq
     e->Def = dialog.NewValue;
     units.WriteDefault(request.item);
     e->BaseValue = e->Def;
+    units.DisplayItem(request.item);
+    // A later unit switch starts from the new value, not from one remembered before.
+    units.TakeSnapshot(request.item);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 
 #include <functional>
+#include <optional>
 
 namespace vrx::frame {
 
@@ -46,7 +47,11 @@ struct SuiteCostRequest {
     int item = 0;             // the window's cost item (calculation unit: the default's unit)
     QString caption;          // the name of the value
     bool inShownUnit = false; // the value in the unit the window shows (else in the calculation unit)
-    QString text;             // the value to start from (empty: the item's default)
+    // The value to start from, in the calculation unit as worked out (none:
+    // the item's default). The dialog shows it with every digit it has;
+    // confirmed unchanged, exactly this value is stored, never the number
+    // read back from its text.
+    std::optional<double> value;
     int clientWidth = 332;
 };
 
@@ -54,7 +59,8 @@ struct SuiteCostRequest {
 // unit is converted into the calculation unit before it is checked against
 // the default, so the default is always stored in the calculation unit. On
 // OK the stored value becomes the item's default and value, shown in the
-// item's unit; true then. `tell` shows a message in the window's box.
+// item's unit by the digits rule; true then. `tell` shows a message in the
+// window's box.
 bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostRequest& request,
                          const std::function<void(const QString& text, ui::TMsgDlgType type)>& tell);
 

@@ -1,5 +1,7 @@
 #include "CalcEntry.h"
 
+#include "ErrorBoxes.h"
+
 #include "ui/Application.h"
 
 #include <QApplication>
@@ -37,7 +39,8 @@ void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame
         return;  // no window system in this process
     bool made = false;
     QPointer<TfrmVrxMainformFrame> alive;
-    try {
+    InstallErrorBoxes();
+    ui::Application::GuardedAction([&] {
         ui::Application::SetHostHandle(host);
         TfrmVrxMainformFrame* form = create();
         made = true;
@@ -49,18 +52,10 @@ void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame
         ui::Application::SetHostHandle(host);
         if (!form->refusesToOpen())
             form->showModal();
-    } catch (const std::exception& e) {
-        ui::Application::HandleException(QString::fromUtf8(e.what()));
-    } catch (...) {
-        ui::Application::HandleException(QStringLiteral("Unexpected error"));
-    }
+    });
     if (!made)
         return;
-    try {
-        release(!alive.isNull());
-    } catch (...) {
-        ui::Application::HandleException(QStringLiteral("Unexpected error"));
-    }
+    ui::Application::GuardedAction([&] { release(!alive.isNull()); });
 }
 
 }  // namespace vrx::frame

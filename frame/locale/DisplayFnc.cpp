@@ -1,6 +1,7 @@
 #include "DisplayFnc.h"
 
 #include "FixedTexts.h"
+#include "MainDB.h"
 #include "RunReports.h"
 #include "Version.h"
 #include "os/AppPaths.h"
@@ -110,6 +111,26 @@ void GetMessageText(const QString& id, db::Query& query, QString& text) {
         text = fixed::EnglishMessage(id);
 }
 
+QString SuiteMessageText(const QString& id, db::Query* query) {
+    QString t;
+    if (!query)
+        if (TVrxDataModule* dm = DataModule())
+            query = &dm->QryMessage;
+    try {
+        if (query) {
+            LookUpMessageText(id, *query, t);
+        } else {
+            db::Connection c(TVrxDataModule::ConnectionString());
+            c.open();
+            db::Query q(&c);
+            LookUpMessageText(id, q, t);
+        }
+    } catch (const std::exception&) {
+        t.clear();
+    }
+    return t.isEmpty() ? fixed::EnglishMessage(id) : t;
+}
+
 QString GetMessageText(const QString& id, db::Query& query) {
     QString text;
     GetMessageText(id, query, text);
@@ -200,6 +221,8 @@ QString HelpFilePath(const QString& language) {
     return QFileInfo(own).isFile() ? own : os::ProgramFile(QStringLiteral("help/english.html"));
 }
 
-bool ShowHelp(const QString& language) { return ui::Dialogs().openDocument(HelpFilePath(language)); }
+void ShowHelp(const QString& language, std::function<void(bool)> done) {
+    ui::Dialogs().openDocument(HelpFilePath(language), std::move(done));
+}
 
 }  // namespace vrx::frame

@@ -6,6 +6,8 @@
 #include "ui/Component.h"
 
 #include <QString>
+
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +43,11 @@ private:
 // when the id has a row. False when the lookup cannot run: no open
 // database, or one that turns out damaged (reported once in the run).
 bool LookUpMessageText(const QString& id, db::Query& query, QString& text);
+// A message in the current language wherever it is needed: through
+// `query`, else the frame's data module, else a connection of its own (a
+// window without either, the main program); the English text when the
+// database cannot give it.
+QString SuiteMessageText(const QString& id, db::Query* query = nullptr);
 // As LookUpMessageText; when the lookup cannot run, the frame's built-in
 // English text of the id (empty for an id it does not know).
 void GetMessageText(const QString& id, db::Query& query, QString& text);
@@ -57,8 +64,9 @@ bool LocalizeForm(ui::TForm& form, int formNumber, db::Query& query, const QStri
 bool FillComboFromItems(ui::TComboBox& combo, int calculator, qint64 first, qint64 last, db::Query& query);
 
 // Opens help/<language>.html of the program folder (help/english.html when
-// that page is missing) with the desktop's default application.
-bool ShowHelp(const QString& language);
+// that page is missing) with the desktop's default application, without
+// waiting; `done` learns later whether an application took it.
+void ShowHelp(const QString& language, std::function<void(bool opened)> done);
 QString HelpFilePath(const QString& language);
 
 }  // namespace vrx::frame

@@ -36,6 +36,9 @@ inline const std::vector<EnglishText>& EnglishMessages() {
         {"R_MSG0094", "The disk is full."},
         {"R_MSG0095", "The folder or the file may not be written."},
         {"R_MSG0096", "What stands at its place is not a file."},
+        {"R_MSG0097", "An unexpected error stopped the action. Nothing was changed."},
+        {"R_MSG0098", "The program database could not be read or changed, so the action was not completed. "
+                      "Nothing was changed."},
     };
     return texts;
 }

@@ -13,28 +13,7 @@ namespace vrx::frame {
 
 namespace {
 
-// Through the caller's query, the frame's data module, or a connection of
-// its own (a window without either, the main program): the current
-// language's text, else the English one.
-QString text(const QString& id, db::Query* query) {
-    QString t;
-    if (!query)
-        if (TVrxDataModule* dm = DataModule())
-            query = &dm->QryMessage;
-    try {
-        if (query) {
-            LookUpMessageText(id, *query, t);
-        } else {
-            db::Connection c(TVrxDataModule::ConnectionString());
-            c.open();
-            db::Query q(&c);
-            LookUpMessageText(id, q, t);
-        }
-    } catch (const std::exception&) {
-        t.clear();
-    }
-    return t.isEmpty() ? fixed::EnglishMessage(id) : t;
-}
+QString text(const QString& id, db::Query* query) { return SuiteMessageText(id, query); }
 
 const char* reasonId(os::WriteFailure f) {
     switch (f) {

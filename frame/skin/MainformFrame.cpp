@@ -10,6 +10,7 @@
 #include "os/IniFile.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -306,14 +307,19 @@ void TfrmVrxMainformFrame::miExitClick(ui::Component*) { close(); }
 
 void TfrmVrxMainformFrame::ShowHelp() {
     const QString language = Settings().languageName;
-    if (frame::ShowHelp(language))
-        return;
-    QString text = frameMessage(QStringLiteral("R_MSG0091"));
-    if (text.isEmpty())
-        text = fixed::EnglishMessage(QStringLiteral("R_MSG0091"));
-    ShowLocalizedMessageDlg(text + QStringLiteral("\n") + QDir::toNativeSeparators(HelpFilePath(language)),
-                            frameMessage(QStringLiteral("R_MSG0020")), ui::TMsgDlgType::mtInformation, ui::mbOK,
-                            frameMessage(QStringLiteral("R_MSG0021")));
+    // The window stays usable while the opener works; it says later when
+    // nothing could open the page (unless the window has gone meanwhile).
+    QPointer<TfrmVrxMainformFrame> self(this);
+    frame::ShowHelp(language, [self, language](bool opened) {
+        if (opened || !self)
+            return;
+        QString text = self->frameMessage(QStringLiteral("R_MSG0091"));
+        if (text.isEmpty())
+            text = fixed::EnglishMessage(QStringLiteral("R_MSG0091"));
+        ShowLocalizedMessageDlg(text + QStringLiteral("\n") + QDir::toNativeSeparators(HelpFilePath(language)),
+                                self->frameMessage(QStringLiteral("R_MSG0020")), ui::TMsgDlgType::mtInformation,
+                                ui::mbOK, self->frameMessage(QStringLiteral("R_MSG0021")));
+    });
 }
 
 QString TfrmVrxMainformFrame::windowTitleText() const { return labMainTitle->caption(); }

@@ -287,9 +287,10 @@ TEST_F(LocalizeTest, PicturesByIdAndLanguage) {
 TEST_F(LocalizeTest, HelpPageOfTheLanguageOrEnglish) {
     write("help/english.html", "<html></html>");
     write("help/Japanese.html", "<html></html>");
-    EXPECT_TRUE(ShowHelp("Russian"));
-    EXPECT_TRUE(ShowHelp("Japanese"));
-    EXPECT_TRUE(ShowHelp("../../x"));
+    std::vector<bool> opened;
+    for (const char* language : {"Russian", "Japanese", "../../x"})
+        ShowHelp(language, [&](bool ok) { opened.push_back(ok); });
+    EXPECT_EQ(opened, (std::vector<bool>{true, true, true}));
     ASSERT_EQ(fake.shown.size(), 3u);
     EXPECT_EQ(fake.shown[0].kind, FakeDialogProvider::Shown::Document);
     EXPECT_EQ(fake.shown[0].text, path("help/english.html"));

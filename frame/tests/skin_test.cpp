@@ -456,7 +456,7 @@ TEST_F(SkinTest, EntryRunsModallyAndFreesTheWindowAlsoOnAnException) {
         throw std::runtime_error("modal loop failed");
     };
     QString reported;
-    Application::SetExceptionHandler([&](const QString& m) { reported = m; });
+    Application::SetExceptionHandler([&](const QString& m, Application::ErrorKind) { reported = m; });
     RunCalculatorForm<CountingForm>(handle, gCalcForm, [&](CountingForm& f) {
         setupRan = true;
         EXPECT_TRUE(f.created());

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "DispHistory.h"
+#include "ErrorBoxes.h"
 #include "RunFiles.h"
 #include "RunReports.h"
 #include "SingleInstance.h"
@@ -18,6 +19,8 @@ int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrx"));
 
+    // An action stopped by an error says so in the user's language.
+    frame::InstallErrorBoxes();
     // A settings file that is refused is told before anything reads it.
     frame::CheckSettingsFile();
 

@@ -6,6 +6,8 @@
 #include "SettingsTestSupport.h"
 #include "u_frmCurrency.h"
 #include "u_frmLanguage.h"
+#include "testing/FileFaults.h"
+#include "ui/Application.h"
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -92,6 +94,31 @@ TEST_F(CurrencyEditorTest, AddingToATableWithIds125GivesId6AndItsSignsInEveryLan
     EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "1");
     EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "CHF");
     EXPECT_EQ(iniValue("Currency", "Factor"), "100");
+}
+
+// A database the disk refuses to change: Add says so in the suite's own
+// words (no text of the database engine), and the table and the list stay
+// as they were.
+TEST_F(CurrencyEditorTest, AnAddTheDatabaseRefusesIsToldAndChangesNothing) {
+    showMain();
+    const int before = rowCount();
+    int gridRows = 0, gridRowsBefore = 0;
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+        gridRowsBefore = e.sgCurrency->rowCount();
+        typeValues(e, "Switzerland (franc)", "CHF", "kCHF", 2);
+        {
+            vrx::testing::FileSizeLimit full(0);
+            e.btnAdd->click();
+        }
+        gridRows = e.sgCurrency->rowCount();
+        d.btnCancel->click();
+    });
+    EXPECT_EQ(gridRows, gridRowsBefore);
+    EXPECT_EQ(rowCount(), before);
+    const QStringList told = messageTexts();
+    ASSERT_EQ(told.size(), 2) << told.join(" / ").toStdString();
+    EXPECT_EQ(told[0], "Add a new currency with these values?");
+    EXPECT_EQ(told[1], ui::Application::ErrorText(ui::Application::ErrorKind::Database));
 }
 
 TEST_F(CurrencyEditorTest, UpdateInKoreanChangesOnlyTheKoreanColumns) {

@@ -73,13 +73,16 @@ int tableCount(sqlite3* db) {
 // The last error says the file is not the database the program needs:
 // damaged or cut short, unreadable, or without a table or column that
 // the program's statements name (a file from elsewhere, or an old one).
+// A change the disk refuses (full, read-only) is no damage: the database
+// is as it was, and the statement's own error says so.
 bool IsDamage(int code, const QString& msg) {
     switch (code & 0xFF) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         return true;
+    case SQLITE_IOERR:
+        return code == SQLITE_IOERR || code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
     case SQLITE_ERROR:
         return msg.startsWith(QLatin1String("no such table")) || msg.startsWith(QLatin1String("no such column"));
     default:
@@ -134,6 +137,9 @@ void Connection::open() {
 }
 
 bool Connection::closeIfDamaged(int code, const QString& reason) {
+    // The extended code tells a failed read from a failed write.
+    if (db_ && (code & 0xFF) == SQLITE_IOERR)
+        code = sqlite3_extended_errcode(db_);
     if (!db_ || !IsDamage(code, reason))
         return false;
     close();

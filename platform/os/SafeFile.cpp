@@ -12,6 +12,10 @@ namespace vrx::os {
 
 namespace {
 
+// Bytes of the file's name that the temporary name takes: with "." and
+// ".XXXXXX" it stays within the 255 bytes a name may have.
+constexpr qsizetype kNameRoom = 240;
+
 WriteResult failed(int errorNumber) {
     WriteFailure f = WriteFailure::Other;
     switch (errorNumber) {
@@ -76,8 +80,9 @@ struct StagedFiles::Staged {
                 return {WriteFailure::NotAFile, 0};
         }
         const QFileInfo place(QFile::decodeName(path));
-        QByteArray pattern = QFile::encodeName(place.absolutePath()) + "/." + QFile::encodeName(place.fileName()) +
-                             ".XXXXXX";
+        // Named after the file, short enough for any name the file has.
+        QByteArray pattern = QFile::encodeName(place.absolutePath()) + "/." +
+                             QFile::encodeName(place.fileName()).left(kNameRoom) + ".XXXXXX";
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0)
             return failed(errno);
@@ -136,6 +141,31 @@ bool StagedFiles::commit() {
     }
     staged_.clear();
     return true;
+}
+
+ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes) {
+    bytes.clear();
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return ReadFailure::NotAFile;
+    if (st.st_size > maxBytes)
+        return ReadFailure::TooLarge;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ReadFailure::Unreadable;
+    // The file may have grown since: never more than the limit.
+    bytes = f.read(maxBytes + 1);
+    if (f.error() != QFile::NoError) {
+        bytes.clear();
+        return ReadFailure::Unreadable;
+    }
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return ReadFailure::TooLarge;
+    }
+    return ReadFailure::None;
 }
 
 WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes) {

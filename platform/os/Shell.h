@@ -2,10 +2,15 @@
 // Opening a document with the desktop's default application.
 #include <QString>
 
+#include <functional>
+
 namespace vrx::os {
 
-// Starts the desktop's opener (xdg-open) for the file and does not wait for
-// the application. False when the file is missing or no opener could start.
-bool ShellOpen(const QString& path);
+// Starts the desktop's opener (xdg-open) for the file without waiting for
+// it; `done` learns later, from the opener's exit, whether an application
+// took the file (false: the file is missing, no opener could start, or the
+// opener found no application). An opener still running after a while has
+// handed the file on: that counts as opened.
+void ShellOpen(const QString& path, std::function<void(bool opened)> done);
 
 }  // namespace vrx::os

@@ -48,7 +48,10 @@ TEST_F(SafeFileTest, AFileIsReplacedWholeAndKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_TRUE(WriteFileWhole(path("empty"), QByteArray()));
     EXPECT_EQ(QFileInfo(path("empty")).size(), 0);
-    EXPECT_EQ(names(), (QStringList{"a.ini", "empty"}));
+    // The longest name a file may have: its temporary name still fits.
+    const QString longest(255, u'L');
+    EXPECT_TRUE(WriteFileWhole(dir.filePath(longest), "x"));
+    EXPECT_EQ(names(), (QStringList{longest, "a.ini", "empty"}));
 }
 
 // A disk that fills up while the file is written: the old file stays as
@@ -135,6 +138,27 @@ TEST_F(SafeFileTest, StagedFilesTakeTheirPlacesAllOrNone) {
     EXPECT_EQ(read(path("page.html")), "new page");
     EXPECT_EQ(read(path("Chart.bmp")), "chart");
     EXPECT_EQ(names(), (QStringList{"Chart.bmp", "page.html"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Reading refuses at once what would block or take long: a pipe, a
+// folder, a file beyond the reader's limit (its size is checked first).
+TEST_F(SafeFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    put(path("case.H15"), "12345");
+    QByteArray bytes;
+    EXPECT_EQ(ReadFileWhole(path("case.H15"), 5, bytes), ReadFailure::None);
+    EXPECT_EQ(bytes, "12345");
+    EXPECT_EQ(ReadFileWhole(path("case.H15"), 4, bytes), ReadFailure::TooLarge);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(ReadFileWhole(path("missing"), 100, bytes), ReadFailure::Missing);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.H15")).constData(), 0600), 0);
+    EXPECT_EQ(ReadFileWhole(path("pipe.H15"), 100, bytes), ReadFailure::NotAFile);  // returns, never blocks
+    EXPECT_EQ(ReadFileWhole(dir.path(), 100, bytes), ReadFailure::NotAFile);
+    ASSERT_TRUE(QFile::link(path("case.H15"), path("link.H15")));
+    EXPECT_EQ(ReadFileWhole(path("link.H15"), 100, bytes), ReadFailure::None);  // a link to a file is read
 }
 
 }  // namespace

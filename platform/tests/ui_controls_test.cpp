@@ -1,3 +1,4 @@
+#include "db/Database.h"
 #include "testing/VrxTestApp.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
@@ -242,19 +243,38 @@ TEST_F(UiTest, ADisabledControlNeverFiresItsClick) {
     EXPECT_EQ(clicks, 2);
 }
 
+// An exception in a handler never leaves the event loop: the box says in
+// plain words that the action stopped (a database error as such), and the
+// technical text stays out of it.
 TEST_F(UiTest, AnExceptionInAHandlerBecomesAnErrorBox) {
     TForm form;
     auto* button = new TButton(&form);
     button->OnClick = [](Component*) { throw std::runtime_error("division by zero in the handler"); };
+    auto* store = new TButton(&form);
+    store->OnClick = [](Component*) { throw vrx::db::DbError("attempt to write a readonly database"); };
     int after = 0;
     auto* other = new TButton(&form);
     other->OnClick = [&](Component*) { ++after; };
-    button->click();  // must not leave the event loop
+    button->click();
+    store->click();
     other->click();
-    ASSERT_EQ(fake.messages().size(), 1u);
-    EXPECT_EQ(fake.messages()[0].text, "division by zero in the handler");
-    EXPECT_EQ(fake.messages()[0].type, TMsgDlgType::mtError);
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[0].text, Application::ErrorText(Application::ErrorKind::Unexpected));
+    EXPECT_EQ(fake.messages()[1].text, Application::ErrorText(Application::ErrorKind::Database));
+    for (const auto& m : fake.messages()) {
+        EXPECT_EQ(m.type, TMsgDlgType::mtError);
+        EXPECT_FALSE(m.text.contains("zero") || m.text.contains("readonly"));
+    }
     EXPECT_EQ(after, 1);
+    // A program's handler gets the detail and the kind.
+    std::vector<std::pair<QString, Application::ErrorKind>> handled;
+    Application::SetExceptionHandler(
+        [&](const QString& detail, Application::ErrorKind kind) { handled.emplace_back(detail, kind); });
+    store->click();
+    Application::SetExceptionHandler(nullptr);
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].first, "attempt to write a readonly database");
+    EXPECT_EQ(handled[0].second, Application::ErrorKind::Database);
 }
 
 TEST_F(UiTest, AlignAndAnchorsFollowTheParentsSize) {

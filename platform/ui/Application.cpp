@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "db/Database.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -8,8 +9,8 @@
 namespace vrx::ui::Application {
 
 namespace {
-std::function<void(const QString&)>& handlerSlot() {
-    static std::function<void(const QString&)> h;
+std::function<void(const QString&, ErrorKind)>& handlerSlot() {
+    static std::function<void(const QString&, ErrorKind)> h;
     return h;
 }
 uintptr_t& hostSlot() {
@@ -18,15 +19,23 @@ uintptr_t& hostSlot() {
 }
 }  // namespace
 
-void HandleException(const QString& message) noexcept {
+QString ErrorText(ErrorKind kind) {
+    return kind == ErrorKind::Database
+               ? QStringLiteral("The program database could not be read or changed, so the action was not "
+                                "completed. Nothing was changed.")
+               : QStringLiteral("An unexpected error stopped the action. Nothing was changed.");
+}
+
+void HandleException(const QString& detail, ErrorKind kind) noexcept {
     try {
+        std::fprintf(stderr, "vrx: %s\n", detail.toLocal8Bit().constData());
         if (handlerSlot()) {
-            handlerSlot()(message);
+            handlerSlot()(detail, kind);
             return;
         }
         MessageRequest r;
-        r.text = message;
-        r.caption = QApplication::applicationName();
+        r.text = ErrorText(kind);
+        r.caption = QApplication::applicationDisplayName();
         r.type = TMsgDlgType::mtError;
         r.buttons = mbOK;
         Dialogs().messageBox(r);
@@ -36,7 +45,23 @@ void HandleException(const QString& message) noexcept {
     }
 }
 
-void SetExceptionHandler(std::function<void(const QString&)> handler) { handlerSlot() = std::move(handler); }
+void SetExceptionHandler(std::function<void(const QString&, ErrorKind)> handler) {
+    handlerSlot() = std::move(handler);
+}
+
+bool HasExceptionHandler() { return static_cast<bool>(handlerSlot()); }
+
+void GuardedAction(const std::function<void()>& action) noexcept {
+    try {
+        action();
+    } catch (const db::DbError& e) {
+        HandleException(e.message(), ErrorKind::Database);
+    } catch (const std::exception& e) {
+        HandleException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        HandleException(QStringLiteral("an exception of unknown type"));
+    }
+}
 
 uintptr_t HostHandle() { return hostSlot(); }
 void SetHostHandle(uintptr_t handle) { hostSlot() = handle; }

@@ -9,10 +9,22 @@
 
 namespace vrx::ui::Application {
 
-// Shows an escaping exception as an error box (or calls the handler a test
-// or program installed). Never throws.
-void HandleException(const QString& message) noexcept;
-void SetExceptionHandler(std::function<void(const QString&)> handler);
+// What stopped an action: the program database, or anything else.
+enum class ErrorKind { Unexpected, Database };
+
+// Reports an escaping exception: the handler a program or test installed
+// gets its technical detail and kind; without one an error box says in
+// plain words that the action was not completed. The detail never reaches
+// the user (it goes to the standard error). Never throws.
+void HandleException(const QString& detail, ErrorKind kind = ErrorKind::Unexpected) noexcept;
+void SetExceptionHandler(std::function<void(const QString& detail, ErrorKind kind)> handler);
+bool HasExceptionHandler();
+// The plain English box text of each kind (a handler localises it).
+QString ErrorText(ErrorKind kind);
+
+// Runs `action`; an escaping exception is reported through HandleException
+// (a database error as such). Never throws.
+void GuardedAction(const std::function<void()>& action) noexcept;
 
 // The main program's window handle, as the calculator entry point received it.
 uintptr_t HostHandle();

@@ -68,15 +68,7 @@ Component::~Component() {
 
 void Component::setTag(int32_t tag) { object_->setProperty(kTagProperty, tag); }
 
-void Guarded(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        Application::HandleException(QString::fromUtf8(e.what()));
-    } catch (...) {
-        Application::HandleException(QStringLiteral("Unexpected error"));
-    }
-}
+void Guarded(const std::function<void()>& handler) noexcept { Application::GuardedAction(handler); }
 
 QColor ToQColor(TColor color) {
     if (static_cast<uint32_t>(color) >= 0xFF000000u) {

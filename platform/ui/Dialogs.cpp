@@ -188,7 +188,9 @@ std::optional<QString> QtDialogProvider::selectFolder(const QString& title, cons
     return d.selectedFiles().first();
 }
 
-bool QtDialogProvider::openDocument(const QString& path) { return os::ShellOpen(path); }
+void QtDialogProvider::openDocument(const QString& path, std::function<void(bool)> done) {
+    os::ShellOpen(path, std::move(done));
+}
 
 int QtDialogProvider::showModal(TForm& form) { return form.execModal(); }
 
@@ -222,9 +224,10 @@ std::optional<QString> FakeDialogProvider::selectFolder(const QString& title, co
     return takeFront(folderAnswers);
 }
 
-bool FakeDialogProvider::openDocument(const QString& path) {
+void FakeDialogProvider::openDocument(const QString& path, std::function<void(bool)> done) {
     shown.push_back({Shown::Document, {}, {}, path});
-    return documentOpens;
+    if (done)
+        done(documentOpens);
 }
 
 int FakeDialogProvider::showModal(TForm& form) {

@@ -69,8 +69,9 @@ public:
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     virtual std::optional<QString> selectFolder(const QString& title, const QString& initialDir) = 0;
-    // Opens a document with the desktop's default application.
-    virtual bool openDocument(const QString& path) = 0;
+    // Opens a document with the desktop's default application without
+    // waiting; `done` learns later whether an application took it.
+    virtual void openDocument(const QString& path, std::function<void(bool opened)> done) = 0;
     // Runs a form modally; returns its modal result.
     virtual int showModal(TForm& form) = 0;
     // The system's print dialog, then printing; true when printed (false
@@ -105,7 +106,7 @@ public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
-    bool openDocument(const QString& path) override;
+    void openDocument(const QString& path, std::function<void(bool opened)> done) override;
     int showModal(TForm& form) override;
     bool print(PrintRequest& request) override;
     bool printerSetup(PrintRequest& request) override;
@@ -142,7 +143,8 @@ public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
-    bool openDocument(const QString& path) override;
+    // Answers at once with documentOpens.
+    void openDocument(const QString& path, std::function<void(bool opened)> done) override;
     int showModal(TForm& form) override;
     bool print(PrintRequest& request) override;
     bool printerSetup(PrintRequest& request) override;

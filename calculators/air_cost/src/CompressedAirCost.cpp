@@ -4,11 +4,13 @@
 
 #include "AirCompressedDialog.h"
 #include "CostPrint.h"
+#include "FormInfo.h"
 #include "MainDB.h"
 #include "NewCalcSupport.h"
 #include "NewGetValue.h"
 #include "UnitControl.h"
 #include "Version.h"
+#include "os/IniFile.h"
 #include "os/NumberText.h"
 
 namespace vrx::air_cost {
@@ -22,6 +24,20 @@ using frame::TUnitControl;
 double Base(int item) {
     const frame::TMyItem* e = TUnitControl::Item(item);
     return e ? e->BaseValue : 0.0;
+}
+
+// The result's value in a saved case: every digit, so that a reopened case
+// prints and stores the cost it was worked out as.
+const QString kResultKey = QStringLiteral("ResultValue");
+
+QString ExactText(double value) {
+    return QString::number(value, 'g', 17).replace(u'.', os::DecimalSeparator());
+}
+
+// The text of an item's field (every field of the window is a rich edit).
+QString FieldText(const frame::TMyItem& e) {
+    const auto* field = qobject_cast<const ui::TRichEdit*>(e.Input.data());
+    return field ? field->text() : QString();
 }
 
 // The factor of the currency the annual costs are given in.
@@ -70,17 +86,54 @@ void TfrmCompressedAirCost::calcItemsLoaded() {
 void TfrmCompressedAirCost::calcInputsReset(bool full) {
     if (full)
         ClearResult();
+    result_.reset();
     setResultValid(false);
 }
 
 void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    const bool history = from == frame::RestoredFrom::History;
+    restoreResult(history ? frame::HistoryIniPath() : frame::FormInfoPath(),
+                  history ? QStringLiteral("History") : objectName());
     // A case from a history file shows its saved result as it was, without a
     // new calculation; the inputs of the last opening come without one.
-    if (from == frame::RestoredFrom::History)
+    if (history) {
+        if (const frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+            takeResult(cost->BaseValue);
         setResultValid(true);
+    }
+}
+
+void TfrmCompressedAirCost::restoreResult(const QString& file, const QString& section) {
+    frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    if (!cost || !units())
+        return;
+    const frame::SavedSection saved(os::IniFile(file).readSectionValues(section));
+    if (saved.has(kResultKey)) {
+        cost->BaseValue = saved.number(kResultKey, 0);
+    } else {
+        // A case saved without the value: its text, read once.
+        double shown = 0;
+        if (!os::TryStrToFloat(edtValueM3->text(), shown))
+            shown = 0;
+        cost->CurValue = shown;
+        units()->ItemDisplayToBase(item::AirCost);
+    }
+    units()->ItemBaseToDisplay(item::AirCost);
+    units()->DisplayItem(item::AirCost);
 }
 
 void TfrmCompressedAirCost::calcShown(bool) { loading_ = false; }
+
+frame::HistoryExtras TfrmCompressedAirCost::calcHistoryExtras() {
+    frame::HistoryExtras extras;
+    extras.keyLines = calcFormInfoKeyLines();
+    return extras;
+}
+
+QStringList TfrmCompressedAirCost::calcFormInfoKeyLines() {
+    const frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    return {kResultKey + u'=' + ExactText(cost ? cost->BaseValue : 0.0)};
+}
 
 // ============================================================ calculation
 
@@ -96,13 +149,29 @@ void TfrmCompressedAirCost::ClearResult() {
 }
 
 void TfrmCompressedAirCost::invalidate() {
+    result_.reset();
     setResultValid(false);
     ClearResult();
 }
 
-void TfrmCompressedAirCost::ComboBox1Change() {
-    if (!loading_)
-        invalidate();
+void TfrmCompressedAirCost::takeResult(double cost) {
+    result_ = cost;
+    for (size_t i = 0; i < kResultInputs.size(); ++i)
+        basis_[i] = Base(kResultInputs[i]);
+}
+
+void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
+    if (loading_)
+        return;
+    // A unit switch writes the same value in another unit: the result still
+    // belongs to the inputs as long as their values are those it came from.
+    const int item = sender ? sender->tag() : 0;
+    const frame::TMyItem* e = TUnitControl::Item(item);
+    const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), item);
+    if (result_ && e && e->Input && at != kResultInputs.end() && FieldText(*e) == e->ShownText &&
+        e->BaseValue == basis_[static_cast<size_t>(at - kResultInputs.begin())])
+        return;
+    invalidate();
 }
 
 void TfrmCompressedAirCost::sbtnCalcClick() {
@@ -118,6 +187,7 @@ void TfrmCompressedAirCost::sbtnCalcClick() {
     if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
         cost->BaseValue = r.cost;
     units()->BaseToDisplay(false);
+    takeResult(r.cost);
     setResultValid(true);
 }
 
@@ -134,9 +204,15 @@ void TfrmCompressedAirCost::setItemsActive(const std::array<int, 2>& items, bool
 void TfrmCompressedAirCost::runPopup(ui::TPanel* panel, const std::array<int, 2>& items, const QString& title) {
     if (!units() || !calc().checkInputs())
         return;
+    // The fields show their values; one that shows another text (left
+    // unchecked by a Cancel) shows its value again, by the digits rule.
     for (int i : items)
-        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input)
-            static_cast<ui::TRichEdit*>(e->Input.data())->setText(os::FloatToStr(e->CurValue));
+        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input) {
+            double typed = 0;
+            const QString text = FieldText(*e);
+            if (text != e->ShownText && !(os::TryStrToFloat(text, typed) && typed == e->CurValue))
+                units()->DisplayItem(i);
+        }
     if (!getValue_)
         getValue_ = std::make_unique<TfrmNewGetValue>(this);
     // The pop-up's fields take part in the checks only while it is open.
@@ -187,23 +263,28 @@ void TfrmCompressedAirCost::sbtnCancel_QClick() { getValue_->setModalResult(ui::
 void TfrmCompressedAirCost::btn1Click() {
     if (!units())
         return;
-    // The cost as the window shows it, in its unit; it is stored in the
-    // calculation unit, as the air-consumption window reads it.
+    // The cost offered in the unit the window shows it in; it is stored in
+    // the calculation unit, as the air-consumption window reads it.
+    frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    if (!cost)
+        return;
     frame::SuiteCostRequest request;
     request.item = item::AirCost;
     request.caption = lblNameAC1->caption();
     request.inShownUnit = true;
-    request.text = edtValueM3->text();
+    // The result as worked out, not the digits it is shown with.
+    request.value = cost->BaseValue;
     request.clientWidth = 369;
-    const QString shown = edtValueM3->text();
     if (!frame::ChangeSuiteWideCost(this, *units(), request, [this](const QString& text, ui::TMsgDlgType type) {
             calc().messageText(text, type, ui::mbOK);
         }))
         return;
-    units()->DisplayItem(item::AirCost);
-    // A cost typed in the dialog is no longer the result of the inputs.
-    if (edtValueM3->text() != shown)
+    // A cost other than the result (typed in the dialog) is not the result
+    // of the inputs: Print and Save wait for a calculation.
+    if (!result_ || cost->BaseValue != *result_) {
+        result_.reset();
         setResultValid(false);
+    }
 }
 
 // ============================================================ the buttons

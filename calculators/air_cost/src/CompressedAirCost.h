@@ -10,6 +10,7 @@
 #include "ResultValid.h"
 
 #include <memory>
+#include <optional>
 
 namespace vrx::air_cost {
 
@@ -44,7 +45,8 @@ public:
 
     void sbtnCalcClick();
     void sbtnResetClick();
-    void ComboBox1Change();
+    // A text of items 1 to 5 changed (the sender's tag is its item).
+    void ComboBox1Change(ui::Component* sender);
     void SpeedButton1Click();
     void SpeedButton2Click();
     void sbtnOk_EClick();
@@ -71,6 +73,8 @@ protected:
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
+    frame::HistoryExtras calcHistoryExtras() override;
+    QStringList calcFormInfoKeyLines() override;
 
 private:
     std::unique_ptr<support::TResultValid> resultValid_;
@@ -78,6 +82,11 @@ private:
     std::unique_ptr<TfrmPrint2_1> print_;
     ui::TLabel *lblHintE_, *lblHintQ_;  // hints of the two pop-up buttons
     bool loading_ = false;
+    // The cost per m3 as the engine worked it out from the inputs shown
+    // (calculation unit); none while no result belongs to them.
+    std::optional<double> result_;
+    // The inputs it was worked out from (kResultInputs, calculation unit).
+    std::array<double, kResultInputs.size()> basis_{};
 
     void buildInputs(QWidget* panel);
     ui::TPanel* buildPopup(const char* name, const char* okName, const char* cancelName,
@@ -85,6 +94,10 @@ private:
     void setResultValid(bool valid);
     // The result no longer belongs to the inputs.
     void invalidate();
+    // The result belongs to the inputs as they are now.
+    void takeResult(double cost);
+    // The result's value kept in a saved case, or read once from its text.
+    void restoreResult(const QString& file, const QString& section);
     // Shows a pop-up panel in the dialog; its fields are checked while it is open.
     void runPopup(ui::TPanel* panel, const std::array<int, 2>& items, const QString& title);
     // OK of a pop-up: its fields checked, `target` worked out from them.

@@ -111,7 +111,7 @@ void TfrmCompressedAirCost::buildInputs(QWidget* panel) {
     auto add = [&](const char* label, int tag, const char* caption, const char* name, int item, const char* unit) {
         const Block b = AddBlock(panel, x, y, field, label, tag, caption, name, item, unit);
         y += kBlockHeight;
-        b.field->OnChange = [this](ui::Component*) { ComboBox1Change(); };
+        b.field->OnChange = [this](ui::Component* sender) { ComboBox1Change(sender); };
         return b;
     };
     const Block power = add("lblNameEPC", 800310001, "Electricity cost per year", "ComboBox1", item::PowerCost,

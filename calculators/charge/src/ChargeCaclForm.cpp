@@ -58,20 +58,6 @@ void TChargeCaclForm::calcCreated() {
 }
 
 void TChargeCaclForm::calcShowing() {
-    // One unit entry per result row: pressures in MPa, two values each.
-    auto& rows = frame::OtherMyItems();
-    rows.assign(4, frame::TOtherMyItem{});
-    for (frame::TOtherMyItem& r : rows) {
-        r.Category = 1000;
-        r.BaseUnit = 0;
-        r.CalcUnit = 0;
-        r.Name = r.UnitName = QStringLiteral("MPa");
-        r.Selected = false;
-        r.Decimals = 0;
-        r.Values.assign(2, 0.0);
-        r.DisplayValues.assign(2, 0.0);
-        r.Spare = 2;
-    }
     Notebook1->setActivePageIndex(0);
     PageControl1->setActivePageIndex(0);
     viewByPressure_ = false;
@@ -79,6 +65,8 @@ void TChargeCaclForm::calcShowing() {
 }
 
 void TChargeCaclForm::calcItemsLoaded() {
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        results_->attach(units(), popShellMenu, &dm->QryTemp2);
     for (int i : kZeroMinimumItems)
         if (frame::TMyItem* e = TUnitControl::Item(i))
             e->Min = e->CurMin = 0;
@@ -92,6 +80,7 @@ void TChargeCaclForm::calcItemsLoaded() {
 }
 
 void TChargeCaclForm::calcInputsReset(bool full) {
+    typedSwitched_.clear();
     if (full)
         for (int i : {item::C2, item::Q21})
             if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input)
@@ -100,6 +89,8 @@ void TChargeCaclForm::calcInputsReset(bool full) {
 }
 
 void TChargeCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    // The restored case's values stand; what was typed before it is gone.
+    typedSwitched_.clear();
     replayRadios();
     if (from == frame::RestoredFrom::History)
         replayHistory();
@@ -109,6 +100,11 @@ void TChargeCaclForm::calcShown(bool fromHistory) {
     if (!fromHistory)
         Notebook1->setActivePageIndex(0);
     PageControl1Change();
+}
+
+void TChargeCaclForm::calcClosing() {
+    // The data module goes now: no unit menu may read through it afterwards.
+    results_->attach(nullptr, nullptr, nullptr);
 }
 
 void TChargeCaclForm::replayHistory() {
@@ -159,15 +155,32 @@ void TChargeCaclForm::RadioClick(Radio radio) {
 void TChargeCaclForm::rememberSwitchedInputs() {
     for (int i : kSwitchedItems) {
         ui::TRichEdit* f = FieldOf(i);
-        if (f && f->isEnabled())
-            TUnitControl::Item(i)->CurValue = RememberedValue(f->text(), TUnitControl::Item(i)->CurValue);
+        frame::TMyItem* e = TUnitControl::Item(i);
+        if (!f || !f->isEnabled())
+            continue;
+        // The text the controller wrote stands for the exact value it keeps.
+        const QString text = f->text();
+        if (text == e->ShownText) {
+            typedSwitched_.erase(i);
+            continue;
+        }
+        if (const std::optional<double> typed = TypedNumber(text)) {
+            e->CurValue = *typed;
+            typedSwitched_[i] = text;
+        }
     }
 }
 
 void TChargeCaclForm::restoreSwitchedInputs() {
-    for (int i : kSwitchedItems)
-        if (ui::TRichEdit* f = FieldOf(i); f && f->isEnabled())
-            f->setText(os::FloatToStr(TUnitControl::Item(i)->CurValue));
+    for (int i : kSwitchedItems) {
+        ui::TRichEdit* f = FieldOf(i);
+        if (!f || !f->isEnabled())
+            continue;
+        if (const auto typed = typedSwitched_.find(i); typed != typedSwitched_.end())
+            f->setText(typed->second);
+        else if (units())
+            units()->DisplayItem(i);
+    }
 }
 
 void TChargeCaclForm::syncSwitchedControls() {
@@ -212,7 +225,6 @@ void TChargeCaclForm::BtnCalculationClick() {
     viewByPressure_ = false;
     updateViewPoint();
     placeViewBar(m != Mode::ChargeDischarge);
-    reapplyResultUnits();
 }
 
 void TChargeCaclForm::BtnReturnClick() { Notebook1->setActivePageIndex(0); }
@@ -254,23 +266,24 @@ void TChargeCaclForm::pickUp(const PickResult& result) {
 }
 
 void TChargeCaclForm::fillPair(int cItem, int sItem, int bItem, const PickedConductance& v) {
-    auto convertInto = [this](int i, int unit, double value) {
+    // Each item takes the value in its own unit (b has none) and shows it;
+    // a field not chosen keeps it for a later switch, shown empty.
+    auto fill = [this](int i, std::optional<int> unit, double value) {
         frame::TMyItem* e = TUnitControl::Item(i);
         if (!e)
             return;
-        units()->ConvertItemValue(i, unit, e->CurUnit, value);
-        // A field not chosen keeps the value for a later switch, shown empty.
+        if (unit)
+            units()->ConvertItemValue(i, *unit, e->CurUnit, value);
+        else
+            units()->SetValue(i, value);
+        typedSwitched_.erase(i);
         if (ui::TRichEdit* f = FieldOf(i); f && !f->isEnabled())
             f->setText(QString());
     };
-    convertInto(cItem, v.unitC, v.c);
+    fill(cItem, v.unitC, v.c);
     if (sItem)
-        convertInto(sItem, v.unitS, v.s);
-    if (frame::TMyItem* e = TUnitControl::Item(bItem)) {
-        e->CurValue = v.b;
-        if (ui::TRichEdit* f = FieldOf(bItem); f && f->isEnabled())
-            f->setText(os::FloatToStr(v.b));
-    }
+        fill(sItem, v.unitS, v.s);
+    fill(bItem, std::nullopt, v.b);
 }
 
 }  // namespace vrx::charge

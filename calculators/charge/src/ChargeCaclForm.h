@@ -8,11 +8,14 @@
 #include "ChargeReport.h"
 #include "ChargeRules.h"
 #include "PickUp.h"
+#include "ResultGrid.h"
 #include "TankCase.h"
 
 #include "chart/XYChart.h"
 
 #include <array>
+#include <map>
+#include <optional>
 
 namespace vrx::charge {
 
@@ -52,7 +55,6 @@ public:
     void BtnTimeClick();
     void BtnPressureClick();
     void StringGridResultMouseDown(int x, int y);
-    void ResultUnitMenuClick(ui::Component* sender);
     // A search button: which pair the pick-up fills (1: C and b, 2: C2 and b2).
     void SearchButtonClick(int target);
     void CompositionofConductance1Click();
@@ -69,6 +71,7 @@ protected:
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
+    void calcClosing() override;
 
 private:
     struct SearchButton {
@@ -85,6 +88,20 @@ private:
     bool viewTimeSet_ = false;
     bool relayoutViewGrid_ = true;
     int searchTarget_ = 1;
+    // The result rows: values kept in MPa and s, shown in the unit chosen.
+    frame::ResultGrid* results_ = nullptr;
+    // The unit chosen for each row that shows pressures; it stays for
+    // later calculations.
+    struct RowUnit {
+        int unit = kPressureUnit;
+        QString name = QStringLiteral("MPa");
+    };
+    std::array<RowUnit, 4> rowUnits_;
+    // The time and pressure of each view-point row as shown (none: empty).
+    std::vector<std::array<std::optional<double>, 2>> viewValues_;
+    // Choosable inputs whose number the user typed (by item): written back
+    // as typed when their choice comes back.
+    std::map<int, QString> typedSwitched_;
 
     void buildInputPage();
     void buildModePages();
@@ -105,8 +122,6 @@ private:
     void fillInputSummary();
     void fillResultGrid();
     void updateViewPoint();
-    void showResultRow(int row);
-    void reapplyResultUnits();
     void placeViewBar(bool pressureButton);
     bool askViewValue(bool pressure, double& value);
 

@@ -302,6 +302,13 @@ void TChargeCaclForm::buildResultPage() {
         if (b == Qt::LeftButton)
             StringGridResultMouseDown(x, y);
     };
+    results_ = new frame::ResultGrid(this);
+    connect(results_, &frame::ResultGrid::unitChosen, this, [this](int row) {
+        // Quantities follow the rows: the row keeps its unit for later results.
+        const frame::ResultQuantity& q = results_->values().at(row);
+        if (q.category == kPressureCategory && row < static_cast<int>(rowUnits_.size()))
+            rowUnits_[static_cast<size_t>(row)] = {q.unit, q.unitName};
+    });
 
     LblInputItem = Label(page, "LblInputItem", 820010011, Q("Input items"), 514, 160);
     LblInputItem->setFontStyle(true, false, false);

@@ -147,8 +147,14 @@ TChargeReportForm::TChargeReportForm() {
     QRImage1->setStretch(true);
     // The view point: a table of three columns.
     views_ = std::make_unique<ReportTable>(detail, 283, kViewTop, 398, std::initializer_list<int>{504, 597});
-    label(67, 506, kViewTop + 3, 90, ui::TAlignment::taCenter);
-    label(68, 599, kViewTop + 3, 81, ui::TAlignment::taCenter);
+    // Its column titles carry their units: a smaller font, two lines where
+    // one is not enough.
+    for (const auto& [n, x, w] : {std::array<int, 3>{67, 506, 90}, std::array<int, 3>{68, 599, 81}}) {
+        TQRLabel* title = label(n, x, kViewTop + 1, w, ui::TAlignment::taCenter);
+        title->setHeight(kHeaderHeight - 2);
+        title->setWordWrap(true);
+        title->setFontSize(7);
+    }
     tableRows(69, kViewTop, {{287, 215, left}, {506, 86, right}, {599, 78, right}});
 
     auto* footer = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));

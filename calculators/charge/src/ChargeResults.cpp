@@ -2,22 +2,15 @@
 // the result grid with its row units, and the view point.
 #include "ChargeCaclForm.h"
 
-#include "MainDB.h"
 #include "ParamInput.h"
 #include "ReportPrintDialog.h"
-#include "UFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
-#include "os/NumberText.h"
-
-#include <QCursor>
-#include <cmath>
 
 namespace vrx::charge {
 
 namespace {
 
-using frame::TUnitControl;
 using ui::TChartAxisSide;
 
 constexpr int kMarkerSeries = 4;
@@ -114,93 +107,39 @@ void TChargeCaclForm::fillResultGrid() {
             SGViewPoint->setCells(2, r, QString());
         }
     }
+    viewValues_.assign(static_cast<size_t>(SGViewPoint->rowCount()), {});
     SGViewPoint->setHeight(SGViewPoint->defaultRowHeight() * SGViewPoint->rowCount() + 2);
 
     const std::vector<ResultRow> rows = ResultRows(calculatedMode_, calculated_.exhaustByC);
     StringGridResult->setRowCount(static_cast<int>(rows.size()));
     StringGridResult->setHeight(StringGridResult->defaultRowHeight() * StringGridResult->rowCount() +
                                 StringGridResult->rowCount() + 2);
+    // One quantity per row, in row order: a pressure row shows the unit
+    // chosen for it, a time row seconds without a choice.
+    results_->removeAll();
     const TTankInOutInRec& rec = tank_.record();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const ResultRow& row = rows[static_cast<size_t>(r)];
+        frame::ResultQuantity q;
+        q.decimals = kResultDecimals;
+        if (row.pressure) {
+            const RowUnit& u = rowUnits_[static_cast<size_t>(r)];
+            q.category = kPressureCategory;
+            q.baseUnit = kPressureUnit;
+            q.unit = u.unit;
+            q.unitName = u.name;
+        } else {
+            q.category = frame::kNoUnitChoiceCategory;
+            q.unitName = QStringLiteral("s");
+        }
+        q.values = {row.iso(rec), row.adia(rec)};
+        results_->add(q, {{StringGridResult, 1, r}, {StringGridResult, 2, r}}, {StringGridResult, 3, r});
         StringGridResult->setCells(0, r, captionOf(row.caption));
-        StringGridResult->setCells(1, r, Round3Text(row.iso(rec)));
-        StringGridResult->setCells(2, r, Round3Text(row.adia(rec)));
-        StringGridResult->setCells(3, r, row.pressure ? QStringLiteral("MPa") : QStringLiteral("s"));
     }
+    results_->show();
 }
 
-void TChargeCaclForm::showResultRow(int row) {
-    const frame::TOtherMyItem* e = TUnitControl::OtherItem(row);
-    if (!e || e->DisplayValues.size() < 2)
-        return;
-    StringGridResult->setCells(3, row, e->UnitName);
-    StringGridResult->setCells(1, row, os::FloatToStr(e->DisplayValues[0]));
-    StringGridResult->setCells(2, row, os::FloatToStr(e->DisplayValues[1]));
-}
-
-void TChargeCaclForm::reapplyResultUnits() {
-    if (!units())
-        return;
-    for (int row = 0; row < StringGridResult->rowCount(); ++row) {
-        frame::TOtherMyItem* e = TUnitControl::OtherItem(row);
-        if (!e || !RowUnitSelectable(calculatedMode_, row) || e->CalcUnit == e->BaseUnit)
-            continue;
-        double iso = 0, adia = 0;
-        if (!os::TryStrToFloat(StringGridResult->cells(1, row), iso) ||
-            !os::TryStrToFloat(StringGridResult->cells(2, row), adia))
-            continue;
-        e->Values = {iso, adia};
-        e->EnteredUnit = e->BaseUnit;
-        e->DisplayUnit = e->CalcUnit;
-        units()->ConvertSeries(*e);
-        showResultRow(row);
-    }
-}
-
-void TChargeCaclForm::StringGridResultMouseDown(int x, int y) {
-    const int col = StringGridResult->columnAt(x), row = StringGridResult->rowAt(y);
-    if (col != 3 || row < 0 || row > 3 || !RowUnitSelectable(calculatedMode_, row))
-        return;
-    const QRect cell = StringGridResult->visualRect(StringGridResult->model()->index(row, col));
-    frame::TVrxDataModule* dm = frame::DataModule();
-    if (!cell.adjusted(1, 1, -1, -1).contains(x, y) || !units() || !dm)
-        return;
-    units()->SelectOtherItem(row);
-    frame::TOtherMyItem* e = TUnitControl::OtherItem(row);
-    if (!e)
-        return;
-    double iso = 0, adia = 0;
-    os::TryStrToFloat(StringGridResult->cells(1, row), iso);
-    os::TryStrToFloat(StringGridResult->cells(2, row), adia);
-    e->Values = {iso, adia};
-    if (!units()->BuildUnitMenu(*popShellMenu, 0, e->Category, dm->QryTemp2, false))
-        return;
-    for (ui::TMenuItem* m : popShellMenu->items())
-        m->OnClick = [this](ui::Component* s) { ResultUnitMenuClick(s); };
-    const QPoint at = QCursor::pos();
-    popShellMenu->popup(at.x(), at.y());
-}
-
-void TChargeCaclForm::ResultUnitMenuClick(ui::Component* sender) {
-    if (!units() || !sender)
-        return;
-    for (int row = 0; row < 4; ++row) {
-        frame::TOtherMyItem* e = TUnitControl::OtherItem(row);
-        if (!e || !e->Selected)
-            continue;
-        int unit = 0;
-        if (!os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
-            return;
-        e->EnteredUnit = e->CalcUnit;
-        e->DisplayUnit = unit;
-        units()->ConvertSeries(*e);
-        e->CalcUnit = unit;
-        e->UnitName = sender->caption();
-        showResultRow(row);
-        return;
-    }
-}
+void TChargeCaclForm::StringGridResultMouseDown(int x, int y) { results_->press(StringGridResult, x, y); }
 
 // =============================================================== view point
 
@@ -208,11 +147,16 @@ void TChargeCaclForm::updateViewPoint() {
     Chart1->clearSeries(kMarkerSeries);
     const ViewPoint v = ReadViewPoint(calculatedMode_, tank_.record(), tank_.curves(), viewByPressure_, viewTimeSet_);
     for (int r = 0; r < static_cast<int>(v.rows.size()) && r < SGViewPoint->rowCount(); ++r) {
-        const ViewPoint::Row& cells = v.rows[static_cast<size_t>(r)];
-        if (cells.time)
-            SGViewPoint->setCells(1, r, *cells.time);
-        if (cells.pressure)
-            SGViewPoint->setCells(2, r, *cells.pressure);
+        const ViewPoint::Cell* cells[2] = {&v.rows[static_cast<size_t>(r)].time,
+                                           &v.rows[static_cast<size_t>(r)].pressure};
+        for (int c = 0; c < 2; ++c) {
+            if (!cells[c]->written)
+                continue;
+            const std::optional<double> value = cells[c]->value;
+            SGViewPoint->setCells(c + 1, r, value ? ResultText(*value) : QString());
+            if (static_cast<size_t>(r) < viewValues_.size())
+                viewValues_[static_cast<size_t>(r)][static_cast<size_t>(c)] = value;
+        }
     }
     for (const QPointF& m : v.markers)
         Chart1->addPoint(kMarkerSeries, m.x(), m.y());
@@ -231,10 +175,16 @@ bool TChargeCaclForm::askViewValue(bool pressure, double& value) {
     d.LblParamName->setCaption(pressure ? PlPressure->caption() : PlTime->caption());
     d.LblUnit->setCaption(pressure ? QStringLiteral("MPa") : QStringLiteral("s"));
     d.EdtParamValue->setTag(pressure ? 42 : 41);
-    d.EdtParamValue->setText(SGViewPoint->cells(pressure ? 2 : 1, 0));
-    return d.ask(value, units() ? units()->InvalidNumberText : QString(), [this](const QString& text) {
-        calc().messageText(text, ui::TMsgDlgType::mtWarning, ui::mbOK);
-    });
+    const QString shown = SGViewPoint->cells(pressure ? 2 : 1, 0);
+    d.EdtParamValue->setText(shown);
+    if (!d.ask(value, units() ? units()->InvalidNumberText : QString(),
+               [this](const QString& text) { calc().messageText(text, ui::TMsgDlgType::mtWarning, ui::mbOK); }))
+        return false;
+    // The row's own value when its text was taken as shown.
+    if (d.EdtParamValue->getText().trimmed() == shown.trimmed() && !viewValues_.empty())
+        if (const std::optional<double> kept = viewValues_[0][pressure ? 1 : 0])
+            value = *kept;
+    return true;
 }
 
 void TChargeCaclForm::BtnTimeClick() {
@@ -273,8 +223,9 @@ ResultSheet TChargeCaclForm::resultSheet() const {
     rows(StringGridResult, s.resultRows);
     rows(SGViewPoint, s.viewRows);
     s.resultHead = {SG_HeadResult->cells(0, 0), SG_HeadResult->cells(1, 0)};
-    s.timeCaption = PlTime->caption();
-    s.pressureCaption = PlPressure->caption();
+    // The view table's titles name the units its numbers are in.
+    s.timeCaption = captionOf("LblTime");
+    s.pressureCaption = captionOf("LblPressure");
     return s;
 }
 

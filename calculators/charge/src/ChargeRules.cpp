@@ -1,5 +1,6 @@
 #include "ChargeRules.h"
 
+#include "ResultValues.h"
 #include "chart/AxisStep.h"
 #include "os/NumberText.h"
 
@@ -57,9 +58,9 @@ SwitchEffect EffectOf(Radio radio) {
     return {};
 }
 
-double RememberedValue(const QString& text, double previous) {
+std::optional<double> TypedNumber(const QString& text) {
     double v = 0;
-    return os::TryStrToFloat(text, v) ? v : previous;
+    return os::TryStrToFloat(text, v) ? std::optional<double>(v) : std::nullopt;
 }
 
 Element ElementOf(Mode mode) {
@@ -178,10 +179,6 @@ std::vector<ResultRow> ResultRows(Mode mode, bool exhaustByC) {
             exhaustByC ? on1c : on1q, exhaustByC ? on2c : on2q};
 }
 
-bool RowUnitSelectable(Mode mode, int row) {
-    return mode == Mode::ChargeDischarge ? row >= 0 && row < 4 : row == 1;
-}
-
 std::vector<const char*> ViewRowCaptions(Mode mode) {
     if (mode == Mode::TankToTank)
         return {"LblTnak1Isothermal", "LblTnak1Adiabatic", "LblTnak2Isothermal", "LblTnak2Adiabatic"};
@@ -244,12 +241,7 @@ std::vector<SummaryRow> SummaryRows(Mode mode, const Choices& c) {
     return rows;
 }
 
-QString Round3Text(double value) {
-    double rounded = 0;
-    if (!os::TryStrToFloat(os::FormatFloat(QStringLiteral("0.000"), value), rounded))
-        return os::FloatToStr(value);
-    return os::FloatToStr(rounded);
-}
+QString ResultText(double value) { return frame::ShownNumber(value, kResultDecimals); }
 
 AxisRange PressureAxisRange(double least, double greatest) {
     AxisRange r{least * 0.95, greatest * 1.05};

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vrx::charge {
@@ -102,9 +103,9 @@ constexpr std::array<Radio, 5> kDefaultRadios = {Radio::C_C, Radio::D_C, Radio::
 constexpr std::array<int, 14> kSwitchedItems = {item::CD_B, item::C,     item::S,    item::D_C,  item::D_S,
                                                 item::TT_C, item::TT_S,  item::Q1,   item::CD_C, item::Q21,
                                                 item::C2,   item::B2,    item::CD_P2, item::Q22};
-// A switched input's value as its text names it; a text on its way to a
-// number ("", "-", ".") keeps the value it had.
-double RememberedValue(const QString& text, double previous);
+// The number a switched input's text names; none for a text on its way to
+// a number ("", "-", "."), whose input keeps the value it had.
+std::optional<double> TypedNumber(const QString& text);
 
 // The items of the flow element of Charge, Discharge and Tank to Tank.
 struct Element {
@@ -129,7 +130,8 @@ double FirstViewTime(const TTankInOutInRec& record, Mode mode);
 bool FirstViewTimeSet(Mode mode);
 
 // A row of the result grid: the name's caption control, the isothermal and
-// adiabatic result and the unit the values are in.
+// adiabatic result and whether they are pressures (their unit can be
+// chosen) or times (s).
 // The values are read by functions, not member pointers: the record is
 // packed, and a load through a member pointer assumes an aligned double.
 struct ResultRow {
@@ -139,8 +141,9 @@ struct ResultRow {
     bool pressure;  // MPa; else s
 };
 std::vector<ResultRow> ResultRows(Mode mode, bool exhaustByC);
-// Whether the unit of a result row can be chosen (its pressures).
-bool RowUnitSelectable(Mode mode, int row);
+// The unit category of the pressures and their calculation unit (MPa).
+constexpr int kPressureCategory = 1000;
+constexpr int kPressureUnit = 0;
 // The caption controls of the view-point rows (two, four for Tank to Tank).
 std::vector<const char*> ViewRowCaptions(Mode mode);
 // The legend's caption controls of the curves drawn (two, four for Tank to Tank).
@@ -157,9 +160,10 @@ std::vector<SummaryRow> SummaryRows(Mode mode, const Choices& choices);
 // The marker of a section row in the summary's second and third cells.
 inline QString TitleRowMarker() { return QStringLiteral("[DARW_ONELINE]"); }
 
-// A value as the grids show it: rounded to 3 decimals and written without
-// trailing zeros.
-QString Round3Text(double value);
+// A result, view-point time or pressure as the grids show it: three
+// decimals, more where a small value needs them for four significant digits.
+constexpr int kResultDecimals = 3;
+QString ResultText(double value);
 
 // The pressure axis of the chart around the curves' least and greatest
 // value: 5 % more room on each side away from the data; a range without

@@ -100,14 +100,14 @@ ViewPoint ReadViewPoint(Mode mode, const TTankInOutInRec& r, const Curves& c, bo
         // against ViewPress2, tank 2's against ViewPress1.
         for (int row = 0; row < rows; ++row) {
             ViewPoint::Row& cells = out.rows[static_cast<size_t>(row)];
-            cells.pressure = Round3Text(r.ViewPress1);
+            cells.pressure.set(r.ViewPress1);
             const double target = row == 1 ? r.ViewPress2 : r.ViewPress1;
             const int k = c.time && curve[row] ? FindCrossingIndex(curve[row], c.count, target) : -1;
             if (k >= 0) {
                 out.markers.emplace_back(c.time[k], curve[row][k]);
-                cells.time = Round3Text(c.time[k]);
+                cells.time.set(c.time[k]);
             } else {
-                cells.time = QString();
+                cells.time.set(std::nullopt);
             }
         }
         return out;
@@ -115,7 +115,7 @@ ViewPoint ReadViewPoint(Mode mode, const TTankInOutInRec& r, const Curves& c, bo
     for (int row = 0; row < rows; ++row) {
         const bool adiabatic = row % 2 == 1;
         const double time = !timeSet && adiabatic ? AdiabaticEndTime(mode, r) : r.ViewTime;
-        out.rows[static_cast<size_t>(row)].time = Round3Text(time);
+        out.rows[static_cast<size_t>(row)].time.set(time);
     }
     int i = -1;
     for (int k = 0; c.time && k <= c.count - 2; ++k)
@@ -130,7 +130,7 @@ ViewPoint ReadViewPoint(Mode mode, const TTankInOutInRec& r, const Curves& c, bo
             continue;
         const double at = row == 1 && !timeSet ? AdiabaticEndTime(mode, r) : r.ViewTime;
         out.markers.emplace_back(at, curve[row][i]);
-        out.rows[static_cast<size_t>(row)].pressure = Round3Text(curve[row][i]);
+        out.rows[static_cast<size_t>(row)].pressure.set(curve[row][i]);
     }
     return out;
 }

@@ -7,7 +7,6 @@
 #include "tolvex/DynArray.h"
 
 #include <QPointF>
-#include <QString>
 #include <optional>
 #include <vector>
 
@@ -52,11 +51,17 @@ private:
 // curve's values by more than the resolution.
 int FindCrossingIndex(const double* values, int count, double target);
 
-// What a view point shows: for each view-grid row the time and pressure
-// cells (none: the cell keeps what it showed), and the markers.
+// What a view point shows: for each view-grid row its time and pressure,
+// and the markers. A cell not `written` keeps what it showed; one written
+// without a value is emptied.
 struct ViewPoint {
+    struct Cell {
+        bool written = false;
+        std::optional<double> value;
+        void set(std::optional<double> v) { written = true, value = v; }
+    };
     struct Row {
-        std::optional<QString> time, pressure;
+        Cell time, pressure;
     };
     std::vector<Row> rows;
     std::vector<QPointF> markers;

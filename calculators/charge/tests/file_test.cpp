@@ -105,6 +105,10 @@ TEST_F(ChargeFiles, TheReportPrintsTheCaseAndExportsThePageWithItsChart) {
     EXPECT_TRUE(html.contains("<img border=\"0\" src=\"Chart.bmp\">"));
     EXPECT_TRUE(html.contains(">Tank 2 volume V2</td>"));
     EXPECT_TRUE(html.contains(">" + time + "</td>"));
+    // Every number beside its unit: the view point's columns name theirs.
+    EXPECT_TRUE(html.contains(">Time (s)</td>")) << html.toStdString();
+    EXPECT_TRUE(html.contains(">Pressure (MPa)</td>"));
+    EXPECT_TRUE(printed.contains("Time (s)"));
     const QImage chart(path("out/tank/Chart.bmp"));
     EXPECT_EQ(chart.size(), QSize(629, 383));
 }

@@ -3,6 +3,8 @@
 // point and the units of the result rows.
 #include "FormHost.h"
 
+#include "ResultValues.h"
+
 #include <QAbstractAxis>
 #include <QLegend>
 #include <QLegendMarker>
@@ -99,18 +101,7 @@ TEST_F(ChargeWindow, EachModeShowsTheEnginesResultsForTheInputsInCalculationUnit
         ASSERT_EQ(engine.run(), 0);
         const TTankInOutInRec& e = engine.r;
         // The rows the engine's results go to, in grid order.
-        std::vector<std::pair<double, double>> expected;
-        switch (c.page) {
-        case 0: expected = {{e.ResIsoTimeCharge, e.ResAdiaTimeCharge}, {e.ResIsoPress, e.ResAdiaPress}}; break;
-        case 1: expected = {{e.ResIsoTimeDischarge, e.ResAdiaTimeDischarge}, {e.ResIsoPress, e.ResAdiaPress}}; break;
-        case 2: expected = {{e.ResIsoTimeTank, e.ResAdiaTimeTank}, {e.ResIsoPress, e.ResAdiaPress}}; break;
-        default:
-            expected = {{e.ResIsoOff1, e.ResAdiaOff1}, {e.ResIsoOff2, e.ResAdiaOff2}};
-            if (e.ExhaustByC)
-                expected.insert(expected.end(), {{e.ResIsoOn1C, e.ResAdiaOn1C}, {e.ResIsoOn2C, e.ResAdiaOn2C}});
-            else
-                expected.insert(expected.end(), {{e.ResIsoOn1Q, e.ResAdiaOn1Q}, {e.ResIsoOn2Q, e.ResAdiaOn2Q}});
-        }
+        const std::vector<std::pair<double, double>> expected = ResultPairs(e);
         std::vector<std::pair<double, double>> shown;
         int rows = 0, page = -1, series = 0;
         QStringList units;
@@ -320,7 +311,7 @@ TEST_F(ChargeWindow, TheViewPointReadsTheCurvesAtATimeOrAPressure) {
         Click("BtnTime");
         afterBad = row(0) + row(1);
     });
-    auto t = [](double v) { return QString::number(std::round(v * 1000) / 1000, 'g', 12); };
+    auto t = [](double v) { return frame::ShownNumber(v, 3); };
     EXPECT_EQ(first, QStringList({"Isothermal change", t(r.ResIsoTimeCharge), "0.5", "Adiabatic change",
                                   t(r.ResAdiaTimeCharge), "0.5"}));
     EXPECT_EQ(byTime, QStringList({"Isothermal change", "2", t(r.CurveIso[atTwo]), "Adiabatic change", "2",
@@ -369,6 +360,73 @@ TEST_F(ChargeWindow, ARowSwitchedToKPaStaysInKPaAfterTheNextCalculation) {
     EXPECT_EQ(timeUnit, "s");
     EXPECT_EQ(unitAfter, "kPa(G)");
     EXPECT_EQ(valueAfter, "600");
+}
+
+// Every row of the cycle shows pressures: each switched through four units
+// and back many times still shows the engine's value in the unit it ends
+// in; the next calculation, and one of another mode, comes in the units
+// the rows were left in.
+TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayForLaterResults) {
+    auto cycle = [](double p0) {
+        EngineRun e;
+        TTankInOutInRec& r = e.r;
+        r.TYPEID = 3, r.P0 = p0, r.V = 20, r.T = 20, r.J_PRESS = 0.6, r.H_PRESS = 0;
+        r.Q1 = 150, r.Q21 = 300, r.Q22 = 100, r.On1TimeQ = 5, r.Off1Time = 4, r.On2TimeQ = 6, r.Off2Time = 3;
+        EXPECT_EQ(e.run(), 0);
+        return ResultPairs(r);
+    };
+    EngineRun charge;
+    charge.r.TYPEID = 0, charge.r.P0 = 0.3, charge.r.V = 10, charge.r.T = 20, charge.r.J_PRESS = 0.5;
+    charge.r.C = 1, charge.r.b = 0.3;
+    ASSERT_EQ(charge.run(), 0);
+
+    const int finalUnits[4] = {1, 4, 10, 0};
+    const QString unitNames[4] = {"kPa(G)", "bar(G)", "kPa(abs)", "MPa(G)"};
+    std::vector<QStringList> switched, recalculated, otherMode;
+    bool timeMenu = true;
+    Run([&] {
+        Tab(3);
+        Enter({{"EdtCD_P0", "0.4"}, {"EdtCD_V0", "20"}, {"EdtCD_T", "20"}, {"EdtCD_Q1", "150"}, {"EdtCD_P1", "0.6"},
+               {"EdtCD_Q21", "300"}, {"EdtCD_P2", "0"}, {"EdtCD_Q22", "100"}, {"EdtCD_ON1", "5"},
+               {"EdtCD_OFF1", "4"}, {"EdtCD_ON2", "6"}, {"EdtCD_OFF2", "3"}});
+        Click("BtnCalculation");
+        for (int round = 0; round < 12; ++round)
+            for (int r = 0; r < 4; ++r)
+                for (const char* unit : {"n_1", "n_4", "n_10", "n_0"})
+                    host->chooseCellUnit("StringGridResult", 3, r, unit);
+        for (int r = 0; r < 4; ++r)
+            host->chooseCellUnit("StringGridResult", 3, r, QStringLiteral("n_%1").arg(finalUnits[r]));
+        switched = Rows();
+        Click("BtnReturn");
+        Type("EdtCD_P0", "0.25");
+        Click("BtnCalculation");
+        recalculated = Rows();
+        Click("BtnReturn");
+        Tab(0);
+        Enter({{"EdtC_P0", "0.3"}, {"EdtC_V0", "10"}, {"EdtC_T", "20"}, {"EdtC_P1", "0.5"}, {"EdtC_C", "1"},
+               {"EdtC_b", "0.3"}});
+        Click("BtnCalculation");
+        otherMode = Rows();
+        timeMenu = host->chooseCellUnit("StringGridResult", 3, 0, "n_1");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    auto expected = [&](const std::vector<std::pair<double, double>>& engine) {
+        std::vector<QStringList> out;
+        for (int r = 0; r < 4; ++r)
+            out.push_back({frame::ShownNumber(PressureIn(finalUnits[r], engine[r].first), 3),
+                           frame::ShownNumber(PressureIn(finalUnits[r], engine[r].second), 3), unitNames[r]});
+        return out;
+    };
+    EXPECT_EQ(switched, expected(cycle(0.4)));
+    EXPECT_EQ(recalculated, expected(cycle(0.25)));
+    // Charge: the time row in seconds without a unit menu, the pressure row
+    // in the unit row 1 was left in.
+    const TTankInOutInRec& c = charge.r;
+    EXPECT_EQ(otherMode, (std::vector<QStringList>{
+                             {frame::ShownNumber(c.ResIsoTimeCharge, 3), frame::ShownNumber(c.ResAdiaTimeCharge, 3), "s"},
+                             {frame::ShownNumber(PressureIn(4, c.ResIsoPress), 3),
+                              frame::ShownNumber(PressureIn(4, c.ResAdiaPress), 3), "bar(G)"}}));
+    EXPECT_FALSE(timeMenu);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "FormHost.h"
 
 #include "FixedTexts.h"
+#include "ResultValues.h"
+#include "tolvex/cond_mix.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace vrx::charge::testing {
 namespace {
@@ -37,8 +40,25 @@ protected:
     }
 };
 
-// Composed of two parts of C 1 and b 0.3 in series: C 0.757216, S 3.786078, b 0.197274.
+// The composition window's two default parts (C 1, b 0.3) in series, as
+// the engine composes them and the window hands them back: as its fields
+// show them, to six decimals.
+TCondMixOutRec TwoDefaultPartsInSeries() {
+    TCondMixInRec in{};
+    in.Count = 2;
+    for (int i = 0; i < 2; ++i)
+        in.Elements[i].C = 1, in.Elements[i].b = 0.3;
+    TCondMixOutRec out{};
+    EXPECT_EQ(GET_CONDMIX(&in, &out), 0);
+    for (double* v : {&out.C, &out.S, &out.b})
+        *v = std::round(*v * 1e6) / 1e6;
+    return out;
+}
+
+// The values taken are shown by the digits rule in each item's unit (C in
+// L/(min.bar) = 60 x dm3/(s.bar)) and decimals (C and S 4, b 3).
 TEST_F(PickUp, TheCompositionFillsCSAndBInTheWindowsUnits) {
+    const TCondMixOutRec m = TwoDefaultPartsInSeries();
     WithComposition();
     AnswerComposition("BtnOK");
     QString c, s, b, sAfterSwitch, cAfterSwitch;
@@ -55,14 +75,15 @@ TEST_F(PickUp, TheCompositionFillsCSAndBInTheWindowsUnits) {
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
     EXPECT_TRUE(front);
-    EXPECT_EQ(c, "45.433");  // 0.757216 x 60 at the item's four decimals
-    EXPECT_EQ(s, "");        // S is not chosen: its value waits for a switch
-    EXPECT_EQ(b, "0.197274");
-    EXPECT_EQ(sAfterSwitch, "3.786078");
-    EXPECT_EQ(cAfterSwitch, "45.433");
+    EXPECT_EQ(c, frame::ShownNumber(m.C * 60, 4));
+    EXPECT_EQ(s, "");  // S is not chosen: its value waits for a switch
+    EXPECT_EQ(b, frame::ShownNumber(m.b, 3));
+    EXPECT_EQ(sAfterSwitch, frame::ShownNumber(m.S, 4));
+    EXPECT_EQ(cAfterSwitch, c);
 }
 
 TEST_F(PickUp, TheConsumersButtonFillsC2AndB2AndLeavesTheSupplySide) {
+    const TCondMixOutRec m = TwoDefaultPartsInSeries();
     WithComposition();
     AnswerComposition("BtnOK");
     QString c2, b2, c, b;
@@ -74,8 +95,8 @@ TEST_F(PickUp, TheConsumersButtonFillsC2AndB2AndLeavesTheSupplySide) {
         Click("RbCD_C");
         c = Text("EdtCD_C"), b = Text("EdtCD_b");
     });
-    EXPECT_EQ(c2, "0.7572");
-    EXPECT_EQ(b2, "0.197274");
+    EXPECT_EQ(c2, frame::ShownNumber(m.C, 4));
+    EXPECT_EQ(b2, frame::ShownNumber(m.b, 3));
     EXPECT_EQ(c, "1");
     EXPECT_EQ(b, "0.3");
 }

@@ -71,10 +71,10 @@ TEST(ChargeRules, EachChoiceEnablesItsInputsAndDisablesTheOthers) {
 TEST(ChargeRules, ATextOnItsWayToANumberKeepsThePreviousValue) {
     vrx::testing::EnsureApplication();
     os::SetDecimalSeparator(u'.');
-    EXPECT_EQ(RememberedValue("2.5", 1), 2.5);
-    EXPECT_EQ(RememberedValue("-3", 1), -3);
+    EXPECT_EQ(TypedNumber("2.5"), 2.5);
+    EXPECT_EQ(TypedNumber("-3"), -3);
     for (const char* partial : {"", "-", ".", "-."})
-        EXPECT_EQ(RememberedValue(QString::fromLatin1(partial), 7.25), 7.25) << partial;
+        EXPECT_FALSE(TypedNumber(QString::fromLatin1(partial)).has_value()) << partial;
 }
 
 TEST(ChargeRules, EachModeChecksItsPressuresStrictlyWhereItMust) {
@@ -170,10 +170,9 @@ TEST(ChargeRules, ResultRowsNameTheirFieldsAndOnlyPressureRowsChooseAUnit) {
     EXPECT_FALSE(charge[0].pressure);
     EXPECT_STREQ(ResultRows(Mode::TankToTank, false)[0].caption, "LblBalancedtime");
     EXPECT_TRUE(charge[1].pressure);
-    EXPECT_FALSE(RowUnitSelectable(Mode::Charge, 0));
-    EXPECT_TRUE(RowUnitSelectable(Mode::Discharge, 1));
-    for (int row = 0; row < 4; ++row)
-        EXPECT_TRUE(RowUnitSelectable(Mode::ChargeDischarge, row));
+    EXPECT_TRUE(ResultRows(Mode::Discharge, false)[1].pressure);
+    for (const ResultRow& row : byQ)
+        EXPECT_TRUE(row.pressure) << row.caption;
     EXPECT_EQ(ViewRowCaptions(Mode::TankToTank).size(), 4u);
     EXPECT_EQ(ViewRowCaptions(Mode::ChargeDischarge).size(), 2u);
 }
@@ -208,17 +207,19 @@ TEST(ChargeRules, TheSummaryListsThePagesInputsAsTheChoicesStand) {
     EXPECT_EQ(rows[7].unit, "BtnCD_P1");
 }
 
-TEST(ChargeRules, GridNumbersAreRoundedToThreeDecimalsWithoutTrailingZeros) {
+TEST(ChargeRules, GridNumbersShowThreeDecimalsAndFourSignificantDigitsWithoutTrailingZeros) {
     vrx::testing::EnsureApplication();
     os::SetDecimalSeparator(u'.');
     const struct {
         double value;
         const char* text;
-    } cases[] = {{1.23456, "1.235"}, {2.5, "2.5"}, {12, "12"}, {0.0004, "0"}, {1.0005, "1.001"}, {-0.0125, "-0.013"}};
+    } cases[] = {{1.23456, "1.235"},     {2.5, "2.5"},         {12, "12"},
+                 {1234.56789, "1234.568"}, {0.0004, "0.0004"}, {0.000245678, "0.0002457"},
+                 {-0.0125, "-0.0125"},   {0, "0"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Round3Text(c.value), QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(ResultText(c.value), QString::fromLatin1(c.text)) << c.value;
     os::SetDecimalSeparator(u',');
-    EXPECT_EQ(Round3Text(1.23456), "1,235");
+    EXPECT_EQ(ResultText(1.23456), "1,235");
     os::SetDecimalSeparator(u'.');
 }
 

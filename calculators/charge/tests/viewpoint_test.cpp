@@ -55,11 +55,11 @@ protected:
 TEST_F(ViewPointCase, RightAfterAChargeEachCurveIsViewedAtItsOwnEndTime) {
     const ViewPoint v = ReadViewPoint(Mode::Charge, r, curves(), false, false);
     ASSERT_EQ(v.rows.size(), 2u);
-    EXPECT_EQ(*v.rows[0].time, "2.5");
-    EXPECT_EQ(*v.rows[1].time, "1.75");
+    EXPECT_DOUBLE_EQ(v.rows[0].time.value.value_or(-1), 2.5);
+    EXPECT_DOUBLE_EQ(v.rows[1].time.value.value_or(-1), 1.75);
     // The first sample at or after 2.5 s is sample 2 (3 s).
-    EXPECT_EQ(*v.rows[0].pressure, "0.3");
-    EXPECT_EQ(*v.rows[1].pressure, "0.35");
+    EXPECT_DOUBLE_EQ(v.rows[0].pressure.value.value_or(-1), 0.3);
+    EXPECT_DOUBLE_EQ(v.rows[1].pressure.value.value_or(-1), 0.35);
     ASSERT_EQ(v.markers.size(), 2u);
     EXPECT_EQ(v.markers[0], QPointF(2.5, 0.3));
     EXPECT_EQ(v.markers[1], QPointF(1.75, 0.35));
@@ -70,17 +70,17 @@ TEST_F(ViewPointCase, AViewTimeHoldsForEveryCurveAndBeyondTheCurvesChangesOnlyTh
     ViewPoint v = ReadViewPoint(Mode::TankToTank, r, curves(), false, true);
     ASSERT_EQ(v.rows.size(), 4u);
     for (const ViewPoint::Row& row : v.rows)
-        EXPECT_EQ(*row.time, "1");
-    EXPECT_EQ(*v.rows[2].pressure, "0.5");
-    EXPECT_EQ(*v.rows[3].pressure, "0.45");
+        EXPECT_DOUBLE_EQ(row.time.value.value_or(-1), 1);
+    EXPECT_DOUBLE_EQ(v.rows[2].pressure.value.value_or(-1), 0.5);
+    EXPECT_DOUBLE_EQ(v.rows[3].pressure.value.value_or(-1), 0.45);
     EXPECT_EQ(v.markers.size(), 4u);
 
     // The last sample is never the one read: a time beyond the fourth reads nothing.
     r.ViewTime = 4.5;
     v = ReadViewPoint(Mode::Charge, r, curves(), false, true);
-    EXPECT_EQ(*v.rows[0].time, "4.5");
-    EXPECT_FALSE(v.rows[0].pressure.has_value());
-    EXPECT_FALSE(v.rows[1].pressure.has_value());
+    EXPECT_DOUBLE_EQ(v.rows[0].time.value.value_or(-1), 4.5);
+    EXPECT_FALSE(v.rows[0].pressure.written);
+    EXPECT_FALSE(v.rows[1].pressure.written);
     EXPECT_TRUE(v.markers.empty());
 }
 
@@ -91,10 +91,10 @@ TEST_F(ViewPointCase, AViewPressureFindsEachCurvesTimeOrEmptiesItsCell) {
     ViewPoint v = ReadViewPoint(Mode::TankToTank, r, curves(), true, true);
     ASSERT_EQ(v.rows.size(), 4u);
     for (const ViewPoint::Row& row : v.rows)
-        EXPECT_EQ(*row.pressure, "0.38");
-    const char* times[] = {"4", "3", "4", "3"};
+        EXPECT_DOUBLE_EQ(row.pressure.value.value_or(-1), 0.38);
+    const double times[] = {4, 3, 4, 3};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(*v.rows[static_cast<size_t>(i)].time, QString::fromLatin1(times[i])) << i;
+        EXPECT_DOUBLE_EQ(v.rows[static_cast<size_t>(i)].time.value.value_or(-1), times[i]) << i;
     ASSERT_EQ(v.markers.size(), 4u);
     EXPECT_EQ(v.markers[0], QPointF(4, iso[3]));
     EXPECT_EQ(v.markers[2], QPointF(4, isoB[3]));
@@ -102,10 +102,13 @@ TEST_F(ViewPointCase, AViewPressureFindsEachCurvesTimeOrEmptiesItsCell) {
     // Above every value of a curve: no time, no marker.
     r.ViewPress1 = 0.6;
     v = ReadViewPoint(Mode::TankToTank, r, curves(), true, true);
-    EXPECT_EQ(*v.rows[0].time, "");
-    EXPECT_EQ(*v.rows[1].time, "3");
-    EXPECT_EQ(*v.rows[2].time, "");
-    EXPECT_EQ(*v.rows[3].time, "");
+    EXPECT_EQ(v.rows[0].time.value, std::nullopt);
+    EXPECT_TRUE(v.rows[0].time.written);
+    EXPECT_DOUBLE_EQ(v.rows[1].time.value.value_or(-1), 3);
+    EXPECT_EQ(v.rows[2].time.value, std::nullopt);
+    EXPECT_TRUE(v.rows[2].time.written);
+    EXPECT_EQ(v.rows[3].time.value, std::nullopt);
+    EXPECT_TRUE(v.rows[3].time.written);
     EXPECT_EQ(v.markers.size(), 1u);
 }
 

@@ -33,7 +33,10 @@ namespace {
 
 using frame::TUnitControl;
 
-int ItemOf(Column col) { return col == ColC ? item::C : col == ColS ? item::S : item::Length; }
+// The current row's item of a column (C, S, b, length).
+int ItemOf(Column col) {
+    return col == ColC ? item::C : col == ColS ? item::S : col == ColB ? item::B : item::Length;
+}
 
 frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
 
@@ -123,6 +126,11 @@ void TCompositionCaclForm::resetWindow() {
     if (frame::TMyItem* e = ItemEntry(item::Length))
         e->Active = false;  // filled by the search, never validated
     rememberShownUnits();
+    std::array<int, kColumns> decimals{};
+    for (Column col : {ColC, ColS, ColB, ColLength})
+        if (const frame::TMyItem* e = ItemEntry(ItemOf(col)))
+            decimals[static_cast<size_t>(col)] = e->Decimals;
+    table_.setDecimals(decimals);
     table_.reset(itemDefaults());
     RbSeries->setChecked(true);
     RbSonicCond->setChecked(true);
@@ -291,15 +299,19 @@ void TCompositionCaclForm::showRow(int r) {
         SgList->setCells(c, r, row.cells[static_cast<size_t>(c)]);
 }
 
-void TCompositionCaclForm::setField(ui::TRichEdit* field, int i, const QString& text, bool enabled) {
+void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabled) {
+    const QString text = table_.currentRow().cell(col);
     field->setText(text);
     field->setEnabled(enabled);
     field->setColor(enabled ? ui::clWhite : ui::clSilver);
-    if (frame::TMyItem* e = ItemEntry(i)) {
+    if (frame::TMyItem* e = ItemEntry(ItemOf(col))) {
         e->Active = enabled;
-        double v = 0;
-        if (os::TryStrToFloat(text.trimmed(), v))
-            e->CurValue = v;
+        // The field stands for the value the cell stands for; a number the
+        // table wrote is the controller's own text for it.
+        const std::optional<double> value = table_.cellValue(table_.current(), col);
+        if (value)
+            e->CurValue = *value;
+        e->ShownText = value && text == table_.text(col, *value) ? text : QString();
     }
 }
 
@@ -311,9 +323,9 @@ void TCompositionCaclForm::showFields() {
     RbEffeArea->setChecked(!sonic);
     RbSonicCond->setEnabled(free);
     RbEffeArea->setEnabled(free);
-    setField(EdtSonicCond, item::C, row.cell(ColC), free && sonic);
-    setField(EdtEffeArea, item::S, row.cell(ColS), free && !sonic);
-    setField(EdtCritPress, item::B, row.cell(ColB), free);
+    setField(EdtSonicCond, ColC, free && sonic);
+    setField(EdtEffeArea, ColS, free && !sonic);
+    setField(EdtCritPress, ColB, free);
     BtnSonicCond->setEnabled(EdtSonicCond->isEnabled());
     BtnEffeArea->setEnabled(EdtEffeArea->isEnabled());
     EdtModel->setText(row.cell(ColModel));
@@ -352,7 +364,7 @@ void TCompositionCaclForm::clearResults() {
     for (ui::TRichEdit* field : {EdtC, EdtS, EdtB}) {
         field->setText(QStringLiteral("0"));
         if (frame::TMyItem* e = ItemEntry(field->tag()))
-            e->CurValue = 0, e->BaseValue = 0;
+            e->CurValue = 0, e->BaseValue = 0, e->LastShown = 0;
     }
     skbtnPrint->setEnabled(false);
     skbtnSave->setEnabled(false);
@@ -576,15 +588,15 @@ void TCompositionCaclForm::BtnFindClick(int) {
         return;
     }
     Quiet quiet(quiet_);
-    // C and S into the units shown, as displayed (rounded to their decimals).
-    units()->ConvertItemValue(item::C, unitC, shownUnits_[ColC], c);
-    units()->ConvertItemValue(item::S, unitS, shownUnits_[ColS], s);
-    const double cShown = NumberOf(EdtSonicCond->text(), c), sShown = NumberOf(EdtEffeArea->text(), s);
-    double lengthShown = 0;
-    if (length != 0) {
-        units()->ConvertItemValue(item::Length, unitLength, shownUnits_[ColLength], length);
-        lengthShown = NumberOf(EdtLength->text(), length);
-    }
+    // C, S and the length converted into the units shown; the part keeps
+    // the values themselves, its cells show them.
+    auto converted = [this](int i, int from, Column col, double value) {
+        units()->ConvertItemValue(i, from, shownUnits_[static_cast<size_t>(col)], value);
+        const frame::TMyItem* e = ItemEntry(i);
+        return e ? e->CurValue : value;
+    };
+    const double cShown = converted(item::C, unitC, ColC, c), sShown = converted(item::S, unitS, ColS, s);
+    const double lengthShown = length != 0 ? converted(item::Length, unitLength, ColLength, length) : 0;
     table_.pickPart(cShown, sShown, b, QString::fromUtf8(model, static_cast<qsizetype>(strnlen(model, sizeof model))),
                     lengthShown);
     showRow(table_.current());
@@ -623,7 +635,13 @@ void TCompositionCaclForm::BtnOKClick() {
 
 void TCompositionCaclForm::acceptHandOver() {
     HandOverRequest& h = *handOver_;
-    const double c = NumberOf(EdtC->text()), s = NumberOf(EdtS->text()), b = NumberOf(EdtB->text());
+    // The composed values as the fields show them (the callers take them
+    // as shown), from the numbers the controller showed, not from the texts.
+    const auto valueOf = [](int i) {
+        const frame::TMyItem* e = ItemEntry(i);
+        return e ? e->LastShown : 0.0;
+    };
+    const double c = valueOf(item::ResC), s = valueOf(item::ResS), b = valueOf(item::ResB);
     const auto unitOf = [](int i) {
         const frame::TMyItem* e = ItemEntry(i);
         return e ? e->CurUnit : 0;
@@ -668,8 +686,13 @@ CompositionReportData TCompositionCaclForm::reportData() const {
     d.calculatorName = lblSubTitle->caption();
     d.patternLine = LbLPattern->caption() + u':' + (RbParallel->checked() ? RbParallel : RbSeries)->caption();
     d.numberLine = LblNumber->caption() + u':' + QString::number(SpdNumber->value());
-    d.header = {LblNo->caption(), RbSonicCond->caption(), RbEffeArea->caption(), LblCritPress->caption(),
-                LblModel->caption(), LblLength->caption()};
+    // The columns' titles name the units their numbers are in.
+    const auto withUnit = [](const QString& caption, const ui::TLabel* unit) {
+        return caption + QStringLiteral(" (") + unit->caption() + u')';
+    };
+    d.header = {LblNo->caption(), withUnit(RbSonicCond->caption(), BtnSonicCond),
+                withUnit(RbEffeArea->caption(), BtnEffeArea), LblCritPress->caption(), LblModel->caption(),
+                withUnit(LblLength->caption(), BtnLength)};
     for (int r = 1; r < SgList->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < kColumns; ++c)

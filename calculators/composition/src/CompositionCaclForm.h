@@ -118,7 +118,8 @@ private:
     void showGrid();
     void showRow(int r);
     void showFields();
-    void setField(ui::TRichEdit* field, int item, const QString& text, bool enabled);
+    // A field of the current row: the row's cell of that column.
+    void setField(ui::TRichEdit* field, Column col, bool enabled);
     void showPicture();
     void placeRowButtons();
     void rememberShownUnits();

@@ -1,5 +1,6 @@
 #include "CompositionTable.h"
 
+#include "ResultValues.h"
 #include "os/NumberText.h"
 
 #include <algorithm>
@@ -16,9 +17,32 @@ double NumberOr(const QString& text, double fallback) {
     return Number(text, v) ? v : fallback;
 }
 
+// The value a row keeps for a column.
+double Kept(const PartRow& p, Column col) {
+    switch (col) {
+    case ColC: return p.C;
+    case ColS: return p.S;
+    case ColB: return p.P;
+    case ColLength: return p.Length;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
-QString CompositionTable::Text(double v) { return os::FloatToStr(v); }
+QString CompositionTable::text(Column col, double v) const {
+    return frame::ShownNumber(v, decimals_[static_cast<size_t>(col)]);
+}
+
+std::optional<double> CompositionTable::cellValue(int r, Column col) const {
+    const PartRow& p = row(r);
+    const QString shown = p.cell(col);
+    const double kept = Kept(p, col);
+    if (!shown.isEmpty() && shown == text(col, kept))
+        return kept;
+    double v = 0;
+    return Number(shown, v) ? std::optional<double>(v) : std::nullopt;
+}
 
 CompositionTable::CompositionTable() { reset(PartDefaults{}); }
 
@@ -26,8 +50,8 @@ void CompositionTable::defaultRow(int r) {
     PartRow& p = row(r);
     p = PartRow{};
     p.cells[ColNo] = QString::number(r);
-    p.cells[ColC] = Text(defaults_.C);
-    p.cells[ColB] = Text(defaults_.b);
+    p.cells[ColC] = text(ColC, defaults_.C);
+    p.cells[ColB] = text(ColB, defaults_.b);
     p.C = defaults_.C;
     p.S = defaults_.S;
     p.P = defaults_.b;
@@ -57,12 +81,12 @@ void CompositionTable::select(int r, Column col) {
     current_ = r;
     PartRow& p = row(r);
     if (col == ColC) {
-        p.cells[ColC] = Text(p.C);
+        p.cells[ColC] = text(ColC, p.C);
         p.cells[ColS].clear();
         p.CDisp = true, p.SDisp = false;
         sonic_ = true;
     } else if (col == ColS) {
-        p.cells[ColS] = Text(p.S);
+        p.cells[ColS] = text(ColS, p.S);
         p.cells[ColC].clear();
         p.SDisp = true, p.CDisp = false;
         sonic_ = false;
@@ -117,12 +141,12 @@ void CompositionTable::switchTo(bool sonic, const GridUnits& units) {
     PartRow& p = row(current_);
     if (sonic) {
         p.C = units.cOfS(p.S);
-        p.cells[ColC] = Text(p.C);
+        p.cells[ColC] = text(ColC, p.C);
         p.cells[ColS].clear();
         p.CDisp = true, p.SDisp = false;
     } else {
         p.S = units.sOfC(p.C);
-        p.cells[ColS] = Text(p.S);
+        p.cells[ColS] = text(ColS, p.S);
         p.cells[ColC].clear();
         p.SDisp = true, p.CDisp = false;
     }
@@ -133,19 +157,19 @@ void CompositionTable::pickPart(double c, double s, double b, const QString& mod
     PartRow& p = row(current_);
     p.C = c, p.S = s;
     if (sonic_) {
-        p.cells[ColC] = Text(c);
+        p.cells[ColC] = text(ColC, c);
         p.cells[ColS].clear();
         p.CDisp = true, p.SDisp = false;
     } else {
-        p.cells[ColS] = Text(s);
+        p.cells[ColS] = text(ColS, s);
         p.cells[ColC].clear();
         p.SDisp = true, p.CDisp = false;
     }
     p.cells[ColModel] = model;
-    p.cells[ColB] = Text(b);
+    p.cells[ColB] = text(ColB, b);
     p.P = b;
     p.Length = length != 0 ? length : 0;
-    p.cells[ColLength] = length != 0 ? Text(length) : QString();
+    p.cells[ColLength] = length != 0 ? text(ColLength, length) : QString();
 }
 
 void CompositionTable::clearPart() {
@@ -165,12 +189,18 @@ void CompositionTable::convertColumn(Column col, const std::function<bool(double
         follow(defaults_.C);
     else if (col == ColS)
         follow(defaults_.S);
+    // Each row converts the value its cell stands for, never the cell's
+    // text, and shows the result; a refused conversion changes nothing.
     for (int r = 1; r <= count_; ++r) {
+        const std::optional<double> shown = cellValue(r, col);
         PartRow& p = row(r);
-        follow(col == ColC ? p.C : col == ColS ? p.S : p.Length);
-        double shown = 0, out = 0;
-        if (Number(p.cell(col), shown) && convert(shown, out))
-            p.cells[col] = Text(out);
+        double& kept = col == ColC ? p.C : col == ColS ? p.S : p.Length;
+        double out = 0;
+        if (!convert(shown.value_or(kept), out))
+            continue;
+        kept = out;
+        if (shown)
+            p.cells[col] = text(col, kept);
     }
     for (int r = count_ + 1; r <= kMaxParts; ++r)
         defaultRow(r);
@@ -183,10 +213,10 @@ CellProblem CompositionTable::check(const Limits& c, const Limits& s, const Limi
         return p;
     };
     auto number = [&](int r, Column col, const QString& text, const Limits& limits) -> CellProblem {
-        double v = 0;
-        if (!Number(text, v))
+        const std::optional<double> v = cellValue(r, col);
+        if (!v)
             return problem(CellProblem::NotNumber, r, col, text);
-        if (!limits.contains(v))
+        if (!limits.contains(*v))
             return problem(CellProblem::OutOfRange, r, col, text);
         return {};
     };
@@ -216,16 +246,15 @@ TCondMixInRec CompositionTable::engineRecord(const GridUnits& units) const {
     rec.Mode = 0;
     rec.Count = count_;
     for (int r = 1; r <= count_; ++r) {
-        const PartRow& p = row(r);
         TCondMixElement& e = rec.Elements[r - 1];
-        double v = 0;
-        if (Number(p.cell(ColS), v))
-            e.S = units.toBase(ColS, v);
-        if (Number(p.cell(ColC), v))
-            e.C = units.toBase(ColC, v);
-        if (Number(p.cell(ColB), v))
-            e.b = v;
-        if (!p.cell(ColS).isEmpty())
+        const std::optional<double> s = cellValue(r, ColS), c = cellValue(r, ColC), b = cellValue(r, ColB);
+        if (s)
+            e.S = units.toBase(ColS, *s);
+        if (c)
+            e.C = units.toBase(ColC, *c);
+        if (b)
+            e.b = *b;
+        if (!row(r).cell(ColS).isEmpty())
             e.C = e.S / 5;
     }
     return rec;
@@ -237,14 +266,14 @@ void CompositionTable::writeRecord(TCurParm& record, const GridUnits& units) con
         const PartRow& p = row(r);
         const size_t i = static_cast<size_t>(r - 1);
         const bool cGiven = !p.cell(ColC).isEmpty(), sGiven = !p.cell(ColS).isEmpty();
-        const double c = NumberOr(p.cell(ColC), p.C), s = NumberOr(p.cell(ColS), p.S);
+        const double c = cellValue(r, ColC).value_or(p.C), s = cellValue(r, ColS).value_or(p.S);
         record.CDisp[i] = cGiven;
         record.SDisp[i] = sGiven;
         record.C[i] = cGiven ? c : units.cOfS(s);
         record.S[i] = sGiven ? s : units.sOfC(c);
-        record.B[i] = NumberOr(p.cell(ColB), p.P);
+        record.B[i] = cellValue(r, ColB).value_or(p.P);
         record.Model[i] = p.cell(ColModel);
-        record.Length[i] = NumberOr(p.cell(ColLength), 0);
+        record.Length[i] = cellValue(r, ColLength).value_or(0);
     }
 }
 
@@ -259,11 +288,11 @@ void CompositionTable::readRecord(const TCurParm& record) {
         p.Length = record.Length[i];
         p.CDisp = record.CDisp[i], p.SDisp = record.SDisp[i];
         p.IsNew = record.IsNew[i];
-        p.cells[ColC] = p.CDisp ? Text(p.C) : QString();
-        p.cells[ColS] = p.SDisp ? Text(p.S) : QString();
-        p.cells[ColB] = Text(p.P);
+        p.cells[ColC] = p.CDisp ? text(ColC, p.C) : QString();
+        p.cells[ColS] = p.SDisp ? text(ColS, p.S) : QString();
+        p.cells[ColB] = text(ColB, p.P);
         p.cells[ColModel] = record.Model[i];
-        p.cells[ColLength] = p.Length != 0 ? Text(p.Length) : QString();
+        p.cells[ColLength] = p.Length != 0 ? text(ColLength, p.Length) : QString();
     }
     current_ = 1;
     moveTo(1);

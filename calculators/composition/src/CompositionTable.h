@@ -5,7 +5,9 @@
 // of parts in use, the current row, the pattern and whether the current row
 // is edited by C or by S. The grid shows this state; every rule that
 // changes it is here. Values are in the window's current units; S = 5 x C
-// holds in the calculation units (GridUnits converts).
+// holds in the calculation units (GridUnits converts). A cell the table
+// writes shows its kept value by the suite's digits rule and stands for
+// that value; a cell the user typed stands for the number typed.
 #include "CompositionRules.h"
 
 #include <tolvex/cond_mix.h>
@@ -13,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace vrx::composition {
 
@@ -83,6 +86,14 @@ public:
     // Parts in use (1..10): new parts take the defaults; parts left out
     // are emptied and keep the defaults.
     void setCount(int n);
+    // The decimals each column's numbers show (the columns' items').
+    void setDecimals(const std::array<int, kColumns>& decimals) { decimals_ = decimals; }
+    // A number as the table writes it into a cell of the column.
+    QString text(Column col, double v) const;
+    // The number a cell of row r stands for: the value kept for it when it
+    // shows that value as the table wrote it, else the number typed; none
+    // for an empty cell or a text that is no number.
+    std::optional<double> cellValue(int r, Column col) const;
 
     // The user selects a cell: column C makes the row a C row (its C shown,
     // S emptied), column S an S row; other columns keep what the row has.
@@ -134,9 +145,6 @@ public:
     Arrays arrays() const;
     void setArrays(const Arrays& a);
 
-    // Number text as cells show it.
-    static QString Text(double v);
-
 private:
     std::array<PartRow, kMaxParts> rows_;
     int count_ = 2;
@@ -144,6 +152,7 @@ private:
     bool sonic_ = true;
     Pattern pattern_ = Pattern::Series;
     PartDefaults defaults_;
+    std::array<int, kColumns> decimals_{};
     void defaultRow(int r);
     // A number typed for C (S follows), S (C follows) or b.
     static void take(PartRow& p, Column col, double v, const GridUnits& units);

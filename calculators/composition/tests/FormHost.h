@@ -5,6 +5,7 @@
 #include "testing/CalcHostTest.h"
 
 #include <drovin/Composition.h>
+#include <tolvex/cond_mix.h>
 
 #include <QAction>
 #include <QLabel>
@@ -20,6 +21,19 @@ void* Drovin2Caller_Target();
 }
 
 namespace vrx::composition::testing {
+
+// The engine's own composition of parts (C in dm3/(s.bar), b) in series
+// (pattern 0) or in parallel (1).
+inline TCondMixOutRec Composed(int pattern, const std::vector<std::pair<double, double>>& parts) {
+    TCondMixInRec in{};
+    in.Pattern = pattern;
+    in.Count = static_cast<int32_t>(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        in.Elements[i].C = parts[i].first, in.Elements[i].b = parts[i].second;
+    TCondMixOutRec out{};
+    EXPECT_EQ(GET_CONDMIX(&in, &out), 0);
+    return out;
+}
 
 class CompositionHost : public vrx::testing::CalcHostTest {
 protected:
@@ -44,8 +58,12 @@ protected:
         return g ? g->rowCount() - 1 : 0;
     }
     void Type(int col, int row, const QString& text) { host->typeCell("SgList", col, row, text); }
-    void Select(int col, int row) {
-        host->find<QTableWidget>("SgList")->setCurrentCell(row, col);
+    // A cell clicked with the mouse, as the user picks it.
+    void ClickCell(int col, int row) {
+        auto* g = host->find<QTableWidget>("SgList");
+        ASSERT_TRUE(g);
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
     }
     // The composed C, S and b as shown.

@@ -106,7 +106,7 @@ TEST_F(CompositionWindow, ABadCellInAnotherRowIsReportedWithItsPlace) {
         QPoint focused;
         Run([&] {
             Type(k.col, 2, k.text);
-            Select(3, 1);
+            ClickCell(3, 1);
             host->click("sbtnCalc");
             results = Results();
             auto* g = host->find<QTableWidget>("SgList");
@@ -205,8 +205,8 @@ TEST_F(CompositionWindow, AHistoryFileRestoresAllTenParts) {
         for (int r = 1; r <= 10; ++r)
             after.push_back(Row(r));
         again = Results();
-        Select(2, 4);  // part 4 was given by S = 21: C = 4.2 is kept for it
-        Select(1, 4);
+        ClickCell(2, 4);  // part 4 was given by S = 21: C = 4.2 is kept for it
+        ClickCell(1, 4);
         keptS = Cell(1, 4);
     });
     EXPECT_EQ(after, before);
@@ -264,7 +264,7 @@ TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
     QString c;
     Run([&] {
         results = Results();
-        Select(1, 2);
+        ClickCell(1, 2);
         c = Cell(1, 2);
     });
     EXPECT_EQ(results, (QStringList{"0.965349", "4.826744", "0.231184"}));
@@ -277,7 +277,7 @@ TEST_F(CompositionWindow, TheCurrentRowsFieldsAndRadiosChangeTheRow) {
     QStringList typed, asS, asC;
     QString banner;
     Run([&] {
-        Select(3, 2);
+        ClickCell(3, 2);
         host->type("EdtSonicCond", "3");
         host->type("EdtCritPress", "0.4");
         typed = Row(2);

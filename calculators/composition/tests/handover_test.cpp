@@ -77,7 +77,12 @@ TEST_F(HandOver, ValuesComeBackInTheCallersUnitsWithBothListsFilled) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(shown, kSeries);
     EXPECT_FALSE(ownButtons);
+    // The composed values as shown (six decimals): (C 1, b 0.3) twice in series.
+    const TCondMixOutRec m = Composed(0, {{1, 0.3}, {1, 0.3}});
     EXPECT_EQ(std::make_tuple(c, s, b), std::make_tuple(0.757216, 3.786078, 0.197274));
+    EXPECT_NEAR(c, m.C, 5e-7);
+    EXPECT_NEAR(s, m.S, 5e-7);
+    EXPECT_NEAR(b, m.b, 5e-7);
     // dm3/(s.bar), mm2 and the ratio, as the caller's own items number them.
     EXPECT_EQ(std::make_tuple(unitC, unitS, unitB), std::make_tuple(0, 2, 2));
     EXPECT_EQ(Texts(lists.models), (QStringList{"", ""}));
@@ -155,12 +160,19 @@ TEST_F(HandOver, TheHandOverFileIsReadCalculatedAndRewrittenOnOk) {
     EXPECT_EQ(rows[1], (QStringList{"2", "", "10", "0.5", "", ""}));
     EXPECT_EQ(std::make_tuple(unitC, unitS, unitB), std::make_tuple(0, 2, 2));
     EXPECT_NE(window, 0u);
-    const QStringList keys = {"IsDef", "RowCount", "ResC", "ResS", "ResB", "CDisp1", "SDisp1", "C1",
-                              "S1", "CDisp2", "SDisp2", "C2", "S2", "B2", "Length2", "IsNew2", "Model2", "CDisp3"};
-    const QStringList values = {"0", "2", "0.965349", "4.826744", "0.231184", "1", "0", "1",
-                                "5", "0", "1", "2", "10", "0.5", "0", "0", "", "1"};
+    const QStringList keys = {"IsDef", "RowCount", "CDisp1", "SDisp1", "C1", "S1", "CDisp2",
+                              "SDisp2", "C2", "S2", "B2", "Length2", "IsNew2", "Model2", "CDisp3"};
+    const QStringList values = {"0", "2", "1", "0", "1", "5", "0", "1", "2", "10", "0.5", "0", "0", "", "1"};
     for (int i = 0; i < keys.size(); ++i)
         EXPECT_EQ(Key(keys[i].toLatin1().constData()), values[i]) << qPrintable(keys[i]);
+    // The composed values as shown, the engine's to six decimals.
+    const TCondMixOutRec m = Composed(0, {{1, 0.3}, {2, 0.5}});
+    const std::tuple<const char*, const char*, double> composed[] = {
+        {"ResC", "0.965349", m.C}, {"ResS", "4.826744", m.S}, {"ResB", "0.231184", m.b}};
+    for (const auto& [key, shown, value] : composed) {
+        EXPECT_EQ(Key(key), shown) << key;
+        EXPECT_NEAR(Key(key).toDouble(), value, 5e-7) << key;
+    }
     EXPECT_TRUE(QString::fromUtf8(TmpR()).simplified().startsWith("[RecordData] IsDef=0 RowCount=2 ResC="));
 }
 

@@ -55,6 +55,32 @@ TEST_F(Report, TheHtmlPageMatchesThePageWrittenByHand) {
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
+// Parts shown in units of their own: each column of the table names the
+// unit its numbers are in, beside the composed values in theirs.
+TEST_F(Report, TheTableNamesTheUnitsOfItsColumns) {
+    QTemporaryDir out;
+    AnswerSavePath(out.path(), true);
+    host->dialogs["frmPrint1_5"] = [](QWidget* d) {
+        Click(d, "btnSave");
+        Click(d, "btnClose");
+    };
+    Run([&] {
+        ChooseUnit("BtnSonicCond", "n_1");  // L/(min.bar): part 1 shows 60
+        ClickCell(2, 2);
+        ChooseUnit("BtnEffeArea", "n_1");   // cm2
+        Type(2, 2, "0.1");                  // 10 mm2
+        Type(3, 2, "0.5");
+        host->click("sbtnCalc");
+        host->click("skbtnPrint");
+    });
+    const QString html = QString::fromUtf8(ReadBytes(out.filePath("out/page.html")));
+    for (const char* expected :
+         {">Sonic conductance C (L/(min·bar))</td>", ">Effective area S (cm²)</td>", ">Length (m)</td>",
+          "align=\"right\">60</td>", "align=\"right\">0.1</td>", ">0.965349</p>", ">4.826744</p></td><td width=\"110\"><p align=\"left\">mm²<"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(expected))) << expected << "\n" << html.toStdString();
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
 TEST_F(Report, ACancelledSaveFolderWritesNothing) {
     QTemporaryDir out;
     AnswerSavePath(out.path(), false);

@@ -30,7 +30,7 @@ TEST_F(Search, ARowTakesTheCataloguePartPickedForIt) {
     bool fieldsLocked = false, fieldsFree = false;
     QString model, length;
     Run2([&] {
-        Select(3, 2);
+        ClickCell(3, 2);
         host->click("F2");
         row = Row(2);
         results = Results();
@@ -60,7 +60,7 @@ TEST_F(Search, ARowGivenBySShowsThePartsS) {
     Pick("SV5-02");
     QStringList row;
     Run2([&] {
-        Select(2, 1);
+        ClickCell(2, 1);
         host->click("BtnFind");
         row = Row(1);
     });
@@ -91,7 +91,7 @@ TEST_F(Search, TheRowButtonsSitAtTheCurrentRowInBothFontLayouts) {
         QRect find, clear;
         int rowTop = 0;
         Run2([&] {
-            Select(1, 2);
+            ClickCell(1, 2);
             auto* g = host->find<QTableWidget>("SgList");
             QWidget* w = host->window;
             rowTop = g->viewport()->mapTo(w, QPoint(0, g->rowViewportPosition(2))).y();

@@ -4,6 +4,7 @@
 #include "CompositionTable.h"
 
 #include "os/NumberText.h"
+#include "testing/VrxTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -158,9 +159,59 @@ TEST_F(TableTest, AUnitChangeConvertsEachPartsOwnValue) {
     EXPECT_DOUBLE_EQ(t.row(3).S, 0.05);   // but keeps it in the new unit
     EXPECT_DOUBLE_EQ(t.defaults().S, 0.05);
     EXPECT_DOUBLE_EQ(t.row(9).S, 0.05);   // parts not in use take the new default
-    // A refused conversion leaves everything as it was.
+    // A refused conversion leaves everything as it was, a number typed
+    // with more digits than the column shows too.
+    t.editCell(2, ColS, "0.2512345", units);
     t.convertColumn(ColS, [](double, double&) { return false; });
     EXPECT_EQ(t.row(1).cells[ColS], "0.1");
+    EXPECT_EQ(t.row(2).cells[ColS], "0.2512345");
+    EXPECT_DOUBLE_EQ(t.row(3).S, 0.05);
+}
+
+// A cell the table writes shows its value by the digits rule (C with 4
+// decimals here) and stands for the value kept, which a unit switched back
+// and forth many times brings back unchanged; a number typed stands for
+// itself.
+TEST_F(TableTest, WrittenCellsStandForTheValuesKeptAndUnitChangesNeverDrift) {
+    vrx::testing::EnsureApplication();
+    os::SetDecimalSeparator(u'.');
+    t.setDecimals({0, 4, 4, 3, 0, 3});
+    t.reset({1, 5, 0.3});
+    t.editCell(1, ColC, "1", units);
+    t.select(2, ColS);
+    t.editCell(2, ColS, "7", units);
+    // dm3/(s.bar) to a unit three times as large, and back, 25 times.
+    const auto third = [](double v, double& out) { return out = v / 3, true; };
+    const auto triple = [](double v, double& out) { return out = v * 3, true; };
+    t.convertColumn(ColC, third);
+    EXPECT_EQ(t.row(1).cells[ColC], "0.3333");
+    EXPECT_DOUBLE_EQ(*t.cellValue(1, ColC), 1.0 / 3);
+    units.c = 3;
+    TCondMixInRec rec = t.engineRecord(units);
+    EXPECT_DOUBLE_EQ(rec.Elements[0].C, 1);  // the value kept, not 0.3333 x 3
+    TCurParm out;
+    t.writeRecord(out, units);
+    EXPECT_DOUBLE_EQ(out.C[0], 1.0 / 3);
+    for (int i = 0; i < 25; ++i) {
+        t.convertColumn(ColC, triple);
+        t.convertColumn(ColC, third);
+    }
+    t.convertColumn(ColC, triple);
+    units.c = 1;
+    EXPECT_EQ(t.row(1).cells[ColC], "1");
+    EXPECT_NEAR(t.row(1).C, 1, 1e-12);
+    EXPECT_NEAR(t.engineRecord(units).Elements[0].C, 1, 1e-12);
+    // The S part kept its own value through it all.
+    EXPECT_EQ(t.row(2).cells[ColS], "7");
+    EXPECT_DOUBLE_EQ(t.engineRecord(units).Elements[1].S, 7);
+    // Typed over, the cell stands for the number typed.
+    t.convertColumn(ColC, third);
+    t.editCell(1, ColC, "0.3333", units);
+    EXPECT_DOUBLE_EQ(*t.cellValue(1, ColC), 0.3333);
+    // S written for C 0.0123456 (5 x C = 0.061728): four significant digits.
+    t.editCell(1, ColC, "0.0123456", units);
+    t.select(1, ColS);
+    EXPECT_EQ(t.row(1).cells[ColS], "0.06173");
 }
 
 TEST_F(TableTest, TheCheckFindsTheFirstCellTheEngineCannotTake) {

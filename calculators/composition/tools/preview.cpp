@@ -37,11 +37,12 @@ int main(int argc, char** argv) {
             find->setText(QStringLiteral("T0806-3"));
         QMetaObject::invokeMethod(d->findChild<QWidget*>(QStringLiteral("BtnSelect")), "click");
     };
-    host.dialogs[QStringLiteral("frmPrint1_5")] = [&](QWidget* d) {
-        shot(QStringLiteral("print.png"));
-        QMetaObject::invokeMethod(d->findChild<QWidget*>(QStringLiteral("btnClose")), "click");
-    };
+    // The report with S in cm2, printed into a PDF beside the screenshots.
+    host.printFiles.push_back(out + u'/' + language + QStringLiteral("_report.pdf"));
+    host.dialogs[QStringLiteral("frmPrint1_5")] = [&](QWidget* d) { vrx::testing::ShootPrintDialog(d, shot); };
     host.run(Drovin2Caller_Show, QStringLiteral("CompositionCaclForm"), [&] {
+        host.typeCell(QStringLiteral("SgList"), 2, 1, QStringLiteral("12.5"));
+        host.chooseUnit(QStringLiteral("BtnEffeArea"), QStringLiteral("n_1"));
         host.typeCell(QStringLiteral("SgList"), 1, 2, QStringLiteral("2"));
         host.click(QStringLiteral("sbtnCalc"));
         host.click(QStringLiteral("F2"));

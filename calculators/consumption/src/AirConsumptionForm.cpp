@@ -3,13 +3,16 @@
 #include "AirConsumptionForm.h"
 
 #include "DisplayFnc.h"
+#include "HistoryFiles.h"
 #include "MainDB.h"
 #include "RunFiles.h"
 #include "UFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
+#include "WriteFailures.h"
 #include "os/AppPaths.h"
 #include "os/NumberText.h"
+#include "os/SafeFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -109,6 +112,7 @@ void TAirConsumptionForm::calcItemsLoaded() {
         frame::TOtherMyItem& air = frame::OtherMyItems()[0];
         air.Name = air.UnitName = names[kAirCalculationUnit];
     }
+    figures_.setAirUnit(kAirCalculationUnit, frame::OtherMyItems()[0].UnitName);
     lblNew1->setCaption(frame::OtherMyItems()[0].UnitName);
     units()->BindOtherItemLabels();
 }
@@ -117,6 +121,9 @@ void TAirConsumptionForm::calcInputsReset(bool full) {
     if (full) {
         KindButtons[0]->setDown(true);
         state_.kind = Kind::Cylinder;
+        // The defaults as every value the window writes: by the digits rule
+        // (binding wrote them with every digit, 0.00866666666666667).
+        units()->ResetValues();
     }
     resetFields();
 }
@@ -126,8 +133,9 @@ void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QBy
         // The list of the previous opening in this run comes with the inputs.
         rememberShared();
         restoreShared();
-        if (QFile f(os::ProgramFile(kListFile)); f.open(QIODevice::ReadOnly))
-            loadList(f.readAll());
+        QByteArray list;
+        if (os::ReadFileWhole(os::ProgramFile(kListFile), frame::kMaxHistoryFileBytes, list) == os::ReadFailure::None)
+            loadList(list);
         return;
     }
     loading_ = false;
@@ -157,7 +165,9 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
 
 void TAirConsumptionForm::calcClosing() {
     frame::RegisterRunFile(kListFile);
-    state_.list().saveFile(os::ProgramFile(kListFile));
+    const QString file = os::ProgramFile(kListFile);
+    if (const os::WriteResult r = state_.list().saveFile(file); !r)
+        frame::TellWriteFailureOnce(file, r);
 }
 
 frame::HistoryExtras TAirConsumptionForm::calcHistoryExtras() {
@@ -215,12 +225,31 @@ void TAirConsumptionForm::rememberShared() {
         p.rightSeries = CmbRigth_Series->itemIndex(), p.rightModel = CmbRigth_Model->itemIndex();
     for (int i : kSharedItems) {
         ui::TRichEdit* field = FieldOf(i);
-        if (!field || !field->isEnabled() || field->text().isEmpty())
-            continue;
-        // A field holding "-" or "." on its way to a number keeps its value.
         frame::TMyItem* e = TUnitControl::Item(i);
-        e->CurValue = RememberedValue(field->text(), e->CurValue);
+        if (!field || !e || !field->isEnabled() || field->text().isEmpty() || field->text() == e->ShownText)
+            continue;
+        // A number typed stands for its value from now on, as typed; a field
+        // holding "-" or "." on its way to a number keeps its value.
+        const QString text = field->text();
+        double typed = 0;
+        if (os::TryStrToFloat(text, typed)) {
+            e->CurValue = typed;
+            e->ShownText = text;
+        }
     }
+}
+
+void TAirConsumptionForm::showValue(int item) {
+    frame::TMyItem* e = TUnitControl::Item(item);
+    ui::TRichEdit* field = FieldOf(item);
+    if (!e || !field || !units())
+        return;
+    // The text that stood for the value (as typed, or as the window wrote
+    // it), else the value by the digits rule.
+    if (!e->ShownText.isEmpty())
+        field->setText(e->ShownText);
+    else
+        units()->DisplayItem(item);
 }
 
 void TAirConsumptionForm::restoreShared() {
@@ -231,7 +260,7 @@ void TAirConsumptionForm::restoreShared() {
         CmbRigth_Series->setItemIndex(p.rightSeries), CmbRigth_Model->setItemIndex(p.rightModel);
     for (int i : kRestoredItems)
         if (ui::TRichEdit* field = FieldOf(i); field && field->isEnabled())
-            field->setText(os::FloatToStr(TUnitControl::Item(i)->CurValue));
+            showValue(i);
 }
 
 void TAirConsumptionForm::unitLabelsFollow() {
@@ -308,6 +337,7 @@ void TAirConsumptionForm::resetFields() {
         c->setItemIndex(-1);
     loading_ = false;
     units()->WriteDefault(item::NozzleDiameter);
+    units()->DisplayItem(item::NozzleDiameter);
     loadPicture();
     state_.pickers = RememberedPickers();
     for (ui::TRichEdit* f : {EdtNt0_Cylinder, EdtNt0_Rod, EdtNt1_LeftVolume, EdtNt1_RigheVolume, EdtNt2_LeftVolume,
@@ -315,8 +345,8 @@ void TAirConsumptionForm::resetFields() {
                              EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply}) {
         const QString text = f->text();
         setField(f, true);
-        if (frame::TMyItem* e = TUnitControl::Item(f->tag()); e && text.isEmpty())
-            f->setText(os::FloatToStr(e->CurValue));
+        if (text.isEmpty())
+            showValue(f->tag());
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{CmbLeft_Series, CmbLeft_Model, CmbRigth_Series,
                                                                CmbRigth_Model, BtnCopy})
@@ -366,11 +396,8 @@ void TAirConsumptionForm::BtnCalculationClick() {
     units()->BaseToDisplay(false);
     if (!historyReplay_) {
         SystemRecord record = currentRecord();
-        record.set(fld::AirConsumption, AirText(out));
-        record.set(fld::RESULT_AIR, AirText(out));
-        const QString cost = CostText(state_.cost, out);
-        record.set(fld::Cost, cost);
-        record.set(fld::CALC_COST, cost);
+        record.setAir(out);
+        record.price(state_.cost);
         state_.store(std::move(record), EdtSysName->text());
         showList();
     }

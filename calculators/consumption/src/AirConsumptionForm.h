@@ -7,6 +7,7 @@
 #include "ConsumptionReport.h"
 #include "ConsumptionRules.h"
 #include "ConsumptionState.h"
+#include "ListFigures.h"
 #include "ProductCatalogue.h"
 #include "SystemSummary.h"
 
@@ -107,6 +108,8 @@ protected:
 
 private:
     ConsumptionState state_;
+    // The list's numbers as shown (air in the total's unit, costs, totals).
+    ListFigures figures_;
     std::unique_ptr<ProductCatalogue> catalogue_;
     QPixmap checkedGlyph_, uncheckedGlyph_;
     bool historyReplay_ = false;
@@ -123,6 +126,8 @@ private:
     void unitLabelsFollow();
     void activateUsedItems();
     void setField(ui::TRichEdit* field, bool on);
+    // Writes an item's value into its field as it last stood for it.
+    void showValue(int item);
     // The input of an item (null when it has none).
     static ui::TRichEdit* FieldOf(int item);
     void loadPicture();
@@ -158,14 +163,16 @@ private:
     void showListRow(int no);
     void updateListButtons();
     void showTotals();
+    QString currencySign() const;
     void showSummary();
     void clearSummary();
     void drawListCell(int col, int row, const QRect& rect, QPainter& p, bool selected);
     void loadList(const QByteArray& xml);
-    // A stored value as the summary shows it, in the unit it was entered in.
+    // A stored value as the summary and the report show it: an input as its
+    // field showed it, in the unit it was entered in; the air in the list's
+    // unit and the cost in the currency, by the digits rule.
     ValueView storedValue(const SystemRecord& s, int field);
     void replayHistory(const QByteArray& list);
-    bool convertAir(double dm3, double& shown);
 
     QString captionOf(const QString& controlName) const;
 };

@@ -74,13 +74,20 @@ SystemRecord TAirConsumptionForm::currentRecord() const {
     };
     for (const auto& [field, picker] : pickers)
         r.set(field, picker->text());
-    // Values as calculated, exactly, with the unit they were entered in.
+    // Values as their fields show them, each with the exact number behind
+    // its text and the unit it was entered in.
     for (const FieldControl& f : fieldControls()) {
         const frame::TMyItem* e = TUnitControl::Item(f.edit->tag());
-        const bool exact = e && !e->ShownText.isEmpty() && f.edit->text() == e->ShownText;
-        r.set(f.field, exact ? os::FloatToStr(e->CurValue) : f.edit->text());
-        if (e)
-            r.setUnit(f.field, e->CurUnit);
+        const QString text = f.edit->text();
+        r.set(f.field, text);
+        if (!e)
+            continue;
+        r.setUnit(f.field, e->CurUnit);
+        double typed = 0;
+        if (!e->ShownText.isEmpty() && text == e->ShownText)
+            r.setValue(f.field, e->CurValue);
+        else if (os::TryStrToFloat(text, typed))
+            r.setValue(f.field, typed);
     }
     return r;
 }
@@ -94,7 +101,6 @@ void TAirConsumptionForm::showListRow(int no) {
     StringGridList->setCells(1, no, QString::number(no));
     StringGridList->setCells(2, no, kindCaption(s->operator[](fld::Type_Index).toInt()));
     StringGridList->setCells(kNameColumn, no, (*s)[fld::SystemName]);
-    StringGridList->setCells(5, no, (*s)[fld::Cost]);
 }
 
 void TAirConsumptionForm::showList() {
@@ -126,22 +132,16 @@ void TAirConsumptionForm::updateListButtons() {
     BtnCancle->setEnabled(false);
 }
 
-bool TAirConsumptionForm::convertAir(double dm3, double& shown) {
-    const frame::TOtherMyItem& other = frame::OtherMyItems()[0];
-    return units() && units()->ConvertValue(kAirVolumeCategory, kAirCalculationUnit, other.CalcUnit, dm3, shown);
-}
-
 void TAirConsumptionForm::showTotals() {
-    const AirTotals t = ComputeAirTotals(state_.list(), [&](double dm3) -> std::optional<double> {
-        double v = 0;
-        if (!convertAir(dm3, v))
-            return std::nullopt;
-        return v;
-    });
-    for (int i = 0; i < state_.list().count(); ++i)
-        StringGridList->setCells(4, state_.list().at(i).no(), os::FloatToStr(t.shown[static_cast<size_t>(i)]));
-    EdtAirconsumptionTotal->setText(os::FloatToStr(t.air));
-    EdtCostTotal->setText(os::FloatToStr(state_.list().costTotal()));
+    // Columns 4 and 5 and the totals, from the values the systems keep.
+    figures_.take(state_.list());
+    for (int i = 0; i < figures_.count(); ++i) {
+        const int row = state_.list().at(i).no();
+        StringGridList->setCells(4, row, figures_.air(i));
+        StringGridList->setCells(5, row, figures_.cost(i));
+    }
+    EdtAirconsumptionTotal->setText(figures_.airTotal());
+    EdtCostTotal->setText(figures_.costTotal());
 }
 
 void TAirConsumptionForm::clearSummary() {
@@ -166,27 +166,42 @@ void TAirConsumptionForm::showSummary() {
     const int extra = (*sys)[fld::Type_Index].toInt() == static_cast<int>(Kind::AirBlow) ? 9 : 0;
     StringGridInput2->setHeight(20 * static_cast<int>(rows.size()) + 27 + extra);
 
-    const QString sign = units() ? units()->Currency.CurrencySign1 : QStringLiteral("$");
-    const std::vector<SummaryRow> result = ResultRows(*sys, caption, sign);
+    // The hidden result: the air in the unit of item 30, the cost.
+    if (frame::TMyItem* air = TUnitControl::Item(item::Air); air && units()) {
+        air->BaseValue = sys->air();
+        units()->ItemBaseToDisplay(item::Air);
+        units()->DisplayItem(item::Air);
+    }
+    const QString sign = currencySign();
+    const std::vector<SummaryRow> result =
+        ResultRows(caption, {EdtAirconsumption->text(), captionOf(QStringLiteral("BtnAirconsumption"))},
+                   {ListFigures::ShownCost(sys->cost()), sign});
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             StringGridResult->setCells(c, r, result[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     StringGridResult->setBounds(StringGridInput2->left(), StringGridInput2->top() + StringGridInput2->height() + 2,
                                 StringGridResult->width(), StringGridResult->height());
-    EdtAirconsumption->setText((*sys)[fld::RESULT_AIR]);
-    lblNew1->setCaption(frame::OtherMyItems()[0].UnitName);
+    lblNew1->setCaption(figures_.airUnitName());
     lblNew2->setCaption(sign);
 }
 
+QString TAirConsumptionForm::currencySign() const {
+    return units() ? units()->Currency.CurrencySign1 : QStringLiteral("$");
+}
+
 ValueView TAirConsumptionForm::storedValue(const SystemRecord& s, int field) {
+    if (field == fld::RESULT_AIR || field == fld::AirConsumption) {
+        const int i = state_.list().indexOfNo(s.no());
+        return {i >= 0 && i < figures_.count() ? figures_.air(i) : QString(), figures_.airUnitName()};
+    }
+    if (field == fld::CALC_COST || field == fld::Cost)
+        return {ListFigures::ShownCost(s.cost()), currencySign()};
+    // An input as its field showed it when the system was calculated (as
+    // typed, or by the digits rule where the window wrote it).
     ValueView view{s[field], {}};
     for (const FieldControl& f : fieldControls()) {
         const frame::TMyItem* e = f.field == field ? TUnitControl::Item(f.edit->tag()) : nullptr;
-        double value = 0;
-        if (!e || !os::TryStrToFloat(s[field], value))
-            continue;
-        view.text = frame::DisplayText(value, e->Decimals, 4);
-        if (s.unit(field) >= 0 && e->Category != frame::kNoUnitChoiceCategory)
+        if (e && units() && s.unit(field) >= 0 && e->Category != frame::kNoUnitChoiceCategory)
             view.unit = units()->UnitNameOf(f.edit->tag(), s.unit(field));
     }
     return view;
@@ -232,17 +247,27 @@ void TAirConsumptionForm::BtnEditClick() {
         if (f.kind != k && (f.kind != -1 || (f.tube && kind == Kind::AirBlow)))
             continue;
         frame::TMyItem* e = TUnitControl::Item(f.edit->tag());
-        double value = 0, shown = 0;
-        if (e && os::TryStrToFloat(sys[f.field], value)) {
-            // Into the unit the field shows now.
-            const int unit = sys.unit(f.field) >= 0 ? sys.unit(f.field) : e->CurUnit;
-            if (unit == e->CurUnit || !units()->ConvertValue(e->Category, unit, e->CurUnit, value, shown))
-                shown = value;
+        double value = 0;
+        if (!e || !(sys.value(f.field) || os::TryStrToFloat(sys[f.field], value))) {
+            if (f.edit->isEnabled())
+                f.edit->setText(sys[f.field]);
+            continue;
+        }
+        value = sys.number(f.field);
+        const int unit = sys.unit(f.field) >= 0 ? sys.unit(f.field) : e->CurUnit;
+        double shown = value;
+        if (unit != e->CurUnit && units()->ConvertValue(e->Category, unit, e->CurUnit, value, shown)) {
+            // Into the unit the field shows now, by the digits rule.
             e->CurValue = shown;
+            e->ShownText.clear();
             if (f.edit->isEnabled())
                 units()->SetValue(f.edit->tag(), shown);
-        } else if (f.edit->isEnabled()) {
-            f.edit->setText(sys[f.field]);
+        } else {
+            // In the unit it was entered in: its text as it stood for the value.
+            e->CurValue = value;
+            e->ShownText = sys[f.field];
+            if (f.edit->isEnabled())
+                f.edit->setText(sys[f.field]);
         }
     }
     // The system's products, found by their names in the lists of its type;
@@ -345,11 +370,6 @@ void TAirConsumptionForm::lblNew1MouseDown() {
     if (!units() || !frame::DataModule())
         return;
     units()->SelectOtherItem(0);
-    frame::TOtherMyItem& other = frame::OtherMyItems()[0];
-    double total = 0;
-    if (!os::TryStrToFloat(EdtAirconsumptionTotal->text(), total))
-        total = 0;
-    other.Values.assign(1, total);
     if (!units()->BuildUnitMenu(*popShellMenu, 0, kAirVolumeCategory, frame::DataModule()->QryTemp2, false))
         return;
     for (ui::TMenuItem* m : popShellMenu->items())
@@ -359,21 +379,17 @@ void TAirConsumptionForm::lblNew1MouseDown() {
 }
 
 void TAirConsumptionForm::UnitMenuClick(ui::Component* sender) {
-    if (!units() || !sender)
+    int unit = 0;
+    if (!sender || !os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
         return;
-    for (frame::TOtherMyItem& other : frame::OtherMyItems()) {
-        if (!other.Selected)
-            continue;
-        int unit = 0;
-        if (!os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
-            return;
-        other.EnteredUnit = other.CalcUnit;
-        other.DisplayUnit = unit;
-        units()->ConvertSeries(other);
-        other.CalcUnit = unit;
-        other.UnitName = sender->caption();
-        lblNew1->setCaption(other.UnitName);
-    }
+    // The column and the totals are converted from the values the systems
+    // keep in dm3(ANR), never from what they showed before.
+    if (!figures_.setAirUnit(unit, sender->caption()))
+        return;
+    frame::TOtherMyItem& other = frame::OtherMyItems()[0];
+    other.EnteredUnit = other.DisplayUnit = other.CalcUnit = unit;
+    other.UnitName = sender->caption();
+    lblNew1->setCaption(other.UnitName);
     showTotals();
 }
 

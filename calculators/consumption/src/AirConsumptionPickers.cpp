@@ -257,9 +257,14 @@ void TAirConsumptionForm::copyTubeValue(int fromItem, int toItem) {
     }
     if (exact)
         value = a->CurValue;
-    if (a->CurUnit == b->CurUnit || !units()->ConvertValue(a->Category, a->CurUnit, b->CurUnit, value, shown))
-        shown = value;
-    units()->SetValue(toItem, shown);
+    if (a->CurUnit != b->CurUnit && units()->ConvertValue(a->Category, a->CurUnit, b->CurUnit, value, shown)) {
+        units()->SetValue(toItem, shown);
+        return;
+    }
+    // The same unit: the left text, standing for the same value.
+    b->CurValue = value;
+    b->ShownText = from->text();
+    to->setText(from->text());
 }
 
 void TAirConsumptionForm::BtnCopyClick() {

@@ -134,7 +134,12 @@ QString RuledCell(int width, const QString& text) {
 
 ReportSystem ReportBlock(const SystemRecord& s, const CaptionOf& caption, const ShowValue& show) {
     ReportSystem r;
-    r.line = {s[fld::No], s[fld::Components], s[fld::SystemName], s[fld::RESULT_AIR], s[fld::CALC_COST]};
+    // The air and the cost with their units.
+    auto withUnit = [&](int field) {
+        const ValueView v = show ? show(s, field) : ValueView{s[field], {}};
+        return v.unit.isEmpty() ? v.text : v.text + u' ' + v.unit;
+    };
+    r.line = {s[fld::No], s[fld::Components], s[fld::SystemName], withUnit(fld::RESULT_AIR), withUnit(fld::CALC_COST)};
     const int k = s[fld::Type_Index].toInt();
     const Kind kind = k >= 0 && k < kKindCount ? static_cast<Kind>(k) : Kind::Cylinder;
     const bool tubes = kind != Kind::AirBlow;

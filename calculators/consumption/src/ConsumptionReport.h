@@ -21,7 +21,8 @@ struct ReportCell {
 using ReportRow = std::array<ReportCell, 3>;
 
 struct ReportSystem {
-    // No, Components, SystemName, RESULT_AIR, CALC_COST.
+    // No, Components, SystemName, RESULT_AIR, CALC_COST (the last two with
+    // the units `show` gives them).
     std::array<QString, 5> line;
     std::array<ReportRow, 7> box;
 };

@@ -153,9 +153,4 @@ RecordResult BuildRecord(Kind kind, int type, const std::function<double(int)>& 
     return r;
 }
 
-double RememberedValue(const QString& text, double previous) {
-    double v = 0.0;
-    return os::TryStrToFloat(text, v) ? v : previous;
-}
-
 }  // namespace vrx::consumption

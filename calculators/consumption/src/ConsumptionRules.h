@@ -100,8 +100,4 @@ struct RecordResult {
 // values), every other field 0.
 RecordResult BuildRecord(Kind kind, int type, const std::function<double(int item)>& base);
 
-// A shared field's number when a kind or type switch remembers it: the
-// field's text when it reads as a number, else the value held before.
-double RememberedValue(const QString& text, double previous);
-
 }  // namespace vrx::consumption

@@ -1,11 +1,12 @@
 #include "SystemList.h"
 
 #include "os/NumberText.h"
+#include "os/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
 
 namespace vrx::consumption {
 
@@ -65,6 +66,7 @@ const QString kSystem = QStringLiteral("System");
 const QString kSeparatorAttr = QStringLiteral("DecimalSeparator");
 const QString kVersionAttr = QStringLiteral("Version");
 const QString kUnitAttr = QStringLiteral("Unit");
+const QString kValueAttr = QStringLiteral("Value");
 
 // Texts are single-line and must be representable in XML: control
 // characters and unpaired surrogates are dropped.
@@ -108,6 +110,28 @@ SystemRecord::SystemRecord() {
 
 void SystemRecord::set(int field, const QString& text) {
     fields_.at(field) = Sanitized(text).left(kFields[field].size);
+    values_.at(field).reset();
+}
+
+double SystemRecord::number(int field) const {
+    if (const std::optional<double>& v = values_.at(field))
+        return *v;
+    return NumberOr0(fields_.at(field));
+}
+
+void SystemRecord::setAir(double dm3) {
+    for (int f : {fld::AirConsumption, fld::RESULT_AIR}) {
+        set(f, AirText(dm3));
+        setValue(f, dm3);
+    }
+}
+
+void SystemRecord::price(double costPerM3) {
+    const double cost = costPerM3 * air() / 1000.0;
+    for (int f : {fld::Cost, fld::CALC_COST}) {
+        set(f, CostText(costPerM3, air()));
+        setValue(f, cost);
+    }
 }
 
 QString AirText(double dm3) { return os::FormatFloat(QStringLiteral("0.000"), dm3); }
@@ -164,17 +188,14 @@ void SystemList::renumber() {
 }
 
 void SystemList::applyCost(double costPerM3) {
-    for (SystemRecord& r : records_) {
-        const QString cost = CostText(costPerM3, NumberOr0(r[fld::RESULT_AIR]));
-        r.set(fld::CALC_COST, cost);
-        r.set(fld::Cost, cost);
-    }
+    for (SystemRecord& r : records_)
+        r.price(costPerM3);
 }
 
 double SystemList::costTotal() const {
     double sum = 0.0;
     for (const SystemRecord& r : records_)
-        sum += NumberOr0(r[fld::Cost]);
+        sum += r.cost();
     return sum;
 }
 
@@ -192,6 +213,8 @@ QByteArray SystemList::toXml() const {
             w.writeStartElement(QLatin1String(kFields[f].name));
             if (r.unit(f) >= 0)
                 w.writeAttribute(kUnitAttr, QString::number(r.unit(f)));
+            if (const std::optional<double> v = r.value(f))
+                w.writeAttribute(kValueAttr, QString::number(*v, 'g', 17));
             w.writeCharacters(r[f]);
             w.writeEndElement();
         }
@@ -233,8 +256,10 @@ bool SystemList::fromXml(const QByteArray& xml) {
         SystemRecord rec;
         while (r.readNextStartElement()) {
             const int f = FieldIndex(r.name().toString());
-            bool hasUnit = false;
+            bool hasUnit = false, hasValue = false;
             const int unit = r.attributes().value(kUnitAttr).toInt(&hasUnit);
+            // Written in the C locale whatever the separator of the texts.
+            const double value = r.attributes().value(kValueAttr).toDouble(&hasValue);
             QString text = r.readElementText();
             if (f < 0)
                 continue;
@@ -243,6 +268,8 @@ bool SystemList::fromXml(const QByteArray& xml) {
             rec.set(f, text);
             if (hasUnit && unit >= 0 && unit < 1000)
                 rec.setUnit(f, unit);
+            if (hasValue && kFields[f].numeric && std::isfinite(value))
+                rec.setValue(f, value);
         }
         loaded.push_back(std::move(rec));
     }
@@ -256,35 +283,18 @@ bool SystemList::fromXml(const QByteArray& xml) {
     return true;
 }
 
-bool SystemList::saveFile(const QString& path) const {
-    // Written beside and renamed over the old file: a failed write keeps it.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(toXml());
-    return f.commit();
+os::WriteResult SystemList::saveFile(const QString& path) const {
+    // The checked writer: a failed write keeps the old file.
+    return os::WriteFileWhole(path, toXml());
 }
 
 bool SystemList::loadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray xml;
+    // A list is a few hundred bytes a system: far below this.
+    constexpr qint64 kMaxListBytes = 16 * 1024 * 1024;
+    if (os::ReadFileWhole(path, kMaxListBytes, xml) != os::ReadFailure::None)
         return false;
-    return fromXml(f.readAll());
-}
-
-AirTotals ComputeAirTotals(const SystemList& list,
-                           const std::function<std::optional<double>(double dm3)>& toShownUnit) {
-    AirTotals t;
-    for (int i = 0; i < list.count(); ++i) {
-        double v = 0.0;
-        if (os::TryStrToFloat(list.at(i)[fld::AirConsumption], v))
-            v = toShownUnit(v).value_or(0.0);
-        else
-            v = 0.0;
-        t.shown.push_back(v);
-        t.air += v;
-    }
-    return t;
+    return fromXml(xml);
 }
 
 }  // namespace vrx::consumption

@@ -4,10 +4,11 @@
 // cost), numbered 1..n. The list travels between openings of the window and
 // inside history files as XML of our own, which records the decimal
 // separator the numbers were written with.
+#include "os/SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -47,21 +48,38 @@ class SystemRecord {
 public:
     SystemRecord();
     const QString& operator[](int field) const { return fields_.at(field); }
-    // Cut to the field's size.
+    // Cut to the field's size; the field keeps no exact value any more.
     void set(int field, const QString& text);
     int no() const { return fields_[fld::No].toInt(); }
     // The unit number a value was entered in (of its item's quantity), or
     // -1 when the record does not say (lists written without units).
     int unit(int field) const { return units_.at(field); }
     void setUnit(int field, int unit) { units_.at(field) = unit; }
+    // The exact number behind a field's text (a result as calculated, an
+    // input as used), kept besides the text, which may show fewer digits.
+    std::optional<double> value(int field) const { return values_.at(field); }
+    void setValue(int field, double v) { values_.at(field) = v; }
+    // The exact number, else the text read as a number, else 0.
+    double number(int field) const;
+
+    // The air consumption (dm3(ANR)) as calculated: both air fields, their
+    // texts fixed-point with 3 decimals.
+    void setAir(double dm3);
+    double air() const { return number(fld::AirConsumption); }
+    // Priced with a cost per m3(ANR): cost = cost per m3 x air / 1000, both
+    // cost fields, their texts fixed-point with 4 decimals.
+    void price(double costPerM3);
+    double cost() const { return number(fld::Cost); }
 
 private:
     std::array<QString, fld::Count> fields_;
     std::array<int, fld::Count> units_;
+    std::array<std::optional<double>, fld::Count> values_;
 };
 
 // Result text: fixed point, 3 decimals; cost text: fixed point, 4 decimals
-// (current decimal separator).
+// (current decimal separator). The texts of the list's file; what the
+// window shows follows the digits rule from the exact values.
 QString AirText(double dm3);
 QString CostText(double costPerM3, double airDm3);
 
@@ -87,7 +105,7 @@ public:
     // Cost of every system := cost x its air / 1000 (cost per m3, air in dm3).
     void applyCost(double costPerM3);
 
-    // Sum of the cost texts (0 for a text that is not a number).
+    // Sum of the systems' costs (exact where kept; 0 for a text that is no number).
     double costTotal() const;
 
     QByteArray toXml() const;
@@ -95,21 +113,13 @@ public:
     // order, numbers turned into the current separator. False (list
     // unchanged) when the text is not such a list. Empty text is an empty list.
     bool fromXml(const QByteArray& xml);
-    bool saveFile(const QString& path) const;
+    // Through the checked writer: a failed write keeps the old file.
+    os::WriteResult saveFile(const QString& path) const;
     bool loadFile(const QString& path);
 
 private:
     std::vector<SystemRecord> records_;
     void renumber();
 };
-
-// Column 4 and the air total: each system's air converted from dm3(ANR)
-// into the shown unit (0 when the text is no number or the conversion fails).
-struct AirTotals {
-    std::vector<double> shown;  // per system, in list order
-    double air = 0.0;
-};
-AirTotals ComputeAirTotals(const SystemList& list,
-                           const std::function<std::optional<double>(double dm3)>& toShownUnit);
 
 }  // namespace vrx::consumption

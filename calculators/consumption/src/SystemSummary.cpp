@@ -108,11 +108,10 @@ std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf&
     return out;
 }
 
-std::vector<SummaryRow> ResultRows(const SystemRecord& system, const CaptionOf& caption,
-                                   const QString& currencySign) {
+std::vector<SummaryRow> ResultRows(const CaptionOf& caption, const ValueView& air, const ValueView& cost) {
     return {
-        {caption(QStringLiteral("LblAirconsumption")), system[fld::RESULT_AIR], caption(QStringLiteral("BtnAirconsumption"))},
-        {caption(QStringLiteral("LblCost")), system[fld::CALC_COST], currencySign},
+        {caption(QStringLiteral("LblAirconsumption")), air.text, air.unit},
+        {caption(QStringLiteral("LblCost")), cost.text, cost.unit},
     };
 }
 

@@ -26,8 +26,7 @@ using ShowValue = std::function<ValueView(const SystemRecord& system, int field)
 std::vector<SummaryRow> SummaryRows(const SystemRecord& system, const CaptionOf& caption,
                                     const ShowValue& show = {});
 
-// The two rows of the result grid: air consumption and cost.
-std::vector<SummaryRow> ResultRows(const SystemRecord& system, const CaptionOf& caption,
-                                   const QString& currencySign);
+// The two rows of the result grid: air consumption and cost, each with its unit.
+std::vector<SummaryRow> ResultRows(const CaptionOf& caption, const ValueView& air, const ValueView& cost);
 
 }  // namespace vrx::consumption

@@ -111,6 +111,22 @@ protected:
         host->type("EdtNt3_BlowTime", "1");
         host->type("EdtNt3_NumberofNozzle", "2");
     }
+    // Three systems: cylinder type 0 (9.078), rotary (1.834), air blow at
+    // 20 degC, 0.5 MPa (2 x 0.848230 x 6 = 10.17876).
+    void ThreeSystems() {
+        Cylinder(0);
+        host->click("BtnCalculation");
+        host->click("BtnReturn");
+        host->click("BtnRotary");
+        host->type("EdtNt1_LeftVolume", "10");
+        host->type("EdtNt1_RigheVolume", "20");
+        host->click("BtnCalculation");
+        host->click("BtnReturn");
+        host->click("BtnAirblow");
+        host->type("EdtNt3_NozzleDiameter", "1");
+        BlowInputs();
+        host->click("BtnCalculation");
+    }
     // The air consumption of the last system of the list (dm3 ANR).
     double LastAir() {
         const int rows = Rows("StringGridList");

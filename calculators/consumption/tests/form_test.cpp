@@ -181,27 +181,7 @@ TEST_F(ConsumptionCases, SwitchesKeepTheSharedFieldsAndAHalfTypedNumber) {
 namespace vrx::consumption::testing {
 namespace {
 
-class SystemsList : public ConsumptionWindow {
-protected:
-    // Three systems: cylinder type 0 (9.078), rotary (1.834), air blow at
-    // 20 degC, 0.5 MPa (2 x 0.848230 x 6 = 10.17876).
-    void ThreeSystems() {
-        Cylinder(0);
-        host->click("BtnCalculation");
-        host->click("BtnReturn");
-        host->click("BtnRotary");
-        host->type("EdtNt1_LeftVolume", "10");
-        host->type("EdtNt1_RigheVolume", "20");
-        host->click("BtnCalculation");
-        host->click("BtnReturn");
-        host->click("BtnAirblow");
-        host->type("EdtNt3_NozzleDiameter", "1");
-        host->type("EdtNt3_Nozzleinletpress", "0.5");
-        host->type("EdtNt3_BlowTime", "1");
-        host->type("EdtNt3_NumberofNozzle", "2");
-        host->click("BtnCalculation");
-    }
-};
+class SystemsList : public ConsumptionWindow {};
 
 TEST_F(SystemsList, DeleteRenameEditAndOverwriteKeepNumbersAndTotals) {
     QStringList names, airs, components;
@@ -311,9 +291,10 @@ TEST_F(SystemsList, TheTotalsUnitSwitchesTheColumnAndTotalAndBack) {
         backColumn = Cell("StringGridList", 4, 1);
     });
     EXPECT_EQ(label, "m³(ANR)");
-    EXPECT_NEAR(m3Total.toDouble(), (9.078 + 1.834 + 10.179) / 1000, 1e-12);
+    // 9.077946 + 1.833982 + 10.178760 = 21.090689 dm3(ANR), four significant digits in m3.
+    EXPECT_EQ(m3Total, "0.02109");
     EXPECT_EQ(m3Column, "0.009078");
-    EXPECT_NEAR(backTotal.toDouble(), 9.078 + 1.834 + 10.179, 1e-9);
+    EXPECT_EQ(backTotal, "21.091");
     EXPECT_EQ(backColumn, "9.078");
 }
 
@@ -342,11 +323,11 @@ TEST_F(SystemsList, ACostAppliedToTheListPricesEverySystem) {
         // The air blow at its defaults (0.848230 dm3) for 100 systems.
         host->type("EdtNumber", "100");
         host->click("BtnCalculation");
-        EXPECT_EQ(Cell("StringGridList", 5, 4), "0.0042");  // 0.05 x 84.823 / 1000
+        EXPECT_EQ(Cell("StringGridList", 5, 4), "0.004241");  // 0.05 x 84.823 / 1000
     });
-    // 2 per m3 x 9.078 dm3 / 1000 = 0.018156.
-    EXPECT_EQ(costs, (QStringList{"0.0182", "0.0037", "0.0204"}));
-    EXPECT_NEAR(costTotal.toDouble(), 0.0182 + 0.0037 + 0.0204, 1e-12);
+    // 2 per m3 x 9.077946 dm3 / 1000 = 0.018156, with four significant digits.
+    EXPECT_EQ(costs, (QStringList{"0.01816", "0.003668", "0.02036"}));
+    EXPECT_EQ(costTotal, "0.04218");  // 2 x 21.090689 / 1000
     EXPECT_EQ(dialogDefault, "0.02");
 }
 
@@ -434,7 +415,7 @@ TEST_F(Remembering, AResetWritesTheDefaultInTheFieldsUnit) {
         inches = host->text("EdtNt3_NozzleDiameter");
     });
     EXPECT_EQ(unit, "in");
-    EXPECT_NEAR(inches.toDouble(), 1 / 25.4, 1e-12);
+    EXPECT_EQ(inches, "0.03937");  // 1 / 25.4, four significant digits
 }
 
 TEST_F(Remembering, InputsAndUnitsComeBackWhenTheWindowIsOpenedAgain) {

@@ -1,7 +1,12 @@
 // The list of systems: numbering, deleting, renaming, overwriting, costs,
 // totals and its XML form.
+#include "ListFigures.h"
 #include "SystemList.h"
 #include "os/NumberText.h"
+#include "testing/FileFaults.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -91,19 +96,86 @@ TEST_F(SystemListTest, CostIsCostPerCubicMetreTimesAirOverAThousand) {
     EXPECT_EQ(CostText(2, 1500), "3,0000");
 }
 
-TEST_F(SystemListTest, AirTotalsConvertEachSystemIntoTheShownUnit) {
-    SystemList l;
-    l.add(System("1500.000"));
-    l.add(System("oops"));
-    l.add(System("250.000"));
-    const AirTotals m3 = ComputeAirTotals(l, [](double v) { return std::optional<double>(v / 1000); });
-    ASSERT_EQ(m3.shown.size(), 3u);
-    EXPECT_DOUBLE_EQ(m3.shown[0], 1.5);
-    EXPECT_EQ(m3.shown[1], 0);
-    EXPECT_DOUBLE_EQ(m3.air, 1.75);
-    const AirTotals refused = ComputeAirTotals(l, [](double) { return std::optional<double>(); });
-    EXPECT_EQ(refused.air, 0);
-    EXPECT_TRUE(ComputeAirTotals(SystemList(), [](double v) { return std::optional<double>(v); }).shown.empty());
+// Air worked out as 1.83398... (a rotary actuator), 9.07794... (a
+// cylinder) and 0.000123456 dm3(ANR), priced at 0.05 per m3(ANR): costs
+// 0.05 x air / 1000. 1 ft3 is 28.316846592 dm3.
+class ListFiguresTest : public SystemListTest {
+protected:
+    static SystemList Priced() {
+        SystemList l;
+        for (double air : {1.8339822368615504, 9.077946131813063, 0.000123456}) {
+            SystemRecord r = System(QString());
+            r.setAir(air);
+            l.add(r);
+        }
+        l.applyCost(0.05);
+        return l;
+    }
+};
+
+TEST_F(ListFiguresTest, SystemsKeepTheirAirAndCostExactlyBesideTheirTexts) {
+    const SystemList l = Priced();
+    EXPECT_EQ(l.at(0)[fld::AirConsumption], "1.834");
+    EXPECT_EQ(l.at(0)[fld::RESULT_AIR], "1.834");
+    EXPECT_DOUBLE_EQ(l.at(0).air(), 1.8339822368615504);
+    EXPECT_EQ(l.at(0)[fld::Cost], "0.0001");
+    EXPECT_DOUBLE_EQ(l.at(0).cost(), 0.05 * 1.8339822368615504 / 1000);
+    EXPECT_DOUBLE_EQ(l.costTotal(), 0.05 * (1.8339822368615504 + 9.077946131813063 + 0.000123456) / 1000);
+    // A text set anew keeps no exact value; a text alone is read as a number.
+    SystemRecord r = l.at(1);
+    r.set(fld::AirConsumption, QStringLiteral("2.500"));
+    EXPECT_FALSE(r.value(fld::AirConsumption));
+    EXPECT_DOUBLE_EQ(r.air(), 2.5);
+    r.set(fld::AirConsumption, QStringLiteral("oops"));
+    EXPECT_EQ(r.air(), 0);
+
+    // The file keeps them, whatever the separator of its texts.
+    for (QChar separator : {u'.', u','}) {
+        os::SetDecimalSeparator(separator);
+        SystemList back;
+        ASSERT_TRUE(back.fromXml(Priced().toXml()));
+        os::SetDecimalSeparator(separator == u'.' ? u',' : u'.');
+        SystemList again;
+        ASSERT_TRUE(again.fromXml(back.toXml()));
+        for (const SystemList* list : {&back, &again}) {
+            EXPECT_EQ(list->at(1).air(), 9.077946131813063);
+            EXPECT_EQ(list->at(2).cost(), 0.05 * 0.000123456 / 1000);
+        }
+    }
+}
+
+TEST_F(ListFiguresTest, TheColumnAndTheTotalsFollowTheUnitBackAndForthFromTheKeptValues) {
+    const struct {
+        int unit;
+        const char* name;
+        QStringList air;
+        QString total;
+    } units[] = {
+        {1, "dm3(ANR)", {"1.834", "9.078", "0.0001235"}, "10.912"},
+        {0, "m3(ANR)", {"0.001834", "0.009078", "1.235E-7"}, "0.01091"},
+        {4, "ft3(ANR)", {"0.06477", "0.3206", "4.36E-6"}, "0.3854"},
+    };
+    ListFigures figures;
+    figures.take(Priced());
+    for (int round = 0; round < 25; ++round)
+        for (const auto& u : units) {
+            ASSERT_TRUE(figures.setAirUnit(u.unit, QString::fromLatin1(u.name)));
+            EXPECT_EQ(figures.airUnitName(), u.name);
+            EXPECT_EQ((QStringList{figures.air(0), figures.air(1), figures.air(2)}), u.air) << u.name;
+            EXPECT_EQ(figures.airTotal(), u.total) << u.name;
+            // The costs have no unit to follow.
+            EXPECT_EQ((QStringList{figures.cost(0), figures.cost(1), figures.cost(2)}),
+                      (QStringList{"0.0000917", "0.0004539", "6.173E-9"}));
+            EXPECT_EQ(figures.costTotal(), "0.0005456");
+        }
+    // A unit the quantity does not have changes nothing.
+    EXPECT_FALSE(figures.setAirUnit(99, QStringLiteral("?")));
+    EXPECT_EQ(figures.airTotal(), "0.3854");
+    // An empty list: totals of 0.
+    figures.take(SystemList());
+    EXPECT_EQ(figures.count(), 0);
+    EXPECT_EQ(figures.airTotal(), "0");
+    EXPECT_EQ(figures.costTotal(), "0");
 }
 
 TEST_F(SystemListTest, XmlGivesBackEveryFieldExactly) {
@@ -177,19 +249,22 @@ namespace {
 
 TEST_F(SystemListTest, AFailedWriteKeepsThePreviousFile) {
     QTemporaryDir dir;
-    // The longest name a folder takes: the file beside it that the writer
-    // needs cannot be made, so the write fails.
-    const QString path = dir.filePath(QString(250, u'L'));
+    const QString path = dir.filePath("tmpdata.xml");
     SystemList one;
     one.add(System("1.000"));
-    ASSERT_TRUE(one.saveFile(path));
+    ASSERT_TRUE(static_cast<bool>(one.saveFile(path)));
     SystemList two;
     two.add(System("2.000"));
     two.add(System("3.000"));
-    EXPECT_FALSE(two.saveFile(path));
+    {
+        // A full disk: the longer list cannot be written whole.
+        vrx::testing::FileSizeLimit full(QFileInfo(path).size());
+        EXPECT_EQ(two.saveFile(path).failure, os::WriteFailure::DiskFull);
+    }
     SystemList back;
     ASSERT_TRUE(back.loadFile(path));
     EXPECT_EQ(Names(back), QStringList{"1:Type1"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tmpdata.xml"});
 }
 
 }  // namespace

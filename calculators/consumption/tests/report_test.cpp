@@ -49,6 +49,7 @@ ValueView Show(const SystemRecord& s, int field) {
         {fld::Ambient, "°C"},
         {fld::Left_Inner, "mm"},   {fld::Left_Length, "m"},    {fld::Left_Supply, "MPa(G)"},
         {fld::Rigth_Inner, "mm"},  {fld::Rigth_Length, "m"},   {fld::Rigth_Supply, "MPa(G)"},
+        {fld::RESULT_AIR, "dm³(ANR)"}, {fld::CALC_COST, "$"},
     };
     return {s[field], units.value(field)};
 }
@@ -77,14 +78,14 @@ SystemRecord System(const QString& no, int kind, const QString& components, cons
 }
 
 ConsumptionReportData GoldenCase() {
-    SystemRecord cylinder = System("1", 0, "Cylinder", "Press <A> & B", "22.067", "0.0441");
+    SystemRecord cylinder = System("1", 0, "Cylinder", "Press <A> & B", "22.067", "0.04413");
     cylinder.set(fld::Nt0_Type, "Double acting");
     cylinder.set(fld::Nt0_Series, "CA ISO cylinder");
     cylinder.set(fld::Nt0_Model, "CA63-[]");
     cylinder.set(fld::Nt0_Cylinder, "63");
     cylinder.set(fld::Nt0_Rod, "20");
     cylinder.set(fld::Nt0_Stroke, "100");
-    SystemRecord rotary = System("2", 1, "Rotary actuator", "Type2", "1.265", "0.0025");
+    SystemRecord rotary = System("2", 1, "Rotary actuator", "Type2", "1.265", "0.00253");
     rotary.set(fld::Nt1_Type, "Vane");
     rotary.set(fld::Nt1_Series, "RV vane actuator");
     rotary.set(fld::Nt1_Model, "RV20-180");
@@ -108,9 +109,9 @@ ConsumptionReportData GoldenCase() {
     for (const SystemRecord& s : {cylinder, rotary, blow})
         d.systems.push_back(ReportBlock(s, Caption, Show));
     d.totalCaption = "Total";
-    d.airTotal = "46.234";
+    d.airTotal = "46.235";
     d.airUnit = QString::fromUtf8("dm³(ANR)");
-    d.costTotal = "0.0924";
+    d.costTotal = "0.09247";
     d.currency = "$";
     d.comment = "\"a b\",c";
     d.version = "Version: 1.0.00";
@@ -146,6 +147,9 @@ TEST(ConsumptionReport, BlocksFollowTheKindAndTakeMissingUnitsFromTheLabels) {
     EXPECT_EQ(blow.box[6][1].label, "Ambient temperature");
     EXPECT_EQ(blow.box[6][2].label, "Number of systems");
     EXPECT_EQ(d.systems[0].box[0][1].label, "Rod side (Left)");  // header trimmed
+    // The line's air and cost carry their units.
+    EXPECT_EQ(d.systems[0].line[3], QString::fromUtf8("22.067 dm³(ANR)"));
+    EXPECT_EQ(d.systems[0].line[4], "0.04413 $");
 
     SystemRecord unitless;
     unitless.set(fld::Type_Index, "0");

@@ -148,13 +148,5 @@ TEST(Record, ACountThatIsNoWholeNumberStopsWithTheConversionMessage) {
     EXPECT_TRUE(BuildRecord(Kind::Cylinder, 0, nozzles).ok());
 }
 
-TEST(Remember, AFieldThatIsNoNumberKeepsThePreviousValue) {
-    os::SetDecimalSeparator(u'.');
-    EXPECT_EQ(RememberedValue(QStringLiteral("-"), 6.0), 6.0);
-    EXPECT_EQ(RememberedValue(QStringLiteral("."), 6.0), 6.0);
-    EXPECT_EQ(RememberedValue(QString(), 6.0), 6.0);
-    EXPECT_EQ(RememberedValue(QStringLiteral("12.5"), 6.0), 12.5);
-}
-
 }  // namespace
 }  // namespace vrx::consumption

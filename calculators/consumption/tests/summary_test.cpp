@@ -69,9 +69,9 @@ TEST(Summary, AirBlowHasTenRowsAndHeadersAreTrimmed) {
     EXPECT_EQ(padded[11][0], "PlLeft");
     EXPECT_EQ(padded[0][0], "  LblSystemName ");
 
-    const auto result = ResultRows(Filled(0), Caption, QStringLiteral("€"));
-    EXPECT_EQ(result[0], (SummaryRow{"[LblAirconsumption]", "RESULT_AIR", "[BtnAirconsumption]"}));
-    EXPECT_EQ(result[1], (SummaryRow{"[LblCost]", "CALC_COST", "€"}));
+    const auto result = ResultRows(Caption, {"1.834", "dm³(ANR)"}, {"0.0000917", "€"});
+    EXPECT_EQ(result[0], (SummaryRow{"[LblAirconsumption]", "1.834", "dm³(ANR)"}));
+    EXPECT_EQ(result[1], (SummaryRow{"[LblCost]", "0.0000917", "€"}));
 }
 
 }  // namespace

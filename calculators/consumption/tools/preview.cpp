@@ -47,9 +47,16 @@ int main(int argc, char** argv) {
         host.click("skbMax");
 
         // Products from the pickers: the first series and model of each list.
+        // The design keeps the pickers hidden, so no user reaches them: the
+        // choice is made as the window's code receives one, past the host.
         auto first = [&](const char* list) {
-            if (auto* c = host.find<QComboBox>(QLatin1String(list)); c && c->count() > 0)
-                host.choose(QLatin1String(list), std::min(1, c->count() - 1));
+            auto* c = host.find<QComboBox>(QLatin1String(list));
+            if (!c || c->count() == 0)
+                return;
+            const int i = std::min(1, c->count() - 1);
+            c->setCurrentIndex(i);
+            QMetaObject::invokeMethod(c, "activated", Qt::DirectConnection, Q_ARG(int, i));
+            QApplication::processEvents();
         };
         host.click("BtnCylinder");
         host.choose("CmbNt0_Type", 0);
