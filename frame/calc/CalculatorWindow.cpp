@@ -129,6 +129,10 @@ bool CalculatorCore::restoreFormInfo() {
 bool CalculatorCore::restoreHandedOverCase() {
     // A case handed over by the history browser; the main program removes
     // the file when the window has returned.
+    if (QByteArray ini, part; TakeHeldHistoryHandOver(ini, part)) {
+        const HistoryBeingRestored held(ini);
+        return restoreCase(part, QString());
+    }
     if (!QFile::exists(HistoryIniPath()))
         return false;
     return restoreCase(TakeHistoryPart(), QString());

@@ -123,14 +123,21 @@ TEST_F(CalcEntryTest, AHandedOverCaseOpensWholeOrNotAtAll) {
         {"a key missing", QString(whole).remove("chkDry.Checked=True\r\n")},
         {"a check unreadable", QString(whole).replace("chkDry.Checked=True", "chkDry.Checked=maybe")},
         {"a choice unreadable", QString(whole).replace(QRegularExpression("cmbKind.ItemIndex=\\d+"), "cmbKind.ItemIndex=x")},
+        {"held in memory", whole},  // the program folder could not take it
         {"whole", whole},  // last: it leaves the case's inputs behind
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        folder->write("History.ini", c.text.toUtf8());
+        const bool held = QString(c.what) == "held in memory";
+        if (held) {
+            QFile::remove(path("History.ini"));
+            vrx::frame::HoldHistoryHandOver(c.text.toUtf8(), {});
+        } else {
+            folder->write("History.ini", c.text.toUtf8());
+        }
         host->host().show();
         host->boxes.clear();
-        const bool opens = QString(c.what) == "whole";
+        const bool opens = QString(c.what) == "whole" || held;
         host->run(ShowTestCaclForm, "TestCaclForm", [&] {
             EXPECT_EQ(host->text("edtBore"), opens ? "80" : "63");
             EXPECT_EQ(host->find<QCheckBox>("chkDry")->isChecked(), opens);

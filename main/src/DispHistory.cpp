@@ -138,14 +138,9 @@ void TDispHistoryForm::btnOkClick() {
         return;
     }
     fileName_ = chosen;
+    // A good case the program folder cannot take is handed over in memory:
+    // nothing the user chose is lost, so nothing needs saying.
     const RestoredHistory restored = RestoreHistoryFile(fileName_);
-    if (restored.unwritten) {
-        // A good case the program folder cannot take: said as such, naming
-        // the file, and nothing is launched on a case it could not hand over.
-        TDM* dm = DM();
-        frame::TellWriteFailure(restored.unwritten->path, restored.unwritten->result, dm ? &dm->ADOQTemp : nullptr);
-        return;
-    }
     if (restored.number == 0) {
         // Unreadable, empty or damaged: said so, and the browser stays.
         refuse();

@@ -105,6 +105,9 @@ std::optional<HandOverFailure> HandOverHistoryCase(const HistoryCase& c) {
         files.commit())
         return std::nullopt;
     frame::RemoveHistoryHandOver();
+    // Opening a case never depends on writing into the program folder: the
+    // calculator takes it from memory.
+    frame::HoldHistoryHandOver(c.ini, c.hasPart ? c.part : QByteArray());
     return HandOverFailure{files.failedPath(), files.result()};
 }
 
@@ -114,9 +117,8 @@ RestoredHistory RestoreHistoryFile(const QString& fileName) {
         frame::RemoveHistoryHandOver();
         return {};
     }
-    if (std::optional<HandOverFailure> failure = HandOverHistoryCase(*c))
-        return {0, std::move(failure)};
-    return {c->number, std::nullopt};
+    HandOverHistoryCase(*c);
+    return {c->number};
 }
 
 }  // namespace vrx::mainprog

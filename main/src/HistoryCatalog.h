@@ -46,8 +46,8 @@ std::optional<HistoryCase> ReadHistoryCase(const QString& fileName);
 
 // The hand-over that the calculator reads when the main menu launches it:
 // "History.ini" and, for a case with a part, "HistoryPart.dat", both or
-// neither. On failure the file the disk refused and why; no hand-over is
-// left then.
+// neither. On failure the file the disk refused and why; the case is then
+// held in memory for the calculator instead.
 struct HandOverFailure {
     QString path;
     os::WriteResult result;
@@ -55,11 +55,10 @@ struct HandOverFailure {
 std::optional<HandOverFailure> HandOverHistoryCase(const HistoryCase& historyCase);
 
 // What opening a file in the browser did: the calculator's number of the
-// case handed over, or 0 with the reason (a file that is no case, or a
-// hand-over the disk refused). No earlier hand-over is left when it fails.
+// case handed over (in memory where the disk refused the files), or 0 for
+// a file that is no case. No earlier hand-over is left when it fails.
 struct RestoredHistory {
     int number = 0;
-    std::optional<HandOverFailure> unwritten;
 };
 RestoredHistory RestoreHistoryFile(const QString& fileName);
 

@@ -6,9 +6,11 @@
 #include "RunReports.h"
 #include "SingleInstance.h"
 #include "UFrmAgreement.h"
+#include "UpdateSession.h"
 #include "u_dm.h"
 #include "u_frmNewVrxMain.h"
 #include "u_login.h"
+#include "os/AppPaths.h"
 
 #include <QApplication>
 
@@ -25,6 +27,8 @@ ProgramWindows::ProgramWindows(SingleInstance& instance) {
     splash_ = splash;
     // The only instance: a case a dead run handed over is nobody's now.
     frame::RemoveStaleHandOver();
+    // An update a crash cut short is undone before anything reads the files.
+    UpdateSession::UndoInterruptedInstall(os::ProgramDir());
     splash->show();
     splash->repaint();
     QApplication::processEvents();

@@ -2,10 +2,15 @@
 #include "UpdateFiles.h"
 #include "UpdateSession.h"
 #include "os/IniFile.h"
+#include "os/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <iterator>
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -16,6 +21,7 @@ namespace vrx::mainprog {
 namespace {
 
 struct Step {
+    QString relative;  // the target relative to the install folder
     QString staged, target, backup;
     bool existed = false;
     bool done = false;
@@ -44,7 +50,72 @@ QStringList MissingFolders(const QString& path) {
     return missing;
 }
 
+// The journal of an install under way: each target (relative) and whether
+// a file was there before; the old file is kept as "old/<its index>".
+QByteArray JournalText(const std::vector<Step>& steps) {
+    QJsonArray list;
+    for (const Step& st : steps)
+        list.append(QJsonObject{{QStringLiteral("target"), st.relative}, {QStringLiteral("existed"), st.existed}});
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+// Every file of the journal back as it was, the last first.
+void UndoSteps(const std::vector<Step>& steps) {
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (it->existed) {
+            if (QFileInfo(it->backup).isFile())
+                std::rename(QFile::encodeName(it->backup).constData(), QFile::encodeName(it->target).constData());
+        } else if (const QFileInfo t(it->target); t.isFile() && !t.isSymLink()) {
+            QFile::remove(it->target);
+        }
+    }
+}
+
 }  // namespace
+
+QString UpdateSession::journalPath() const { return stagingDir() + QStringLiteral("/install-journal"); }
+
+bool UpdateSession::UndoInterruptedInstall(const QString& installFolder) {
+    UpdateSession session(installFolder, QString(), UpdateOptions());
+    const QString journal = session.journalPath();
+    if (!QFileInfo(session.stagingDir()).isDir() || QFileInfo(session.stagingDir()).isSymLink() ||
+        !QFileInfo(journal).isFile())
+        return false;
+    QByteArray text;
+    constexpr qint64 kMaxJournalBytes = 4 * 1024 * 1024;
+    if (os::ReadFileWhole(journal, kMaxJournalBytes, text) != os::ReadFailure::None)
+        return false;
+    // The journal lies in the program folder: each target is checked as a
+    // listed one is, and only the update's own backups are moved back.
+    std::vector<Step> steps;
+    const QJsonArray list = QJsonDocument::fromJson(text).array();
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject o = list[i].toObject();
+        const std::optional<QString> target = session.safeTarget(o.value(QStringLiteral("target")).toString());
+        if (!target)
+            continue;
+        Step st;
+        st.target = *target;
+        st.existed = o.value(QStringLiteral("existed")).toBool();
+        st.backup = session.stagingDir() + QStringLiteral("/old/") + QString::number(i);
+        steps.push_back(st);
+    }
+    UndoSteps(steps);
+    std::set<QString> folders;
+    for (const Step& st : steps)
+        folders.insert(QFileInfo(st.target).absolutePath());
+    for (const QString& f : folders)
+        SyncPath(f);
+    // Folders made for new files go with them when nothing else is there.
+    const QString root = QDir(installFolder).absolutePath();
+    for (const Step& st : steps)
+        if (!st.existed)
+            for (QString dir = QFileInfo(st.target).absolutePath(); dir.startsWith(root + u'/');
+                 dir = QFileInfo(dir).absolutePath())
+                if (!QDir().rmdir(dir))
+                    break;
+    return true;  // the session's end removes the work folder
+}
 
 std::optional<QString> UpdateSession::safeTarget(const QString& relative) const {
     // Nor into the update's own work folder.
@@ -76,6 +147,7 @@ UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
         if (!target)
             return fail(QStringLiteral("the update would write outside the program folder: ") + s.target);
         Step step;
+        step.relative = s.target;
         step.staged = s.file;
         step.target = *target;
         step.existed = QFileInfo::exists(*target);
@@ -112,6 +184,12 @@ UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
         }
     }
 
+    // Written before the first file is replaced: a crash from here on is
+    // undone at the next start.
+    if (!os::WriteFileWhole(journalPath(), JournalText(steps))) {
+        undoFolders();
+        return fail(QStringLiteral("cannot write the install journal"));
+    }
     if (database && hooks.beforeDatabase)
         hooks.beforeDatabase();
     bool failed = false;
@@ -125,14 +203,9 @@ UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
         st.done = true;
     }
     if (failed) {
-        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-            if (!it->done)
-                continue;
-            if (it->existed)
-                std::rename(QFile::encodeName(it->backup).constData(), QFile::encodeName(it->target).constData());
-            else
-                QFile::remove(it->target);
-        }
+        std::vector<Step> done;
+        std::copy_if(steps.begin(), steps.end(), std::back_inserter(done), [](const Step& st) { return st.done; });
+        UndoSteps(done);
         undoFolders();
     }
     std::set<QString> folders;
@@ -142,6 +215,9 @@ UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
         SyncPath(f);
     if (database && hooks.afterDatabase)
         hooks.afterDatabase();
+    // Finished or undone: nothing is left for the next start to undo.
+    QFile::remove(journalPath());
+    SyncPath(stagingDir());
     if (failed)
         return fail(why);
 

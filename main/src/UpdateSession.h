@@ -82,6 +82,11 @@ public:
     Outcome install(const InstallHooks& hooks);
     // A new program was stored as "vrx.bak".
     bool programStored() const { return programStored_; }
+    // At start, before the database opens: an install a crash cut short is
+    // undone from the journal it keeps in the update's work folder (every
+    // file back as it was, new ones removed), and the work folder goes.
+    // True when there was one to undo.
+    static bool UndoInterruptedInstall(const QString& installFolder);
 
     static constexpr qint64 kChunk = 2048;
 
@@ -98,6 +103,7 @@ private:
     void discardStaging();
     QString stagingDir() const;
     std::optional<QString> safeTarget(const QString& relative) const;
+    QString journalPath() const;
 
     QString installFolder_, root_;
     UpdateOptions options_;

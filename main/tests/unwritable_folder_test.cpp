@@ -178,7 +178,10 @@ TEST_F(UnwritableFolderTest, InputsACalculatorCannotRememberAreToldWhenItCloses)
 
 const QByteArray kCase = "[History]\r\nEdtPressure.Text=0.5\r\nDecimalSeparator=.\r\n";
 
-TEST_F(UnwritableFolderTest, AGoodHistoryFileTheFolderCannotTakeIsToldAsSuchAndNothingIsLaunched) {
+// Opening a case never depends on writing into the program folder: a good
+// file the folder cannot take is handed to the calculator in memory,
+// without a word, as if the files had been written.
+TEST_F(UnwritableFolderTest, AGoodHistoryFileTheFolderCannotTakeIsHandedOverInMemory) {
     QByteArray scrambled = kCase;
     frame::ScrambleBytes(scrambled);
     QDir().mkpath(path("cases"));
@@ -188,38 +191,25 @@ TEST_F(UnwritableFolderTest, AGoodHistoryFileTheFolderCannotTakeIsToldAsSuchAndN
         f.write(scrambled);
     }
     showMain();
-    const auto chooseTheCase = [this](TDispHistoryForm& d) {
+    inDialog([&](ui::TForm& f) {
+        auto& d = static_cast<TDispHistoryForm&>(f);
         choose(d.CmbSmallModalName, 5);
         FoldersUnder(d, folder->dir.path(), "cases");
         ClickFolder(d, folder->dir.path(), "cases");
         const QPoint p = d.FlbFileName->visualItemRect(d.FlbFileName->item(0)).center();
         QTest::mouseClick(d.FlbFileName->viewport(), Qt::LeftButton, {}, p);
         EXPECT_EQ(d.edtFileName->getText(), path("cases/Tank.H15"));
-    };
-    int stillOpen = -1;
-    inDialog([&](ui::TForm& f) {
-        auto& d = static_cast<TDispHistoryForm&>(f);
-        chooseTheCase(d);
-        {
-            vrx::testing::FileSizeLimit full(0);
-            UserClicks(d.btnOk);
-        }
-        stillOpen = d.modalResult();
-        UserClicks(d.btnCancel);
-    });
-    EXPECT_EQ(ShowHistoryList(w.get()), 0);
-    EXPECT_EQ(stillOpen, 0);
-    expectToldOnce("History.ini");
-    EXPECT_FALSE(QFile::exists(path("History.ini")));
-
-    // Once the disk takes it again, the same file opens.
-    inDialog([&](ui::TForm& f) {
-        auto& d = static_cast<TDispHistoryForm&>(f);
-        chooseTheCase(d);
+        vrx::testing::FileSizeLimit full(0);
         UserClicks(d.btnOk);
     });
     EXPECT_EQ(ShowHistoryList(w.get()), 15);
-    EXPECT_EQ(bytes("History.ini"), kCase);
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_FALSE(QFile::exists(path("History.ini")));
+    QByteArray ini, part;
+    ASSERT_TRUE(frame::TakeHeldHistoryHandOver(ini, part));
+    EXPECT_EQ(ini, kCase);
+    EXPECT_TRUE(part.isEmpty());
+    EXPECT_FALSE(frame::TakeHeldHistoryHandOver(ini, part));  // taken once
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -227,6 +229,47 @@ TEST_F(UpdateSessionTest, AReplacementThatFailsPutsBackWhatWasReplaced) {
     }
     EXPECT_EQ(reopened, 1);
     EXPECT_EQ(TakeSnapshot(inst.folder()), before);
+}
+
+// A crash in the middle of an install (before the first replacement, or
+// after the last one but before the install finished) is undone at the
+// next start from the journal the install keeps: the installation is
+// byte for byte as it was, and the update's work folder is gone.
+TEST_F(UpdateSessionTest, AnInstallACrashCutShortIsUndoneAtTheNextStart) {
+    const QByteArray database = MakeDatabase(inst.path("data/Database.ini"), "3.0.00");
+    server.publish({{"data/Vrx.mdb", database, {}, {}, false},
+                    {"help/english.html", "<html>new</html>"},
+                    {"docs/manual/new.html", "<html>manual</html>"}},
+                   "3.0.00", "1.0.00");
+    const Snapshot before = TakeSnapshot(inst.folder());
+    for (const bool afterReplacing : {false, true}) {
+        SCOPED_TRACE(afterReplacing ? "after replacing" : "before replacing");
+        auto s = session();
+        ASSERT_EQ(s->fetchList(), Outcome::Ok);
+        s->compare();
+        for (int i : s->outOfDate())
+            ASSERT_EQ(s->download(i, {}), Outcome::Ok);
+        const auto crash = [] { ::_exit(7); };
+        const UpdateSession::InstallHooks hooks =
+            afterReplacing ? UpdateSession::InstallHooks{{}, crash} : UpdateSession::InstallHooks{crash, {}};
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            s->install(hooks);  // never returns: the crash comes first
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+        if (afterReplacing) {
+            EXPECT_EQ(ReadAll(inst.path("help/english.html")), "<html>new</html>");
+            EXPECT_EQ(LocalDatabaseVersion(inst.folder()), "3.0.00");
+        }
+        // The next start, while this session (the crashed run) never ends.
+        ASSERT_TRUE(QFileInfo::exists(inst.path(".vrx-update/install-journal")));
+        EXPECT_TRUE(UpdateSession::UndoInterruptedInstall(inst.folder()));
+        EXPECT_EQ(TakeSnapshot(inst.folder()), before);
+        EXPECT_EQ(LocalDatabaseVersion(inst.folder()), "1.0.00");
+        EXPECT_FALSE(UpdateSession::UndoInterruptedInstall(inst.folder()));  // nothing left to undo
+    }
 }
 
 TEST_F(UpdateSessionTest, APathThroughALinkOutOfTheFolderIsRefused) {

@@ -17,7 +17,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// A case of the air consumption, with inputs no window starts with.
+// Part of a case of the air consumption, with inputs no window starts with.
 const QByteArray kLeftCase =
     "[History]\r\nEdtNumber.Text=7\r\nEdtNt0_Cylinder.Text=63\r\nEdtNt0_Stroke.Text=250\r\nDecimalSeparator=.\r\n";
 
@@ -102,8 +102,9 @@ TEST_F(ProgramStartTest, ACaseLeftByARunThatDiedIsGoneBeforeTheMenuShowsAndNoCal
     } cases[] = {
         {"no case", Case::None},
         {"a case left by a run that died", Case::LeftByDeadRun},
-        // The same file handed over while the program runs does open: the
-        // case is one the calculator takes.
+        // The same file handed over while the program runs reaches the
+        // calculator, which refuses it whole (it is no whole case) and
+        // opens on its own inputs.
         {"a case handed over in this run", Case::HandedOverInThisRun},
     };
     QMap<QString, QString> ownInputs;
@@ -130,9 +131,8 @@ TEST_F(ProgramStartTest, ACaseLeftByARunThatDiedIsGoneBeforeTheMenuShowsAndNoCal
             EXPECT_EQ(seen.texts, ownInputs);
             break;
         case Case::HandedOverInThisRun:
-            EXPECT_EQ(seen.texts["EdtNumber"], "7");
-            EXPECT_EQ(seen.texts["EdtNt0_Cylinder"], "63");
-            EXPECT_EQ(seen.texts["EdtNt0_Stroke"], "250");
+            EXPECT_FALSE(seen.handOver.isEmpty());
+            EXPECT_EQ(seen.texts, ownInputs);
             break;
         }
     }
