@@ -1,6 +1,8 @@
 // GET_AIRBLOW_USECOUNT, GET_AIRBLOW_CALC and GET_AIRBLOW_SENTEI on random
 // records; the calculation's four counts consistent and inconsistent with
 // the stored lengths of its ten arrays.
+#include <algorithm>
+
 #include "fuzz_input.h"
 #include "tolvex/TolvexHeader.h"
 
@@ -17,12 +19,13 @@ TAirblowSenteiInRec Input(FuzzInput& in) {
 // The output record's counts: often as the calculator sets them (the
 // profile count from GET_AIRBLOW_USECOUNT), otherwise anything.
 TAirblowSenteiOutRec Output(FuzzInput& in, const TAirblowSenteiInRec& jet) {
+  constexpr int32_t kMany = 100000;
   TAirblowSenteiOutRec out{};
-  out.CurvePoints = in.Count(1, tolvex::kMaxJetCurvePoints);
-  out.VelCurvePoints = in.Flag() ? out.CurvePoints : in.Count(out.CurvePoints, tolvex::kMaxJetCurvePoints);
+  out.CurvePoints = in.Count(1, kMany);
+  out.VelCurvePoints = in.Flag() ? out.CurvePoints : in.Count(out.CurvePoints, kMany);
   const int32_t use = GET_AIRBLOW_USECOUNT(jet.Diameter, jet.Distance);
-  out.ProfilePoints = in.Flag() ? use : in.Count(0, tolvex::kMaxJetProfilePoints);
-  out.ProfileCapacity = in.Flag() ? out.ProfilePoints : in.Count(0, tolvex::kMaxJetProfilePoints);
+  out.ProfilePoints = in.Flag() ? use : in.Count(0, kMany);
+  out.ProfileCapacity = in.Flag() ? out.ProfilePoints : in.Count(0, kMany);
   return out;
 }
 
@@ -46,21 +49,19 @@ void Calc(FuzzInput& in) {
   const int32_t rc = GET_AIRBLOW_CALC(r.get(), o.get());
   FUZZ_CHECK(rc <= 0);
   FUZZ_CHECK(r.Unchanged(jet));
-  const bool fits = tolvex::CountWithin(out.CurvePoints, 1, tolvex::kMaxJetCurvePoints) &&
-                    tolvex::CountWithin(out.VelCurvePoints, out.CurvePoints, tolvex::kMaxJetCurvePoints) &&
-                    tolvex::CountWithin(out.ProfilePoints, 0, tolvex::kMaxJetProfilePoints) &&
-                    tolvex::CountWithin(out.ProfileCapacity, 0, tolvex::kMaxJetProfilePoints) &&
-                    Holds(px, out.CurvePoints) && Holds(py, out.CurvePoints) && Holds(vx, out.VelCurvePoints) &&
-                    Holds(vy, out.VelCurvePoints) && Holds(pp, out.ProfilePoints) && Holds(ppy, out.ProfilePoints) &&
-                    Holds(pps, out.ProfilePoints) && Holds(vp, out.ProfileCapacity) &&
-                    Holds(vpy, out.ProfileCapacity) && Holds(vps, out.ProfileCapacity);
-  if (!fits) FUZZ_CHECK(rc == -1 && o.Unchanged(out));
+  // CurvePoints sizes all four curves; the profile arrays must hold the
+  // points the sections give, whatever the counts beside them say.
+  const int32_t n = out.CurvePoints;
+  const bool curvesFit = Holds(px, n) && Holds(py, n) && Holds(vx, n) && Holds(vy, n);
+  if (!curvesFit) FUZZ_CHECK(rc == -1 && o.Unchanged(out));
+  if (n == 0) FUZZ_CHECK(rc != 0);  // the curve's step divides by it
   if (rc != 0) return;
   const TAirblowSenteiOutRec res = o.Copy();
   FUZZ_CHECK(Finite({res.AirConsumption}));
   for (int k = 0; k < 3; ++k) FUZZ_CHECK(Finite({res.SectionDist[k], res.SectionPress[k], res.SectionVel[k]}));
-  FUZZ_CHECK(res.ProfilePoints >= 0 && res.ProfilePoints <= out.ProfilePoints &&
-             res.ProfilePoints <= out.ProfileCapacity);
+  int32_t shortest = pp.Length();
+  for (const FuzzArray<double>* a : {&ppy, &pps, &vp, &vpy, &vps}) shortest = std::min(shortest, a->Length());
+  FUZZ_CHECK(res.ProfilePoints >= 0 && res.ProfilePoints <= shortest);
   for (const FuzzArray<double>* a : {&px, &py, &vx, &vy, &pp, &ppy, &pps, &vp, &vpy, &vps})
     FUZZ_CHECK(a->AllFinite());
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(rc == 0 || rc == -1);
   const TCondMixOutRec o = out.Copy();
   if (rc == 0) FUZZ_CHECK(Finite({o.C, o.b, o.S}));
-  if (!tolvex::CountWithin(rec.Count, 0, kCondMixMaxElements))
-    FUZZ_CHECK(rc == -1 && out.Unchanged(zero) && r.Unchanged(rec));
+  // Only a count past the record's elements is refused; one below 2 composes
+  // element 1 alone.
+  if (rec.Count > kCondMixMaxElements) FUZZ_CHECK(rc == -1 && out.Unchanged(zero) && r.Unchanged(rec));
   return 0;
 }

@@ -35,13 +35,15 @@ void StateChange(FuzzInput& in) {
 void Filter(FuzzInput& in) {
   TFilterCheckRec rec;
   in.Fill(rec, {offsetof(TFilterCheckRec, PointCount), offsetof(TFilterCheckRec, Verdict)});
-  rec.PointCount = in.Count(0, tolvex::kMaxFilterPoints);
+  rec.PointCount = in.Count(0, kFilterCheckPoints);
   rec.Verdict = 7;
   PlacedRecord<TFilterCheckRec> r(in, rec);
   const int32_t rc = GET_AIRFILTER_CHECK(r.get());
   FUZZ_CHECK(rc == 0 || rc == -1 || rc == -3);
   FUZZ_CHECK(rc == 0 ? r->Verdict == 0 || r->Verdict == 1 : r.Unchanged(rec));
-  if (!tolvex::CountWithin(rec.PointCount, 0, tolvex::kMaxFilterPoints)) FUZZ_CHECK(rc == -1);
+  // Every count is looked up: a count beyond the record uses its ten
+  // points, one below 1 finds no segment.
+  if (rec.PointCount < 1) FUZZ_CHECK(rc == -3 || rc == -1);
 }
 
 }  // namespace

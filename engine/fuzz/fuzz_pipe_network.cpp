@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzArray<double> nd(in, len(nn)), pu(in, len(nn));
   FuzzArray<int32_t> nozzles(in, len(nn), true);
   for (int32_t i = 0; i < nozzles.Length() && nozzles.data(); ++i)
-    nozzles.data()[i] = in.Count(0, tolvex::kMaxNozzlesPerNode);
+    nozzles.data()[i] = in.Count(0, 1000);
   TKanroRec rec{type, 0, db.data(), lb.data(), rm.data(), q.data(), p.data(), ea.data(), eb.data(), nd.data(),
                 nozzles.data(), pu.data()};
   const std::vector<double> q0(q.data(), q.data() + (q.data() ? q.Length() : 0));
@@ -51,12 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t nodes = q.Length(), branches = db.Length();
   bool valid = (type == 0 || type == 1) && tolvex::CountWithin(nodes, 1, tolvex::kMaxNetworkNodes) &&
                tolvex::CountWithin(branches, 1, tolvex::kMaxNetworkBranches) && q.data() && db.data() &&
-               p.Length() == nodes && lb.Length() == branches && rm.Length() == branches &&
-               ea.Length() == branches && eb.Length() == branches;
-  if (valid && type == 1) {
-    valid = nd.Length() == nodes && nozzles.Length() == nodes && pu.Length() == nodes;
-    for (int32_t i = 0; valid && i < nodes; ++i) valid = tolvex::CountWithin(nozzles[i], 0, tolvex::kMaxNozzlesPerNode);
-  }
+               p.Length() >= nodes && lb.Length() >= branches && rm.Length() >= branches &&
+               ea.Length() >= branches && eb.Length() >= branches;
+  if (valid && type == 1) valid = nd.Length() >= nodes && nozzles.Length() >= nodes && pu.Length() >= nodes;
   for (int32_t b = 0; valid && b < branches; ++b)
     valid = ea[b] >= 1 && ea[b] <= nodes && eb[b] >= 1 && eb[b] <= nodes;
   if (!valid) {

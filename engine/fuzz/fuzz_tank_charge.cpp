@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   in.Fill(rec, {offsetof(TTankInOutInRec, TYPEID), offsetof(TTankInOutInRec, StepCount),
                 offsetof(TTankInOutInRec, SupplyByC), offsetof(TTankInOutInRec, ExhaustByC),
                 offsetof(TTankInOutInRec, Reserved)});
-  rec.StepCount = in.Count(1, tolvex::kMaxTankSteps);
+  rec.StepCount = in.Count(1, 100000);
   // The caller clears the result block before the call.
   std::memset(&rec.ResIsoPress, 0, offsetof(TTankInOutInRec, CallerReserved) - offsetof(TTankInOutInRec, ResIsoPress));
   const int32_t cap = 1024;  // enough steps to end most runs, little time for the sanitizers
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(rc == 0 || rc == -1 || (rc <= -100 && rc >= -131));
   const int32_t n = rec.StepCount;
   const bool twoTanks = rec.TYPEID == TANK_TO_TANK;
-  const bool fits = tolvex::CountWithin(n, 1, tolvex::kMaxTankSteps) && rec.TYPEID >= 0 && rec.TYPEID <= 3 &&
+  const bool fits = n >= 1 && rec.TYPEID >= 0 && rec.TYPEID <= 3 &&
                     time.data() && iso.data() && adia.data() && time.Length() >= n && iso.Length() >= n &&
                     adia.Length() >= n && (!twoTanks || (isoB.data() && adiaB.data() && isoB.Length() >= n &&
                                                          adiaB.Length() >= n));

@@ -13,7 +13,6 @@
 #include "debug_fixed.h"
 #include "debug_log.h"
 #include "fault.h"
-#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -252,17 +251,14 @@ bool ArraysHold(int32_t n, std::initializer_list<const double*> arrays) {
   return true;
 }
 
-// The counts within their bounds and no count beyond its arrays: the
-// engine writes CurvePoints points into all four curves and the profile
-// points into all six profile arrays.
-bool OutputFits(const TAirblowSenteiOutRec& out) {
-  const int32_t nCurve = out.CurvePoints, nVel = out.VelCurvePoints;
-  const int32_t nPress = out.ProfilePoints, nVelProfile = out.ProfileCapacity;
-  return CountWithin(nCurve, 1, kMaxJetCurvePoints) && CountWithin(nVel, nCurve, kMaxJetCurvePoints) &&
-         CountWithin(nPress, 0, kMaxJetProfilePoints) && CountWithin(nVelProfile, 0, kMaxJetProfilePoints) &&
-         ArraysHold(nCurve, {out.PressCurveX, out.PressCurveY}) && ArraysHold(nVel, {out.VelCurveX, out.VelCurveY}) &&
-         ArraysHold(nPress, {out.PressProfile, out.PressProfileY, out.PressProfileSection}) &&
-         ArraysHold(nVelProfile, {out.VelProfile, out.VelProfileY, out.VelProfileSection});
+// The engine writes CurvePoints points into all four curves (none for a
+// count below 1) and the nProfile points the sections give into all six
+// profile arrays; the counts the caller declares beside them
+// (VelCurvePoints, ProfilePoints, ProfileCapacity) are not read.
+bool ArraysHoldPoints(const TAirblowSenteiOutRec& out, int32_t nCurve, int32_t nProfile) {
+  return ArraysHold(nCurve, {out.PressCurveX, out.PressCurveY, out.VelCurveX, out.VelCurveY}) &&
+         ArraysHold(nProfile, {out.PressProfile, out.PressProfileY, out.PressProfileSection, out.VelProfile,
+                               out.VelProfileY, out.VelProfileSection});
 }
 
 // Hole flow of the single-hole nozzle, or the pipe nozzle's flow with the
@@ -287,13 +283,12 @@ int32_t Calc(const TAirblowSenteiInRec& in, TAirblowSenteiOutRec& out) {
   StartDebugLog("GET_AIRBLOW_CALC");
   Jet jet(in);
   const TAirblowSenteiInRec& w = jet.w();
-  if (!OutputFits(out)) return -1;
   const int32_t nCurve = out.CurvePoints;
   const double L = w.Distance;
   double dist[3];
   SectionDistances(L, dist);
   const int32_t nProfile = CountProfilePoints(jet, dist);
-  if (nProfile < 0 || out.ProfilePoints < nProfile || out.ProfileCapacity < nProfile) return -1;
+  if (nProfile < 0 || !ArraysHoldPoints(out, nCurve, nProfile)) return -1;
 
   if (const int32_t rc = Consumption(jet, out); rc != 0) return rc;
   // An unknown nozzle type keeps the inlet pressure unchecked so far: one

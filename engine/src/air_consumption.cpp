@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "fault.h"
-#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -92,12 +91,9 @@ TOLVEX_API int32_t GET_KUUKISYOUHI(const TKuukiSyouhiInRec* In, double* Result) 
   using namespace tolvex;
   return guarded(-1, [&]() -> int32_t {
     if (!In || !Result) return -1;
+    // The counts only multiply: the window validates them, the engine takes
+    // them as they come.
     const TKuukiSyouhiInRec in = *In;
-    // A count outside what the window sends would pass a meaningless (or
-    // negative) consumption off as a result.
-    if (!CountWithin(in.SystemCount, 0, kMaxSystemCount) || !CountWithin(in.ActuatingCycle, 0, kMaxActuatingCycles))
-      return -1;
-    if (in.Kind == KUUKI_KIND_NOZZLE && !CountWithin(in.NozzleCount, 0, kMaxNozzleCount)) return -1;
     double result = 0.0;
     switch (in.Kind) {
       case KUUKI_KIND_CYLINDER:

@@ -13,7 +13,6 @@
 #include "fault.h"
 #include "packed.h"
 #include "table_lookup.h"
-#include "tolvex/Limits.h"
 
 namespace tolvex::booster {
 namespace {
@@ -316,7 +315,7 @@ TOLVEX_API int32_t GET_ZOUATUBEN_CHECK(TZouatubenRec* Rec) noexcept {
   // No handler of its own in the calculation: a fault (no characteristic
   // outside its range, no boosters, a zero stroke time) is the general failure.
   return guarded(-1, [&]() -> int32_t {
-    if (!Rec || !CountWithin(Rec->MAX_DAISU, 1, kMaxBoosters)) return -1;
+    if (!Rec) return -1;
     return Check(*Rec);
   });
 }

@@ -35,7 +35,9 @@ CondPair Series(CondPair e1, CondPair e2) {
 }  // namespace
 
 int32_t CondMix(TCondMixInRec* In, TCondMixOutRec* Out) noexcept {
-  if (!In || !Out || In->Count < 0 || In->Count > kCondMixMaxElements) return -1;
+  // Only a count past the record's elements is refused: one below 2 gives
+  // element 1, as the loops below leave it.
+  if (!In || !Out || In->Count > kCondMixMaxElements) return -1;
   Out->C = Out->b = Out->S = 0.0;
   return guarded(-1, [&]() -> int32_t {
     TCondMixElement* e = In->Elements;

@@ -2,9 +2,10 @@
 // air, and a look-up on a model's characteristic curve.
 #include "tolvex/drain_state_filter.h"
 
+#include <algorithm>
+
 #include "fault.h"
 #include "humidity.h"
-#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -80,10 +81,13 @@ int32_t StateChange(const TStateChangeInRec& in, TStateChangeOutRec& out) {
   return code;
 }
 
+// Points 0 .. PointCount - 1 in order; the record holds ten, so a larger
+// count uses those ten and one below 1 none.
 int32_t FilterCheck(TFilterCheckRec& r) {
-  if (!CountWithin(r.PointCount, 0, kMaxFilterPoints)) return -1;
+  const int32_t count = r.PointCount;  // by value: the packed field takes no reference
+  const int32_t used = std::min(count, kFilterCheckPoints);
   const double v = Ord(r.Value);
-  for (int i = 0; i < r.PointCount; ++i) {
+  for (int i = 0; i < used; ++i) {
     double y;
     if (i == 0) {
       if (!(v < r.X[0])) continue;

@@ -9,7 +9,6 @@
 
 #include "debug_log.h"
 #include "simple_calc.h"
-#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -309,10 +308,9 @@ void SteamCurve(const TRyuryoCondInRec& w, const Curve& c) {
 int32_t Solve(TRyuryoCondInRec& in, double& out) {
   if (in.Kind == 0 && !(in.C > 0.0)) return -3;
   if (in.Fluid < RYURYO_FLUID_AIR || in.Fluid > RYURYO_FLUID_GAS) return -1001;
-  // The curve writes Points values into each array: refuse what does not fit
-  // before anything is written.
-  if (!CountWithin(in.Points, 3, kMaxCurvePoints) || DynArrayLength(in.CurveQ) < in.Points ||
-      DynArrayLength(in.CurveP) < in.Points)
+  // The curve writes Points values into each array, at least 3: refuse what
+  // does not fit before anything is written.
+  if (in.Points < 3 || DynArrayLength(in.CurveQ) < in.Points || DynArrayLength(in.CurveP) < in.Points)
     return -1;
   if (in.Fluid == RYURYO_FLUID_AIR && in.Kind == 1) in.b = 0.5;
 

@@ -60,22 +60,19 @@ class Network {
  public:
   explicit Network(TKanroRec& r) : r_(r), nn_(DynArrayLength(r.Q)), nb_(DynArrayLength(r.Db)) {}
 
-  // Every array must hold exactly its count and every branch must join
-  // existing nodes; checked before anything is written.
+  // Q gives the nodes and Db the branches; every other array must hold at
+  // least as many, and every branch must join existing nodes. Checked before
+  // anything is written.
   bool Valid() const {
     if (r_.TYPEID != KANRO_AIR && r_.TYPEID != KANRO_WATER_NOZZLES) return false;
     if (!CountWithin(nn_, 1, kMaxNetworkNodes) || !CountWithin(nb_, 1, kMaxNetworkBranches)) return false;
-    if (DynArrayLength(r_.P) != nn_) return false;
+    if (DynArrayLength(r_.P) < nn_) return false;
     if (r_.TYPEID == KANRO_WATER_NOZZLES &&
-        (DynArrayLength(r_.Nd) != nn_ || DynArrayLength(r_.Nn) != nn_ || DynArrayLength(r_.Pu) != nn_))
+        (DynArrayLength(r_.Nd) < nn_ || DynArrayLength(r_.Nn) < nn_ || DynArrayLength(r_.Pu) < nn_))
       return false;
-    if (DynArrayLength(r_.Lb) != nb_ || DynArrayLength(r_.Rm) != nb_ || DynArrayLength(r_.Ea) != nb_ ||
-        DynArrayLength(r_.Eb) != nb_)
+    if (DynArrayLength(r_.Lb) < nb_ || DynArrayLength(r_.Rm) < nb_ || DynArrayLength(r_.Ea) < nb_ ||
+        DynArrayLength(r_.Eb) < nb_)
       return false;
-    if (r_.TYPEID == KANRO_WATER_NOZZLES) {
-      for (int i = 0; i < nn_; ++i)
-        if (!CountWithin(r_.Nn[i], 0, kMaxNozzlesPerNode)) return false;
-    }
     for (int b = 0; b < nb_; ++b) {
       if (r_.Ea[b] < 1 || r_.Ea[b] > nn_ || r_.Eb[b] < 1 || r_.Eb[b] > nn_) return false;
     }

@@ -11,7 +11,6 @@
 #include "debug_log.h"
 #include "fault.h"
 #include "simple_calc.h"
-#include "tolvex/Limits.h"
 
 namespace tolvex {
 namespace {
@@ -301,7 +300,8 @@ int32_t ChargeDischargeCycle(TTankInOutInRec& rec) {
   return 0;
 }
 
-// Every curve the TYPEID fills must hold StepCount points.
+// Every curve the TYPEID fills must hold StepCount points: the arrays, not
+// a bound of the engine's, limit the steps.
 bool CurvesFit(const TTankInOutInRec& in) {
   const int32_t N = in.StepCount;
   const auto fits = [N](const double* p) { return p && DynArrayLength(p) >= N; };
@@ -318,7 +318,7 @@ TOLVEX_API int32_t GET_TANKINOUT(TTankInOutInRec* In) noexcept {
     if (!In) return -1;
     StartDebugLog("GET_TANKINOUT TYPEID=" + std::to_string(In->TYPEID));
     if (In->TYPEID < TANK_CHARGE || In->TYPEID > TANK_CHARGE_DISCHARGE) return -1;
-    if (!CountWithin(In->StepCount, 1, kMaxTankSteps) || !CurvesFit(*In)) return -1;
+    if (In->StepCount < 1 || !CurvesFit(*In)) return -1;
     if (In->TYPEID == TANK_CHARGE_DISCHARGE) return ChargeDischargeCycle(*In);
     return ChargeOrDischarge(*In);
   });

@@ -26,6 +26,8 @@ CircuitSolver::CircuitSolver(double T, int64_t budget) : curveQ_(4), curveP_(4),
 }
 
 int32_t CircuitSolver::Compose(int32_t pattern, CondB e, CondB f, CondB& out) {
+  if (compositions_ >= kMaxCircuitCompositions) return -1;
+  ++compositions_;
   mix_.Pattern = pattern;
   mix_.Elements[0].C = e.C;
   mix_.Elements[0].b = e.b;
@@ -184,7 +186,7 @@ int32_t ComposeCircuit(int32_t mode, const TUpperPipeInRec& in, const TUpperPipe
   const int32_t k = MiddleSegments(in);
   const bool centre = Symmetric(in) && OddCount(in);
   CondB acc = branch;
-  for (int32_t j = 1; j <= k; ++j) {
+  for (int64_t j = 1; j <= k; ++j) {
     if (s.Series(e.mid, acc, acc) != 0) return -1;
     if (j == k && centre) break;
     if (s.Parallel(acc, branch, acc) != 0) return -1;
@@ -246,7 +248,7 @@ int32_t PressureWalk(int32_t mode, const TUpperPipeInRec& in, const TUpperPipeOu
     }
     CondB fed{};  // one branch with its nozzles
     double lastQ = 0.0, lastNozzleQ = 0.0;
-    for (int32_t i = 1; i <= k; ++i) {
+    for (int64_t i = 1; i <= k; ++i) {
       if (i == 1 && s.Series(branch, nozzle, fed) != 0) return -1;
       double Qi, Pni, nozzleQ;
       if (s.Flow(fed, Pb, 0.0, Qi) != 0) return -1;

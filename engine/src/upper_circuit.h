@@ -48,11 +48,18 @@ enum CircuitMode : int32_t {
 // hundred end pipes, pipes of no size) walks for hours.
 inline constexpr int64_t kMaxCircuitEvaluations = 100000000;
 
+// Compositions one export call may make: about two per end pipe and
+// circuit, so up to two million end pipes are composed (more than the walk
+// could take within its evaluations) and a larger header fails in a fraction
+// of a second instead of composing for minutes.
+inline constexpr int64_t kMaxCircuitCompositions = 4000000;
+
 // The nested flow and composition calls of one export call, with their
 // records set up once: every solve goes through RyuryoCond (air through C
 // and b, 4 curve points) and every composition through CondMix (two
 // elements), as a calculator would call them. Once `budget` evaluations
-// are spent every further solve fails.
+// are spent every further solve fails, and every composition once
+// kMaxCircuitCompositions are made.
 class CircuitSolver {
  public:
   explicit CircuitSolver(double T, int64_t budget = kMaxCircuitEvaluations);
@@ -83,6 +90,7 @@ class CircuitSolver {
   TCondMixOutRec mixOut_{};
   int64_t evaluations_ = 0;
   int64_t budget_;
+  int64_t compositions_ = 0;
 };
 
 // The circuit of In and Out with the conductances of `w` and a half middle

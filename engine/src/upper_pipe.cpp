@@ -8,7 +8,6 @@
 #include "debug_log.h"
 #include "fault.h"
 #include "flow_characteristic.h"
-#include "tolvex/Limits.h"
 #include "upper_circuit.h"
 
 namespace tolvex {
@@ -27,12 +26,6 @@ double NozzleGroupC(const TUpperPipeInRec& in) {
 
 double AllNozzlesC(const TUpperPipeInRec& in) { return Fin(NozzleGroupC(in) * in.EndCount); }
 
-// End pipes and nozzles a window can send; the walks take time in
-// proportion to the end pipes, and a count below 1 is no circuit.
-bool CountsValid(const TUpperPipeInRec& in) {
-  return CountWithin(in.EndCount, 1, kMaxEndPipes) && CountWithin(in.NozzlesPerEnd, 1, kMaxNozzlesPerEnd);
-}
-
 // The jet spreads once the work is at least 5 nozzle diameters away
 // (x = L / d, judged on x to four decimals): the impinging pressure is then
 // the nozzle pressure divided by (0.14 x + 0.3)^2.
@@ -50,18 +43,16 @@ WorkDistance JetSpread(const TUpperPipeInRec& in) {
 
 double WorkPressure(const WorkDistance& d, double P4) { return d.far ? Div(P4, d.factor) : P4; }
 
-// Pipe conductance C0 / sqrt(1000 K1 L' / d^1.31 + 1), C0 = pi/20 d2.
-// -2 for an unknown kind; raises EngineFault on a fault and for a header
-// (kinds 2 and 3) of fewer than one branch, whose negative length would
-// pass for a conductance above the bore's, or of more than any circuit has.
+// Pipe conductance C0 / sqrt(1000 K1 L' / d^1.31 + 1), C0 = pi/20 d2; a
+// header (kinds 2 and 3) is as long as the segments between its branches.
+// -2 for an unknown kind; raises EngineFault on a fault.
 double PipeConductance(int32_t kind, double length, double K1, double d, int32_t branches) {
   const bool header = kind == 2 || kind == 3;
   if (kind < 1 || kind > 4) return -2.0;
-  if (header && !CountWithin(branches, 1, kMaxEndPipes)) raise_fault("header branch count out of range");
   const double C0 = Fin(kPi / 20.0 * d * d);
   if (header && branches == 1) return C0;
   double L = length;
-  if (header) L = Fin(length * (branches - 1));
+  if (header) L = Fin(length * (static_cast<double>(branches) - 1.0));
   if (kind == 3) L = L / 2.0;
   const double term = Div(Fin(Fin(1000.0 * K1) * L), Pow(d, 1.31));
   return Div(C0, Sqrt(Fin(term + 1.0)));
@@ -116,7 +107,6 @@ std::string PipeLine(const char* name, double d, double K1, double C, double b) 
 }
 
 int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
-  if (!CountsValid(in)) return -1;
   StartDebugLog("GET_UPPERPIPESENTEI_1");
   WriteDebugLog("dt = ", in.NozzleDia);
   if (in.PressKind == 1) {
@@ -176,7 +166,6 @@ int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
 }
 
 int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations, int64_t budget) {
-  if (!CountsValid(in)) return -1;
   StartDebugLog("GET_UPPERPIPESENTEI_2");
   if (DebugLogEnabled) WriteDebugLog("電磁弁 : C=" + DebugNum(out.ValveC) + " b=" + DebugNum(out.ValveB));
   TUpperPipeWork w{};
@@ -220,7 +209,6 @@ int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations
 }
 
 int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations, int64_t budget) {
-  if (!CountsValid(in)) return -1;
   StartDebugLog("GET_UPPERPIPE_SPCALC");
   TUpperPipeWork w{};
   w.CMain = in.RES_MAINPIPE_C;

@@ -5,6 +5,7 @@
 // (0.14 L/d + 0.3)^2 from L/d = 5 on; exit velocity 331 k choked, else 740 k
 // sqrt(1 - r^0.286); jet radius d/2 (near) or 0.12278 L + d/2; profile
 // P0 ((1 - (y/R)^1.5)^2 / (0.14 L/d + 0.3))^2 with R = 0.152 L + d/2.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -230,11 +231,9 @@ TEST(AirblowCalc, RefusedCallsWriteNothing) {
     int32_t curve, velCurve, profile, capacity;
     int32_t code;
   } const cases[] = {
-      {"no curve points", Nozzle(0, 0.5, 2, 0, 8, 20, 0.5), 0, 0, 153, 153, -1},
-      {"velocity curve shorter", Nozzle(0, 0.5, 2, 0, 8, 20, 0.5), 4, 3, 153, 153, -1},
-      {"profile one point short", Nozzle(0, 0.5, 2, 0, 8, 20, 0.5), 4, 4, 152, 153, -1},
-      {"profile capacity one point short", Nozzle(0, 0.5, 2, 0, 8, 20, 0.5), 4, 4, 153, 152, -1},
-      {"far profile one point short", Nozzle(0, 0.4, 1, 0, 100, 25, 0.3), 4, 4, 302, 303, -1},
+      {"velocity curve arrays shorter", Nozzle(0, 0.5, 2, 0, 8, 20, 0.5), 4, 3, 153, 153, -1},
+      {"profile arrays one point short", Nozzle(0, 0.5, 2, 0, 8, 20, 0.5), 4, 4, 153, 152, -1},
+      {"far profile arrays one point short", Nozzle(0, 0.4, 1, 0, 100, 25, 0.3), 4, 4, 303, 302, -1},
       {"pipe of length 0", Nozzle(1, 0.5, 2, 0, 50, 20, 0.5), 4, 4, 303, 303, -2},
       {"pipe of diameter 0", Nozzle(1, 0.5, 0, 500, 50, 20, 0.5), 4, 4, 303, 303, -2},
       // Below absolute vacuum the hole flow turns negative: 84.823 x (-0.1).
@@ -253,11 +252,12 @@ TEST(AirblowCalc, RefusedCallsWriteNothing) {
   }
 }
 
-// Each count is held against the stored length of the arrays it sizes and
-// against its bound; a count that does not fit is refused before any write
-// (arrays of 4 with counts of 100 000 once wrote far past the arrays).
-TEST(AirblowCalc, CountsBeyondTheirArraysOrBoundsAreRefused) {
-  constexpr int32_t kCurveMax = tolvex::kMaxJetCurvePoints, kProfileMax = tolvex::kMaxJetProfilePoints;
+// CurvePoints is held against the stored length of all four curve arrays
+// and the points the sections give (153 here) against all six profile
+// arrays; what does not fit is refused before any write (arrays of 4 with
+// counts of 100 000 once wrote far past them). The counts the caller
+// declares beside them are not read, and no count has a bound of its own.
+TEST(AirblowCalc, CountsAreHeldAgainstTheArraysTheyFill) {
   struct Counts {
     const char* name;
     int32_t curveLen, profileLen;                // stored lengths of the arrays
@@ -266,18 +266,18 @@ TEST(AirblowCalc, CountsBeyondTheirArraysOrBoundsAreRefused) {
   } const cases[] = {
       {"counts as allocated", 4, 153, 4, 4, 153, 153, 0},
       {"arrays of 4, counts of 100000", 4, 4, 100000, 100000, 100000, 100000, -1},
-      {"pressure curve one short", 4, 153, 5, 5, 153, 153, -1},
-      {"velocity curve one short", 4, 153, 4, 5, 153, 153, -1},
-      {"pressure profile one short", 4, 153, 4, 4, 154, 153, -1},
-      {"velocity profile one short", 4, 153, 4, 4, 153, 154, -1},
-      {"most curve points", kCurveMax, 153, kCurveMax, kCurveMax, 153, 153, 0},
-      {"one curve point too many", kCurveMax + 1, 153, kCurveMax + 1, kCurveMax + 1, 153, 153, -1},
-      {"velocity curve beyond the bound", kCurveMax + 1, 153, 4, kCurveMax + 1, 153, 153, -1},
-      {"most profile points", 4, kProfileMax, 4, 4, kProfileMax, kProfileMax, 0},
-      {"one profile point too many", 4, kProfileMax + 1, 4, 4, kProfileMax + 1, 153, -1},
-      {"profile capacity beyond the bound", 4, kProfileMax + 1, 4, 4, 153, kProfileMax + 1, -1},
-      {"negative profile capacity", 4, 153, 4, 4, 153, INT32_MIN, -1},
-      {"negative curve count", 4, 153, -4, 4, 153, 153, -1},
+      {"curves one short", 4, 153, 5, 5, 153, 153, -1},
+      {"curves one short, velocity count fits", 4, 153, 5, 4, 153, 153, -1},
+      {"profile arrays one short", 4, 152, 4, 4, 153, 153, -1},
+      {"velocity curve count not read", 4, 153, 4, 9, 153, 153, 0},
+      {"velocity curve count below", 4, 153, 4, INT32_MIN, 153, 153, 0},
+      {"profile count not read", 4, 153, 4, 4, 0, 153, 0},
+      {"profile count beyond the arrays", 4, 153, 4, 4, INT32_MAX, 153, 0},
+      {"profile capacity not read", 4, 153, 4, 4, 153, INT32_MIN, 0},
+      {"many curve points", 250000, 153, 250000, 250000, 153, 153, 0},
+      {"many profile points allocated", 4, 250000, 4, 4, 250000, 250000, 0},
+      {"negative curve count: no curve", 4, 153, -4, -4, 153, 153, 0},
+      {"lowest curve count: no curve", 0, 153, INT32_MIN, 0, 153, 153, 0},
   };
   for (const Counts& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,14 +289,33 @@ TEST(AirblowCalc, CountsBeyondTheirArraysOrBoundsAreRefused) {
     const TAirblowSenteiOutRec before = j.out;
     ASSERT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, 20, 0.5)), c.code);
     if (c.code == 0) {
+      // The near field: P0 all along and flat across the jet.
       EXPECT_EQ(j.out.ProfilePoints, 153);
-      EXPECT_EQ(j.py[c.curve - 1], 0.5);  // the near field: P0 all along
-      for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->GuardIntact());
+      EXPECT_EQ(j.out.SectionPress[2], 0.5);
+      EXPECT_EQ(j.pp[152], 0.5);
+      const int32_t written = std::max(c.curve, 0);
+      if (written > 0) EXPECT_EQ(j.py[written - 1], 0.5);
+      for (const GuardedArray* a : {&j.px, &j.py, &j.vx, &j.vy}) EXPECT_TRUE(a->FromUntouched(written));
+      for (const GuardedArray* a : {&j.pp, &j.ppy, &j.pps, &j.vp, &j.vpy, &j.vps}) EXPECT_TRUE(a->FromUntouched(153));
     } else {
       EXPECT_EQ(std::memcmp(&before, &j.out, sizeof before), 0);
       for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->AllUntouched());
     }
   }
+}
+
+// No curve points: the curve's step L / 0 is a fault, met after the
+// consumption and the sections are written and before any array is.
+TEST(AirblowCalc, NoCurvePointsFaultAfterTheSections) {
+  JetOut j(4, 153);
+  j.out.CurvePoints = 0;
+  j.out.ProfilePoints = 999;
+  EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, 20, 0.5)), -1);
+  ExpectNear(j.out.AirConsumption, 84.82300164692441 * 4 * 0.6, "AirConsumption");
+  EXPECT_EQ(j.out.SectionDist[2], 8);
+  EXPECT_EQ(j.out.SectionPress[2], 0.5);
+  EXPECT_EQ(j.out.ProfilePoints, 999);  // the profiles come after the curves
+  for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->AllUntouched());
 }
 
 TEST(AirblowCalc, FaultsReturnMinusOneWithinTheArrays) {

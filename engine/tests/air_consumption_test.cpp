@@ -163,29 +163,30 @@ TEST(AirConsumption, FailuresLeaveTheResultUnwritten) {
   }
 }
 
-// Counts up to what the window sends multiply the consumption (cases of the
-// table above: 9.304... for 2 systems x 3 cycles, 30.536... for 3 nozzles,
-// 2 systems, 3 cycles); a count outside is refused with the result unwritten.
-TEST(AirConsumption, CountsWithinTheirBoundsMultiplyAndOthersAreRefused) {
+// The counts are multipliers the engine takes as they come (the window
+// validates them): any count multiplies the consumption, and a negative one
+// gives a negative consumption, as the formula does. Per system and cycle
+// the cases of the table above give 9.304.../6 (cylinder type 0) and, per
+// nozzle, 30.536.../18 (3 nozzles, 2 systems, 3 cycles).
+TEST(AirConsumption, CountsMultiplyWhateverTheyAre) {
+  const double actuator = 9.30414080287153 / 6, nozzle = 30.536280592892787 / 18;
   struct Counted {
     const char* name;
     TKuukiSyouhiInRec in;
     int32_t systems, cycles, nozzles;
-    double expected;  // -1: refused
+    double expected;
   } const cases[] = {
-      {"most systems", Actuator(0, 0, 0), tolvex::kMaxSystemCount, 1, 9, 9.30414080287153 / 6 * 10000},
-      {"most cycles", Actuator(0, 0, 0), 2, tolvex::kMaxActuatingCycles, 9, 9.30414080287153 / 3 * 1000000},
-      {"most nozzles", Nozzle(1, 0.5, 20, 2, 3), 2, 3, tolvex::kMaxNozzleCount, 30.536280592892787 / 3 * 1000},
-      {"negative systems", Actuator(0, 0, 0), -1, 3, 9, -1},
-      {"one system too many", Actuator(1, 0, 0), tolvex::kMaxSystemCount + 1, 3, 9, -1},
-      {"negative cycles", Actuator(2, 0, 0), 2, -3, 9, -1},
-      {"one cycle too many", Actuator(0, 0, 0), 2, tolvex::kMaxActuatingCycles + 1, 9, -1},
-      {"lowest count", Actuator(0, 0, 0), INT32_MIN, 3, 9, -1},
-      {"negative nozzles", Nozzle(1, 0.5, 20, 2, -3), 2, 3, -3, -1},
-      {"one nozzle too many", Nozzle(1, 0.5, 20, 2, 3), 2, 3, tolvex::kMaxNozzleCount + 1, -1},
-      {"nozzle systems out of bounds", Nozzle(1, 0.5, 20, 2, 3), INT32_MAX, 3, 3, -1},
+      {"many systems", Actuator(0, 0, 0), 20000, 1, 9, actuator * 20000},
+      {"many cycles", Actuator(0, 0, 0), 2, 2000000, 9, actuator * 4000000},
+      {"many nozzles", Nozzle(1, 0.5, 20, 2, 3), 2, 3, 5000, nozzle * 30000},
+      {"largest counts", Actuator(0, 0, 0), INT32_MAX, INT32_MAX, 9, actuator * INT32_MAX * INT32_MAX},
+      {"largest nozzle counts", Nozzle(1, 0.5, 20, 2, 3), INT32_MAX, 3, INT32_MAX, nozzle * INT32_MAX * 3 * INT32_MAX},
+      {"negative systems", Actuator(0, 0, 0), -1, 3, 9, actuator * -3},
+      {"negative cycles", Actuator(0, 0, 0), 2, -3, 9, actuator * -6},
+      {"lowest count", Actuator(0, 0, 0), INT32_MIN, 3, 9, actuator * 3 * INT32_MIN},
+      {"negative nozzles", Nozzle(1, 0.5, 20, 2, 3), 2, 3, -3, nozzle * -18},
       // Kinds 0 to 2 do not read the nozzle count.
-      {"actuator ignores the nozzle count", Actuator(0, 0, 0), 2, 3, -5, 9.30414080287153},
+      {"actuator ignores the nozzle count", Actuator(0, 0, 0), 2, 3, -5, actuator * 6},
   };
   for (Counted c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,13 +194,8 @@ TEST(AirConsumption, CountsWithinTheirBoundsMultiplyAndOthersAreRefused) {
     c.in.ActuatingCycle = c.cycles;
     c.in.NozzleCount = c.nozzles;
     double out = 42;
-    if (c.expected < 0) {
-      EXPECT_EQ(Call(c.in, out), -1);
-      EXPECT_EQ(out, 42);
-    } else {
-      ASSERT_EQ(Call(c.in, out), 0);
-      EXPECT_NEAR(out, c.expected, 1e-12 * c.expected);
-    }
+    ASSERT_EQ(Call(c.in, out), 0);
+    EXPECT_NEAR(out, c.expected, 1e-12 * std::fabs(c.expected));
   }
 }
 

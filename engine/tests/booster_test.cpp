@@ -234,26 +234,35 @@ TEST(Booster, FailuresReturnTheirCodes) {
   }
 }
 
-// MAX_DAISU boosters of 49.380... dm3/min each at 0.9 MPa: up to the bound
-// they add up; a count outside 1..kMaxBoosters is refused before any write.
-TEST(BoosterCheck, BoosterCountWithinItsBound) {
-  const int32_t n = tolvex::kMaxBoosters;
-  TZouatubenRec enough = Check(1, 0, 0, 4900, n);  // 100 x 49.38 = 4938
-  ASSERT_EQ(Call(enough), 0);
-  EXPECT_EQ(enough.RES_VALUE, 1);
-  EXPECT_EQ(enough.RES_DAISU, n);
-  // 0.5 x 2 above the set pressure 0.95: Q x 0.95 / 0.5 x 1.1.
-  EXPECT_NEAR(enough.RES_1ST_USE_Q, 4900 * 0.95 / 0.5 * 1.1, 1e-9);
-  TZouatubenRec shortOne = Check(1, 0, 0, 4900, n - 1);  // 99 x 49.38 = 4888.6
-  ASSERT_EQ(Call(shortOne), 0);
-  EXPECT_EQ(shortOne.RES_VALUE, 0);
-
-  for (int32_t count : {0, -1, n + 1, INT32_MAX, INT32_MIN}) {
-    SCOPED_TRACE(count);
-    TZouatubenRec r = Check(1, 0, 0, 90, count);
-    const TZouatubenRec before = r;
-    EXPECT_EQ(Call(r), -1);
-    EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
+// MAX_DAISU boosters of 49.380... dm3/min each at 0.9 MPa: the count only
+// multiplies that flow (and divides the refill time), so every count is
+// checked as it is; with none the tank's refill time divides by zero.
+TEST(BoosterCheck, AnyBoosterCountIsChecked) {
+  constexpr int32_t kUnset = -7;
+  const struct {
+    const char* name;
+    int32_t checkMode, optionA, n;
+    double q;
+    int32_t code, value, count;
+  } cases[] = {
+      {"150 boosters: 7407.0 >= 7400", 1, 0, 150, 7400, 0, 1, 150},
+      {"149 boosters: 7357.6 < 7400", 1, 0, 149, 7400, 0, 0, kUnset},
+      {"largest count", 1, 0, INT32_MAX, 7400, 0, 1, INT32_MAX},
+      {"no booster", 1, 0, 0, 90, 0, 0, kUnset},
+      {"negative count", 1, 0, -1, 90, 0, 0, kUnset},
+      {"lowest count", 1, 0, INT32_MIN, 90, 0, 0, kUnset},
+      {"with tank, 150 boosters need none", 0, 1, 150, 7400, 0, 9, kUnset},
+      {"with tank, no booster: refill time / 0", 0, 1, 0, 200, -1, kUnset, kUnset},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TZouatubenRec r = Check(c.checkMode, c.optionA, 0, c.q, c.n);
+    EXPECT_EQ(Call(r), c.code);
+    EXPECT_EQ(r.RES_VALUE, c.value);
+    EXPECT_EQ(r.RES_DAISU, c.count);
+    EXPECT_EQ(r.RES_TANK_MIN_V, kUnset);
+    // 0.5 x 2 above the set pressure 0.95: Q x 0.95 / 0.5 x 1.1.
+    if (c.value == 1 || c.value == 9) EXPECT_NEAR(r.RES_1ST_USE_Q, c.q * 0.95 / 0.5 * 1.1, 1e-9);
   }
 }
 

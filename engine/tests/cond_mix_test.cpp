@@ -63,8 +63,10 @@ TEST(CondMix, ComposesSeriesAndParallelAsARunningPair) {
   }
 }
 
+// Element 1 starts the composition whatever the count, and no element
+// follows it below 2 (negative counts included); Mode 1 then derives no C.
 TEST(CondMix, CountBelowTwoGivesElementOne) {
-  for (int32_t count : {1, 0}) {
+  for (int32_t count : {1, 0, -1, -4, INT32_MIN}) {
     SCOPED_TRACE(count);
     TCondMixInRec in = Mix(0, 0, {{2.5, 0.35}, {0.1, 0.9}});
     in.Count = count;
@@ -74,10 +76,21 @@ TEST(CondMix, CountBelowTwoGivesElementOne) {
     EXPECT_EQ(out.b, 0.35);
     EXPECT_EQ(out.S, 12.5);
   }
+  // Mode 1 derives C for the first Count elements: none here.
+  for (int32_t count : {0, -1, INT32_MIN}) {
+    SCOPED_TRACE(count);
+    TCondMixInRec in = Mix(0, 1, {{2.5, 0.35}, {0.1, 0.9}});
+    in.Count = count;
+    in.Elements[0].S = 50;
+    TCondMixOutRec out{};
+    ASSERT_EQ(Call(in, out), 0);
+    EXPECT_EQ(out.C, 2.5);
+    EXPECT_EQ(in.Elements[0].C, 2.5);
+  }
 }
 
-// All 21 elements are composed; one more, or a negative count, is refused
-// before anything is written.
+// All 21 elements are composed; a count past them is refused before
+// anything is written.
 TEST(CondMix, CountIsLimitedToTheRecord) {
   TCondMixInRec in{};
   in.Count = 21;
@@ -90,7 +103,7 @@ TEST(CondMix, CountIsLimitedToTheRecord) {
   EXPECT_NEAR(out.C, 0.45607513694687146, 1e-13);
   EXPECT_NEAR(out.b, 0.15522821850273938, 1e-13);
 
-  for (int32_t count : {22, -1, -4, INT32_MIN}) {
+  for (int32_t count : {22, 23, INT32_MAX}) {
     SCOPED_TRACE(count);
     TCondMixInRec over = Mix(0, 1, {{0, 0}, {0, 0}});
     over.Count = count;

@@ -4,6 +4,7 @@
 // (1.152e-5 - 4.787e-9 T)(T - 483.16)^2)) MPa, T = t + 273).
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 #include "engine_library.h"
@@ -228,6 +229,23 @@ TEST(FilterCheck, VerdictFromTheInterpolatedCurve) {
   }
 }
 
+// A look-up's status and the Verdict after it (7, as set before the call,
+// where it is not written).
+struct FilterCase {
+  const char* name;
+  TFilterCheckRec rec;
+  int32_t code;
+  int32_t verdict;
+};
+
+void ExpectFilterCases(std::initializer_list<FilterCase> cases) {
+  for (FilterCase c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CallFilter(c.rec), c.code);
+    EXPECT_EQ(c.rec.Verdict, c.verdict);
+  }
+}
+
 TEST(FilterCheck, ValuesAtOrBeyondTheLastPointAndFaults) {
   TFilterCheckRec tenPoints = Filter(95, 0, 10);
   for (int i = 0; i < 10; ++i) tenPoints.X[i] = 10.0 * (i + 1), tenPoints.Y[i] = i;
@@ -235,29 +253,41 @@ TEST(FilterCheck, ValuesAtOrBeyondTheLastPointAndFaults) {
   beyondTen.Value = 100;
   TFilterCheckRec zeroFirst = Filter(-1, 0, 4);
   zeroFirst.X[0] = 0;  // the line through the origin divides by X[0]
-  const struct {
-    const char* name;
-    TFilterCheckRec rec;
-    int32_t code;
-    int32_t verdict;
-  } cases[] = {
+  ExpectFilterCases({
       {"on the last X", Filter(40, 0, 4), -3, 7},
       {"beyond the points used", Filter(35, 0, 3), -3, 7},
       {"no points", Filter(5, 0, 0), -3, 7},
       {"all ten points", tenPoints, 0, 1},
       {"beyond the tenth point", beyondTen, -3, 7},
-      // A count the record cannot hold, or a negative one, is refused.
-      {"eleven points", Filter(5, 0, 11), -1, 7},
-      {"largest count", Filter(5, 0, INT32_MAX), -1, 7},
-      {"negative count", Filter(5, 0, -1), -1, 7},
       {"zero first X", zeroFirst, -1, 7},
       {"value not a number", Filter(std::nan(""), 0, 4), -1, 7},
+  });
+}
+
+// "At most 10 used": a larger count looks up the record's ten points and
+// reads nothing after them, a count below 1 none. The curve rises by 1 per
+// point from X = 10 to 100 (between 90 and 100 from 8 to 9); its first two
+// Y values, which follow X in the record, are large so that an eleventh or
+// twelfth point read past X[9] would hold Value 150.
+TEST(FilterCheck, CountsBeyondTheRecordUseItsTenPoints) {
+  const auto curve = [](int32_t count, double value, double limit) {
+    TFilterCheckRec r = Filter(value, limit, count);
+    for (int i = 0; i < 10; ++i) r.X[i] = 10.0 * (i + 1), r.Y[i] = i;
+    r.Y[0] = 200, r.Y[1] = 300;
+    return r;
   };
-  for (auto c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(CallFilter(c.rec), c.code);
-    EXPECT_EQ(c.rec.Verdict, c.verdict);
-  }
+  ExpectFilterCases({
+      {"ten points, last segment: 8.5", curve(10, 95, 8.5), 0, 1},
+      {"eleven points use the first ten", curve(11, 95, 8.5), 0, 1},
+      {"twelve points use the first ten", curve(12, 95, 8.6), 0, 0},
+      {"largest count uses the first ten", curve(INT32_MAX, 95, 8.5), 0, 1},
+      {"twelve points, on the tenth point", curve(12, 100, 0), -3, 7},
+      {"twelve points, beyond the tenth point", curve(12, 150, 0), -3, 7},
+      {"largest count, beyond the tenth point", curve(INT32_MAX, 150, 0), -3, 7},
+      {"twelve points, below X[0]: 200 x 5 / 10", curve(12, 5, 100), 0, 1},
+      {"negative count uses no point", curve(-1, 5, 0), -3, 7},
+      {"lowest count uses no point", curve(INT32_MIN, 95, 0), -3, 7},
+  });
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ TEST(FlowCharacteristic, RefusesCurvesThatDoNotFit) {
                      {"0 points", 0, 4},
                      {"negative", -5, 4},
                      {"arrays shorter than Points", 6, 5},
-                     {"one point above the bound", tolvex::kMaxCurvePoints + 1, tolvex::kMaxCurvePoints + 1}};
+                     {"largest count, short arrays", INT32_MAX, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Element e(c.points, c.arrayLen);
@@ -455,14 +455,16 @@ TEST(FlowCharacteristic, RefusesCurvesThatDoNotFit) {
   ASSERT_EQ(Call(longer.rec, out), 0);
   EXPECT_EQ(longer.q[4], kUntouched);
   EXPECT_EQ(longer.q[5], kUntouched);
-  // The most points: the end point P2 = P1 gives no flow.
-  Element most(tolvex::kMaxCurvePoints);
+  // As many points as the arrays hold, however many: the end point P2 = P1
+  // gives no flow.
+  const int32_t many = 250000;
+  Element most(many);
   Gas(most, 0, 1, 0);
   most.rec.S = 10;
   most.rec.P1 = 0.5;
   ASSERT_EQ(Call(most.rec, out), 0);
-  EXPECT_EQ(most.p[tolvex::kMaxCurvePoints - 1], 1.0);
-  EXPECT_EQ(most.q[tolvex::kMaxCurvePoints - 1], 0.0);
+  EXPECT_EQ(most.p[many - 1], 1.0);
+  EXPECT_EQ(most.q[many - 1], 0.0);
 }
 
 TEST(FlowCharacteristic, NullPointersFail) {

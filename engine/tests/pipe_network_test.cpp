@@ -4,6 +4,7 @@
 // steps is QR(k) = q + 0.2^k (1 - q), and the iteration stops at the first
 // k with 0.8 x 0.2^k x |1 - q| < 1e-5; the node pressures then follow from
 // the branch conductances at QR(k).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -58,7 +59,7 @@ int32_t Call(Net& n) {
 
 // Nozzle outflow (m3/s) of `count` nozzles of d mm at p MPa: velocity
 // sqrt(2 p / rho) with rho = 1000, times the bore area.
-double NozzleFlow(double d, int count, double p) {
+double NozzleFlow(double d, int32_t count, double p) {
   return -std::sqrt(2 * p * 1e6 / 1000) * (d * 1e-3) * (d * 1e-3) * kPi / 4 * count;
 }
 
@@ -174,23 +175,26 @@ TEST(PipeNetwork, InvalidNetworksFailBeforeAnythingIsWritten) {
   };
   const Case cases[] = {
       {"TYPEID 2", [](Net& n) { n.rec.TYPEID = 2; }},
-      {"P longer than Q", [](Net& n) { n.P.SetLength(3), n.Bind(); }},
+      {"P shorter than Q", [](Net& n) { n.P.SetLength(1), n.P[0] = 0, n.Bind(); }},
       {"Lb shorter than Db", [](Net& n) { n.Lb.SetLength(0), n.Bind(); }},
       {"Rm missing", [](Net& n) { n.rec.Rm = nullptr; }},
-      {"Eb longer than Db", [](Net& n) { n.Eb.SetLength(2), n.Eb[0] = 2, n.Bind(); }},
+      {"Eb shorter than Db", [](Net& n) { n.Eb.SetLength(0), n.Bind(); }},
       {"start node 0", [](Net& n) { n.Ea[0] = 0; }},
       {"end node beyond the nodes", [](Net& n) { n.Eb[0] = 3; }},
       {"no branches", [](Net& n) { n.rec.Db = nullptr; }},
       {"nozzle arrays missing for water", [](Net& n) { n.rec.TYPEID = 1; }},
+      {"nozzle counts short for water",
+       [](Net& n) { n.rec.TYPEID = 1, n.Nd.SetLength(2), n.Pu.SetLength(2), n.Nn.SetLength(1), n.Bind(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Net n = fresh();
     c.spoil(n);
-    const std::vector<double> q(n.rec.Q, n.rec.Q + 2), p(n.rec.P, n.rec.P + 2);
+    const int32_t np = tolvex::DynArrayLength(n.rec.P);
+    const std::vector<double> q(n.rec.Q, n.rec.Q + 2), p(n.rec.P, n.rec.P + np);
     EXPECT_EQ(Call(n), -1);
     EXPECT_EQ(std::vector<double>(n.rec.Q, n.rec.Q + 2), q);
-    EXPECT_EQ(std::vector<double>(n.rec.P, n.rec.P + 2), p);
+    EXPECT_EQ(std::vector<double>(n.rec.P, n.rec.P + np), p);
   }
   Net noNodes(0, {b}, {}, {});
   EXPECT_EQ(Call(noNodes), -1);
@@ -205,10 +209,35 @@ Net AirChain(int32_t nodes) {
   return Net(0, branches, q, p);
 }
 
+// Q and Db give the nodes and branches; longer arrays beside them are read
+// only as far as those go and keep the rest.
+TEST(PipeNetwork, LongerArraysAreReadAsFarAsTheCounts) {
+  const Branch b{1, 2, 0.02, 50, 0.03};
+  Net exact(1, {b}, {0, 0}, {0, 0.5});
+  exact.Nozzles(0, 2, 3, 0.3);
+  ASSERT_EQ(Call(exact), 0);
+
+  Net longer(1, {b}, {0, 0}, {0, 0.5});
+  longer.P.SetLength(3), longer.P[1] = 0.5, longer.P[2] = 9;
+  longer.Nd.SetLength(4), longer.Nn.SetLength(4), longer.Pu.SetLength(4);
+  longer.Nozzles(0, 2, 3, 0.3);
+  longer.Nozzles(3, 5, 7, 0.2);  // past the nodes: not a node of the network
+  for (TDynArrayF64* a : {&longer.Lb, &longer.Rm}) a->SetLength(2);
+  longer.Lb[0] = b.lb, longer.Rm[0] = b.rm, longer.Lb[1] = longer.Rm[1] = 7;
+  longer.Ea.SetLength(2), longer.Eb.SetLength(2);
+  longer.Ea[0] = 1, longer.Eb[0] = 2, longer.Ea[1] = 9, longer.Eb[1] = 9;  // past the branches: not read
+  longer.Bind();
+  ASSERT_EQ(Call(longer), 0);
+  EXPECT_EQ(longer.P[0], exact.P[0]);
+  EXPECT_EQ(longer.P[1], exact.P[1]);
+  EXPECT_EQ(longer.Q[0], exact.Q[0]);
+  EXPECT_EQ(longer.P[2], 9);
+}
+
 // Networks up to kMaxNetworkNodes nodes and kMaxNetworkBranches branches
-// with up to kMaxNozzlesPerNode nozzles a node are solved; larger ones are
-// refused before anything is written.
-TEST(PipeNetwork, SizesAndNozzleCountsWithinTheirBounds) {
+// are solved; larger ones, whose every step costs ever more, are refused
+// before anything is written.
+TEST(PipeNetwork, SizesWithinTheirBounds) {
   constexpr int32_t kNodes = tolvex::kMaxNetworkNodes, kBranches = tolvex::kMaxNetworkBranches;
   Net chain = AirChain(kNodes);
   ASSERT_EQ(Call(chain), 0);
@@ -221,22 +250,30 @@ TEST(PipeNetwork, SizesAndNozzleCountsWithinTheirBounds) {
   // kBranches equal branches side by side each carry q / kBranches.
   const Branch b{1, 2, 0.02, 50, 0.03};
   Net parallel(1, std::vector<Branch>(kBranches, b), {0, 0}, {0, 0.5});
-  parallel.Nozzles(0, 3, tolvex::kMaxNozzlesPerNode, 0.4);
+  parallel.Nozzles(0, 3, 4, 0.4);
   ASSERT_EQ(Call(parallel), 0);
-  const double q = NozzleFlow(3, tolvex::kMaxNozzlesPerNode, 0.4) / kBranches;
+  const double q = NozzleFlow(3, 4, 0.4) / kBranches;
   EXPECT_NEAR(parallel.P[0], (0.5e6 + WaterDrop(b, q, SettledEstimate(q))) / 1e6, 1e-12);
 
   Net tooMany(1, std::vector<Branch>(kBranches + 1, b), {0, 0}, {0, 0.5});
   tooMany.Nozzles(0, 3, 4, 0.4);
   EXPECT_EQ(Call(tooMany), -1);
   EXPECT_EQ(tooMany.P[0], 0.0);
-  for (int32_t nozzles : {-1, tolvex::kMaxNozzlesPerNode + 1, INT32_MIN}) {
+}
+
+// The nozzle count of a node only multiplies its outflow: any count is
+// taken, none gives no flow and a negative one an inflow.
+TEST(PipeNetwork, NozzleCountsMultiplyTheOutflow) {
+  const Branch b{1, 2, 0.02, 50, 0.03};
+  for (int32_t nozzles : {4, 5000, 0, -3, INT32_MAX, INT32_MIN}) {
     SCOPED_TRACE(nozzles);
     Net n(1, {b}, {0, 0}, {0, 0.5});
     n.Nozzles(0, 3, nozzles, 0.4);
-    EXPECT_EQ(Call(n), -1);
-    EXPECT_EQ(n.Q[0], 0.0);
-    EXPECT_EQ(n.P[1], 0.5);
+    ASSERT_EQ(Call(n), 0);
+    const double q = NozzleFlow(3, nozzles, 0.4);
+    const double p0 = (0.5e6 + WaterDrop(b, q, SettledEstimate(q))) / 1e6;
+    EXPECT_NEAR(n.P[0], p0, 1e-12 * std::max(1.0, std::fabs(p0)));
+    EXPECT_NEAR(n.Q[0], q * 60, 1e-15 * std::max(1.0, std::fabs(q * 60)));
   }
 }
 

@@ -396,7 +396,7 @@ TEST(TankInOut, RefusedCallsWriteNothing) {
       {"unknown TYPEID -1", -1, 10, -1, false},
       {"StepCount 0", 0, 0, -1, false},
       {"StepCount negative", 3, -5, -1, false},
-      {"StepCount above the bound", 3, tolvex::kMaxTankSteps + 1, -1, false},
+      {"StepCount lowest", 0, INT32_MIN, -1, false},
       {"short CurveTime", 0, 10, 0, false},
       {"short CurveIso", 1, 10, 1, false},
       {"short CurveAdia", 3, 10, 2, false},
@@ -489,17 +489,18 @@ TEST(TankInOut, CalculatorsStepCountEndsBothRuns) {
   EXPECT_TRUE(t.time.GuardIntact() && t.iso.GuardIntact() && t.adia.GuardIntact());
 }
 
-TEST(TankInOut, TheMostStepsEndBothRuns) {
-  // The charge above in kMaxTankSteps steps: the same charge times within
-  // 1 % (the finer steps move them a little) and the end pressures within a
-  // step's rise.
-  Tank t(0, tolvex::kMaxTankSteps);
+TEST(TankInOut, ManyStepsEndBothRuns) {
+  // The charge above in as many steps as the curves hold, far more than the
+  // window takes: the same charge times within 1 % (the finer steps move
+  // them a little) and the end pressures within a step's rise.
+  constexpr int32_t kSteps = 250000;
+  Tank t(0, kSteps);
   FirstCharge(t);
   ASSERT_EQ(t.Call(), 0);
   EXPECT_NEAR(t.rec.ResIsoTimeCharge, 6.14, 0.0614);
   EXPECT_NEAR(t.rec.ResIsoPress, 0.5, 1e-6);
   EXPECT_NEAR(t.rec.ResAdiaTimeCharge, 4.38, 0.0438);
-  EXPECT_EQ(t.iso[tolvex::kMaxTankSteps - 1], t.rec.ResIsoPress);
+  EXPECT_EQ(t.iso[kSteps - 1], t.rec.ResIsoPress);
   EXPECT_TRUE(t.time.GuardIntact() && t.iso.GuardIntact() && t.adia.GuardIntact());
 }
 

@@ -636,7 +636,7 @@ TEST(UpperPipeEvaluations, ACallStopsAtItsBudget) {
 }
 
 // ---------------------------------------------------------------------------
-// Counts: EndCount 1..kMaxEndPipes and NozzlesPerEnd 1..kMaxNozzlesPerEnd
+// Counts: EndCount and NozzlesPerEnd as the circuit formulas take them
 
 // A wide circuit of tiny nozzles (d = 0.3, one per end pipe) that the
 // walks can take through many end pipes at low pressure.
@@ -680,18 +680,20 @@ std::vector<NamedExport> CircuitExports() {
           {"GET_UPPERPIPE_SPCALC", TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC)}};
 }
 
-TEST(UpperPipeCounts, TheMostEndPipesAreCalculated) {
-  constexpr int32_t n = tolvex::kMaxEndPipes;
+TEST(UpperPipeCounts, ManyEndPipesAndNozzlesAreCalculated) {
+  constexpr int32_t n = 150;
+  // 5000 nozzles on each of two end pipes, of a bore that keeps the group's
+  // C of 1000 nozzles of 0.01 mm (a main pipe of C 0.02 for the
+  // distribution to need the whole supply).
+  const double d = 0.01 * std::sqrt(0.2);
   TUpperPipeInRec in;
   TUpperPipeOutRec out;
   for (const NamedExport& e : CircuitExports()) {
     SCOPED_TRACE(e.name);
-    // The most nozzles, of 0.01 mm, on two end pipes (a main pipe of C
-    // 0.02 for the distribution to need the whole supply).
     WideCircuit(2, in, out);
-    in.NozzleDia = 0.01;
-    in.NozzlesPerEnd = tolvex::kMaxNozzlesPerEnd;
-    in.NozzleC = NozzleGroupC(0.01, tolvex::kMaxNozzlesPerEnd);
+    in.NozzleDia = d;
+    in.NozzlesPerEnd = 5000;
+    in.NozzleC = NozzleGroupC(d, 5000);
     in.RES_MAINPIPE_C = 0.02;
     EXPECT_EQ(e.call(&in, &out), 0);
   }
@@ -712,43 +714,128 @@ TEST(UpperPipeCounts, TheMostEndPipesAreCalculated) {
   ExpectClose(out.RES_PRESS, 0.05, "RES_PRESS");
 }
 
-// Counts outside the bounds, negative ones among them (which once gave the
-// result of a single end pipe), are refused before anything is written.
-TEST(UpperPipeCounts, CountsOutsideTheirBoundsAreRefused) {
-  const struct {
-    int32_t ends, nozzles;
-  } counts[] = {{0, 1},  {-1, 1}, {INT32_MIN, 1}, {tolvex::kMaxEndPipes + 1, 1}, {INT32_MAX, 1},
-                {2, 0}, {2, -1}, {2, tolvex::kMaxNozzlesPerEnd + 1}};
-  for (const NamedExport& e : CircuitExports()) {
-    for (const auto& c : counts) {
-      SCOPED_TRACE(std::string(e.name) + " " + std::to_string(c.ends) + " x " + std::to_string(c.nozzles));
-      TUpperPipeInRec in;
+// An EndCount below 2 is the circuit of one end pipe (composition and walk
+// for n <= 1); the conductance of all nozzles is still the group's times
+// EndCount, so the conductance ratio divides by it (by zero for 0: -1 with
+// what was written before it).
+TEST(UpperPipeCounts, EndCountsBelowTwoAreOneEndPipe) {
+  static auto* sentei2 = TOLVEX_EXPORT(GET_UPPERPIPESENTEI_2);
+  static auto* spcalc = TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC);
+  for (CircuitExport* call : {sentei2, spcalc}) {
+    const bool distribution = call == spcalc;
+    SCOPED_TRACE(distribution ? "GET_UPPERPIPE_SPCALC" : "GET_UPPERPIPESENTEI_2");
+    // A main pipe of C 0.02 for the distribution to need the whole supply.
+    const auto circuit = [](int32_t n, TUpperPipeInRec& in, TUpperPipeOutRec& out) {
+      WideCircuit(n, in, out);
+      in.RES_MAINPIPE_C = 0.02;
+    };
+    TUpperPipeInRec in;
+    TUpperPipeOutRec one;
+    circuit(1, in, one);
+    ASSERT_EQ(call(&in, &one), 0);
+    for (int32_t n : {-1, -7, INT32_MIN, 0}) {
+      SCOPED_TRACE(n);
       TUpperPipeOutRec out;
-      WideCircuit(2, in, out);
-      in.PressKind = 1;  // step 1 would derive the nozzle pressure first
-      in.EndCount = c.ends;
-      in.NozzlesPerEnd = c.nozzles;
-      const TUpperPipeInRec inBefore = in;
-      const TUpperPipeOutRec outBefore = out;
-      EXPECT_EQ(e.call(&in, &out), -1);
-      EXPECT_EQ(std::memcmp(&in, &inBefore, sizeof in), 0);
-      EXPECT_EQ(std::memcmp(&out, &outBefore, sizeof out), 0);
+      circuit(n, in, out);
+      in.Symmetric = 1;  // no header to feed in the middle
+      if (n == 0) {
+        EXPECT_EQ(call(&in, &out), -1);
+        EXPECT_EQ(out.ConductanceRatio, kUnset);
+        EXPECT_EQ(out.RES_PRESS, one.RES_PRESS);
+        EXPECT_EQ(out.Consumption, one.Consumption);
+        continue;
+      }
+      ASSERT_EQ(call(&in, &out), 0);
+      for (auto field : {&TUpperPipeOutRec::RES_PRESS, &TUpperPipeOutRec::Consumption, &TUpperPipeOutRec::RES_MAIN_P,
+                         &TUpperPipeOutRec::RES_EDA_MIN, &TUpperPipeOutRec::RES_EDA_MAX,
+                         &TUpperPipeOutRec::RES_NOZZLE_MIN, &TUpperPipeOutRec::RES_NOZZLE_MAX})
+        EXPECT_EQ(out.*field, one.*field);
+      ExpectClose(out.ConductanceRatio, one.ConductanceRatio / n, "ConductanceRatio");
     }
   }
 }
 
-// A header of up to kMaxEndPipes branches: kind 2 over L x (n - 1), kind 3
-// over half that; kinds 1 and 4 do not read the count.
-TEST(UpperPipeCounts, HeaderBranchesWithinTheirBound) {
+// Step 1 with the required ratio 3 of WideCircuit: Cs = 3 x group C x
+// EndCount, Cr = Cs / 0.684 below two end pipes, the valve on the main pipe
+// taking Cr and each end pipe Cr / EndCount; NozzlesPerEnd only scales the
+// group's C.
+TEST(UpperPipeCounts, FirstStepTakesTheCountsAsItsFormulas) {
+  static auto* sentei1 = TOLVEX_EXPORT(GET_UPPERPIPESENTEI_1);
+  const double group = NozzleGroupC(0.3, 1);
+  const struct {
+    const char* name;
+    int32_t ends, nozzles;
+    int32_t code;
+    double mainC, endC, groupC;
+  } cases[] = {
+      {"one end pipe", 1, 1, 0, 3 * group / 0.684, 3 * group / 0.684, group},
+      {"negative end pipes", -1, 1, 0, -3 * group / 0.684, 3 * group / 0.684, group},
+      {"300 end pipes", 300, 1, 0, 900 * group / 0.609, 3 * group / 0.609, group},
+      {"largest count", INT32_MAX, 1, 0, 3 * group * INT32_MAX / 0.609, 3 * group / 0.609, group},
+      {"5000 nozzles each", 1, 5000, 0, 15000 * group / 0.684, 15000 * group / 0.684, 5000 * group},
+      {"no nozzles: no conductance needed", 2, 0, 0, 0, 0, 0},
+      {"no end pipe: Cr / 0 faults after Cr", 0, 1, -1, 0, kUnset, kUnset},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TUpperPipeInRec in;
+    TUpperPipeOutRec out;
+    WideCircuit(2, in, out);
+    in.EndCount = c.ends;
+    in.NozzlesPerEnd = c.nozzles;
+    in.RES_MAINPIPE_C = in.RES_EDAPIPE_C = in.NozzleC = kUnset;
+    EXPECT_EQ(sentei1(&in, &out), c.code);
+    ExpectClose(in.RES_MAINPIPE_C, c.mainC, "RES_MAINPIPE_C");
+    ExpectClose(in.RES_EDAPIPE_C, c.endC, "RES_EDAPIPE_C");
+    ExpectClose(in.NozzleC, c.groupC, "NozzleC");
+  }
+}
+
+// A header of more end pipes than the compositions one call may make
+// (two per end pipe) fails instead of composing for minutes; step 1, which
+// only divides by the count, still gives its conductances.
+TEST(UpperPipeCounts, AHeaderBeyondTheCompositionsFails) {
+  TUpperPipeInRec in;
+  TUpperPipeOutRec out;
+  WideCircuit(INT32_MAX, in, out);
+  ASSERT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_1)(&in, &out), 0);
+  ExpectClose(in.RES_EDAPIPE_C * INT32_MAX, in.RES_MAINPIPE_C, "RES_EDAPIPE_C x n");
+  WideCircuit(INT32_MAX, in, out);
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPESENTEI_2)(&in, &out), -1);
+  EXPECT_EQ(out.RES_PRESS, kUnset);
+  WideCircuit(INT32_MAX, in, out);
+  EXPECT_EQ(TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC)(&in, &out), -1);
+  EXPECT_EQ(out.RES_PRESS, kUnset);
+}
+
+// A header of any number of branches: kind 2 over L x (n - 1), kind 3 over
+// half that, by the formula also where the length turns negative (a root
+// of a negative number there is a fault); kinds 1 and 4 do not read the
+// count.
+TEST(UpperPipeCounts, HeaderBranchesAsTheFormulaTakesThem) {
   static auto* cond = TOLVEX_EXPORT(GET_UPPERPIPE_COND);
-  constexpr int32_t n = tolvex::kMaxEndPipes;
-  // C0 = pi/20 x 100 = 15.708; 1000 x 0.02 x 0.1 x 99 / 10^1.31 = 9.6976.
-  ExpectClose(cond(2, 0.1, 0.02, 10, n), 4.802598500626555, "kind 2");
-  // Half the length: 4.8488.
-  ExpectClose(cond(3, 0.1, 0.02, 10, n), 6.49510398991624, "kind 3");
-  EXPECT_EQ(cond(2, 0.1, 0.02, 10, n + 1), -1.0);
-  EXPECT_EQ(cond(3, 0.1, 0.02, 10, INT32_MAX), -1.0);
-  EXPECT_GT(cond(1, 0.1, 0.02, 10, INT32_MAX), 0.0);
+  const double C0 = kPi / 20 * 100, d131 = std::pow(10.0, 1.31);
+  const auto header = [&](double length) { return C0 / std::sqrt(1000 * 0.02 * length / d131 + 1); };
+  const struct {
+    const char* name;
+    int32_t kind, branches;
+    double expected;
+  } cases[] = {
+      // 1000 x 0.02 x 0.1 x 99 / 10^1.31 = 9.6976.
+      {"100 branches", 2, 100, 4.802598500626555},
+      {"100 branches fed in the middle", 3, 100, 6.49510398991624},
+      {"150 branches", 2, 150, header(0.1 * 149)},
+      {"largest count", 2, INT32_MAX, header(0.1 * (INT32_MAX - 1.0))},
+      {"largest count fed in the middle", 3, INT32_MAX, header(0.1 * (INT32_MAX - 1.0) / 2)},
+      {"one branch", 3, 1, C0},
+      {"no branch: L' = -0.1", 2, 0, header(-0.1)},
+      {"lowest count: no root", 2, INT32_MIN, -1},
+      {"kind 1 ignores the count", 1, INT32_MIN, header(0.1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectClose(cond(c.kind, 0.1, 0.02, 10, c.branches), c.expected, "C");
+  }
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ struct TAirblowSenteiOutRec {
   int32_t CurvePoints;          // points of both axial curves
   double* PressCurveX;          // axial pressure curve: distance
   double* PressCurveY;          // axial pressure curve: pressure
-  int32_t VelCurvePoints;       // allocated length of the velocity curve (>= CurvePoints)
+  int32_t VelCurvePoints;       // set to CurvePoints by the caller; not read
   double* VelCurveX;            // axial velocity curve: distance
   double* VelCurveY;            // axial velocity curve: velocity
-  int32_t ProfilePoints;        // in: allocated profile length; out: points produced
+  int32_t ProfilePoints;        // in: allocated profile length (not read); out: points produced
   double* PressProfile;         // pressure at each profile point
   double* PressProfileY;        // radial offset of each point from the axis
   double* PressProfileSection;  // section 1, 2 or 3 of each point
-  int32_t ProfileCapacity;      // allocated length of the velocity profile arrays
+  int32_t ProfileCapacity;      // allocated length of the velocity profile arrays (not read)
   double* VelProfile;           // velocity at each profile point
   double* VelProfileY;          // radial offset of each point
   double* VelProfileSection;    // section of each point
@@ -74,16 +74,13 @@ static_assert(sizeof(TAirblowSenteiOutRec) == 104 + 10 * sizeof(double*));
 TOLVEX_API int32_t GET_AIRBLOW_USECOUNT(double Diameter, double Distance) noexcept;
 
 // Air consumption, centre pressure and velocity at L/3, 2L/3 and L, the
-// axial curves (CurvePoints points) and the profiles across the jet at the
-// three sections. 0 done; -1 a fault, or (nothing written) CurvePoints
-// outside 1..kMaxJetCurvePoints, VelCurvePoints outside CurvePoints ..
-// kMaxJetCurvePoints, ProfilePoints or ProfileCapacity outside 0 ..
-// kMaxJetProfilePoints or below the profile points the sections produce, or
-// an array whose stored length is below its count (the pressure curve's
-// CurvePoints, the velocity curve's VelCurvePoints, the pressure profile's
-// ProfilePoints, the velocity profile's ProfileCapacity); -2 the pipe's
-// conductance cannot be given; a negative single-hole flow returned
-// truncated (at most -1).
+// axial curves (CurvePoints points, none for a count below 1) and the
+// profiles across the jet at the three sections. 0 done; -1 a fault
+// (CurvePoints 0 among them, after consumption and sections), or (nothing
+// written) a curve array whose stored length is below CurvePoints or a
+// profile array whose stored length is below the points the sections give;
+// -2 the pipe's conductance cannot be given; a negative single-hole flow
+// returned truncated (at most -1).
 TOLVEX_API int32_t GET_AIRBLOW_CALC(const TAirblowSenteiInRec* In, TAirblowSenteiOutRec* Out) noexcept;
 
 // Solves In->SolveFor from the other three of diameter, inlet pressure,

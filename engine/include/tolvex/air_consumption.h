@@ -52,8 +52,8 @@ static_assert(offsetof(TKuukiSyouhiInRec, VolumeLeft) == 100);
 static_assert(offsetof(TKuukiSyouhiInRec, NozzleDia) == 116);
 static_assert(offsetof(TKuukiSyouhiInRec, NozzleCount) == 140);
 
-// Free-air consumption (dm3 ANR) of Kind, times systems and cycles, into
-// *Result. 0 done; -1 a fault, Kind 3 below -273 degrees C, a Kind outside
-// 0..3, or a count outside 0..kMaxSystemCount / kMaxActuatingCycles /
-// kMaxNozzleCount (Kind 3) (Result not written on failure).
+// Free-air consumption (dm3 ANR) of Kind, times systems and cycles (and
+// nozzles, Kind 3), into *Result; the counts are not validated. 0 done; -1
+// a fault, Kind 3 below -273 degrees C or a Kind outside 0..3 (Result not
+// written on failure).
 TOLVEX_API int32_t GET_KUUKISYOUHI(const TKuukiSyouhiInRec* In, double* Result) noexcept;

@@ -68,6 +68,6 @@ TOLVEX_API int32_t GET_ZOUATUBEN_CYLQ(const TZouatubenRec* Rec, double* RValue) 
 // its set pressure does not exceed Press so no tank can buffer; -201, -202,
 // -203 refill time too long (push, pull, either with both sides); -301, -302
 // a pressure ratio outside RR; -303 a fault while tracing; -1 any other
-// fault, an invalid cylinder or side, or MAX_DAISU outside 1..kMaxBoosters
-// (nothing written).
+// fault (no booster when a tank is sized among them) or an invalid cylinder
+// or side.
 TOLVEX_API int32_t GET_ZOUATUBEN_CHECK(TZouatubenRec* Rec) noexcept;

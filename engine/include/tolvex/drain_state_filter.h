@@ -45,13 +45,15 @@ struct TStateChangeOutRec {
   double Volume2;
 };
 
+inline constexpr int32_t kFilterCheckPoints = 10;
+
 // A model's characteristic curve looked up at Value against Limit.
 struct TFilterCheckRec {
   double Value;
   double Limit;
-  int32_t PointCount;  // points used, 0..10
-  double X[10];        // ascending
-  double Y[10];
+  int32_t PointCount;  // points used; at most the first 10
+  double X[kFilterCheckPoints];  // ascending
+  double Y[kFilterCheckPoints];
   int32_t Verdict;     // out: 1 the interpolated y reaches Limit
 };
 
@@ -91,7 +93,8 @@ TOLVEX_API int32_t GET_DORENCONVERT(const TDrainInRec* In, double* Out) noexcept
 // fault (Out not written).
 TOLVEX_API int32_t GET_AIRSTATECHANGE(const TStateChangeInRec* In, TStateChangeOutRec* Out) noexcept;
 
-// Verdict from the curve (X, Y) at Value. 0 with Verdict set; -3 Value at or
-// beyond the last point used (Verdict not written); -1 a fault or a
-// PointCount outside 0..kMaxFilterPoints.
+// Verdict from the curve (X, Y) at Value over the first PointCount points
+// (all ten when it is larger, none when it is below 1). 0 with Verdict set;
+// -3 Value at or beyond the last point used (Verdict not written); -1 a
+// fault.
 TOLVEX_API int32_t GET_AIRFILTER_CHECK(TFilterCheckRec* Rec) noexcept;

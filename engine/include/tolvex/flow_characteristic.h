@@ -73,9 +73,8 @@ static_assert(sizeof(TRyuryoCondInRec) == 104 + 2 * sizeof(double*));
 //   0     solved (a gas Target without a formula solves nothing: *Result
 //         untouched, curve from the given values)
 //   -1    formula not evaluable, a pressure search left its range, a liquid
-//         or steam Target without a formula, Points outside
-//         3..kMaxCurvePoints or arrays shorter than Points, a non-finite
-//         search input
+//         or steam Target without a formula, Points below 3 or arrays
+//         shorter than Points, a non-finite search input
 //   -2    the flow through C and b faulted while Q was sought
 //   -3    Kind 0 with C not above 0 (tested first; nothing done)
 //   -1001 Fluid outside 0..3, or the steam search left its range

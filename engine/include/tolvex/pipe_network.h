@@ -41,11 +41,13 @@ static_assert(sizeof(TKanroRec) == 8 + 10 * sizeof(void*));
 
 // Node pressures and balancing flow of the network by nodal analysis with
 // relaxed branch flows. 0 after convergence (Q and P rewritten: the last
-// node's flow is the balance of all others). -1 for a TYPEID other than 0
-// or 1, an array whose length differs from its count, a node number outside
-// 1..nodes, more than kMaxNetworkNodes nodes or kMaxNetworkBranches
-// branches, no node or branch, a nozzle count (TYPEID 1) outside
-// 0..kMaxNozzlesPerNode (nothing written in these cases); -1 also for
+// node's flow is the balance of all others). The nodes are as many as Q
+// holds, the branches as many as Db holds; every other array must hold at
+// least as many (further elements are not read), and the nozzle counts
+// (TYPEID 1) only multiply. -1 for a TYPEID other than 0 or 1, an array
+// shorter than its count, a node number outside 1..nodes, more than
+// kMaxNetworkNodes nodes or kMaxNetworkBranches branches, no node or
+// branch (nothing written in these cases); -1 also for
 // a fault (a node without a connected branch gives a zero pivot) or when the
 // flows do not settle within the iteration limit, Q and P then holding the
 // node values converted to working units.

@@ -101,7 +101,7 @@ static_assert(sizeof(TTankInOutInRec) == 180 + 5 * sizeof(double*) + 192);
 // adiabatic, into the curves and the result block. 0 done (a run that never
 // reaches its end leaves its time and pressure results at 0); TYPEID 3:
 // -100 - 10 x phase (0..3) - run (0 isothermal, 1 adiabatic) when a phase
-// cannot be completed; -1 for StepCount outside 1..kMaxTankSteps, a curve
-// the TYPEID fills shorter than StepCount (nothing written), a TYPEID
-// outside 0..3, or a fault.
+// cannot be completed; -1 for StepCount below 1, a curve the TYPEID fills
+// shorter than StepCount (nothing written), a TYPEID outside 0..3, or a
+// fault.
 TOLVEX_API int32_t GET_TANKINOUT(TTankInOutInRec* In) noexcept;
