@@ -114,7 +114,8 @@ void CalculatorCore::show() {
     // been closed meanwhile, its unit controller with it.
     if (!units_)
         return;
-    units_->RefreshCurrencyLabels();
+    // Names in this language, whatever language the restored file had.
+    units_->RefreshUnitLabels();
     hooks_.calcShown(fromHistory);
 }
 
@@ -142,6 +143,9 @@ void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
         return;
     units_->ConvertLimits();
     units_->RedisplayInputs();
+    // The file names its units by number and by a name in the language it
+    // was written in: the labels name them in this one.
+    units_->RefreshUnitLabels();
     hooks_.calcInputsRestored(from, part);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <type_traits>
 
 namespace vrx::frame {
 
@@ -109,7 +110,8 @@ report::TQRShape* ReportShape(QWidget* band, const QString& name, report::TQRSha
 void ReportSectionStyle(report::TQRLabel* label);
 
 // The library's one object of class T, made on first use and freed when
-// the application ends (a dialog or report form kept between showings).
+// the application ends (a dialog or report form kept between showings). A
+// report form comes in the current language.
 template <class T>
 T& KeptUntilExit() {
     static QPointer<T> kept;
@@ -117,6 +119,8 @@ T& KeptUntilExit() {
         kept = new T();
         qAddPostRoutine([] { delete kept.data(); });
     }
+    if constexpr (std::is_base_of_v<TPrintResForm, T>)
+        kept->Localize();
     return *kept;
 }
 
