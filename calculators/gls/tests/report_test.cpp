@@ -6,6 +6,7 @@
 #include "GlsReport.h"
 #include "HistoryFiles.h"
 #include "ResultValues.h"
+#include "ui/Controls.h"
 
 #include <QDateTimeEdit>
 #include <QFileInfo>
@@ -100,6 +101,36 @@ TEST_F(Report, ASavedCaseReopensCalculatedWithItsPageModeAndUnits) {
     EXPECT_EQ(reopenedUnit, QString::fromUtf8("cm²"));
     EXPECT_TRUE(print);
     EXPECT_FALSE(QFile::exists(path("History.ini")));
+}
+
+// The picture of the page a history file brings to the front, whichever
+// page was in front before.
+TEST_F(Report, AReopenedCaseShowsThePictureOfItsPage) {
+    const QString file = path("steam.H70");
+    const auto picture = [](const char* id) {
+        return QImage(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/Img/UsePictLib/PICT_DATA_") + id + ".jpg");
+    };
+    const auto shown = [this] { return host->find<ui::TImage>("DBImage1")->picture().toImage(); };
+    Run([&] {
+        Page(2);
+        Click("RbStream_Coefficient");
+        Type("EdtStream_Q", "40");
+        Click("sbtnCalc");
+        host->fileAnswers.push_back(file);
+        Click("skbtnSave");
+        for (int front : {0, 1, 2}) {
+            SCOPED_TRACE(front);
+            Page(front);
+            host->fileAnswers.push_back(file);
+            Click("skbtnDispay");
+            EXPECT_EQ(host->find<QTabWidget>("PageControl1")->currentIndex(), 2);
+            EXPECT_EQ(shown().convertToFormat(QImage::Format_RGB32),
+                      picture("270021").convertToFormat(QImage::Format_RGB32));
+        }
+        Page(0);
+        EXPECT_EQ(shown().convertToFormat(QImage::Format_RGB32),
+                  picture("270001").convertToFormat(QImage::Format_RGB32));
+    });
 }
 
 TEST_F(Report, ACaseHandedOverByTheHistoryBrowserOpensCalculated) {

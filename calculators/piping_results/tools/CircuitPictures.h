@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <vector>
 
 namespace vrx::tools::circuit {
@@ -167,7 +168,9 @@ inline QImage BranchPicture(const std::vector<double>& xs, double feed, bool val
     } else {
         Pipe(p, QPointF(0, kPipeY), QPointF(feed, kPipeY));
         Pipe(p, QPointF(feed, kPipeY - 2), QPointF(feed, kHeaderY));
-        Pipe(p, QPointF(xs.front() - 2, kHeaderY), QPointF(xs.back() + 2, kHeaderY));
+        // The header reaches the feed wherever it comes down, also beyond
+        // the outer end pipes (a feed at one end).
+        Pipe(p, QPointF(std::min(xs.front(), feed) - 2, kHeaderY), QPointF(std::max(xs.back(), feed) + 2, kHeaderY));
         Mark(p, QPointF((xs[xs.size() - 2] + xs.back()) / 2, kHeaderY - 10), QStringLiteral("B"));
         Mark(p, QPointF(feed + 14, kHeaderY - 10), QStringLiteral("P2"), kMark);
     }
