@@ -87,8 +87,8 @@ void FillReportTitles(ReportForm& f, const ReportData& d) {
 }
 
 // The page header and footer of the classic report forms (composition,
-// GLS). Header band (84 high): the centred page title with the date, and
-// the title, registrant and date lines between two rules. Footer band (56
+// GLS). Header band (84 high): the logo, the centred page title with the
+// date, and the title, registrant and date lines between two rules. Footer band (56
 // high): the comment (two lines, under the name given) and the version.
 struct ReportPageHeader {
     report::TQRBand* band = nullptr;
@@ -101,6 +101,10 @@ struct ReportPageFooter {
     report::TQRLabel *comment = nullptr, *labVersion = nullptr;
 };
 ReportPageFooter AddReportPageFooter(report::TQuickRep* rep, const QString& commentName);
+// The suite's logo in a report's page header: "ReportLogo" of the skin
+// pictures, `height` report pixels high at (x, y), as wide as its
+// proportions make it.
+report::TQRImage* AddReportLogo(QWidget* band, const QString& name, int x, int y, int height);
 // A label of a report at a fixed size.
 report::TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h = 18);
 // A line or box of a report.
