@@ -108,7 +108,7 @@ void CalculatorCore::show() {
         restoreFormInfo();
         fromHistory = restoreHandedOverCase();
     } catch (const os::ConvertError& e) {
-        messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        messageText(ConvertErrorText(e), ui::TMsgDlgType::mtWarning, ui::mbOK);
     }
     // A message box of the replay runs its own loop: the window may have
     // been closed meanwhile, its unit controller with it.
@@ -215,7 +215,7 @@ bool CalculatorCore::openHistory() {
                 restored = true;
             }
         } catch (const os::ConvertError& e) {
-            messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+            messageText(ConvertErrorText(e), ui::TMsgDlgType::mtWarning, ui::mbOK);
         }
     }
     QFile::remove(HistoryIniPath());

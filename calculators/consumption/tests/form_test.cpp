@@ -150,7 +150,7 @@ TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
     EXPECT_EQ(host->boxes[2].text, "Tube length (left): '' is not a valid number.");
     EXPECT_EQ(host->boxes[3].text, "The rod diameter must be smaller than the cylinder bore.");
     EXPECT_EQ(host->boxes[4].text, "The rod diameter must be smaller than the cylinder bore.");
-    EXPECT_EQ(host->boxes[5].text, "Number of systems: '2.5' is not a valid integer value");
+    EXPECT_EQ(host->boxes[5].text, "Number of systems: '2.5' is not a whole number.");
     EXPECT_EQ(focus, (QStringList{"EdtNt0_Cylinder", "EdtNt0_Stroke", "EdtLeft_Length", "EdtNt0_Rod", "EdtNt0_Rod"}));
     EXPECT_EQ(rowsAfter, 0);
 }
