@@ -305,6 +305,25 @@ TEST_F(UiTest, AlignAndAnchorsFollowTheParentsSize) {
     EXPECT_EQ(ok->qwidget()->geometry(), QRect(250, 40, 40, 20));
 }
 
+// A label anchored at the right that sizes itself to a new text stays
+// where it is, and follows the parent's right edge from there.
+TEST_F(UiTest, ALabelSizedToItsTextKeepsItsPlaceUnderItsAnchors) {
+    TForm form;
+    form.setBounds(0, 0, 400, 100);
+    auto* panel = new TPanel(&form, "pnl");
+    panel->setBounds(0, 0, 400, 40);
+    auto* label = new TLabel(panel, "lblVersion");
+    label->setBounds(200, 4, 150, 16);
+    label->setAnchors(akTop | akRight);
+    label->setCaption("Version: 1.0.00");
+    ASSERT_NE(label->width(), 150);  // sized to its text
+    EXPECT_EQ(label->left(), 200);
+    panel->setBounds(0, 0, 400, 40);  // laid out again at the same width
+    EXPECT_EQ(label->left(), 200);
+    panel->setBounds(0, 0, 500, 40);
+    EXPECT_EQ(label->left(), 300);
+}
+
 TEST_F(UiTest, ModalFormsAndDialogsGoThroughTheProvider) {
     TForm form;
     form.setName("frmAsk");
