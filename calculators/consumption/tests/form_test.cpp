@@ -1,5 +1,6 @@
 // The window as a user works it, entered through the library's export.
 #include "FormHost.h"
+#include "testing/Pixels.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -204,6 +205,9 @@ TEST_F(SystemsList, DeleteRenameEditAndOverwriteKeepNumbersAndTotals) {
 
         Select(1);
         EXPECT_EQ(Rows("StringGridInput2"), 22);
+        // Editable, so drawn white as every field that is on (not in the
+        // grey of the page it sits on).
+        EXPECT_EQ(vrx::testing::DrawnColour(host->widget("EdtSysName")).name(), QColor(Qt::white).name());
         host->type("EdtSysName", "Turntable");
         QTest::keyClick(host->widget("EdtSysName"), Qt::Key_A);
         host->type("EdtSysName", "Turntable");
