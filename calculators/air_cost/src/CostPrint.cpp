@@ -102,6 +102,8 @@ TfrmPrint2_1::~TfrmPrint2_1() = default;
 TfrmReport2_1& TfrmPrint2_1::report() {
     if (!report_)
         report_ = std::make_unique<TfrmReport2_1>();
+    // Kept with the dialog between fillings: in the language of this one.
+    report_->Localize();
     return *report_;
 }
 
