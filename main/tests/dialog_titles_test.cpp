@@ -24,6 +24,7 @@ std::pair<QString, QString> TitleAndCaption() {
 }
 
 TEST_F(DialogTitlesTest, EveryDialogCarriesItsLocalisedCaption) {
+    showMain();  // the program's database is opened with the main menu
     std::map<std::string, QString> english;
     for (const char* language : {"English", "Japanese", "German", "English"}) {
         SCOPED_TRACE(language);

@@ -1,6 +1,7 @@
 // The header of every circuit picture is one unbroken pipe from where the
 // main pipe comes down to its last end pipe, wherever the feed sits.
 #include "CircuitPictures.h"
+#include "testing/VrxTestApp.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ int FromPipe(QRgb pixel) {
 }
 
 TEST(CircuitPictures, TheHeaderJoinsTheFeedAndEveryEndPipe) {
+    vrx::testing::EnsureApplication();  // the marks are drawn in a font
     const struct Case {
         const char* name;
         std::vector<double> xs;
