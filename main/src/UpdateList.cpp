@@ -6,7 +6,11 @@
 #include "os/IniFile.h"
 #include "u_dm.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace vrx::mainprog {
 
@@ -120,6 +124,47 @@ QDateTime ParseFileTime(const QString& text) {
     return QDateTime(date, time, Qt::LocalTime);
 }
 
+namespace {
+
+// The numeric parts of a version ("1.0.02" -> 1, 0, 2); none when the text
+// is no version.
+std::optional<std::vector<int>> VersionParts(const QString& text) {
+    std::vector<int> parts;
+    for (const QString& p : text.trimmed().split(u'.')) {
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        if (!ok || n < 0)
+            return std::nullopt;
+        parts.push_back(n);
+    }
+    return parts;
+}
+
+// Whether the listed version is one to install over the installed one:
+// newer, never older, so that an older list, validly signed, cannot take
+// the installation back. Texts that are no versions count by difference.
+bool ListedIsNewer(const QString& listed, const QString& installed) {
+    const auto l = VersionParts(listed), i = VersionParts(installed);
+    if (!l || !i)
+        return listed != installed;
+    std::vector<int> a = *l, b = *i;
+    a.resize(std::max(a.size(), b.size()));
+    b.resize(a.size());
+    return a > b;
+}
+
+// The same for a file's last-write time, to the minute.
+bool ListedStampIsNewer(const QString& stamp, const QFileInfo& installed) {
+    const QString installedStamp = installed.lastModified().toLocalTime().toString(kStampFormat);
+    const QDateTime listed = QDateTime::fromString(stamp, kStampFormat);
+    const QDateTime have = QDateTime::fromString(installedStamp, kStampFormat);
+    if (!listed.isValid() || !have.isValid())
+        return stamp != installedStamp;
+    return listed > have;
+}
+
+}  // namespace
+
 CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString& installFolder,
                                    const QString& localIniVersion, const QString& localDatabaseVersion) {
     CompareResult r;
@@ -133,11 +178,11 @@ CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString&
         if (!installed.exists())
             e.UpToDate = false;
         else if (i == 0)
-            e.UpToDate = localDatabaseVersion == e.EntryVersion;
+            e.UpToDate = !ListedIsNewer(e.EntryVersion, localDatabaseVersion);
         else if (i == 1)
-            e.UpToDate = localIniVersion == e.EntryVersion;
+            e.UpToDate = !ListedIsNewer(e.EntryVersion, localIniVersion);
         else
-            e.UpToDate = installed.lastModified().toLocalTime().toString(kStampFormat) == e.Stamp;
+            e.UpToDate = !ListedStampIsNewer(e.Stamp, installed);
         r.outOfDate += e.UpToDate ? 0 : 1;
     }
     return r;

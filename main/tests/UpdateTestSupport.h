@@ -6,6 +6,7 @@
 // a failed update changed nothing.
 #include "ProgramState.h"
 #include "UFunc.h"
+#include "UpdateFiles.h"
 #include "UpdateSession.h"
 #include "Version.h"
 #include "db/Database.h"
@@ -117,6 +118,9 @@ public:
         QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/data/Database.ini"), path("data/Database.ini"));
         QFile::setPermissions(path("data/Vrx.mdb"), QFile::ReadOwner | QFile::WriteOwner);
         WriteAll(path("help/english.html"), "<html><body>old help</body></html>");
+        // Installed files carry the time they were shipped with, older than
+        // any update the tests offer.
+        SetFileTimes(path("help/english.html"), QDateTime(QDate(2023, 1, 2), QTime(3, 4), Qt::LocalTime));
         savedProgramDir_ = qgetenv("VRX_PROGRAM_DIR");
         savedConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("VRX_PROGRAM_DIR", dir.path().toLocal8Bit());
@@ -139,8 +143,9 @@ private:
 struct Offered {
     QString path;     // relative, as the list names it
     QByteArray body;
-    QString stamp = QStringLiteral("2024-05-06 07:08");
-    QString fileTime = QStringLiteral("2024-05-06 07:08");
+    // Later than any file a test writes: an update offers newer files.
+    QString stamp = QStringLiteral("2030-05-06 07:08");
+    QString fileTime = QStringLiteral("2030-05-06 07:08");
     bool listed = true;  // a FileName[i] line (the database and System.ini have none)
 };
 

@@ -122,7 +122,14 @@ TEST_F(UpdateListFile, ComparisonByVersionsAndByLastWriteTime) {
         {"all equal (seconds do not count)", "1.0.00", "1.0.00", "2023-11-12 13:14", true, true, true},
         {"newer database", "1.1", "1.0.00", "2023-11-12 13:14", false, true, true},
         {"newer settings", "1.0.00", "1.1", "2023-11-12 13:14", true, false, true},
-        {"other stamp", "1.0.00", "1.0.00", "2023-11-12 13:15", true, true, false},
+        {"newer stamp", "1.0.00", "1.0.00", "2023-11-12 13:15", true, true, false},
+        {"newer by a part", "1.0.00.1", "1.0.01", "2024-01-01 00:00", false, false, false},
+        // An older list, validly signed, never takes the installation back.
+        {"older database and settings", "0.9", "1.0.00.0", "2023-11-12 13:14", true, true, true},
+        {"older stamp", "1.0.00", "1.0.00", "2023-11-12 13:13", true, true, true},
+        {"older by a year", "1.0", "0.99.99", "2022-12-31 23:59", true, true, true},
+        // Texts that are no versions or times count by difference.
+        {"no versions", "beta", "1.0.x", "yesterday", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -60,7 +60,8 @@ protected:
     }
     void publishDatabaseAndHelp(const QByteArray& help = "<html><body>new help</body></html>") {
         server.publish({{"data/Vrx.mdb", MakeDatabase(inst->path("data/Database.ini"), "2.0.00"), {}, {}, false},
-                        {"help/english.html", help, "2024-05-06 07:08", "2024-05-06 07:09"}},
+                        // Written a minute before its stamp: offered again at every run.
+                        {"help/english.html", help, "2030-05-06 07:09", "2030-05-06 07:08"}},
                        "2.0.00", "1.0.00");
     }
 };
@@ -83,8 +84,8 @@ TEST_F(UpdateWizardTest, ANewDatabaseAndHelpFileAreInstalledLoggedAndTheProgramR
     ASSERT_EQ(w->sgFinishLog->rowCount(), 3);
     EXPECT_EQ(w->sgFinishLog->cells(1, 1), "Vrx.mdb");
     EXPECT_EQ(w->sgFinishLog->cells(1, 2), "english.html");
-    EXPECT_EQ(w->sgFinishLog->cells(2, 2), "2024-05-06 07:09");
-    EXPECT_EQ(w->sgFinishLog->cells(4, 2), "2024-05-06 07:08");
+    EXPECT_EQ(w->sgFinishLog->cells(2, 2), "2030-05-06 07:08");
+    EXPECT_EQ(w->sgFinishLog->cells(4, 2), "2030-05-06 07:09");
     EXPECT_EQ(w->sgFinishLog->cells(0, 1), "");
     EXPECT_EQ(w->labFinishCount->caption(), msg("MSG0072") + "    2");
     EXPECT_EQ(w->sgCopyLog->rowCount(), 3);
