@@ -109,13 +109,14 @@ void CalculatorCore::show() {
         restoreFormInfo();
         fromHistory = restoreHandedOverCase();
     } catch (const os::ConvertError& e) {
-        messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        messageText(ConvertErrorText(e), ui::TMsgDlgType::mtWarning, ui::mbOK);
     }
     // A message box of the replay runs its own loop: the window may have
     // been closed meanwhile, its unit controller with it.
     if (!units_)
         return;
-    units_->RefreshCurrencyLabels();
+    // Names in this language, whatever language the restored file had.
+    units_->RefreshUnitLabels();
     hooks_.calcShown(fromHistory);
 }
 
@@ -161,6 +162,9 @@ void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
         return;
     units_->ConvertLimits();
     units_->RedisplayInputs();
+    // The file names its units by number and by a name in the language it
+    // was written in: the labels name them in this one.
+    units_->RefreshUnitLabels();
     hooks_.calcInputsRestored(from, part);
 }
 
@@ -227,7 +231,7 @@ bool CalculatorCore::openHistory() {
             const HistoryBeingRestored held(open.iniText());
             restored = open.opened() && restoreCase(open.part(), open.fileName());
         } catch (const os::ConvertError& e) {
-            messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
+            messageText(ConvertErrorText(e), ui::TMsgDlgType::mtWarning, ui::mbOK);
         }
     }
     QFile::remove(HistoryIniPath());

@@ -39,6 +39,7 @@ inline const std::vector<EnglishText>& EnglishMessages() {
         {"R_MSG0097", "An unexpected error stopped the action. Nothing was changed."},
         {"R_MSG0098", "The program database could not be read or changed, so the action was not completed. "
                       "Nothing was changed."},
+        {"R_MSG0099", " is not a whole number."},
     };
     return texts;
 }

@@ -1,5 +1,8 @@
 #include "UFunc.h"
 
+#include "DisplayFnc.h"
+#include "FixedTexts.h"
+#include "MainDB.h"
 #include "db/Database.h"
 #include "os/AppPaths.h"
 #include "os/NumberText.h"
@@ -87,12 +90,24 @@ QString FloatToStrSep(const QString& separator, double value) {
     return s;
 }
 
+QString ConvertErrorText(const os::ConvertError& e) {
+    if (e.text().isNull())
+        return e.message();
+    const QString id = e.wholeNumber() ? QStringLiteral("R_MSG0099") : QStringLiteral("R_MSG0019");
+    QString tail;
+    if (TVrxDataModule* dm = DataModule())
+        tail = GetMessageText(id, dm->QryMessage);
+    if (tail.isEmpty())
+        tail = fixed::EnglishMessage(id);
+    return u'\'' + e.text() + u'\'' + tail;
+}
+
 bool ReadWholeNumber(double value, int32_t& out, QString& message) {
     try {
         out = os::StrToInt(os::FloatToStr(value));
         return true;
     } catch (const os::ConvertError& e) {
-        message = e.message();
+        message = ConvertErrorText(e);
         return false;
     }
 }

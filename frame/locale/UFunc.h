@@ -9,6 +9,9 @@
 namespace vrx::db {
 class Connection;
 }
+namespace vrx::os {
+class ConvertError;
+}
 
 namespace vrx::frame {
 
@@ -29,9 +32,12 @@ QString GetToken(const QString& text, const QString& delimiter, int n);
 QString ReplaceString(const QString& text, const QString& from, const QString& to);
 // General text of the value with its decimal separator forced.
 QString FloatToStrSep(const QString& separator, double value);
+// A text that is no number (no whole number) as the user is told, in the
+// current language: "'2.5' is not a whole number." (English when the
+// database has no text for it).
+QString ConvertErrorText(const os::ConvertError& e);
 // A count typed as a number: the whole number its shortest text names, or
-// false with the platform's conversion message ("'2.5' is not a valid
-// integer value").
+// false with the message of ConvertErrorText.
 bool ReadWholeNumber(double value, int32_t& out, QString& message);
 
 // A message dialog whose Yes, No, OK and Cancel buttons take tokens 1 to 4

@@ -1,5 +1,6 @@
 #include "Version.h"
 
+#include "QtLanguage.h"
 #include "RunReports.h"
 #include "WriteFailures.h"
 #include "os/AppPaths.h"
@@ -75,6 +76,10 @@ bool ReadLanguageSetting(bool useDefault) {
     // An empty name leaves the current one: it would make no column name.
     if (ok)
         (useDefault ? s.defaultLanguageName : s.languageName) = SafeLanguage(text);
+    // Every window reads the current language here when it is made (and
+    // the main program after a switch): Qt's own dialogs follow it.
+    if (ok && !useDefault)
+        UseQtLanguage(s.languageName);
     s.versionText = ini.readString(kVersion, kVersion, s.versionDefault);
     return ok;
 }
@@ -136,6 +141,7 @@ void LoadDefaultLanguage() {
     const QString lang =
         SafeLanguage(ini.readString(kVersion, QStringLiteral("DefaultLanguageName"), QStringLiteral("English")));
     Settings().languageName = lang;
+    UseQtLanguage(lang);
     WriteLanguageName(lang, false);
 }
 

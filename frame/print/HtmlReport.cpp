@@ -55,6 +55,24 @@ QString HtmlContentTypeMeta() {
     return QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
 }
 
+QString HtmlReportLogo() {
+    // The emblem (a ring with three streams of air) and the name, as the
+    // skin's "ReportLogo" draws them, at half their drawn size.
+    return QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"130\" height=\"34\" viewBox=\"0 0 260 68\" "
+        "role=\"img\" aria-label=\"Vrx\"><circle cx=\"34\" cy=\"34\" r=\"30\" fill=\"#3c78c8\" "
+        "stroke=\"#d2e2f8\" stroke-width=\"4\"/><path d=\"M15 21 C28 13 37 30 53 21 M15 34 C28 26 37 42 53 34 "
+        "M15 47 C28 38 37 55 53 47\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"5\" "
+        "stroke-linecap=\"round\"/><text x=\"74\" y=\"47\" font-family=\"DejaVu Sans, Arial, sans-serif\" "
+        "font-size=\"44\" font-weight=\"bold\" fill=\"#263a74\">Vrx</text><rect x=\"76\" y=\"56\" "
+        "width=\"172\" height=\"4\" fill=\"#4a8ecc\"/></svg>");
+}
+
+QString HtmlLogoTitleCells(const QString& titleCell) {
+    return QStringLiteral("<td width=\"130\">") + HtmlReportLogo() + QStringLiteral("</td>") + titleCell +
+           QStringLiteral("<td width=\"130\"></td>");
+}
+
 void AddHtmlReportHead(QStringList& page, QStringList header) {
     padTo(header, 8);
     for (QString& h : header)
@@ -69,7 +87,7 @@ void AddHtmlReportHead(QStringList& page, QStringList header) {
          << QStringLiteral(
                 "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\" width=\"800\" align=\"center\" frame=\"box\">")
          << QStringLiteral("<tr><td><table class=\"unnamed2\" width=\"100%\"><tr>") +
-                cell(QStringLiteral(" align=\"center\""), bold(header[0])) +
+                HtmlLogoTitleCells(cell(QStringLiteral(" align=\"center\""), bold(header[0]))) +
                 QStringLiteral("</tr></table></td></tr>")
          << QStringLiteral("<tr><td><hr></td></tr>");
     // Three groups of caption, colon and value.
@@ -123,9 +141,10 @@ void AddHtmlClassicHead(QStringList& page, const QString& pageTitle, const QStri
     page << QStringLiteral("<html> <head> ") + HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
                 QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">");
     page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"") +
-                titleTableAttributes +
-                QStringLiteral("><td><div align=\"center\"><font size=\"3\"><strong>") + title +
-                QStringLiteral("</strong></font></div></td> </tr></table>");
+                titleTableAttributes + QStringLiteral(">") +
+                HtmlLogoTitleCells(QStringLiteral("<td><div align=\"center\"><font size=\"3\"><strong>") + title +
+                               QStringLiteral("</strong></font></div></td>")) +
+                QStringLiteral(" </tr></table>");
     page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
                            "cellspacing=\"0\"><tr><td width=\"300\"") +
                 kClassicRuled + HtmlEscape(titleLine) + QStringLiteral("</font></div></td><td width=\"300\"") +

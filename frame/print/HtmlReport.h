@@ -15,6 +15,14 @@ QString HtmlEscape(const QString& text);
 // The content-type declaration of every exported page (UTF-8, as written).
 QString HtmlContentTypeMeta();
 
+// The suite's logo as the page header of an exported report shows it: the
+// mark of the printed logo, written into the page itself (no file of its
+// own beside the page).
+QString HtmlReportLogo();
+// The cells of a page's title row: the logo at the left, `titleCell`, and
+// as much room at the right, so that the title stays centred on the page.
+QString HtmlLogoTitleCells(const QString& titleCell);
+
 // Appends the page's head, style and title block. `header`: page title,
 // title caption, title, registrant caption, registrant, date caption, date.
 void AddHtmlReportHead(QStringList& page, QStringList header);

@@ -12,9 +12,14 @@ TPrintResForm::TPrintResForm(QWidget* parent) : ui::TForm(parent) {
     OnCreate = [this](ui::Component*) { FormCreate(); };
 }
 
-void TPrintResForm::FormCreate() {
-    if (TVrxDataModule* dm = DataModule())
-        LocalizeForm(*this, 8888, dm->QryTemp, Settings().languageName, nullptr);
+void TPrintResForm::FormCreate() { Localize(); }
+
+void TPrintResForm::Localize() {
+    const QString language = Settings().languageName;
+    if (language == localizedIn_)
+        return;
+    if (TVrxDataModule* dm = DataModule(); dm && LocalizeForm(*this, 8888, dm->QryTemp, language, nullptr))
+        localizedIn_ = language;
 }
 
 void TPrintResForm::ClearReportLabels() {

@@ -21,8 +21,14 @@ public:
     // Localises the report's elements (form number 8888, the data module's
     // QryTemp, the current language, no mouse-move handler).
     void FormCreate();
+    // The same again when the current language is not the one the form
+    // was localised in (a form kept between fillings outlives a switch).
+    void Localize();
     // Empties the caption of every report label.
     void ClearReportLabels();
+
+private:
+    QString localizedIn_;
 };
 
 // Lines as one comma-separated text: a line that is empty or holds a

@@ -1,6 +1,7 @@
 #include "ReportPrintDialog.h"
 
 #include "PlaceControl.h"
+#include "SkinArt.h"
 
 namespace vrx::frame {
 
@@ -99,12 +100,23 @@ ReportPageHeader AddReportPageHeader(TQuickRep* rep) {
     h.QRSysData1->setAutoSize(false);
     h.QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
     h.QRSysData1->setFontSize(7);
+    AddReportLogo(h.band, QStringLiteral("QRImageLogo"), 6, 4, 32);
     Rule(h.band, QStringLiteral("QRShape1"), 40);
     h.LblTitle = ReportText(h.band, QStringLiteral("LblTitle"), 6, 48, 270);
     h.LblRegistrant = ReportText(h.band, QStringLiteral("LblRegistrant"), 282, 48, 250);
     h.LblDate = ReportText(h.band, QStringLiteral("LblDate"), 538, 48, 176);
     Rule(h.band, QStringLiteral("QRShape2"), 70);
     return h;
+}
+
+TQRImage* AddReportLogo(QWidget* band, const QString& name, int x, int y, int height) {
+    const QImage logo = SkinPicture(QStringLiteral("ReportLogo")).toImage();
+    auto* image = new TQRImage(band, name);
+    const int width = logo.height() > 0 ? height * logo.width() / logo.height() : height;
+    image->setBounds(x, y, width, height);
+    image->setStretch(true);
+    image->setPicture(logo);
+    return image;
 }
 
 ReportPageFooter AddReportPageFooter(TQuickRep* rep, const QString& commentName) {

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <type_traits>
 
 namespace vrx::frame {
 
@@ -86,8 +87,8 @@ void FillReportTitles(ReportForm& f, const ReportData& d) {
 }
 
 // The page header and footer of the classic report forms (composition,
-// GLS). Header band (84 high): the centred page title with the date, and
-// the title, registrant and date lines between two rules. Footer band (56
+// GLS). Header band (84 high): the logo, the centred page title with the
+// date, and the title, registrant and date lines between two rules. Footer band (56
 // high): the comment (two lines, under the name given) and the version.
 struct ReportPageHeader {
     report::TQRBand* band = nullptr;
@@ -100,6 +101,10 @@ struct ReportPageFooter {
     report::TQRLabel *comment = nullptr, *labVersion = nullptr;
 };
 ReportPageFooter AddReportPageFooter(report::TQuickRep* rep, const QString& commentName);
+// The suite's logo in a report's page header: "ReportLogo" of the skin
+// pictures, `height` report pixels high at (x, y), as wide as its
+// proportions make it.
+report::TQRImage* AddReportLogo(QWidget* band, const QString& name, int x, int y, int height);
 // A label of a report at a fixed size.
 report::TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h = 18);
 // A line or box of a report.
@@ -109,7 +114,8 @@ report::TQRShape* ReportShape(QWidget* band, const QString& name, report::TQRSha
 void ReportSectionStyle(report::TQRLabel* label);
 
 // The library's one object of class T, made on first use and freed when
-// the application ends (a dialog or report form kept between showings).
+// the application ends (a dialog or report form kept between showings). A
+// report form comes in the current language.
 template <class T>
 T& KeptUntilExit() {
     static QPointer<T> kept;
@@ -117,6 +123,8 @@ T& KeptUntilExit() {
         kept = new T();
         qAddPostRoutine([] { delete kept.data(); });
     }
+    if constexpr (std::is_base_of_v<TPrintResForm, T>)
+        kept->Localize();
     return *kept;
 }
 

@@ -66,6 +66,13 @@ void TFrmShell::layoutShell() {
     panClient->setBounds(4, 0, std::max(0, w - 8), middle);
 }
 
+void TFrmShell::showEvent(QShowEvent* e) {
+    // The show handlers localise first.
+    TForm::showEvent(e);
+    if (!lblTitle->caption().trimmed().isEmpty())
+        setWindowTitle(lblTitle->caption().trimmed());
+}
+
 void TFrmShell::FormCreate() {
     skbClose = new TSkinButton(panTop->qwidget(), QStringLiteral("skbClose"));
     skbClose->setSkinButtonStyle(TSkinButtonStyle::sbsClose);

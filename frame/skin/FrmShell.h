@@ -39,6 +39,9 @@ public:
 
 protected:
     void layoutShell();
+    // The window manager's title is the caption of the title bar, in the
+    // language the dialog was localised in when shown.
+    void showEvent(QShowEvent* e) override;
 
 private:
     bool created_ = false;

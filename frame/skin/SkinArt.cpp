@@ -222,6 +222,26 @@ State stateOf(const QString& name, const QString& base) {
     return State::Normal;
 }
 
+// The report logo: the emblem and the suite's name on white, drawn at
+// twice the size it is printed for a sharp print.
+QImage reportLogo() {
+    constexpr int w = 260, h = 68;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    emblem(p, QPointF(h / 2.0, h / 2.0), h / 2.0 - 4);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(44);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kTitleTop);
+    p.drawText(QRectF(h + 6, 0, w - h - 6, h - 8), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vrx"));
+    p.fillRect(QRectF(h + 8, h - 12, w - h - 20, 4), kAccent);
+    return img;
+}
+
 }  // namespace
 
 const QStringList& SkinPictureNames() {
@@ -236,6 +256,7 @@ const QStringList& SkinPictureNames() {
           << QStringLiteral("imgBottomMid") << QStringLiteral("imgGrip");
         n << QStringLiteral("imaTopL") << QStringLiteral("imaTopC") << QStringLiteral("imaTopR")
           << QStringLiteral("imaBottom") << QStringLiteral("imaLeft") << QStringLiteral("imaRight");
+        n << QStringLiteral("ReportLogo");
         return n;
     }();
     return names;
@@ -285,6 +306,8 @@ QImage DrawSkinPicture(const QString& name) {
         return sidePiece(4, 16);
     if (name == QLatin1String("imaRight"))
         return sidePieceMirrored(4, 16);
+    if (name == QLatin1String("ReportLogo"))
+        return reportLogo();
     return {};
 }
 

@@ -12,7 +12,8 @@ namespace vrx::frame {
 
 // Every picture name: the eighteen button bitmaps ("fbMin", "fbMinMove",
 // "fbMinDown", ..., "btnUp", "btnMove", "btnDown") and the border pieces of
-// the main window and of the dialog shell.
+// the main window and of the dialog shell, and "ReportLogo", the logo of
+// every report's page header.
 const QStringList& SkinPictureNames();
 // The picture drawn in code; a null image for an unknown name.
 QImage DrawSkinPicture(const QString& name);

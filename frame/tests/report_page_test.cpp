@@ -91,9 +91,14 @@ TEST(ReportPage, TheClassicPageEscapesItsHeadSectionsAndComment) {
 TEST(ReportPage, TheClassicPageTakesItsTitleTablesAttributesAndSectionWidths) {
     QStringList page;
     AddHtmlClassicHead(page, "R", "T:", "Reg:", "D:", " align=\"center\" ");
+    // The title between the logo's cell and a cell as wide, so that it stays
+    // centred on the page.
     EXPECT_EQ(page[1], "<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
-                       "align=\"center\" ><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font></div>"
-                       "</td> </tr></table>");
+                       "align=\"center\" ><td width=\"130\">" + HtmlReportLogo() +
+                           "</td><td><div align=\"center\"><font size=\"3\"><strong>R</strong></font></div>"
+                           "</td><td width=\"130\"></td> </tr></table>");
+    EXPECT_TRUE(HtmlReportLogo().startsWith("<svg ") && HtmlReportLogo().endsWith("</svg>"));
+    EXPECT_TRUE(HtmlReportLogo().contains(">Vrx</text>"));
     const struct {
         int width;
         const char *silver, *rest;

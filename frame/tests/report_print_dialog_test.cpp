@@ -3,9 +3,11 @@
 // Preview and PrintSet on the report form, filled anew before each printing.
 #include "FrameTestSupport.h"
 #include "ReportPrintDialog.h"
+#include "SkinArt.h"
 #include "report/Report.h"
 
 #include <QDate>
+#include <QPainter>
 
 using namespace vrx::frame;
 using namespace vrx::ui;
@@ -171,6 +173,41 @@ TEST_F(ReportPrintTest, TheClassicPageHeaderAndFooterHoldTheirLabelsInPlace) {
     EXPECT_LE(header.LblRegistrant->x() + header.LblRegistrant->width(), header.LblDate->x());
     EXPECT_LE(header.LblDate->x() + header.LblDate->width(), 718);
     EXPECT_LE(header.LblTitle->y() + header.LblTitle->height(), header.band->height());
+}
+
+// Every classic page header carries the suite's logo, at its left, above
+// the first rule, drawn from the skin picture made at build time.
+TEST_F(ReportPrintTest, TheClassicPageHeaderCarriesTheLogo) {
+    TPrintResForm form;
+    const ReportPageHeader header = AddReportPageHeader(form.QuickRep1);
+    form.doCreate();
+    auto* logo = header.band->findChild<vrx::report::TQRImage*>(QStringLiteral("QRImageLogo"));
+    ASSERT_NE(logo, nullptr);
+    const QImage drawn = DrawSkinPicture(QStringLiteral("ReportLogo"));
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(logo->picture().convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+    EXPECT_LT(logo->x() + logo->width(), header.LblPageTile->width() / 4);
+    EXPECT_LT(logo->y() + logo->height(), header.LblTitle->y());
+    // Its proportions kept.
+    EXPECT_NEAR(double(logo->width()) / logo->height(), double(drawn.width()) / drawn.height(), 0.1);
+
+    // On the page: the navy of the name where the logo stands, none in the
+    // same place of a page without it.
+    ASSERT_EQ(form.QuickRep1->prepare(), 1);
+    QImage page(794, 1123, QImage::Format_RGB32);  // A4 at 96 dpi
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        form.QuickRep1->renderPage(p, page, 0);
+    }
+    int navy = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.blue() > 90 && c.red() < 80 && c.green() < 100)
+                ++navy;
+        }
+    EXPECT_GT(navy, 100);
 }
 
 TEST_F(ReportPrintTest, AKeptDialogShowsOverTheWindowAndLetsItGoAfter) {

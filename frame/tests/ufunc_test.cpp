@@ -1,4 +1,5 @@
 #include "FrameTestSupport.h"
+#include "MainDB.h"
 #include "UFunc.h"
 #include "os/NumberText.h"
 
@@ -62,8 +63,54 @@ TEST(StringHelpers, WholeNumbersOfCounts) {
     EXPECT_TRUE(message.isEmpty());
     EXPECT_FALSE(ReadWholeNumber(2.5, n, message));
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(message, "'2.5' is not a valid integer value");
+    EXPECT_EQ(message, "'2.5' is not a whole number.");
     EXPECT_FALSE(ReadWholeNumber(1e12, n, message));
+}
+
+// The conversion messages reach the user in the current language, from
+// the shipped database.
+class ConvertMessageTest : public vrx::frame::testing::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        const QString built = QStringLiteral(VRX_APP_DIR_FOR_TESTS);
+        QDir().mkpath(path("data"));
+        ASSERT_TRUE(QFile::copy(built + "/data/Vrx.mdb", path("data/Vrx.mdb")));
+        ASSERT_TRUE(QFile::copy(built + "/data/Database.ini", path("data/Database.ini")));
+    }
+    void TearDown() override {
+        FreeDataModule();
+        ProgramFolderTest::TearDown();
+    }
+};
+
+TEST_F(ConvertMessageTest, NoNumberAndNoWholeNumberAreToldInTheCurrentLanguage) {
+    const struct {
+        const char* language;
+        const char* whole;
+        const char* number;
+    } cases[] = {
+        {"English", "'2.5' is not a whole number.", "'4a' is not a valid number."},
+        {"Japanese", "'2.5'は整数ではありません。", "'4a'は有効な数値ではありません。"},
+        {"German", "'2.5' ist keine ganze Zahl.", "'4a' ist keine gültige Zahl."},
+        {"English", "'2.5' is not a whole number.", "'4a' is not a valid number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        write("System.ini", QByteArray("[Version]\nLanguageName=") + c.language + "\n");
+        ASSERT_TRUE(ReadLanguageSetting(false));
+        CreateDataModuleIfNone();
+        int32_t n = 0;
+        QString message;
+        EXPECT_FALSE(ReadWholeNumber(2.5, n, message));
+        EXPECT_EQ(message, QString::fromUtf8(c.whole));
+        try {
+            vrx::os::StrToFloat(QStringLiteral("4a"));
+            ADD_FAILURE() << "no error";
+        } catch (const vrx::os::ConvertError& e) {
+            EXPECT_EQ(ConvertErrorText(e), QString::fromUtf8(c.number));
+        }
+    }
 }
 
 class MessageDialogTest : public ::testing::Test {

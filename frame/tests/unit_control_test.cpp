@@ -2,6 +2,7 @@
 // unit rows plus a test calculator's items, validation with its messages
 // and focus, unit menus and the snapshot rule, "Index.ini", currency names,
 // results, series, and a closed window's controls left alone.
+#include "FormInfo.h"
 #include "FrameTestSupport.h"
 #include "UnitControl.h"
 #include "os/IniFile.h"
@@ -811,6 +812,48 @@ TEST_F(UnitControlTest, CurrencyNamesAndLabels) {
     EXPECT_EQ(names.size(), 3);
     EXPECT_EQ(names[0], QString::fromUtf8("$/m³(ANR)"));
     EXPECT_FALSE(ctl->GetUnitNames(names, 0, 1019, *query, false));
+}
+
+// Remembered inputs name their units in the language they were written in;
+// after a switch of language the labels name the same units in the new one.
+TEST_F(UnitControlTest, RestoredUnitNamesFollowTheCurrentLanguage) {
+    {
+        Window w;
+        w.form.setObjectName("frmUnits");
+        auto ctl = open(w);
+        choose(*ctl, w, 1, 4);  // bar(G)
+        choose(*ctl, w, 3, 3);  // degF
+        EXPECT_EQ(w.unit[4]->caption(), "pcs");
+        SaveFormInfo(w.form, "");
+    }
+    for (const char* language : {"Japanese", "German", "English", "Japanese"}) {
+        SCOPED_TRACE(language);
+        write("System.ini", QByteArray("[Version]\nLanguageName=") + language + "\n");
+        ASSERT_TRUE(ReadLanguageSetting(false));
+        Window w;
+        w.form.setObjectName("frmUnits");
+        auto ctl = open(w);
+        ASSERT_TRUE(LoadFormInfo(w.form));
+        ctl->RefreshUnitLabels();
+        for (int i : {1, 2, 3, 4}) {
+            QStringList names;
+            ASSERT_TRUE(ctl->GetUnitNames(names, i, item(i).Category, *query, false));
+            ASSERT_LT(item(i).CurUnit, names.size());
+            EXPECT_EQ(w.unit[i]->caption(), names.at(item(i).CurUnit)) << i;
+            EXPECT_EQ(item(i).UnitName, names.at(item(i).CurUnit)) << i;
+        }
+        EXPECT_EQ(item(1).CurUnit, 4);
+        EXPECT_EQ(item(3).CurUnit, 3);
+        // Saved again in this language for the next step.
+        SaveFormInfo(w.form, "");
+    }
+    // The count unit as the database names it in Japanese.
+    Window w;
+    w.form.setObjectName("frmUnits");
+    auto ctl = open(w);
+    ASSERT_TRUE(LoadFormInfo(w.form));
+    ctl->RefreshUnitLabels();
+    EXPECT_EQ(w.unit[4]->caption(), QString::fromUtf8("個"));
 }
 
 TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {

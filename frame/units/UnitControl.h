@@ -178,6 +178,10 @@ public:
     // where the item has them); empty when there is none.
     QString UnitNameOf(int item, int unit);
     void RefreshCurrencyLabels();
+    // Every item's unit name, and its label, in the current language for
+    // the unit it is in: a name restored from a file (remembered inputs, a
+    // history file, written in another language) never stays.
+    void RefreshUnitLabels();
     static QString SubstituteCurrency(const QString& name, const TCurrencyInfo& currency);
     bool ConvertValue(int category, int fromUnit, int toUnit, double value, double& result);
     void ConvertItemValue(int item, int fromUnit, int toUnit, double value);
@@ -217,6 +221,8 @@ private:
     bool readUnitRows(int category, db::Query& query, bool currency, QStringList& names, QStringList& ids);
     // Name of unit `unit` of the category from the database, if found.
     bool unitNameOf(int category, int unit, bool currency, QString& name);
+    // Unit names of every item (or of the currency items) anew.
+    void refreshNames(bool currencyOnly);
     void highlight(ui::TLabel* label, bool on);
     void unhighlightAll();
     QString language() const;

@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QPointer>
 
 namespace vrx::frame {
@@ -68,22 +69,33 @@ QString TUnitControl::UnitNameOf(int item, int unit) {
     return name;
 }
 
-void TUnitControl::RefreshCurrencyLabels() {
+void TUnitControl::refreshNames(bool currencyOnly) {
     if (!Query)
         return;
+    // One query per quantity, not per item.
+    QHash<qint64, QStringList> byCategory;
     for (TMyItem& e : MyItems()) {
-        if (!e.IsCurrency)
+        if (e.ItemNo <= 0 || (currencyOnly && !e.IsCurrency))
             continue;
-        QStringList names;
-        if (!GetUnitNames(names, e.ItemNo, e.Category, *Query, true))
+        const qint64 key = (qint64(e.Category) << 1) | (e.IsCurrency ? 1 : 0);
+        auto it = byCategory.find(key);
+        if (it == byCategory.end()) {
+            QStringList names;
+            GetUnitNames(names, e.ItemNo, e.Category, *Query, e.IsCurrency);
+            it = byCategory.insert(key, names);
+        }
+        // A unit the database does not know keeps the name it has.
+        if (e.CurUnit < 0 || e.CurUnit >= it->size())
             continue;
-        if (e.CurUnit < 0 || e.CurUnit >= names.size())
-            continue;
-        e.UnitName = names.at(e.CurUnit);
+        e.UnitName = it->at(e.CurUnit);
         if (e.UnitLabel)
             e.UnitLabel->setCaption(e.UnitName);
     }
 }
+
+void TUnitControl::RefreshCurrencyLabels() { refreshNames(true); }
+
+void TUnitControl::RefreshUnitLabels() { refreshNames(false); }
 
 QString TUnitControl::SubstituteCurrency(const QString& name, const TCurrencyInfo& currency) {
     QString s = name.trimmed();

@@ -2,6 +2,7 @@
 
 #include "DispHistory.h"
 #include "ErrorBoxes.h"
+#include "MessageDlg.h"
 #include "RunFiles.h"
 #include "RunReports.h"
 #include "SingleInstance.h"
@@ -56,6 +57,9 @@ int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrx"));
 
+    // Every box in the suite's own look, also those shown before the main
+    // window exists (a refused settings file, the terms' question).
+    frame::UseFrameMessageBoxes();
     // An action stopped by an error says so in the user's language.
     frame::InstallErrorBoxes();
     // A settings file that is refused is told before anything reads it.

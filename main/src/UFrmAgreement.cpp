@@ -1,6 +1,7 @@
 #include "UFrmAgreement.h"
 
 #include "DialogSupport.h"
+#include "QtLanguage.h"
 #include "UFrmAgreement_Japen.h"
 #include "UFunc.h"
 
@@ -31,6 +32,8 @@ void TFrmAgreement::FormCreate() {
     AgreementWindow::FormCreate();
     ApplyAgreementLanguage();
     language_ = AgreementLanguage();
+    // Its print preview speaks the language of the terms.
+    frame::UseQtLanguage(language_);
     skbJapen->setVisible(language_ != QLatin1String("Japanese"));
     if (!skbJapen->visible())
         skbPrint->setLeft((width() - 8 - skbPrint->width()) / 2);  // centred in the work area

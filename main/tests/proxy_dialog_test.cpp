@@ -6,6 +6,7 @@
 #include "UserHands.h"
 #include "os/IniFile.h"
 #include "testing/FileFaults.h"
+#include "testing/Pixels.h"
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -54,11 +55,22 @@ TEST_F(ProxyDialogTest, TheBoxesEnableTheirInputs) {
         {"proxy ticked again: login as it was", d->cboxUseProxy, {true, true, true, true, true}},
         {"login unticked", d->cboxProxyLogin, {true, true, true, false, false}},
     };
+    // What is switched off is drawn silver, what is on white.
+    const auto colours = [&] {
+        std::vector<bool> silver;
+        for (QWidget* w : std::initializer_list<QWidget*>{d->edtProxyAddress, d->edtProxyPort, d->edtUseName,
+                                                          d->edtUsePassword})
+            silver.push_back(vrx::testing::DrawnColour(w) == QColor(0xC0, 0xC0, 0xC0));
+        return silver;
+    };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         if (s.box)
             s.box->click();
         EXPECT_EQ(state(), s.expected);
+        QApplication::processEvents();
+        const std::vector<bool> off = {!s.expected[1], !s.expected[2], !s.expected[3], !s.expected[4]};
+        EXPECT_EQ(colours(), off);
     }
 }
 

@@ -55,6 +55,25 @@ TEST_F(SettingsDialogTest, ChoosingALanguageLocalisesTheMainMenuAtOnce) {
     EXPECT_EQ(iniValue("Version", "Charset"), "128");
 }
 
+// The version at the bottom of the main menu stays where it is whatever
+// the settings dialog changes, and follows the window's right edge.
+TEST_F(SettingsDialogTest, TheVersionStaysInPlaceAfterTheSettingsDialog) {
+    showMain();
+    auto* version = find<ui::TLabel>("labVersion");
+    ASSERT_NE(version, nullptr);
+    const QPoint before = version->pos();
+    for (const char* language : {"German", "English"}) {
+        SCOPED_TRACE(language);
+        openSettings([&](TfrmLanguage& d) {
+            clickRow(d.lvLanguage, row(language));
+            d.btnOk->click();
+        });
+        EXPECT_EQ(version->pos(), before);
+    }
+    openSettings([](TfrmLanguage& d) { d.btnOk->click(); });
+    EXPECT_EQ(version->pos(), before);
+}
+
 TEST_F(SettingsDialogTest, TheDefaultBoxMakesTheChosenLanguageTheDefault) {
     showMain();
     bool defaultEnabledOnDefaultRow = true;

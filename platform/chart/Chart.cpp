@@ -1,5 +1,6 @@
 #include "Chart.h"
 
+#include "AxisNumbers.h"
 #include "AxisStep.h"
 #include "os/NumberText.h"
 
@@ -23,6 +24,7 @@ TChart::TChart(QWidget* parent, const QString& name)
     bottom_->setGridLineVisible(false);
     chart()->setBackgroundRoundness(0);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    UseAxisNumberText(*chart());
 }
 
 TChart::~TChart() = default;
@@ -80,7 +82,7 @@ void TChart::setLeftRange(double min, double max) {
     left_->setTickType(QValueAxis::TicksDynamic);
     left_->setTickAnchor(0.0);
     left_->setTickInterval(step);
-    left_->setLabelFormat(QStringLiteral("%g"));
+    left_->setLabelFormat(AxisLabelFormat(QStringLiteral("%g")));
 }
 double TChart::leftMin() const { return left_->min(); }
 double TChart::leftMax() const { return left_->max(); }

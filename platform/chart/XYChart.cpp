@@ -1,5 +1,7 @@
 #include "XYChart.h"
 
+#include "AxisNumbers.h"
+
 #include <QApplication>
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -34,13 +36,14 @@ TXYChart::TXYChart(QWidget* parent, const QString& name)
     c->layout()->setContentsMargins(0, 0, 0, 0);
     c->setMargins(Margins(0));
     c->setPlotAreaBackgroundVisible(false);
+    UseAxisNumberText(*c);
     c->addAxis(left_, Qt::AlignLeft);
     c->addAxis(bottom_, Qt::AlignBottom);
     // The top axis joins the chart when it is first set.
     top_->setVisible(false);
     top_->setGridLineVisible(false);
     for (QValueAxis* a : {left_, bottom_, top_}) {
-        a->setLabelFormat(QStringLiteral("%g"));
+        a->setLabelFormat(AxisLabelFormat(QStringLiteral("%g")));
         a->setTitleBrush(Qt::black);
         a->setLabelsBrush(Qt::black);
     }
@@ -144,7 +147,9 @@ double TXYChart::axisStep(TChartAxisSide side) const {
 void TXYChart::setAxisVisible(TChartAxisSide side, bool visible) { setAxis(side)->setVisible(visible); }
 bool TXYChart::axisVisible(TChartAxisSide side) const { return axis(side)->isVisible(); }
 
-void TXYChart::setAxisLabelFormat(TChartAxisSide side, const QString& format) { setAxis(side)->setLabelFormat(format); }
+void TXYChart::setAxisLabelFormat(TChartAxisSide side, const QString& format) {
+    setAxis(side)->setLabelFormat(AxisLabelFormat(format));
+}
 
 void TXYChart::setAxisLineVisible(TChartAxisSide side, bool visible) {
     setAxis(side)->setLineVisible(visible);

@@ -74,7 +74,8 @@ public:
     // The grid lines alone (the axis line stays).
     void setAxisGridVisible(TChartAxisSide side, bool visible);
     bool axisGridVisible(TChartAxisSide side) const;
-    // A printf format of the labels ("%g" unless set).
+    // A printf format of the labels ("%g" unless set), written in the
+    // decimal separator of the fields.
     void setAxisLabelFormat(TChartAxisSide side, const QString& format);
     void setAxisLabelsVisible(TChartAxisSide side, bool visible);
     bool axisLabelsVisible(TChartAxisSide side) const;

@@ -432,19 +432,25 @@ bool TryStrToInt(const QString& text, int& value) {
 
 ConvertError::ConvertError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+ConvertError::ConvertError(const QString& text, bool wholeNumber)
+    : std::runtime_error(QStringLiteral("'%1' is not a valid %2 value")
+                             .arg(text, wholeNumber ? QStringLiteral("integer") : QStringLiteral("floating point"))
+                             .toStdString()),
+      text_(text), wholeNumber_(wholeNumber) {}
+
 QString ConvertError::message() const { return QString::fromUtf8(what()); }
 
 double StrToFloat(const QString& text) {
     double v = 0;
     if (!TryStrToFloat(text, v))
-        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw ConvertError(text, false);
     return v;
 }
 
 int StrToInt(const QString& text) {
     int v = 0;
     if (!TryStrToInt(text, v))
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConvertError(text, true);
     return v;
 }
 

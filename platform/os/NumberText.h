@@ -41,7 +41,17 @@ bool TryStrToInt(const QString& text, int& value);
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const QString& message);
+    // `text` was no number (no whole number when `wholeNumber`).
+    ConvertError(const QString& text, bool wholeNumber);
+    // The message in English; the user reads it in the language of the
+    // program (the frame words it from text() and wholeNumber()).
     QString message() const;
+    QString text() const { return text_; }
+    bool wholeNumber() const { return wholeNumber_; }
+
+private:
+    QString text_;
+    bool wholeNumber_ = false;
 };
 
 // Throws ConvertError "'text' is not a valid floating point value".

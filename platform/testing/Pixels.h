@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QHash>
+#include <QWidget>
 #include <functional>
 
 namespace vrx::testing {
@@ -20,5 +22,22 @@ inline int CountPixelsNear(const QImage& img, QPointF at, int radius, const std:
 
 // A strong red, as the charts draw their red series.
 inline bool IsRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+
+// The colour most pixels of the image have (a field's background under
+// its text and frame).
+inline QColor MostCommonColour(const QImage& img) {
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y) | 0xFF000000u;
+            if (++counts[c] > counts.value(best))
+                best = c;
+        }
+    return QColor::fromRgb(best);
+}
+
+// The colour a widget is drawn in, as the user sees it.
+inline QColor DrawnColour(QWidget* w) { return MostCommonColour(w->grab().toImage()); }
 
 }  // namespace vrx::testing

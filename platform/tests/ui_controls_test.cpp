@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <vector>
 #include <set>
 #include <gtest/gtest.h>
@@ -304,6 +305,25 @@ TEST_F(UiTest, AlignAndAnchorsFollowTheParentsSize) {
     EXPECT_EQ(ok->qwidget()->geometry(), QRect(250, 40, 40, 20));
 }
 
+// A label anchored at the right that sizes itself to a new text stays
+// where it is, and follows the parent's right edge from there.
+TEST_F(UiTest, ALabelSizedToItsTextKeepsItsPlaceUnderItsAnchors) {
+    TForm form;
+    form.setBounds(0, 0, 400, 100);
+    auto* panel = new TPanel(&form, "pnl");
+    panel->setBounds(0, 0, 400, 40);
+    auto* label = new TLabel(panel, "lblVersion");
+    label->setBounds(200, 4, 150, 16);
+    label->setAnchors(akTop | akRight);
+    label->setCaption("Version: 1.0.00");
+    ASSERT_NE(label->width(), 150);  // sized to its text
+    EXPECT_EQ(label->left(), 200);
+    panel->setBounds(0, 0, 400, 40);  // laid out again at the same width
+    EXPECT_EQ(label->left(), 200);
+    panel->setBounds(0, 0, 500, 40);
+    EXPECT_EQ(label->left(), 300);
+}
+
 TEST_F(UiTest, ModalFormsAndDialogsGoThroughTheProvider) {
     TForm form;
     form.setName("frmAsk");
@@ -503,6 +523,64 @@ TEST_F(UiTest, ADisabledFieldShowsItsTextInGreyOnSilver) {
     const QPalette p = edit->palette();
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
+}
+
+// The colour drawn in the middle right of a control (clear of its text).
+QColor DrawnColour(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    return img.pixelColor(img.width() * 3 / 4, img.height() / 2);
+}
+
+// One rule for every input: silver when switched off, white when on,
+// whoever switches it, whatever colour it was given and whatever style
+// sheet or colour its container has.
+TEST_F(UiTest, AnInputLooksSwitchedOffExactlyWhenItIs) {
+    const QColor silver(0xC0, 0xC0, 0xC0), white(Qt::white);
+    for (bool styleSheet : {false, true}) {
+        SCOPED_TRACE(styleSheet ? "under a style sheet" : "plain");
+        TForm form;
+        form.setBounds(0, 0, 400, 300);
+        auto* pages = new TPageControl(&form, "pcPages");
+        pages->setBounds(0, 0, 400, 300);
+        if (styleSheet)
+            pages->setStyleSheet("QTabBar::tab { width: 120px; font-weight: bold; }");
+        auto* sheet = new TTabSheet(pages, "tsInput");
+        sheet->setColor(clGray);  // a grey panel: an input on it is still white
+        std::vector<QWidget*> inputs = {new TEdit(sheet, "edt"), new TRichEdit(sheet, "re"), new TMemo(sheet, "mmo"),
+                                        new TSpinEdit(sheet, "spn")};
+        for (size_t i = 0; i < inputs.size(); ++i)
+            inputs[i]->setGeometry(10, 10 + 40 * static_cast<int>(i), 150, 28);
+        form.show();
+        QApplication::processEvents();
+        const struct Step {
+            const char* what;
+            std::function<void(QWidget*)> act;
+            QColor expected;
+        } steps[] = {
+            {"shown", [](QWidget*) {}, white},
+            {"switched off alone", [](QWidget* w) { w->setEnabled(false); }, silver},
+            {"on again", [](QWidget* w) { w->setEnabled(true); }, white},
+            {"given white, then switched off",
+             [](QWidget* w) {
+                 AsControl(w)->setColor(clWhite);
+                 w->setEnabled(false);
+             },
+             silver},
+            {"switched off and made silver", [](QWidget* w) { AsControl(w)->setColor(clSilver); }, silver},
+            {"on and white", [](QWidget* w) {
+                 w->setEnabled(true);
+                 AsControl(w)->setColor(clWhite);
+             }, white},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            for (QWidget* w : inputs)
+                step.act(w);
+            QApplication::processEvents();
+            for (QWidget* w : inputs)
+                EXPECT_EQ(DrawnColour(w).name(), step.expected.name()) << qPrintable(w->objectName());
+        }
+    }
 }
 
 // System colours follow the application's palette; plain ones are 0x00BBGGRR.

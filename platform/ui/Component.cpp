@@ -4,11 +4,15 @@
 #include "Form.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace vrx::ui {
@@ -259,6 +263,38 @@ private:
 
 // ------------------------------------------------------------------ Control
 
+namespace {
+
+// A field the user types into.
+bool IsInput(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// The palette of the control, with the one rule of every input: switched
+// off it is silver, whoever switches it off and whatever its colour when
+// on. Set on the viewport of a scroll area (and the line edit of a spin
+// box) as well: under a container's style sheet they keep a palette of
+// their own and would stay white.
+void SetControlPalette(QWidget* w, QPalette pal) {
+    if (IsInput(w)) {
+        const QColor silver = ToQColor(clSilver);
+        pal.setColor(QPalette::Disabled, QPalette::Base, silver);
+        pal.setColor(QPalette::Disabled, QPalette::Window, silver);
+    }
+    w->setPalette(pal);
+    if (!IsInput(w))
+        return;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        area->viewport()->setPalette(pal);
+    // A spin box types into a line edit of its own.
+    if (qobject_cast<QAbstractSpinBox*>(w))
+        if (auto* edit = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            edit->setPalette(pal);
+}
+
+}  // namespace
+
 Control::Control(QWidget* self, TForm* owner) : Component(self, owner), widget_(self) {
     auto* filter = new ControlFilter(this, self);
     filter_ = filter;
@@ -269,6 +305,14 @@ Control::Control(QWidget* self, TForm* owner) : Component(self, owner), widget_(
         area->viewport()->setMouseTracking(true);
     }
     charset_ = 1;
+    // White when on, not the colour of the panel it sits on: a field that
+    // looks grey looks switched off.
+    if (IsInput(self)) {
+        QPalette pal = self->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(g, QPalette::Base, ToQColor(clWhite));
+        SetControlPalette(self, pal);
+    }
 }
 
 // The widget outlives this part of the object and may still get events
@@ -352,7 +396,7 @@ void Control::applyColor() {
     // A disabled input shows its text in the platform's grey, readable on
     // the silver of disabled fields.
     pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGray));
-    widget_->setPalette(pal);
+    SetControlPalette(widget_, pal);
     widget_->setAutoFillBackground(true);
 }
 
@@ -388,7 +432,7 @@ void Control::setTFont(const TFont& t) {
         pal.setColor(QPalette::WindowText, c);
         pal.setColor(QPalette::Text, c);
         pal.setColor(QPalette::ButtonText, c);
-        widget_->setPalette(pal);
+        SetControlPalette(widget_, pal);
     }
 }
 

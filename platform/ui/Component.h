@@ -165,6 +165,9 @@ protected:
     // for the others a release of the left button inside is the click.
     virtual bool nativeClick() const { return false; }
     void applyColor();
+    // The distances right and bottom anchors keep, from the bounds as they
+    // are now (after the control sized itself, too).
+    void rememberAnchorGaps();
 
 private:
     friend class ControlFilter;
@@ -181,7 +184,6 @@ private:
     TAnchors anchors_ = akLeft | akTop;
     int rightGap_ = 0, bottomGap_ = 0;  // distances kept by right/bottom anchors
     bool pressed_ = false;
-    void rememberAnchorGaps();
     void changeFont(const std::function<void(TFont&)>& change);
 };
 

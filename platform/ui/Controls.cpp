@@ -71,6 +71,9 @@ void TLabel::fit() {
         QLabel::setGeometry(x() + width() - s.width(), y(), s.width(), s.height());
     else
         QLabel::resize(s);
+    // Where it stands now is where its anchors keep it: a later resize of
+    // the parent must not move it by what the text changed.
+    rememberAnchorGaps();
 }
 
 // ------------------------------------------------------------------- TEdit

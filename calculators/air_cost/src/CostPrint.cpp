@@ -2,6 +2,7 @@
 
 #include "CompressedAirCost.h"
 #include "MainDB.h"
+#include "ReportPrintDialog.h"
 #include "Version.h"
 
 namespace vrx::air_cost {
@@ -59,6 +60,7 @@ TfrmReport2_1::TfrmReport2_1(QWidget* parent) : frame::TPrintResForm(parent) {
     printed->setAlignment(ui::TAlignment::taRightJustify);
     printed->setAutoSize(false);
     printed->setBounds(kWidth - 200, 40, 200, 16);
+    frame::AddReportLogo(header, QStringLiteral("QRImageLogo"), 4, 6, 44);
     Rule(header, 58);
     qLblTitle = ReportLabel(header, "qLblTitle", 830000001, 4, 66, 250);
     qLblReg = ReportLabel(header, "qLblReg", 830000002, 262, 66, 230);
@@ -100,6 +102,8 @@ TfrmPrint2_1::~TfrmPrint2_1() = default;
 TfrmReport2_1& TfrmPrint2_1::report() {
     if (!report_)
         report_ = std::make_unique<TfrmReport2_1>();
+    // Kept with the dialog between fillings: in the language of this one.
+    report_->Localize();
     return *report_;
 }
 

@@ -228,6 +228,8 @@ void TfrmPrint2_9::FormShow() {
 TBlowReportForm& TfrmPrint2_9::reportForm() {
     if (!Report())
         Report() = new TBlowReportForm();
+    // Kept between fillings: in the language of this one.
+    Report()->Localize();
     return *Report();
 }
 

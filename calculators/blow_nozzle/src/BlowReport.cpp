@@ -90,9 +90,10 @@ QStringList BuildHtmlPage(const BlowReportTexts& t) {
     page << QStringLiteral("<html> <head> ") + frame::HtmlContentTypeMeta() + QStringLiteral("<title>") +
                 E(t.pageTitle) + QStringLiteral("</title> </head>");
     page << QStringLiteral("<body leftmargin=\"10\" topmargin=\"10\">");
-    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" >"
-                           "<td><div align=\"center\"><font size=\"3\"><b>") +
-                E(t.pageTitle) + QStringLiteral("</b></font></div></td> </tr></table>");
+    page << QStringLiteral("<table width=\"800\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" >") +
+                frame::HtmlLogoTitleCells(QStringLiteral("<td><div align=\"center\"><font size=\"3\"><b>") +
+                                          E(t.pageTitle) + QStringLiteral("</b></font></div></td>")) +
+                QStringLiteral(" </tr></table>");
     page << QStringLiteral("<div align=\"left\"><table align=\"center\" width=\"800\" border=\"0\" cellpadding=\"0\" "
                            "cellspacing=\"0\" ><tr>") +
                 HeaderCell("300", t.titleLine) + HeaderCell("300", t.registrantLine) + HeaderCell("200", t.dateLine) +

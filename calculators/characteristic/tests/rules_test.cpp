@@ -156,7 +156,7 @@ TEST(EngineRecords, ThePipesConductancesAndRatiosGoWhereTheEngineReadsThem) {
     // A count that is not a whole number is named with its message.
     const EngineRecords half = BuildEngineRecords({}, Inputs(2.5));
     EXPECT_EQ(half.badItem, item::EndCount);
-    EXPECT_EQ(half.message, "'2.5' is not a valid integer value");
+    EXPECT_EQ(half.message, "'2.5' is not a whole number.");
 }
 
 TEST(Pictures, FollowTheRegulatorTheBranchPatternAndTheNumberOfEndPipings) {

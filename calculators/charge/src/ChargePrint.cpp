@@ -2,6 +2,7 @@
 
 #include "ChargeCaclForm.h"
 #include "MainDB.h"
+#include "ReportPrintDialog.h"
 #include "UFunc.h"
 #include "Version.h"
 #include "os/NumberText.h"
@@ -86,6 +87,7 @@ TChargeReportForm::TChargeReportForm() {
     printed->setAlignment(ui::TAlignment::taRightJustify);
     printed->setBounds(575, 20, 140, 16);
     printed->setFontSize(7);
+    frame::AddReportLogo(header, QStringLiteral("QRImage2"), 8, 2, 32);
     Shape(header, TQRShapeType::qrsHorLine, 1, 37, 713, 2);
     LblTitle = Text(header, QStringLiteral("LblTitle"), 8, 40, 268);
     LblRegistrant = Text(header, QStringLiteral("LblRegistrant"), 280, 40, 236);

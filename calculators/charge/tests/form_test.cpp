@@ -2,6 +2,7 @@
 // engine, the checks, the choices between inputs, the chart, the view
 // point and the units of the result rows.
 #include "FormHost.h"
+#include "testing/Pixels.h"
 
 #include "ResultValues.h"
 
@@ -199,6 +200,22 @@ TEST_F(ChargeWindow, SwitchingBetweenInputsKeepsWhatWasTypedAndAPartialNumberKee
     EXPECT_EQ(cAfterPartial, "7");
     EXPECT_EQ(q21, "200");  // emptied, then switched: the value before
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// The field a choice switches off is drawn silver, the one it switches on
+// white, under the style sheet of the window's tab control.
+TEST_F(ChargeWindow, SwitchedOffFieldsLookSwitchedOff) {
+    const QString silver = QColor(0xC0, 0xC0, 0xC0).name(), white = QColor(Qt::white).name();
+    std::vector<std::pair<QString, QString>> seen;  // (C, S) after each choice
+    Run([&] {
+        const auto colour = [&](const char* name) { return vrx::testing::DrawnColour(host->widget(name)).name(); };
+        seen.emplace_back(colour("EdtC_C"), colour("EdtC_S"));
+        Click("RbC_S");
+        seen.emplace_back(colour("EdtC_C"), colour("EdtC_S"));
+        Click("RbC_C");
+        seen.emplace_back(colour("EdtC_C"), colour("EdtC_S"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<QString, QString>>{{white, silver}, {silver, white}, {white, silver}}));
 }
 
 TEST_F(ChargeWindow, ResetBringsBackTheDefaultsAndTheDefaultChoices) {

@@ -242,6 +242,8 @@ void TfrmPrint1_7::FormShow() { LocalizeAndApplyFontSet(); }
 TConsumptionReportForm& TfrmPrint1_7::reportForm() {
     if (!report_)
         report_ = std::make_unique<TConsumptionReportForm>();
+    // Kept with the dialog between fillings: in the language of this one.
+    report_->Localize();
     return *report_;
 }
 

@@ -1,5 +1,6 @@
 // The window as a user works it, entered through the library's export.
 #include "FormHost.h"
+#include "testing/Pixels.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -150,7 +151,7 @@ TEST_F(ConsumptionCases, ABadFieldIsReportedAndFocusedAndNothingIsAdded) {
     EXPECT_EQ(host->boxes[2].text, "Tube length (left): '' is not a valid number.");
     EXPECT_EQ(host->boxes[3].text, "The rod diameter must be smaller than the cylinder bore.");
     EXPECT_EQ(host->boxes[4].text, "The rod diameter must be smaller than the cylinder bore.");
-    EXPECT_EQ(host->boxes[5].text, "Number of systems: '2.5' is not a valid integer value");
+    EXPECT_EQ(host->boxes[5].text, "Number of systems: '2.5' is not a whole number.");
     EXPECT_EQ(focus, (QStringList{"EdtNt0_Cylinder", "EdtNt0_Stroke", "EdtLeft_Length", "EdtNt0_Rod", "EdtNt0_Rod"}));
     EXPECT_EQ(rowsAfter, 0);
 }
@@ -204,6 +205,9 @@ TEST_F(SystemsList, DeleteRenameEditAndOverwriteKeepNumbersAndTotals) {
 
         Select(1);
         EXPECT_EQ(Rows("StringGridInput2"), 22);
+        // Editable, so drawn white as every field that is on (not in the
+        // grey of the page it sits on).
+        EXPECT_EQ(vrx::testing::DrawnColour(host->widget("EdtSysName")).name(), QColor(Qt::white).name());
         host->type("EdtSysName", "Turntable");
         QTest::keyClick(host->widget("EdtSysName"), Qt::Key_A);
         host->type("EdtSysName", "Turntable");

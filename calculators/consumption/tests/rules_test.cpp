@@ -140,7 +140,7 @@ TEST(Record, ACountThatIsNoWholeNumberStopsWithTheConversionMessage) {
     const RecordResult r = BuildRecord(Kind::Cylinder, 0, base);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.badItem, 2);
-    EXPECT_EQ(r.message, QStringLiteral("'2.5' is not a valid integer value"));
+    EXPECT_EQ(r.message, QStringLiteral("'2.5' is not a whole number."));
 
     auto nozzles = [](int i) { return i == 18 ? 1e20 : 1.0; };
     EXPECT_EQ(BuildRecord(Kind::AirBlow, 0, nozzles).badItem, 18);

@@ -3,6 +3,7 @@
 #include "FlowCaclForm.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
+#include "ReportPrintDialog.h"
 #include "RunFiles.h"
 #include "Version.h"
 #include "os/AppPaths.h"
@@ -81,8 +82,7 @@ TFlowReportForm::TFlowReportForm() {
     printed->setAlignment(ui::TAlignment::taRightJustify);
     printed->setBounds(588, 26, 127, 16);
     printed->setFontSize(7);
-    QRImage2 = new TQRImage(header, QStringLiteral("QRImage2"));  // the form's own picture: none
-    QRImage2->setBounds(28, 22, 130, 20);
+    QRImage2 = frame::AddReportLogo(header, QStringLiteral("QRImage2"), 28, 4, 36);
     Rule(header, "QRShape1", 43, 2);
     LblTitle = Text(header, QStringLiteral("LblTitle"), 8, 47, 266);
     LblRegistrant = Text(header, QStringLiteral("LblRegistrant"), 280, 47, 234);

@@ -120,6 +120,8 @@ void TGLSForm::calcInputsReset(bool full) {
 
 void TGLSForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
     restoring_ = true;
+    // The restored page may not be the one whose picture is shown.
+    showPicture();
     applyCheckedModes();
     calculate();
     if (from == frame::RestoredFrom::History && showing_)

@@ -23,7 +23,8 @@ GlsReportData TGLSForm::reportData() const {
     GlsReportData d;
     d.calculatorName = lblSubTitle->caption();
     const Page page = activePage();
-    d.medium = PageControl1->activePage() ? PageControl1->activePage()->caption() : QString();
+    // The tab's caption is padded for the tab; the report line starts at its text.
+    d.medium = PageControl1->activePage() ? PageControl1->activePage()->caption().trimmed() : QString();
     const ui::TLabel* required = page == Page::Gas ? LblGas_Rp : page == Page::Liquid ? LblLiquid_Rp : LblStream_Rp;
     d.requiredCaption = required->caption();
     for (ui::TRadioButton* r :

@@ -95,14 +95,7 @@ TParamInputForm::TParamInputForm() {
 }
 
 void TParamInputForm::FormCreate() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        frame::LocalizeForm(*this, 70, dm->QryTemp, frame::Settings().languageName,
-                            [this](ui::Component* sender, Qt::KeyboardModifiers, int, int) {
-                                if (ui::Control* c = sender ? ui::AsControl(sender->object()) : nullptr)
-                                    lblShellHint->setCaption(c->hint());
-                            });
-    BtnSearch->setHint(lblHintSearch->caption());
-    BtnSearch->setShowHint(true);
+    localize();
     RbCV->setChecked(true);
     RbClick(Choice::Cv);
     frame::ToggleRightAlignInputs(*this);
@@ -125,7 +118,21 @@ void TParamInputForm::open(const QString& avText) {
     EdtkV_Save->setText(QStringLiteral("0") + sep + QStringLiteral("36"));
 }
 
+void TParamInputForm::localize() {
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        frame::LocalizeForm(*this, 70, dm->QryTemp, frame::Settings().languageName,
+                            [this](ui::Component* sender, Qt::KeyboardModifiers, int, int) {
+                                if (ui::Control* c = sender ? ui::AsControl(sender->object()) : nullptr)
+                                    lblShellHint->setCaption(c->hint());
+                            });
+    BtnSearch->setHint(lblHintSearch->caption());
+    BtnSearch->setShowHint(true);
+}
+
 void TParamInputForm::FormShow() {
+    // Kept for the library's lifetime: the language may have changed since
+    // it was last shown.
+    localize();
     const QPoint cursor = QCursor::pos();
     move(cursor.x() - 110, cursor.y() + 15);
     for (Choice c : {Choice::Cv, Choice::Kv, Choice::Av})

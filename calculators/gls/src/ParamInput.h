@@ -42,6 +42,8 @@ public:
 
 private:
     TGLSForm* window_ = nullptr;
+    // Captions, hints and fonts in the current language.
+    void localize();
     ui::TEdit* field(Choice c) const;
     ui::TEdit* keeping(Choice c) const;
 };

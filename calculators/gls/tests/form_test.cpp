@@ -2,6 +2,7 @@
 // result for the same inputs, the same case in other units, the checks
 // before a calculation, the media, the result rows, the chart and Reset.
 #include "GlsHost.h"
+#include "testing/Pixels.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>
@@ -241,6 +242,37 @@ TEST_F(Form, TheConductanceModeShowsCAndSAndTakesTheChoiceOfCOrSAway) {
         EXPECT_FALSE(Enabled("EdtGas_P1"));
         EXPECT_EQ(Text("EdtGas_P1"), "");  // disabled fields are emptied
         EXPECT_EQ(Text("EdtRes1_C"), "0");
+    });
+}
+
+// A field the mode switches off is drawn silver, one it switches on
+// white, on the pages of the tab control (whose style sheet must not
+// change that).
+TEST_F(Form, SwitchedOffFieldsLookSwitchedOffOnEveryPage) {
+    const QString silver = QColor(0xC0, 0xC0, 0xC0).name(), white = QColor(Qt::white).name();
+    Run([&] {
+        const auto colour = [&](const char* name) { return vrx::testing::DrawnColour(host->widget(name)).name(); };
+        const struct {
+            int page;
+            const char* click;
+            const char* on;
+            const char* off;
+        } steps[] = {
+            {0, "RbGas_S", "EdtGas_S", "EdtGas_C"},
+            {0, "RbGas_C", "EdtGas_C", "EdtGas_S"},
+            {2, "RbStream_P1", "EdtStream_P2", "EdtStream_P1"},
+            {2, "RbStream_P2", "EdtStream_P1", "EdtStream_P2"},
+            {1, "RbLiquid_DiffPress", "EdtLiquid_Q", "EdtLiquid_dP"},
+        };
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.click);
+            Page(s.page);
+            Click(s.click);
+            ASSERT_TRUE(Enabled(s.on));
+            ASSERT_FALSE(Enabled(s.off));
+            EXPECT_EQ(colour(s.on), white);
+            EXPECT_EQ(colour(s.off), silver);
+        }
     });
 }
 

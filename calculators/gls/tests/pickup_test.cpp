@@ -5,7 +5,10 @@
 
 #include "ResultValues.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -48,6 +51,33 @@ protected:
         QApplication::processEvents();
     }
 };
+
+// The dialog is kept between openings of the window: after a switch of
+// language it speaks the new one.
+TEST_F(PickUp, TheKeptDialogFollowsALanguageSwitch) {
+    QStringList cancel;
+    for (const char* language : {"English", "German", "Japanese", "English"}) {
+        QFile ini(path("System.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        text.replace(QRegularExpression(QStringLiteral("LanguageName=[^\\r\\n]*")),
+                     QStringLiteral("LanguageName=") + QLatin1String(language));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.toUtf8());
+        ini.close();
+        Run([&] {
+            Page(1);
+            InDialog([&](QWidget* d) {
+                cancel << qobject_cast<QAbstractButton*>(FindByName(d, "BtnCancle"))->text();
+                Press(d, "BtnCancle");
+            });
+            Click("BtnLiquid_Select_AV");
+        });
+    }
+    // The captions of the database for the four languages.
+    EXPECT_EQ(cancel, (QStringList{"Cancel", "Abbrechen", QString::fromUtf8("キャンセル"), "Cancel"}));
+}
 
 TEST_F(PickUp, CvAndKvBecomeAvByTheirFactors) {
     QStringList opened;

@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -102,6 +103,58 @@ TEST_F(Report, ASavedCaseReopensCalculatedWithItsPageModeAndUnits) {
     EXPECT_FALSE(QFile::exists(path("History.ini")));
 }
 
+// The picture of the page a history file brings to the front, whichever
+// page was in front before.
+TEST_F(Report, AReopenedCaseShowsThePictureOfItsPage) {
+    const QString file = path("steam.H70");
+    // Which of the three pages' pictures the window shows (the one the
+    // shown picture differs least from, at the size it is shown).
+    const auto shownPage = [this] {
+        const QImage shown = qobject_cast<QLabel*>(host->widget("DBImage1"))->pixmap().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        int best = -1;
+        double bestDiff = 1e300;
+        const char* ids[] = {"270001", "270011", "270021"};
+        for (int page = 0; page < 3; ++page) {
+            const QImage picture =
+                QImage(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/Img/UsePictLib/PICT_DATA_") + ids[page] + ".jpg")
+                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+            double diff = 0;
+            for (int y = 0; y < shown.height(); y += 2)
+                for (int x = 0; x < shown.width(); x += 2) {
+                    const QRgb a = shown.pixel(x, y), b = picture.pixel(x, y);
+                    diff += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                }
+            if (diff < bestDiff) {
+                bestDiff = diff;
+                best = page;
+            }
+        }
+        return best;
+    };
+    Run([&] {
+        Page(2);
+        EXPECT_EQ(shownPage(), 2);
+        Click("RbStream_Coefficient");
+        Type("EdtStream_Q", "40");
+        Click("sbtnCalc");
+        host->fileAnswers.push_back(file);
+        Click("skbtnSave");
+        for (int front : {0, 1, 2}) {
+            SCOPED_TRACE(front);
+            Page(front);
+            EXPECT_EQ(shownPage(), front);
+            host->fileAnswers.push_back(file);
+            Click("skbtnDispay");
+            EXPECT_EQ(host->find<QTabWidget>("PageControl1")->currentIndex(), 2);
+            EXPECT_EQ(shownPage(), 2);
+        }
+        Page(0);
+        EXPECT_EQ(shownPage(), 0);
+    });
+}
+
 TEST_F(Report, ACaseHandedOverByTheHistoryBrowserOpensCalculated) {
     // The window's own file, unscrambled, as the browser hands it over.
     const QString file = path("case.H70");
@@ -187,13 +240,13 @@ TEST_F(Report, TheHtmlPageHasItsPartsInOrderAndTheChartBesideIt) {
     ASSERT_EQ(page.size(), 26);
     EXPECT_TRUE(page[0].startsWith("<html> <head> <meta"));
     EXPECT_TRUE(page[0].endsWith("<title>Calculation Report</title> </head><body leftmargin=\"10\" topmargin=\"10\">"));
-    EXPECT_TRUE(page[1].contains("align=\"center\" ><td>"));
+    EXPECT_TRUE(page[1].contains("align=\"center\" ><td width=\"130\"><svg "));  // the logo first
     EXPECT_TRUE(page[2].contains(">Title:Line &lt;3&gt;</font>"));
     EXPECT_TRUE(page[2].contains(">Date:2026-12-14</font>"));
     EXPECT_TRUE(page[3].contains("<strong>Gas/Liquid/Steam Flow</strong>"));
     EXPECT_TRUE(page[4].contains("<strong>Input</strong>"));
     EXPECT_EQ(page[5].toStdString(),
-              "<table align=\"center\" width =\"700\"><tr><td width =\"300\"><font size=\"2\"> Gas</font><br></td>"
+              "<table align=\"center\" width =\"700\"><tr><td width =\"300\"><font size=\"2\">Gas</font><br></td>"
               "<td width =\"400\" ></td></tr></table>");
     EXPECT_EQ(page[6],
               "<div align=\"center\"><center><table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "

@@ -67,7 +67,7 @@ TEST_F(PipeRulesTest, TheInputRecordTakesOnlyTheChosenPressureAndIndex) {
     auto half = [&](int i) { return i == item::NozzlesPerEnd ? 2.5 : values.at(i); };
     const InputRecord bad = BuildInputRecord(Circuit{}, half, previous);
     EXPECT_EQ(bad.badItem, item::NozzlesPerEnd);
-    EXPECT_EQ(bad.message, "'2.5' is not a valid integer value");
+    EXPECT_EQ(bad.message, "'2.5' is not a whole number.");
 }
 
 TEST_F(PipeRulesTest, CircuitPicturesFollowRegulatorValveBranchesAndPattern) {

@@ -23,6 +23,8 @@ TPipingPrintDialog::~TPipingPrintDialog() = default;
 TPipingReportForm& TPipingPrintDialog::reportForm() {
     if (!report_)
         report_ = std::make_unique<TPipingReportForm>(layout_);
+    // Kept with the dialog between fillings: in the language of this one.
+    report_->Localize();
     return *report_;
 }
 

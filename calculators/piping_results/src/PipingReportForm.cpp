@@ -76,6 +76,7 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
     QRSysData1->setAutoSize(false);
     QRSysData1->setAlignment(ui::TAlignment::taRightJustify);
     QRSysData1->setFontSize(8);
+    frame::AddReportLogo(PageHeaderBand1, QStringLiteral("QRImageLogo"), 6, 6, 44);
     Shape(PageHeaderBand1, TQRShapeType::qrsHorLine, 0, 56, kWidth, 2);
     LblTitle = Text(PageHeaderBand1, QStringLiteral("LblTitle"), 6, 66, 270);
     LblRegistrant = Text(PageHeaderBand1, QStringLiteral("LblRegistrant"), 282, 66, 250);

@@ -76,9 +76,9 @@ TEST(PipingReport, TheRowsOpenAndCloseTheirTables) {
     EXPECT_EQ(page.size(), 25);
     // The characteristic calculator's style: its title table and its section headings.
     const QStringList other = BuildPipingHtml(t, layout, {true, 400});
-    EXPECT_TRUE(other.at(1).contains("align=\"center\" ><td>"));
+    EXPECT_TRUE(other.at(1).contains("align=\"center\" ><td width=\"130\"><svg "));
     EXPECT_TRUE(other.at(3).contains("<td width =\"400\" bgcolor = \"silver\">"));
-    EXPECT_TRUE(page.at(1).contains("align=\"center\"><td>"));
+    EXPECT_TRUE(page.at(1).contains("align=\"center\"><td width=\"130\"><svg "));
 }
 
 // The inputs stand in two columns, split between groups where the longer

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vrx::tools::circuit {
@@ -167,8 +169,15 @@ inline QImage BranchPicture(const std::vector<double>& xs, double feed, bool val
     } else {
         Pipe(p, QPointF(0, kPipeY), QPointF(feed, kPipeY));
         Pipe(p, QPointF(feed, kPipeY - 2), QPointF(feed, kHeaderY));
-        Pipe(p, QPointF(xs.front() - 2, kHeaderY), QPointF(xs.back() + 2, kHeaderY));
-        Mark(p, QPointF((xs[xs.size() - 2] + xs.back()) / 2, kHeaderY - 10), QStringLiteral("B"));
+        // The header reaches the feed wherever it comes down, also beyond
+        // the outer end pipes (a feed at one end).
+        Pipe(p, QPointF(std::min(xs.front(), feed) - 2, kHeaderY), QPointF(std::max(xs.back(), feed) + 2, kHeaderY));
+        // The header's mark between the last two end pipes, beside the feed
+        // where the feed comes down there.
+        double b = (xs[xs.size() - 2] + xs.back()) / 2;
+        if (std::abs(b - feed) < 16)
+            b = (feed + xs.back()) / 2 + 8;
+        Mark(p, QPointF(b, kHeaderY - 10), QStringLiteral("B"));
         Mark(p, QPointF(feed + 14, kHeaderY - 10), QStringLiteral("P2"), kMark);
     }
     for (double x : xs)

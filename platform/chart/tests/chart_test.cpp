@@ -2,9 +2,13 @@
 // them, and the picture it paints; the round tick step of an axis.
 #include "chart/AxisStep.h"
 #include "chart/Chart.h"
+#include "os/NumberText.h"
 #include "testing/Pixels.h"
 #include "testing/VrxTestApp.h"
 
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -78,6 +82,30 @@ TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
         EXPECT_NEAR(axis->tickInterval(), c.step, 1e-12) << c.max;
         EXPECT_DOUBLE_EQ(axis->tickAnchor(), 0.0);
     }
+}
+
+// The left axis writes its numbers in the number text of the fields.
+TEST_F(ChartTest, LeftAxisNumbersTakeTheDecimalSeparatorOfTheFields) {
+    const QChar before = os::DecimalSeparator();
+    for (QChar separator : {QChar(u','), QChar(u'.')}) {
+        os::SetDecimalSeparator(separator);
+        TChart chart(nullptr, "Chart1");
+        chart.resize(320, 240);
+        chart.addLineSeries({});
+        chart.setBottomLabels({"A", "B"});
+        chart.setLeftRange(0, 0.5);  // ticks every 0.1
+        chart.show();
+        QApplication::processEvents();
+        QStringList shown;
+        for (QGraphicsItem* item : chart.scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+                shown << t->toPlainText();
+        for (int k = 0; k <= 5; ++k)
+            EXPECT_TRUE(shown.contains(os::FloatToStrGeneral(k * 0.1, 6)))
+                << os::FloatToStrGeneral(k * 0.1, 6).toStdString() << " among " << shown.join(u' ').toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("0") + separator + QStringLiteral("5")));
+    }
+    os::SetDecimalSeparator(before);
 }
 
 // 1, 2 or 5 times a power of ten, the largest that gives at least five ticks.

@@ -1,9 +1,13 @@
 // The x-y chart: series and axes as set, pictures of any size, plot areas
 // put in line, and the top axis that frames the plot.
 #include "chart/XYChart.h"
+#include "os/NumberText.h"
 #include "testing/Pixels.h"
 #include "testing/VrxTestApp.h"
 
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
@@ -175,6 +179,59 @@ TEST_F(XYChartTest, TheTopAxisFramesThePlotOnceShownAndDrawsNoGridLines) {
     EXPECT_FALSE(c->axisLabelsVisible(TChartAxisSide::Top));
     EXPECT_FALSE(c->axisGridVisible(TChartAxisSide::Top));
     EXPECT_GT(topEdgeInk(), width * 9 / 10);
+}
+
+// The numbers along the axes as the chart writes them, sorted (the order
+// of items in a scene is not fixed).
+QStringList AxisNumbers(QGraphicsView& view) {
+    QStringList out;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && item->isVisible() &&
+                                                                 !text->toPlainText().isEmpty())
+            out << text->toPlainText();
+    out.sort();
+    return out;
+}
+
+// Every tick's number in the fields' number text (six significant digits,
+// the decimal separator in use).
+QStringList ExpectedNumbers(double min, double max, double step) {
+    QStringList out;
+    for (int k = 0; min + k * step <= max + step * 1e-9; ++k)
+        out << vrx::os::FloatToStrGeneral(min + k * step, 6);
+    return out;
+}
+
+TEST_F(XYChartTest, AxisNumbersAreWrittenWithTheDecimalSeparatorOfTheFields) {
+    const QChar before = vrx::os::DecimalSeparator();
+    for (QChar separator : {QChar(u','), QChar(u'.'), QChar(u',')}) {
+        SCOPED_TRACE(QString(separator).toStdString());
+        vrx::os::SetDecimalSeparator(separator);
+        TXYChart* c = make("Chart1");
+        c->addSeries({});
+        c->setAxisRange(TChartAxisSide::Left, 0, 0.35, 0.05);
+        c->setAxisRange(TChartAxisSide::Bottom, 0, 2.5, 0.5);
+        c->setBounds(0, 0, 640, 480);  // room for every number unshortened
+        parent->resize(640, 480);
+        parent->show();
+        c->show();  // made after the parent was first shown
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QStringList expected = ExpectedNumbers(0, 0.35, 0.05) + ExpectedNumbers(0, 2.5, 0.5);
+        expected.sort();
+        EXPECT_EQ(AxisNumbers(*c).join(u' ').toStdString(), expected.join(u' ').toStdString());
+        EXPECT_TRUE(expected.contains(QStringLiteral("0") + separator + QStringLiteral("35")));
+        // A format of a calculator's own (four digits) keeps the separator.
+        c->setAxisLabelFormat(TChartAxisSide::Bottom, QStringLiteral("%.4g"));
+        c->setAxisRange(TChartAxisSide::Bottom, 0, 1.25, 0.25);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        expected = ExpectedNumbers(0, 0.35, 0.05) + ExpectedNumbers(0, 1.25, 0.25);
+        expected.sort();
+        EXPECT_EQ(AxisNumbers(*c).join(u' ').toStdString(), expected.join(u' ').toStdString());
+        delete c;
+    }
+    vrx::os::SetDecimalSeparator(before);
 }
 
 }  // namespace
