@@ -1,0 +1,109 @@
+#pragma once
+// A tour of windows in every situation a user can choose: the eleven
+// languages and both font sizes, in one program folder of its own whose
+// "System.ini" names them as the settings dialog writes them. A tour
+// opens its windows through the calculator host, looks at each with the
+// layout check and knows which windows it must have seen.
+#include "DesignedLayouts.h"
+#include "KnownFaults.h"
+#include "testing/CalcHostTest.h"
+#include "os/IniFile.h"
+#include "testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+namespace vrx::layout {
+
+struct Situation {
+    QString language;
+    int bigFont = 0;
+    QString name() const { return language + (bigFont == 1 ? QStringLiteral(" big") : QStringLiteral(" small")); }
+};
+
+// Every language in both font sizes: the small fonts first, since a
+// dialog that a library keeps is laid out by its first big showing and
+// keeps that layout.
+inline std::vector<Situation> AllSituations() {
+    static const char* const languages[] = {"English", "Japanese", "Chinese", "ChineseTraditional",
+                                             "Korean",  "Spanish",  "French",  "German",
+                                             "Italian", "Portuguese", "Russian"};
+    std::vector<Situation> all;
+    for (int big : {0, 1})
+        for (const char* language : languages)
+            all.push_back({QString::fromLatin1(language), big});
+    return all;
+}
+
+class LayoutTour : public testing::CalcHostTest {
+protected:
+    testing::LayoutCheck check{DesignedLayouts()};
+    Situation situation;
+
+    void SetUp() override {
+        CalcHostTest::SetUp();
+        for (const char* f : {"font.ini", "FontSetL.ini", "FontSetS.ini"})
+            QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/") + QLatin1String(f), path(QLatin1String(f)));
+    }
+
+    // Runs `visit` in every situation.
+    void everySituation(const std::function<void()>& visit) {
+        for (const Situation& s : AllSituations()) {
+            use(s);
+            visit();
+        }
+    }
+
+    // The settings as the settings dialog writes them: the language, its
+    // font from "font.ini" and the font size.
+    void use(const Situation& s) {
+        situation = s;
+        os::IniFile fonts(path(QStringLiteral("font.ini")));
+        os::IniFile system(path(QStringLiteral("System.ini")));
+        system.writeString(QStringLiteral("Version"), QStringLiteral("LanguageName"), s.language);
+        system.writeString(QStringLiteral("Version"), QStringLiteral("FontName"),
+                           fonts.readString(s.language, QStringLiteral("FontName"), QString()));
+        system.writeInteger(QStringLiteral("Version"), QStringLiteral("Charset"),
+                            fonts.readInteger(s.language, QStringLiteral("Charset"), 0));
+        system.writeInteger(QStringLiteral("Version"), QStringLiteral("BigFont"), s.bigFont);
+    }
+
+    // Looks at the window (a top-level widget) as it shows now.
+    void look(QWidget* window) {
+        ASSERT_NE(window, nullptr);
+        check.check(window, situation.name());
+    }
+    void look() { look(host->window); }
+
+    // Every window named was looked at and shows no fault but the known
+    // ones, each of which is still seen.
+    void expectClean(std::initializer_list<const char*> windows) {
+        for (const char* w : windows)
+            EXPECT_TRUE(check.windows().count(QString::fromLatin1(w))) << "the tour never saw " << w;
+        auto isKnown = [](const KnownFault& k, const testing::LayoutCheck::Fault& f) {
+            return f.window == QLatin1String(k.window) && f.control == QLatin1String(k.control) && f.kind == k.kind;
+        };
+        QString fresh, known;
+        for (const auto& f : check.faults()) {
+            const bool listed = std::any_of(KnownFaults().begin(), KnownFaults().end(),
+                                            [&](const KnownFault& k) { return isKnown(k, f); });
+            (listed ? known : fresh) += f.text();
+        }
+        if (!known.isEmpty())
+            std::cout << "Known layout faults waiting for their fix:\n" << known.toStdString();
+        EXPECT_TRUE(fresh.isEmpty()) << fresh.toStdString();
+        for (const KnownFault& k : KnownFaults()) {
+            if (!check.windows().count(QString::fromLatin1(k.window)))
+                continue;
+            const bool seen = std::any_of(check.faults().begin(), check.faults().end(),
+                                          [&](const auto& f) { return isKnown(k, f); });
+            EXPECT_TRUE(seen) << k.window << " / " << k.control
+                              << " is fixed: take it off the known faults";
+        }
+    }
+};
+
+}  // namespace vrx::layout
