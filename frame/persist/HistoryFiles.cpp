@@ -39,13 +39,9 @@ bool transform(uint8_t* buffer, uint16_t count, uint8_t seedEven, uint8_t seedOd
 
 template <bool Scramble>
 bool transformFile(const QString& fileName) {
-    QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (os::ReadFileWhole(fileName, kMaxHistoryFileBytes, bytes) != os::ReadFailure::None)
         return false;
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError)
-        return false;
-    in.close();
     const uint16_t count = ScrambleCount(bytes.size());
     if (count == 0)
         return true;  // nothing to transform: the file stands as it is
@@ -213,8 +209,8 @@ bool WriteHistoryHandOver(const QByteArray& unscrambled) {
 
 QByteArray TakeHistoryPart() {
     QByteArray part;
-    if (QFile f(HistoryPartPath()); f.open(QIODevice::ReadOnly))
-        part = f.readAll();
+    if (os::ReadFileWhole(HistoryPartPath(), kMaxHistoryFileBytes, part) != os::ReadFailure::None)
+        part.clear();
     QFile::remove(HistoryPartPath());
     return part;
 }
@@ -301,10 +297,10 @@ bool TDispHistoryDlg::run() {
         refuse();
         return false;
     }
+    // Only a regular file of a history file's size is read: a pipe would
+    // never end, a huge file would hold the window for nothing.
     QByteArray bytes;
-    if (QFile f(fileName_); f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
-    else
+    if (os::ReadFileWhole(fileName_, kMaxHistoryFileBytes, bytes) != os::ReadFailure::None)
         return fail();
     if (unscramble_)
         UnscrambleBytes(bytes);

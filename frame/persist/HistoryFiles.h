@@ -21,6 +21,10 @@ class TForm;
 
 namespace vrx::frame {
 
+// Far above any history file the suite writes (the largest grids and lists
+// of a case take a few megabytes): a larger file is refused unread.
+constexpr qint64 kMaxHistoryFileBytes = 16 * 1024 * 1024;
+
 // The calculators that keep history files, by number; the extension is
 // ".H" followed by the number.
 const std::vector<int>& HistoryCalculatorNumbers();

@@ -12,6 +12,7 @@
 #include "ui/Form.h"
 
 #include <QDir>
+#include <sys/stat.h>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -349,6 +350,18 @@ TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
     write("grid.H15", scrambled(QByteArray("[History]\r\ngrd.ColCount=-1\r\n")));
     EXPECT_FALSE(open(fresh, 15, path("grid.H15")));
     EXPECT_TRUE(workFilesGone());
+    // A named pipe is refused at once (reading it would never end), and so
+    // is a file far larger than any history file, before it is read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.H15")).constData(), 0600), 0);
+    EXPECT_FALSE(open(fresh, 15, path("pipe.H15")));
+    EXPECT_EQ(lastMessage(), kRefused);
+    {
+        QFile huge(path("huge.H15"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(kMaxHistoryFileBytes + 1));  // sparse: no time spent writing it
+    }
+    EXPECT_FALSE(open(fresh, 15, path("huge.H15")));
+    EXPECT_EQ(lastMessage(), kRefused);
 }
 
 }  // namespace

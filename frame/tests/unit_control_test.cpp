@@ -328,6 +328,16 @@ TEST_F(UnitControlTest, ATypedValueStaysAsTypedAndIsTheValueUsed) {
         ASSERT_EQ(ctl->CheckInputs(QString()), -1) << typed;  // checked again: still as typed
         EXPECT_EQ(text(w, 2), typed);
     }
+    // Switched off and on again, the field shows what was typed, not a
+    // rounded form of it; a unit change makes the value the program's.
+    ctl->SetItemEnabled(2, false, false);
+    ctl->SetItemEnabled(2, true, false);
+    EXPECT_EQ(text(w, 2), "0.0123456");
+    choose(*ctl, w, 2, 0);  // m, with the six digits that were typed
+    EXPECT_EQ(text(w, 2), "12.3456");
+    choose(*ctl, w, 2, 3);  // back to km without typing: the same base value
+    EXPECT_EQ(text(w, 2), "0.0123456");
+    ExpectRelative(item(2).CurValue, 0.0123456, 1e-15, "km again");
     // A default written by the program: 20 degC in degF is 68.
     choose(*ctl, w, 3, 3);
     ctl->ResetValues();

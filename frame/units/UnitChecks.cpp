@@ -46,6 +46,7 @@ bool TUnitControl::validateItem(int item, int& reason) {
             e->CurValue = x;
             e->ShowSignificant = 0;
             e->ShownText = text;
+            e->TypedText = text;
             e->LastShown = x;
         }
         return true;

@@ -180,8 +180,7 @@ void TUnitControl::BindControls(ui::TForm& window) {
             if (!control || !widget || (!AsRichEdit(widget) && !AsCombo(widget)))
                 continue;
             e->Input = widget;
-            e->ShownText = os::FloatToStr(e->CurValue);
-            SetInputText(widget, e->ShownText);
+            DisplayItem(e->ItemNo);
             control->OnKeyPress = [self](ui::Component* s, QChar& key) {
                 if (self)
                     self->InputKeyPress(s, key);
@@ -265,8 +264,10 @@ void TUnitControl::AcceptTypedTexts() {
             continue;
         const QString text = InputText(e.Input);
         double typed = 0;
-        if (text != e.ShownText && os::TryStrToFloat(text, typed))
+        if (text != e.ShownText && os::TryStrToFloat(text, typed)) {
             e.CurValue = typed;
+            e.TypedText = text;
+        }
     }
 }
 
@@ -294,8 +295,10 @@ void TUnitControl::BaseToDisplay(bool all) {
 }
 
 void TUnitControl::ItemBaseToDisplay(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = Item(item)) {
         ConvertCopyingEqual(e->Category, e->BaseUnit, e->CurUnit, e->BaseValue, e->CurValue);
+        e->TypedText.clear();
+    }
 }
 
 void TUnitControl::ItemDisplayToBase(int item) {
@@ -315,7 +318,8 @@ void TUnitControl::DisplayItem(int item) {
     const double shown = r != 0 ? r : v;
     e->LastShown = shown;
     if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input))) {
-        e->ShownText = os::FloatToStr(shown);
+        const bool typed = !e->IsResult && !e->TypedText.isEmpty();
+        e->ShownText = typed ? e->TypedText : os::FloatToStr(shown);
         SetInputText(e->Input, e->ShownText);
     }
 }
@@ -326,6 +330,7 @@ void TUnitControl::ResetValues() {
         if (!e.Input)
             continue;
         e.CurValue = e.CurDef;
+        e.TypedText.clear();
         DisplayItem(i);
     }
     for (TMyItem& e : gItems) {
@@ -344,6 +349,8 @@ void TUnitControl::SetValue(int item, double value) {
     if (!e)
         return;
     e->CurValue = value;
+    e->TypedText.clear();
+    e->ShowSignificant = 0;
     DisplayItem(item);
 }
 
@@ -356,8 +363,9 @@ void TUnitControl::WriteDefault(int item) {
         shown = e->Def;
     e->CurDef = shown;
     e->CurValue = shown;
-    if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input)))
-        SetInputText(e->Input, os::FloatToStr(shown));
+    e->TypedText.clear();
+    e->ShowSignificant = 0;
+    DisplayItem(item);
 }
 
 bool TUnitControl::AliasItem(int from, int to) {
@@ -429,6 +437,7 @@ bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, boo
     e->CurValue = out[1];
     e->CurMin = out[2];
     e->CurMax = out[3];
+    e->TypedText.clear();  // a converted value is the program's
     if (!e->IsResult)
         e->ShowSignificant = std::max({kShownSignificant, e->ShowSignificant,
                                        SignificantDigits(InputText(e->Input))});
@@ -491,6 +500,8 @@ void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double v
     if (!e)
         return;
     ConvertCopyingEqual(e->Category, fromUnit, toUnit, value, e->CurValue);
+    e->TypedText.clear();
+    e->ShowSignificant = 0;
     DisplayItem(item);
 }
 

@@ -66,6 +66,9 @@ struct TMyItem {
     // The text the controller last wrote into the input for CurValue: while
     // the input still shows it, CurValue is the exact value behind it.
     QString ShownText;
+    // The text the user typed for CurValue: shown again as typed whenever
+    // the value is shown, until the program writes a value of its own.
+    QString TypedText;
     // After a unit change the value is shown with at least this many
     // significant digits where they are more than every shown number has
     // (the digits the user typed before the change), so that the text

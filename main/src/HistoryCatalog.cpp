@@ -1,6 +1,7 @@
 #include "HistoryCatalog.h"
 
 #include "HistoryFiles.h"
+#include "os/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,12 +78,12 @@ bool IsPlainHistoryFile(const QString& fileName) {
 
 int RestoreHistoryFile(const QString& fileName) {
     const int number = HistoryNumberOf(fileName);
-    QFile file(fileName);
-    if (number == 0 || !QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a history file's size is read.
+    QByteArray bytes;
+    if (number == 0 || os::ReadFileWhole(fileName, frame::kMaxHistoryFileBytes, bytes) != os::ReadFailure::None) {
         frame::RemoveHistoryHandOver();
         return 0;
     }
-    QByteArray bytes = file.readAll();
     if (!IsPlainHistoryFile(fileName))
         frame::UnscrambleBytes(bytes);
     // The hand-over checks the text and splits a file with a part, so the

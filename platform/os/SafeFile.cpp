@@ -143,6 +143,31 @@ bool StagedFiles::commit() {
     return true;
 }
 
+ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes) {
+    bytes.clear();
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return ReadFailure::NotAFile;
+    if (st.st_size > maxBytes)
+        return ReadFailure::TooLarge;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ReadFailure::Unreadable;
+    // The file may have grown since: never more than the limit.
+    bytes = f.read(maxBytes + 1);
+    if (f.error() != QFile::NoError) {
+        bytes.clear();
+        return ReadFailure::Unreadable;
+    }
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return ReadFailure::TooLarge;
+    }
+    return ReadFailure::None;
+}
+
 WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes) {
     StagedFiles files;
     if (!files.stage(path, bytes) || !files.commit())

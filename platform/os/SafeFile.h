@@ -30,6 +30,19 @@ struct WriteResult {
     explicit operator bool() const { return failure == WriteFailure::None; }
 };
 
+enum class ReadFailure {
+    None,
+    Missing,
+    NotAFile,  // a folder, a named pipe, a device: never read (a pipe would block)
+    TooLarge,  // larger than the reader takes: refused before reading
+    Unreadable,
+};
+
+// Reads a whole regular file of at most `maxBytes` bytes into `bytes`; the
+// size is checked before reading, and what is not a regular file (a link is
+// followed to its target) is refused at once.
+ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes);
+
 // Replaces the whole content of `path` with `bytes` as described above. A
 // new file gets the permissions a newly created file gets; an existing one
 // keeps its own.

@@ -513,7 +513,14 @@ void TQuickRep::preview() {
 
 bool TQuickRep::printerSetup() {
     ui::PrintRequest request = printRequest();
-    return ui::Dialogs().printerSetup(request);
+    if (!ui::Dialogs().printerSetup(request))
+        return false;
+    // The pages are laid out on the paper chosen, so a turned sheet keeps
+    // its footer on the page; the report's own margins stay.
+    const QPageLayout chosen = printer().pageLayout();
+    layout_.setPageSize(chosen.pageSize());
+    layout_.setOrientation(chosen.orientation());
+    return true;
 }
 
 bool TQuickRep::exportToPdf(const QString& fileName) {

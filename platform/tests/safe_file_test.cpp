@@ -141,3 +141,24 @@ TEST_F(SafeFileTest, StagedFilesTakeTheirPlacesAllOrNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reading refuses at once what would block or take long: a pipe, a
+// folder, a file beyond the reader's limit (its size is checked first).
+TEST_F(SafeFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    put(path("case.H15"), "12345");
+    QByteArray bytes;
+    EXPECT_EQ(ReadFileWhole(path("case.H15"), 5, bytes), ReadFailure::None);
+    EXPECT_EQ(bytes, "12345");
+    EXPECT_EQ(ReadFileWhole(path("case.H15"), 4, bytes), ReadFailure::TooLarge);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(ReadFileWhole(path("missing"), 100, bytes), ReadFailure::Missing);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.H15")).constData(), 0600), 0);
+    EXPECT_EQ(ReadFileWhole(path("pipe.H15"), 100, bytes), ReadFailure::NotAFile);  // returns, never blocks
+    EXPECT_EQ(ReadFileWhole(dir.path(), 100, bytes), ReadFailure::NotAFile);
+    ASSERT_TRUE(QFile::link(path("case.H15"), path("link.H15")));
+    EXPECT_EQ(ReadFileWhole(path("link.H15"), 100, bytes), ReadFailure::None);  // a link to a file is read
+}
+
+}  // namespace

@@ -620,8 +620,10 @@ QString TStringGrid::cells(int col, int row) const {
 void TStringGrid::setCells(int col, int row, const QString& text) {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
         return;
-    cellItem(col, row)->setText(text);
-    styleFixed();
+    // One cell styled, not the whole grid: filling a grid stays linear.
+    QTableWidgetItem* it = cellItem(col, row);
+    styleCell(it, row, col);
+    it->setText(text);
 }
 
 void TStringGrid::setDefaultRowHeight(int h) {
@@ -666,8 +668,20 @@ void TStringGrid::setEditing(bool e) {
                       : QAbstractItemView::NoEditTriggers);
 }
 
+void TStringGrid::styleCell(QTableWidgetItem* it, int row, int col) {
+    if (row < fixedRows_ || col < fixedCols_) {
+        it->setBackground(palette().brush(QPalette::Button));
+        it->setFlags(Qt::ItemIsEnabled);
+    } else {
+        it->setBackground(QBrush());
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+}
+
 void TStringGrid::styleFixed() {
-    const QBrush face = palette().brush(QPalette::Button);
+    // Only the fixed cells and the cells that exist: a count change costs
+    // one pass over the grid, and the view is updated once at its end.
+    setUpdatesEnabled(false);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < colCount(); ++c) {
             const bool fixed = r < fixedRows_ || c < fixedCols_;
@@ -679,14 +693,9 @@ void TStringGrid::styleFixed() {
                 const QSignalBlocker block(this);
                 setItem(r, c, it);
             }
-            if (fixed) {
-                it->setBackground(face);
-                it->setFlags(Qt::ItemIsEnabled);
-            } else {
-                it->setBackground(QBrush());
-                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-            }
+            styleCell(it, r, c);
         }
+    setUpdatesEnabled(true);
 }
 
 // --------------------------------------------------------------- TSpinEdit

@@ -410,6 +410,7 @@ private:
     const QEvent* startingKey_ = nullptr;
     int fixedCols_ = 1, fixedRows_ = 1;
     int defaultRowHeight_ = 24, defaultColWidth_ = 64;
+    void styleCell(QTableWidgetItem* it, int row, int col);
     void styleFixed();
     QTableWidgetItem* cellItem(int col, int row);
 };

@@ -3,6 +3,7 @@
 #include "AirConsumptionForm.h"
 
 #include "DisplayFnc.h"
+#include "HistoryFiles.h"
 #include "MainDB.h"
 #include "RunFiles.h"
 #include "UFunc.h"
@@ -11,6 +12,7 @@
 #include "WriteFailures.h"
 #include "os/AppPaths.h"
 #include "os/NumberText.h"
+#include "os/SafeFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -131,8 +133,9 @@ void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QBy
         // The list of the previous opening in this run comes with the inputs.
         rememberShared();
         restoreShared();
-        if (QFile f(os::ProgramFile(kListFile)); f.open(QIODevice::ReadOnly))
-            loadList(f.readAll());
+        QByteArray list;
+        if (os::ReadFileWhole(os::ProgramFile(kListFile), frame::kMaxHistoryFileBytes, list) == os::ReadFailure::None)
+            loadList(list);
         return;
     }
     loading_ = false;

@@ -289,10 +289,12 @@ os::WriteResult SystemList::saveFile(const QString& path) const {
 }
 
 bool SystemList::loadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray xml;
+    // A list is a few hundred bytes a system: far below this.
+    constexpr qint64 kMaxListBytes = 16 * 1024 * 1024;
+    if (os::ReadFileWhole(path, kMaxListBytes, xml) != os::ReadFailure::None)
         return false;
-    return fromXml(f.readAll());
+    return fromXml(xml);
 }
 
 }  // namespace vrx::consumption

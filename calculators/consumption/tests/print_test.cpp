@@ -123,6 +123,7 @@ TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
     EXPECT_EQ(host->printDialogs, 2);
     EXPECT_EQ(PdfPageSize(pdf), "595 x 842");  // A4 in points
     EXPECT_EQ(PdfPageSize(again), "842 x 595");
+    EXPECT_TRUE(PdfText(again).contains("Version: 1.0.00")) << "the turned page keeps its footer";
 
     const QString page = PdfText(pdf);
     EXPECT_EQ(PdfPages(pdf), 1);
@@ -139,9 +140,14 @@ TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
 }
 
 // An empty list (every system deleted) prints the page header, the
-// totals of 0 and the footer.
-TEST_F(Report, AnEmptyListPrintsItsFrameAndZeroTotals) {
+// totals of 0 and the footer, on upright and on turned paper alike. Each
+// run chooses its paper itself: the print dialog, and with it the printer,
+// is kept for the whole run as the library keeps it.
+class EmptyReport : public Report, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyReport, PrintsItsFrameAndZeroTotals) {
     const QString pdf = path("empty.pdf");
+    const QString orientation = QString::fromLatin1(GetParam());
     host->printFiles = {pdf};
     Run([&] {
         Cylinder(0);
@@ -150,6 +156,18 @@ TEST_F(Report, AnEmptyListPrintsItsFrameAndZeroTotals) {
         host->answers = {QMessageBox::Yes};
         host->click("BtnDelete");
         WhenShown("frmPrint1_7", [&](QWidget* d) {
+            vrx::testing::WhenWindowShows(
+                [](QWidget* w) { return qobject_cast<QPageSetupDialog*>(w) != nullptr; },
+                [&](QWidget* w) {
+                    auto* choice = w->findChild<QRadioButton*>(orientation);
+                    if (!choice)
+                        ADD_FAILURE() << "no choice " << GetParam();
+                    else
+                        choice->click();
+                    static_cast<QPageSetupDialog*>(w)->accept();
+                },
+                [] { ADD_FAILURE() << "no printer set-up"; });
+            Press(d, "btnPrintSet");
             Press(d, "btnPrint");
             Press(d, "btnClose");
         });
@@ -157,10 +175,14 @@ TEST_F(Report, AnEmptyListPrintsItsFrameAndZeroTotals) {
     });
     const QString page = PdfText(pdf);
     EXPECT_EQ(host->printDialogs, 1);
-    for (const char* s : {"Calculation Report", "No.", "System name", "Total", "Version:"})
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfPageSize(pdf), orientation == "portrait" ? "595 x 842" : "842 x 595");
+    for (const char* s : {"Calculation Report", "No.", "System name", "Total", "Version: 1.0.00"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(s))) << s << "\n" << page.toStdString();
     EXPECT_FALSE(page.contains("Rod side"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paper, EmptyReport, ::testing::Values("portrait", "landscape", "portrait"));
 
 }  // namespace
 }  // namespace vrx::consumption::testing
