@@ -42,6 +42,7 @@ class LayoutTour : public testing::CalcHostTest {
 protected:
     testing::LayoutCheck check{DesignedLayouts()};
     Situation situation;
+    int looks_ = 0;
 
     void SetUp() override {
         CalcHostTest::SetUp();
@@ -72,9 +73,14 @@ protected:
     }
 
     // Looks at the window (a top-level widget) as it shows now.
+    // VRX_LAYOUT_SHOTS names a folder for a picture of every look.
     void look(QWidget* window) {
         ASSERT_NE(window, nullptr);
         check.check(window, situation.name());
+        if (const QString shots = qEnvironmentVariable("VRX_LAYOUT_SHOTS"); !shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2_%3_%4.png")
+                                    .arg(shots, window->objectName(), situation.name())
+                                    .arg(++looks_));
     }
     void look() { look(host->window); }
 

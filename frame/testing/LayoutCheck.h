@@ -113,6 +113,9 @@ inline QRectF Reach(QWidget* w, QWidget* window) {
         QWidget* a = c->parentWidget();
         QRectF ar = QRectF(a->rect()).translated(-offset);
         ExtendWhereScrolling(ar, a);
+        // What scrolls out of a viewport is out of its area's frame too.
+        if (ScrollAreaOfViewport(c) == a)
+            ExtendWhereScrolling(ar, c);
         r &= ar;
     }
     return r;
@@ -241,7 +244,11 @@ private:
                 add(LayoutFault::Missing, name, QStringLiteral("the text id \"%1\" shows instead of its text").arg(t.text));
             if (t.text.contains(QChar(0x2026)))
                 add(LayoutFault::Cut, name, QStringLiteral("\"%1\" is shortened with an ellipsis").arg(t.text));
-            QRectF allowed = room & t.clip;
+            // A viewport's painter is clipped to what shows; past that
+            // edge its scroll bar brings the rest in.
+            QRectF clip = t.clip;
+            ExtendWhereScrolling(clip, w);
+            QRectF allowed = room & clip;
             if (t.cell)
                 allowed &= *t.cell;
             if (!Inside(t.ink, allowed))
