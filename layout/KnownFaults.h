@@ -1,8 +1,8 @@
 #pragma once
 // Faults the layout check has found and that wait for their fix. Unlike
 // the designed exceptions they are wrong: the tours print them on every
-// run, and a tour fails when one of them is no longer seen, so that the
-// list only ever shrinks. A new fault fails the tour at once.
+// run, and the tour that finds one fails when it no longer sees it, so
+// that the list only ever shrinks. A new fault fails the tour at once.
 #include "testing/LayoutCheck.h"
 
 #include <vector>
@@ -10,6 +10,7 @@
 namespace vrx::layout {
 
 struct KnownFault {
+    const char* tour;  // the test suite that finds it
     const char* window;
     const char* control;
     testing::LayoutFault kind;
@@ -18,13 +19,32 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        {"CompositionCaclForm", "C1", LayoutFault::Overlap},
-        {"CompositionCaclForm", "EdtB", LayoutFault::Overlap},
-        {"CompositionCaclForm", "EdtC", LayoutFault::Overlap},
-        {"CompositionCaclForm", "EdtCritPress", LayoutFault::Overlap},
-        {"CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
-        {"CompositionCaclForm", "EdtS", LayoutFault::Overlap},
-        {"CompositionCaclForm", "SgList", LayoutFault::Cut},
+        {"BlowNozzle", "frmNewCalcAirBlowNozzle", "sgResult3", LayoutFault::Cut},
+        {"Characteristic", "CompositionCaclForm", "C1", LayoutFault::Overlap},
+        {"Characteristic", "CompositionCaclForm", "EdtB", LayoutFault::Overlap},
+        {"Characteristic", "CompositionCaclForm", "EdtC", LayoutFault::Overlap},
+        {"Characteristic", "CompositionCaclForm", "EdtCritPress", LayoutFault::Overlap},
+        {"Characteristic", "CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
+        {"Characteristic", "CompositionCaclForm", "EdtS", LayoutFault::Overlap},
+        {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
+        {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
+        {"Composition", "CompositionCaclForm", "EdtB", LayoutFault::Overlap},
+        {"Composition", "CompositionCaclForm", "EdtC", LayoutFault::Overlap},
+        {"Composition", "CompositionCaclForm", "EdtCritPress", LayoutFault::Overlap},
+        {"Composition", "CompositionCaclForm", "EdtS", LayoutFault::Overlap},
+        {"Composition", "CompositionCaclForm", "SgList", LayoutFault::Cut},
+        {"Consumption", "AirConsumptionForm", "EdtCompressedcost", LayoutFault::Overlap},
+        {"Consumption", "AirConsumptionForm", "StringGridInput2", LayoutFault::Cut},
+        {"Consumption", "AirConsumptionForm", "StringGridList", LayoutFault::Cut},
+        {"Consumption", "AirConsumptionForm", "btn1", LayoutFault::Cut},
+        {"Flow", "FlowCaclForm", "Chart1", LayoutFault::Cut},
+        {"Flow", "FlowCaclForm", "Chart1", LayoutFault::OutOfReach},
+        {"Flow", "FlowCaclForm", "RbC", LayoutFault::Cut},
+        {"Flow", "FlowCaclForm", "RbS", LayoutFault::Cut},
+        {"Gls", "GLSForm", "RbGas_C", LayoutFault::Cut},
+        {"Gls", "GLSForm", "RbGas_S", LayoutFault::Cut},
+        {"PipeSelection", "SelectionAirPipForm", "DbSeries", LayoutFault::Cut},
+        {"PipeSelection", "SelectionAirPipForm", "LblBiLi", LayoutFault::Overlap},
     };
     return known;
 }

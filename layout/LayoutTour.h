@@ -84,6 +84,42 @@ protected:
     }
     void look() { look(host->window); }
 
+    // Presses a button where a user can (shown and enabled) and looks at
+    // the window after it; a dialog the press opens is worked by `dialogs`.
+    void pressAndLook(const char* name) {
+        const QString n = QString::fromLatin1(name);
+        QWidget* w = host->find<QWidget>(n);
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return;
+        host->click(n);
+        if (host->window && host->window->isVisible())
+            look();
+    }
+
+    // Every dialog named is looked at when it shows and closed by the
+    // button named with it.
+    void lookAtDialogs(std::initializer_list<std::pair<const char*, const char*>> dialogsAndClose) {
+        for (const auto& [dialog, close] : dialogsAndClose) {
+            const char* button = close;
+            host->dialogs[QString::fromLatin1(dialog)] = [this, button](QWidget* d) {
+                look(d);
+                testing::ClickIn(d, button);
+            };
+        }
+    }
+
+    // In every situation: the window through its export, looked at, then
+    // after each press.
+    void tour(testing::CalcHost::Entry entry, const char* window, std::initializer_list<const char*> presses) {
+        everySituation([&] {
+            host->run(entry, QString::fromLatin1(window), [&] {
+                look();
+                for (const char* p : presses)
+                    pressAndLook(p);
+            });
+        });
+    }
+
     // Every window named was looked at and shows no fault but the known
     // ones, each of which is still seen.
     void expectClean(std::initializer_list<const char*> windows) {
@@ -101,8 +137,9 @@ protected:
         if (!known.isEmpty())
             std::cout << "Known layout faults waiting for their fix:\n" << known.toStdString();
         EXPECT_TRUE(fresh.isEmpty()) << fresh.toStdString();
+        const char* tour = ::testing::UnitTest::GetInstance()->current_test_suite()->name();
         for (const KnownFault& k : KnownFaults()) {
-            if (!check.windows().count(QString::fromLatin1(k.window)))
+            if (qstrcmp(k.tour, tour) != 0)
                 continue;
             const bool seen = std::any_of(check.faults().begin(), check.faults().end(),
                                           [&](const auto& f) { return isKnown(k, f); });
