@@ -22,10 +22,12 @@ TEST_F(Consumption, EveryPageKindAndDialog) {
             host->type("EdtActuationg", "3");
             host->type("EdtNt0_Cylinder", "40");
             host->type("EdtNt0_Stroke", "100");
-            for (const char* f : {"EdtLeft_Inner", "EdtRigth_Inner", "EdtLeft_Length", "EdtRigth_Length",
-                                  "EdtLeft_Supply", "EdtRigth_Supply"})
-                if (host->enabled(QString::fromLatin1(f)))
-                    host->type(QString::fromLatin1(f), f[7] == 'I' || f[8] == 'I' ? "4" : "1");
+            const std::pair<const char*, const char*> tubes[] = {
+                {"EdtLeft_Inner", "4"},    {"EdtRigth_Inner", "4"},    {"EdtLeft_Length", "1"},
+                {"EdtRigth_Length", "1"}, {"EdtLeft_Supply", "0.5"}, {"EdtRigth_Supply", "0.5"}};
+            for (const auto& [field, value] : tubes)
+                if (host->enabled(QString::fromLatin1(field)))
+                    host->type(QString::fromLatin1(field), QString::fromLatin1(value));
             for (const char* step : {"BtnCalculation", "BtnReturn", "btn1", "BtnPrint"})
                 pressAndLook(step);
         });

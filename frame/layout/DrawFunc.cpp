@@ -78,6 +78,20 @@ void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice) {
     };
 }
 
+void FitNameValueUnitColumns(ui::TStringGrid& grid) {
+    const QFontMetrics metrics(grid.font());
+    int value = 0, unit = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (grid.columnSpan(row, 0) > 1)
+            continue;
+        value = std::max(value, metrics.horizontalAdvance(grid.cells(1, row)) + kTextMargins);
+        unit = std::max(unit, metrics.horizontalAdvance(grid.cells(2, row)) + kTextMargins);
+    }
+    grid.setColWidths(0, grid.viewport()->width() - value - unit);
+    grid.setColWidths(1, value);
+    grid.setColWidths(2, unit);
+}
+
 void FitRowsToTexts(ui::TStringGrid& grid, int maxHeight) {
     const QFontMetrics metrics(grid.font());
     int total = 0;

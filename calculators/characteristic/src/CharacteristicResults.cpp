@@ -34,21 +34,6 @@ void Fill(ui::TStringGrid* g, const std::vector<QStringList>& rows) {
     }
 }
 
-// The value and unit columns as wide as their widest text, the captions
-// the rest of the grid: every value stays in sight whatever the font.
-void FitValueAndUnit(ui::TStringGrid* g, const std::vector<QStringList>& rows) {
-    const QFontMetrics metrics(g->font());
-    constexpr int kPadding = 10;  // the cell painter's margins
-    int value = 0, unit = 0;
-    for (const QStringList& row : rows) {
-        if (AcrossTheGrid(row))
-            continue;
-        value = std::max(value, metrics.horizontalAdvance(row.value(1)) + kPadding);
-        unit = std::max(unit, metrics.horizontalAdvance(row.value(2)) + kPadding);
-    }
-    Widths(g, {g->viewport()->width() - value - unit, value, unit});
-}
-
 }  // namespace
 
 void TCharacteristicForm::FillInputSummary() {
@@ -72,13 +57,13 @@ void TCharacteristicForm::FillInputSummary() {
     const std::vector<QStringList> nozzleRows{{nozzle, nozzle, nozzle},
                                               {LbLNozzle->caption(), EdtNozzle->text(), BtnNozzle->caption()},
                                               {LbLDistance->caption(), EdtDistance->text(), BtnDistance->caption()}};
-    // Both summaries share their columns, so they read as one table.
-    std::vector<QStringList> both = pipes;
-    both.insert(both.end(), nozzleRows.begin(), nozzleRows.end());
-    FitValueAndUnit(StringGridInput2, both);
-    FitValueAndUnit(StringGridInput3, both);
     Fill(StringGridInput2, pipes);
     Fill(StringGridInput3, nozzleRows);
+    // The values and units get the room they need, the captions the rest
+    // (fixed large-font widths of 235, 120 and 125 pushed values and units
+    // out of the 318-pixel grids).
+    frame::FitNameValueUnitColumns(*StringGridInput2);
+    frame::FitNameValueUnitColumns(*StringGridInput3);
     FitSummaries();
 }
 
