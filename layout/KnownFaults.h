@@ -20,18 +20,9 @@ inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
         {"BlowNozzle", "frmNewCalcAirBlowNozzle", "sgResult3", LayoutFault::Cut},
-        {"Characteristic", "CompositionCaclForm", "C1", LayoutFault::Overlap},
-        {"Characteristic", "CompositionCaclForm", "EdtB", LayoutFault::Overlap},
-        {"Characteristic", "CompositionCaclForm", "EdtC", LayoutFault::Overlap},
-        {"Characteristic", "CompositionCaclForm", "EdtCritPress", LayoutFault::Overlap},
         {"Characteristic", "CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
-        {"Characteristic", "CompositionCaclForm", "EdtS", LayoutFault::Overlap},
         {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
-        {"Composition", "CompositionCaclForm", "EdtB", LayoutFault::Overlap},
-        {"Composition", "CompositionCaclForm", "EdtC", LayoutFault::Overlap},
-        {"Composition", "CompositionCaclForm", "EdtCritPress", LayoutFault::Overlap},
-        {"Composition", "CompositionCaclForm", "EdtS", LayoutFault::Overlap},
         {"Composition", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::Cut},
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::OutOfReach},

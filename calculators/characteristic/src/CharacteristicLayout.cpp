@@ -67,12 +67,8 @@ void TCharacteristicForm::buildPipe(QWidget* page, int pipe, int top) {
     LblSonic[i] = c.label, EdtSonic[i] = c.field, BtnSonic[i] = c.unit;
     LblCrit[i] = b.label, EdtCrit[i] = b.field;
     // Long captions break onto a second line within their column.
-    for (ui::TLabel* l : {c.label, b.label}) {
-        l->setAutoSize(false);
-        l->setWordWrap(true);
-        l->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setBounds(kPipeCols.label, l->top() - 6, kPipeCols.field - kPipeCols.label - 4, 28);
-    }
+    for (ui::TLabel* l : {c.label, b.label})
+        BreakIntoLines(l, {kPipeCols.label, l->top() - 6, kPipeCols.field - kPipeCols.label - 4, 28});
     BtnSerch[i] = Button(p, name("BtnSerch").constData(), 800410041, Q("Compose..."), 364, 5, 124);
     BtnClear[i] = Button(p, name("BtnClear").constData(), 800410042, Q("Clear"), 364, 33, 124);
     ui::TStringGrid* g = Grid(p, QByteArray("StringGrid" + QByteArray::number(pipe + 1)).constData(),

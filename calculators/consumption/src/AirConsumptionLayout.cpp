@@ -301,10 +301,7 @@ void TAirConsumptionForm::buildResultPage() {
     };
     LblCompressedcost = Label(t, "LblCompressedcost", 800160019, Q("Compressed-air cost"), 12, 62);
     // A long caption breaks onto a second line left of its field.
-    LblCompressedcost->setAutoSize(false);
-    LblCompressedcost->setWordWrap(true);
-    LblCompressedcost->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LblCompressedcost->setBounds(12, 50, 128, 38);
+    BreakIntoLines(LblCompressedcost, {12, 50, 128, 38});
     EdtCompressedcost = NumberField(t, "EdtCompressedcost", item::Cost, 144, 59, 150);
     Label(t, "BtnCompressedcost", item::Cost, Q("$/m3(ANR)"), 300, 62);
     // Room for the longest translations of "Default..." ("Predeterminado...").
