@@ -19,7 +19,6 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        {"BlowNozzle", "frmNewCalcAirBlowNozzle", "sgResult3", LayoutFault::Cut},
         {"Characteristic", "CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
         {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
