@@ -13,6 +13,7 @@
 #include "os/AppPaths.h"
 #include "os/NumberText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMetaObject>
 
@@ -128,11 +129,29 @@ bool CalculatorCore::restoreFormInfo() {
 bool CalculatorCore::restoreHandedOverCase() {
     // A case handed over by the history browser; the main program removes
     // the file when the window has returned.
+    if (QByteArray ini, part; TakeHeldHistoryHandOver(ini, part)) {
+        const HistoryBeingRestored held(ini);
+        return restoreCase(part, QString());
+    }
     if (!QFile::exists(HistoryIniPath()))
         return false;
-    const QByteArray part = TakeHistoryPart();
-    if (!LoadHistoryIni(window_))
+    return restoreCase(TakeHistoryPart(), QString());
+}
+
+bool CalculatorCore::restoreCase(const QByteArray& part, const QString& file) {
+    QString refused;
+    if (!LoadHistoryIni(window_, [&](const SavedSection& s) { return hooks_.calcCaseFault(s, part); }, &refused)) {
+        if (!refused.isEmpty()) {
+            // One message; the detail is for whoever reads the standard error.
+            qWarning("history case refused: %s", qUtf8Printable(refused));
+            TVrxDataModule* dm = DataModule();
+            QString text = dm ? GetMessageText(QStringLiteral("R_MSG0013"), dm->QryMessage) : QString();
+            if (!file.isEmpty())
+                text += u'\n' + QDir::toNativeSeparators(file);
+            messageText(text, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        }
         return false;
+    }
     afterRestore(RestoredFrom::History, part);
     return true;
 }
@@ -206,10 +225,7 @@ bool CalculatorCore::openHistory() {
         TDispHistoryDlg open(decl_.number, window_, dm->QryTemp2, true, decl_.historyHasPart);
         try {
             const HistoryBeingRestored held(open.iniText());
-            if (open.opened() && LoadHistoryIni(window_)) {
-                afterRestore(RestoredFrom::History, open.part());
-                restored = true;
-            }
+            restored = open.opened() && restoreCase(open.part(), open.fileName());
         } catch (const os::ConvertError& e) {
             messageText(e.message(), ui::TMsgDlgType::mtWarning, ui::mbOK);
         }

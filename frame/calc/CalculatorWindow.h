@@ -11,6 +11,7 @@
 // CalculatorDecl and overrides the hooks of CalculatorHooks that are its own;
 // it is then its layout, its wiring and its own rules.
 #include "CalcformFrame.h"
+#include "FormInfo.h"
 #include "HistoryFiles.h"
 #include "MainDB.h"
 #include "ui/Dialogs.h"
@@ -61,6 +62,14 @@ public:
     virtual void calcInputsRestored(RestoredFrom from, const QByteArray& part) {
         (void)from;
         (void)part;
+    }
+    // Before a history case is applied: empty when the calculator can take
+    // the case's own keys and `part` (files with a part only) whole, else
+    // what is wrong; a refused case changes nothing.
+    virtual QString calcCaseFault(const SavedSection& section, const QByteArray& part) {
+        (void)section;
+        (void)part;
+        return {};
     }
     // The showing is complete (`fromHistory`: a handed-over case was replayed).
     virtual void calcShown(bool fromHistory) { (void)fromHistory; }
@@ -125,6 +134,9 @@ private:
     bool restoreFormInfo();
     bool restoreHandedOverCase();
     void afterRestore(RestoredFrom from, const QByteArray& part);
+    // Applies the case being restored whole, or tells why not (`file`: the
+    // file the user chose, named in the message) and changes nothing.
+    bool restoreCase(const QByteArray& part, const QString& file);
     void closeLater();
     void refuseUnreadable();
 };

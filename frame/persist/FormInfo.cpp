@@ -2,6 +2,7 @@
 
 #include "RunFiles.h"
 #include "UnitControl.h"
+#include "UnitNumbers.h"
 
 #include "db/Database.h"
 #include "os/AppPaths.h"
@@ -48,6 +49,20 @@ public:
         i.UnitName = unitName;
     }
     void setActive(int tag, bool active) override { MyItems()[tag].Active = active; }
+    bool takesValue(int tag, int unit, double value) const override {
+        const TMyItem& i = MyItems()[tag];
+        double base = value;
+        if (!std::isfinite(value) ||
+            (unit != i.BaseUnit && (i.Category == kNoUnitChoiceCategory ||
+                                    !ConvertOne(i.Category, unit, i.BaseUnit, 0.0, value, base))))
+            return false;
+        if (i.IsResult)
+            return std::isfinite(base);
+        // A value at a limit, saved in another unit, may come back a hair
+        // beyond it.
+        const double slack = 1e-9 * std::max({std::abs(i.Min), std::abs(i.Max), 1e-300});
+        return i.Min - slack <= base && base <= i.Max + slack;
+    }
 };
 
 FormItemStore* defaultStore() {
@@ -184,11 +199,6 @@ using Section = SavedSection;
 
 int toInt(const QString& text) { return os::StrToInt(text.trimmed()); }
 
-double toNumber(const QString& separator, QString text) {
-    ConvertDecimalSeparator(separator, text);
-    return os::StrToFloat(text);
-}
-
 void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
     const QString sep = s.separator();
     FormItemStore* store = FormItems();
@@ -212,15 +222,13 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
                    (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
             QString text = s.text(key(".Text"), QStringLiteral("0"));
             ConvertDecimalSeparator(sep, text);
-            FormItemStore::InputValues v;
             if (item) {
                 // A text that is no number was saved as the user left it:
-                // it comes back as typed, the item keeps its value.
-                if (!os::TryStrToFloat(text, v.value))
-                    v.value = store->inputValues(tag).value;
-                v.def = toNumber(sep, s.text(key(".defnum"), QStringLiteral("0")));
-                v.max = toNumber(sep, s.text(key(".InputMax"), QStringLiteral("0")));
-                v.min = toNumber(sep, s.text(key(".InputMin"), QStringLiteral("0")));
+                // it comes back as typed, the item keeps its value. The
+                // limits and the default are the item's own, never a file's.
+                FormItemStore::InputValues v = store->inputValues(tag);
+                if (double typed = 0; os::TryStrToFloat(text, typed))
+                    v.value = typed;
                 store->setInputValues(tag, v);
             }
             const bool combo = isClass(c, "TComboBox", false);
@@ -229,13 +237,6 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
         } else if (isClass(c, "TComboBox", false)) {
             auto* combo = dynamic_cast<ui::TComboBox*>(c->object());
             combo->setItemIndex(toInt(s.text(key(".ItemIndex"), QStringLiteral("0"))));
-            if (!history && item) {
-                FormItemStore::InputValues v = store->inputValues(tag);
-                v.def = toNumber(sep, s.text(key(".defnum"), QStringLiteral("0")));
-                v.max = toNumber(sep, s.text(key(".InputMax"), QStringLiteral("0")));
-                v.min = toNumber(sep, s.text(key(".InputMin"), QStringLiteral("0")));
-                store->setInputValues(tag, v);
-            }
         } else if (isClass(c, "TRadioButton", false)) {
             // Only the chosen one is set: checking it clears the rest of its
             // group, and a group the file names no choice for keeps the one
@@ -273,6 +274,83 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             c->object()->setProperty("value", toInt(s.text(key(".Value"), QStringLiteral("0"))));
         }
     }
+}
+
+// The unit each item's label names in the section, by tag.
+QHash<int, int> sectionUnits(ui::TForm& form, const Section& s) {
+    QHash<int, int> units;
+    for (ui::Component* c : form.components())
+        if (isClass(c, "TLabel", false) && c->tag() >= 1 && c->tag() <= labelTagLimit(Scheme::History))
+            if (int unit = 0; os::TryStrToInt(s.text(c->name() + QStringLiteral(".UnitItem"), QString()), unit))
+                units.insert(c->tag(), unit);
+    return units;
+}
+
+bool isBool(const QString& text) { return text == QLatin1String("True") || text == QLatin1String("False"); }
+
+// Why a history case cannot be restored whole into the window (empty: it
+// can). It reads what applySection reads, by the same classes.
+QString historyFault(ui::TForm& form, const Section& s) {
+    if (!s.has(QStringLiteral("DecimalSeparator")))
+        return QStringLiteral("the section is cut short");
+    const QString sep = s.separator();
+    FormItemStore* store = FormItems();
+    const QHash<int, int> units = sectionUnits(form, s);
+    auto whole = [&](const QString& key, int& value) { return os::TryStrToInt(s.text(key, QString()), value); };
+    for (ui::Component* c : form.components()) {
+        const QString n = c->name();
+        const int tag = c->tag();
+        const bool item = store && store->hasItem(tag);
+        auto key = [&](const char* suffix) { return n + QLatin1String(suffix); };
+        auto missing = [&](const char* suffix) { return !s.has(key(suffix)); };
+        int number = 0;
+        if (isClass(c, "TLabel", false)) {
+            if (tag < 1 || tag > labelTagLimit(Scheme::History))
+                continue;
+            if (missing(".Caption") || (item && !units.contains(tag)))
+                return n + QStringLiteral(": no unit");
+        } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
+                   (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
+            if (missing(".Text"))
+                return n + QStringLiteral(": no value");
+            QString text = s.text(key(".Text"), QString());
+            ConvertDecimalSeparator(sep, text);
+            // An empty input is one the case left disabled or empty; any
+            // other text of an item is checked as a typed value is.
+            double value = 0;
+            if (item && !text.isEmpty() &&
+                (!os::TryStrToFloat(text, value) ||
+                 !store->takesValue(tag, units.value(tag, store->currentUnit(tag)), value)))
+                return n + QStringLiteral(": value not taken: ") + text;
+        } else if (isClass(c, "TComboBox", false)) {
+            if (!whole(key(".ItemIndex"), number) || number < -1)
+                return n + QStringLiteral(": no choice");
+        } else if (isClass(c, "TRadioButton", false) || isClass(c, "TCheckBox", false)) {
+            if (!isBool(s.text(key(".Checked"), QString())))
+                return n + QStringLiteral(": no check");
+        } else if (isClass(c, "TStringGrid", false)) {
+            int rows = 0, cols = 0;
+            if (!whole(key(".RowCount"), rows) || !whole(key(".ColCount"), cols) || rows < 0 || cols < 0 ||
+                rows > kMaxGridRows || cols > kMaxGridCols)
+                return n + QStringLiteral(": size beyond the grid");
+            const int firstRow = dynamic_cast<ui::TStringGrid*>(c->object())->fixedRows() > 0 ? 1 : 0;
+            for (int col = 0; col < cols; ++col)
+                for (int row = firstRow; row < rows; ++row)
+                    if (!s.has(key(".Cells[") + QString::number(col) + u',' + QString::number(row) + u']'))
+                        return n + QStringLiteral(": cells missing");
+        } else if (isClass(c, "TPageControl", false)) {
+            if (!whole(key(".ActivePageIndex"), number) || number < 0 ||
+                number >= dynamic_cast<ui::TPageControl*>(c->object())->pageCount())
+                return n + QStringLiteral(": no page");
+        } else if (isClass(c, "TSpeedButton", false)) {
+            if (!isBool(s.text(key(".Down"), QString())))
+                return n + QStringLiteral(": no state");
+        } else if (isClass(c, "TSpinEdit", false)) {
+            if (!whole(key(".Value"), number))
+                return n + QStringLiteral(": no count");
+        }
+    }
+    return {};
 }
 
 bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
@@ -390,13 +468,23 @@ QStringList HistorySectionValues(const QString& section) {
     return os::IniFile(HistoryIniPath()).readSectionValues(section);
 }
 
-bool LoadHistoryIni(ui::TForm& form) {
-    if (!gRestoring)
-        return loadSection(form, HistoryIniPath(), QStringLiteral("History"), Scheme::History);
+bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more, QString* refused) {
     const QStringList values = HistorySectionValues(QStringLiteral("History"));
-    if (values.isEmpty())
+    if (values.isEmpty()) {
+        if (refused && (gRestoring || QFileInfo::exists(HistoryIniPath())))
+            *refused = QStringLiteral("no case in the file");
         return false;
-    applySection(form, Section(values), Scheme::History);
+    }
+    const Section section(values);
+    QString fault = historyFault(form, section);
+    if (fault.isEmpty() && more)
+        fault = more(section);
+    if (!fault.isEmpty()) {
+        if (refused)
+            *refused = fault;
+        return false;
+    }
+    applySection(form, section, Scheme::History);
     return true;
 }
 

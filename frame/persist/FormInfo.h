@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 namespace vrx::db {
 class Query;
@@ -43,6 +44,9 @@ public:
     virtual void setCurrentUnit(int tag, int unit, const QString& unitName) = 0;
     // Whether the input takes part in validation.
     virtual void setActive(int tag, bool active) = 0;
+    // Whether `value`, in unit `unit` of the item's quantity, is one the
+    // item takes: a unit it knows and a value within its limits.
+    virtual bool takesValue(int tag, int unit, double value) const = 0;
 };
 // The store of this library (null: none). SetFormItems replaces it (tests).
 FormItemStore* FormItems();
@@ -60,12 +64,22 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection);
 // after the window's keys, before the closing "DecimalSeparator=..." line.
 os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const QStringList& extraKeyLines);
 // Restores the window from its section; false (nothing changed) when the
-// file or the section is missing. Throws os::ConvertError on a value that
-// is not a number where one is expected (the values before it stay).
+// file or the section is missing. The items keep their own limits and
+// defaults whatever the file holds. Throws os::ConvertError on a count or
+// unit that is not a whole number (the values before it stay).
 bool LoadFormInfo(ui::TForm& form);
-// The same for section [History] of the case being restored (below), else
-// of "History.ini" (program folder).
-bool LoadHistoryIni(ui::TForm& form);
+
+class SavedSection;
+// A calculator's own check of a saved case (its further keys, its part):
+// empty when the case may be restored, else what is wrong with it.
+using SectionCheck = std::function<QString(const SavedSection&)>;
+// Restores the window from section [History] of the case being restored
+// (below), else of "History.ini" (program folder): whole or not at all.
+// Every key the window's controls read must be there and readable, each
+// number within its item's limits in the unit the case names, each count
+// within what the control can show, and `more` must pass; else nothing is
+// changed, false is returned and `refused` (when given) says why.
+bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more = {}, QString* refused = nullptr);
 
 // A case restored from a history file the user opened: its text held in
 // memory while the window reads it, so that opening a file never depends
@@ -110,7 +124,8 @@ private:
     QHash<QString, QString> values_;
 };
 
-// Largest grid a saved section may ask for (larger sizes are cut).
+// Largest grid a saved section may ask for: larger sizes are cut in
+// "FormInfo.ini", and refuse a history case.
 constexpr int kMaxGridRows = 2000;
 constexpr int kMaxGridCols = 64;
 

@@ -13,6 +13,7 @@
 #include "ui/Form.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -215,9 +216,31 @@ QByteArray TakeHistoryPart() {
     return part;
 }
 
+namespace {
+const char* const kHeldCaseProperty = "vrxHeldHistoryCase";
+}  // namespace
+
 void RemoveHistoryHandOver() {
     QFile::remove(HistoryIniPath());
     QFile::remove(HistoryPartPath());
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kHeldCaseProperty, QVariant());
+}
+
+void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kHeldCaseProperty, QVariantList{ini, part});
+}
+
+bool TakeHeldHistoryHandOver(QByteArray& ini, QByteArray& part) {
+    QCoreApplication* app = QCoreApplication::instance();
+    const QVariantList held = app ? app->property(kHeldCaseProperty).toList() : QVariantList();
+    if (held.size() != 2)
+        return false;
+    app->setProperty(kHeldCaseProperty, QVariant());
+    ini = held[0].toByteArray();
+    part = held[1].toByteArray();
+    return true;
 }
 
 // ------------------------------------------------------------------ save

@@ -78,8 +78,16 @@ QString HistoryPartPath();
 bool WriteHistoryHandOver(const QByteArray& unscrambled);
 // The handed-over part, read and removed (empty when there is none).
 QByteArray TakeHistoryPart();
-// Removes both files once the calculator has returned.
+// Removes both files (and a held case, below) once the calculator has
+// returned.
 void RemoveHistoryHandOver();
+// A case handed over in memory when the program folder cannot take the
+// files: held on the application object, which every library of the
+// process shares (each has its own copy of this code). The calculator
+// takes a held case before "History.ini".
+void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part);
+// The held case, taken (no longer held); false when none is held.
+bool TakeHeldHistoryHandOver(QByteArray& ini, QByteArray& part);
 
 // Save: runs the save dialogue in the constructor. The window's inputs and
 // the extras' key lines are written as the history section, then the part.

@@ -26,6 +26,11 @@ public:
         items[tag].unitName = name;
     }
     void setActive(int tag, bool active) override { items[tag].active = active; }
+    // Any unit: the values are taken as in the item's own.
+    bool takesValue(int tag, int, double value) const override {
+        const InputValues& v = items.at(tag).values;
+        return v.min <= value && value <= v.max;
+    }
 };
 
 // Installs a store for the lifetime of the scope.

@@ -4,6 +4,7 @@
 // remembers its inputs, and saves a history file that reopens to the same
 // inputs.
 #include "FixedTexts.h"
+#include "HistoryFiles.h"
 #include "os/IniFile.h"
 #include "testing/CalcHostTest.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 extern "C" void ShowTestCaclForm(uintptr_t host);
 extern "C" void ShowTestCaclForm2(uintptr_t host);
@@ -92,12 +94,63 @@ TEST_F(CalcEntryTest, EnteredThroughItsExportTheCalculatorTakesOverAndHandsBack)
     });
 }
 
-TEST_F(CalcEntryTest, ACaseHandedOverInHistoryIniIsShownAtOpening) {
-    folder->write("History.ini", "[History]\r\nedtBore.Text=80\r\nchkDry.Checked=True\r\nDecimalSeparator=.\r\n");
+// A case handed over by the history browser opens whole; one it cannot
+// use whole (cut short, a key missing or unreadable) is refused with one
+// message and the window keeps the inputs it opened with.
+TEST_F(CalcEntryTest, AHandedOverCaseOpensWholeOrNotAtAll) {
+    const QString caseFile = path("case.H15");
     host->run(ShowTestCaclForm, "TestCaclForm", [&] {
-        EXPECT_EQ(host->text("edtBore"), "80");
-        EXPECT_TRUE(host->find<QCheckBox>("chkDry")->isChecked());
+        host->type("edtBore", "80");
+        host->click("chkDry");
+        host->fileAnswers.push_back(caseFile);
+        press("skbtnSave");
+        host->type("edtBore", "63");
+        host->click("chkDry");  // the last inputs: 63, not dry
+        press("skbtnMain");
     });
+    ASSERT_TRUE(QFile::copy(caseFile, path("whole.ini")));
+    ASSERT_TRUE(vrx::frame::UnscrambleFile(path("whole.ini")));
+    const QString whole = QString::fromUtf8(folder->read("whole.ini"));
+    ASSERT_TRUE(whole.contains("edtBore.Text=80")) << whole.toStdString();
+    const QStringList lines = whole.split("\r\n", Qt::SkipEmptyParts);
+
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"cut in half", lines.mid(0, lines.size() / 2).join("\r\n") + "\r\n"},
+        {"no separator line", lines.mid(0, lines.size() - 1).join("\r\n") + "\r\n"},
+        {"a key missing", QString(whole).remove("chkDry.Checked=True\r\n")},
+        {"a check unreadable", QString(whole).replace("chkDry.Checked=True", "chkDry.Checked=maybe")},
+        {"a choice unreadable", QString(whole).replace(QRegularExpression("cmbKind.ItemIndex=\\d+"), "cmbKind.ItemIndex=x")},
+        {"held in memory", whole},  // the program folder could not take it
+        {"whole", whole},  // last: it leaves the case's inputs behind
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool held = QString(c.what) == "held in memory";
+        if (held) {
+            QFile::remove(path("History.ini"));
+            vrx::frame::HoldHistoryHandOver(c.text.toUtf8(), {});
+        } else {
+            folder->write("History.ini", c.text.toUtf8());
+        }
+        host->host().show();
+        host->boxes.clear();
+        const bool opens = QString(c.what) == "whole" || held;
+        host->run(ShowTestCaclForm, "TestCaclForm", [&] {
+            EXPECT_EQ(host->text("edtBore"), opens ? "80" : "63");
+            EXPECT_EQ(host->find<QCheckBox>("chkDry")->isChecked(), opens);
+            press("skbClose");
+        });
+        if (opens) {
+            EXPECT_TRUE(host->boxes.empty());
+        } else {
+            ASSERT_EQ(host->boxes.size(), 1u);
+            EXPECT_TRUE(host->boxes[0].text.startsWith("The file name is empty or the file is not a history file"))
+                << host->boxes[0].text.toStdString();
+        }
+    }
 }
 
 TEST_F(CalcEntryTest, UnitChoicesGoToIndexIniOnlyForCalculatorsThatKeepThem) {

@@ -154,13 +154,11 @@ TEST_F(PersistTest, CommaWrittenSectionIsReadUnderAPoint) {
     store.items[6] = {};
     ASSERT_TRUE(LoadFormInfo(fresh.form));
     EXPECT_DOUBLE_EQ(store.items[5].values.value, 1.5);
-    EXPECT_DOUBLE_EQ(store.items[5].values.min, 0.25);
     EXPECT_EQ(store.items[5].unit, 3);
     EXPECT_EQ(store.items[5].unitName, "mm");
     EXPECT_EQ(fresh.edtBore->text(), "1.5");
     EXPECT_EQ(fresh.edtName->getText(), "line A");
     EXPECT_EQ(fresh.cmbSimple->text(), "7");
-    EXPECT_DOUBLE_EQ(store.items[6].values.max, 9);
 }
 
 // A calculator's own keys in its FormInfo section, read back in the
@@ -242,26 +240,31 @@ TEST_F(PersistTest, MissingFileOrSectionChangesNothing) {
     EXPECT_FALSE(LoadHistoryIni(w.form));
 }
 
-TEST_F(PersistTest, ANonNumberLimitStopsTheReaderKeepingWhatCameBefore) {
+// Limits and defaults are the item's own: whatever a file says of them
+// (a range turned inside out, no number at all) changes nothing.
+TEST_F(PersistTest, AFileNeverChangesAnItemsLimitsOrDefault) {
+    const FormItemStore::InputValues before = store.items[5].values;
     write("FormInfo.ini",
-          "[frmTest]\r\nlblBore.Caption=in\r\nlblBore.UnitItem=2\r\nedtBore.Text=4\r\nedtBore.InputMax=abc\r\n"
-          "edtName.Text=after\r\nDecimalSeparator=.\r\n");
+          "[frmTest]\r\nlblBore.Caption=in\r\nlblBore.UnitItem=3\r\nedtBore.Text=4\r\nedtBore.defnum=99\r\n"
+          "edtBore.InputMax=abc\r\nedtBore.InputMin=1e300\r\nedtName.Text=after\r\nDecimalSeparator=.\r\n");
     Window w;
-    EXPECT_THROW(LoadFormInfo(w.form), vrx::os::ConvertError);
-    EXPECT_EQ(store.items[5].unit, 2);         // applied before the bad value
-    EXPECT_EQ(w.edtName->getText(), "line A");  // not reached
+    ASSERT_TRUE(LoadFormInfo(w.form));
+    EXPECT_EQ(store.items[5].values.value, 4);
+    EXPECT_EQ(store.items[5].values.def, before.def);
+    EXPECT_EQ(store.items[5].values.max, before.max);
+    EXPECT_EQ(store.items[5].values.min, before.min);
+    EXPECT_EQ(w.edtName->getText(), "after");
 }
 
 TEST_F(PersistTest, AnInputLeftHalfTypedComesBackAsTyped) {
     // Closing saves what the user typed, numbers or not.
     write("FormInfo.ini",
-          "[frmTest]\r\nedtBore.Text=4a\r\nedtBore.InputMax=100\r\nedtName.Text=after\r\nDecimalSeparator=.\r\n");
+          "[frmTest]\r\nedtBore.Text=4a\r\nedtName.Text=after\r\nDecimalSeparator=.\r\n");
     Window w;
     store.items[5].values.value = 7;
     ASSERT_TRUE(LoadFormInfo(w.form));
     EXPECT_EQ(w.edtBore->text(), "4a");
     EXPECT_EQ(store.items[5].values.value, 7);   // the item keeps its number
-    EXPECT_EQ(store.items[5].values.max, 100);
     EXPECT_EQ(w.edtName->getText(), "after");  // the reader went on
 }
 
@@ -283,12 +286,69 @@ TEST_F(PersistTest, HistoryLoadRestoresTheHistoryScheme) {
     EXPECT_EQ(w.grdList->cells(0, 0), "0/0");  // no fixed rows: row 0 too
 }
 
+// Grid sizes beyond what a grid may hold are cut in the run's own file;
+// a history case asking for them is refused whole.
 TEST_F(PersistTest, GridSizesFromAFileAreKeptInBounds) {
-    write("History.ini", "[History]\r\ngrdList.RowCount=2000000000\r\ngrdList.ColCount=-5\r\n");
+    Window saved;
+    QString history = HistoryLines(saved.form).join("\r\n");
+    write("FormInfo.ini", "[frmTest]\r\ngrdList.RowCount=2000000000\r\ngrdList.ColCount=-5\r\nDecimalSeparator=.\r\n");
     Window w;
-    ASSERT_TRUE(LoadHistoryIni(w.form));
+    ASSERT_TRUE(LoadFormInfo(w.form));
     EXPECT_EQ(w.grdList->rowCount(), kMaxGridRows);
     EXPECT_EQ(w.grdList->colCount(), 0);
+
+    history.replace("grdList.RowCount=3", QString("grdList.RowCount=%1").arg(kMaxGridRows + 1));
+    write("History.ini", history.toUtf8());
+    Window fresh;
+    QString refused;
+    EXPECT_FALSE(LoadHistoryIni(fresh.form, {}, &refused));
+    EXPECT_TRUE(refused.startsWith("grdList")) << refused.toStdString();
+    EXPECT_EQ(fresh.grdList->rowCount(), 3);
+}
+
+// A history case opens whole or not at all: each value an item takes is
+// checked as typed input is, in the unit the case names; every key a
+// control reads must be there; the calculator's own check has its say.
+TEST_F(PersistTest, AHistoryCaseOpensWholeOrNotAtAll) {
+    Window saved;
+    const QString whole = HistoryLines(saved.form).join("\r\n") + "\r\n";
+    const struct {
+        const char* what;
+        QString text;
+        bool opens;
+    } cases[] = {
+        {"as saved", whole, true},
+        {"at the upper limit", QString(whole).replace("edtBore.Text=1.5", "edtBore.Text=10"), true},
+        {"above the limit", QString(whole).replace("edtBore.Text=1.5", "edtBore.Text=10.5"), false},
+        {"below the limit", QString(whole).replace("edtBore.Text=1.5", "edtBore.Text=-1"), false},
+        {"huge", QString(whole).replace("edtBore.Text=1.5", "edtBore.Text=1e308"), false},
+        {"letters", QString(whole).replace("edtBore.Text=1.5", "edtBore.Text=4a"), false},
+        {"left empty", QString(whole).replace("edtBore.Text=1.5", "edtBore.Text="), true},
+        {"value missing", QString(whole).remove("edtBore.Text=1.5\r\n"), false},
+        {"unit missing", QString(whole).remove("lblBore.UnitItem=3\r\n"), false},
+        {"check unreadable", QString(whole).replace("chkDry.Checked=True", "chkDry.Checked=1"), false},
+        {"page beyond the pages", QString(whole).replace("pcMain.ActivePageIndex=1", "pcMain.ActivePageIndex=7"), false},
+        {"a cell missing", QString(whole).remove("grdList.Cells[1,2]=1/2\r\n"), false},
+        {"cut before its end", whole.left(whole.indexOf("DecimalSeparator")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("History.ini", c.text.toUtf8());
+        Window w;
+        w.edtName->setText("before");
+        store.items[5].values.value = 2;
+        QString refused;
+        EXPECT_EQ(LoadHistoryIni(w.form, {}, &refused), c.opens) << refused.toStdString();
+        EXPECT_EQ(refused.isEmpty(), c.opens);
+        EXPECT_EQ(w.edtName->getText(), c.opens ? "line A" : "before");
+        if (!c.opens)
+            EXPECT_EQ(store.items[5].values.value, 2);
+    }
+    write("History.ini", whole.toUtf8());
+    Window w;
+    QString refused;
+    EXPECT_FALSE(LoadHistoryIni(w.form, [](const SavedSection&) { return QStringLiteral("part cut"); }, &refused));
+    EXPECT_EQ(refused, "part cut");
 }
 
 TEST_F(PersistTest, ControlHelpers) {

@@ -53,10 +53,10 @@ TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
 
     MyItems()[5].CurValue = 0;
     MyItems()[5].CurUnit = 0;
-    MyItems()[5].CurMax = 0;
+    MyItems()[5].CurMax = 30;
     ASSERT_TRUE(LoadFormInfo(form));
     EXPECT_DOUBLE_EQ(MyItems()[5].CurValue, 2.5);
-    EXPECT_DOUBLE_EQ(MyItems()[5].CurMax, 40);
+    EXPECT_DOUBLE_EQ(MyItems()[5].CurMax, 30);  // the item's own limit, never the file's
     EXPECT_EQ(MyItems()[5].CurUnit, 2);
     EXPECT_EQ(MyItems()[5].UnitName, "L/min");
     EXPECT_EQ(edit->text(), "2.5");

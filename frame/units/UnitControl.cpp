@@ -511,9 +511,10 @@ void TUnitControl::ConvertLimits() {
             continue;
         // Companion A is not read back; it is zeroed so that a value left in
         // the reused record cannot make the whole conversion fail.
-        const double in[4] = {0.0, e.CurDef, e.Min, e.Max};
+        const double in[4] = {0.0, e.Def, e.Min, e.Max};
         double out[4];
         if (Convert4(e.Category, e.BaseUnit, e.CurUnit, in, out)) {
+            e.CurDef = out[1];
             e.CurMin = out[2];
             e.CurMax = out[3];
         }

@@ -6,6 +6,7 @@
 #include "ProgramState.h"
 #include "UFunc.h"
 #include "Version.h"
+#include "WriteFailures.h"
 #include "u_dm.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ void TDispHistoryForm::fillNames() {
 void TDispHistoryForm::FormShow() {
     result_ = 0;
     LocalizeDialog(*this);
+    // Folders made or removed while the browser was away show as they are.
+    tvPath->refresh();
     fillNames();
     const int category = CmbBigModalName->itemIndex();
     CmbBigModalName->setItems(names_.mid(0, kHistoryCategories));
@@ -135,13 +138,15 @@ void TDispHistoryForm::btnOkClick() {
         return;
     }
     fileName_ = chosen;
-    const int number = RestoreHistoryFile(fileName_);
-    if (number == 0) {
+    // A good case the program folder cannot take is handed over in memory:
+    // nothing the user chose is lost, so nothing needs saying.
+    const RestoredHistory restored = RestoreHistoryFile(fileName_);
+    if (restored.number == 0) {
         // Unreadable, empty or damaged: said so, and the browser stays.
         refuse();
         return;
     }
-    result_ = number;
+    result_ = restored.number;
     setModalResult(ui::mrOk);
 }
 

@@ -20,9 +20,13 @@ bool ApplyFirstRunLanguage() {
         return false;
     frame::WriteLanguageName(language, true);
     frame::WriteLanguageName(language, false);
-    frame::WriteSystemIni(
+    const bool recorded = frame::WriteSystemIni(
         [](os::IniFile& i) { return i.writeInteger(QStringLiteral("Version"), QStringLiteral("FirstRun"), 1); });
-    QFile::remove(FirstRunFilePath());
+    // The language holds for this run either way; the installer's file
+    // goes only once the first run is on record, so that a start after a
+    // refused write takes the language again.
+    if (recorded)
+        QFile::remove(FirstRunFilePath());
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace vrx::mainprog {
 // file: [Version] DefaultLanguageName and LanguageName (with its font) are
 // written, FirstRun becomes 1 and the file is deleted. A missing file, a
 // line that names no language or FirstRun already set change nothing, and
-// the file stays.
+// the file stays. Settings the disk refuses are told and hold for this
+// run; the file then stays for the next start.
 bool ApplyFirstRunLanguage();
 
 }  // namespace vrx::mainprog

@@ -1,9 +1,10 @@
 #include "HistoryCatalog.h"
 
+#include "FormInfo.h"
 #include "HistoryFiles.h"
+#include "RunFiles.h"
 #include "os/SafeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace vrx::mainprog {
@@ -76,19 +77,48 @@ bool IsPlainHistoryFile(const QString& fileName) {
     return ext == QLatin1String(".H36") || ext == QLatin1String(".H38") || ext == QLatin1String(".H71");
 }
 
-int RestoreHistoryFile(const QString& fileName) {
-    const int number = HistoryNumberOf(fileName);
+std::optional<HistoryCase> ReadHistoryCase(const QString& fileName) {
+    HistoryCase c;
+    c.number = HistoryNumberOf(fileName);
     // Only a regular file of a history file's size is read.
     QByteArray bytes;
-    if (number == 0 || os::ReadFileWhole(fileName, frame::kMaxHistoryFileBytes, bytes) != os::ReadFailure::None) {
-        frame::RemoveHistoryHandOver();
-        return 0;
-    }
+    if (c.number == 0 || os::ReadFileWhole(fileName, frame::kMaxHistoryFileBytes, bytes) != os::ReadFailure::None)
+        return std::nullopt;
     if (!IsPlainHistoryFile(fileName))
         frame::UnscrambleBytes(bytes);
-    // The hand-over checks the text and splits a file with a part, so the
-    // calculator gets its inputs and, for the air consumption, its list.
-    return frame::WriteHistoryHandOver(bytes) ? number : 0;
+    // A file with a part (the air consumption's list) splits into the
+    // calculator's inputs and that part.
+    c.hasPart = frame::SplitHistoryBytes(bytes, c.ini, c.part);
+    if (!c.hasPart)
+        c.ini = bytes;
+    if (!frame::IsHistoryText(c.ini))
+        return std::nullopt;
+    return c;
+}
+
+std::optional<HandOverFailure> HandOverHistoryCase(const HistoryCase& c) {
+    frame::RemoveHistoryHandOver();
+    frame::RegisterRunFile(QStringLiteral("History.ini"));
+    frame::RegisterRunFile(QStringLiteral("HistoryPart.dat"));
+    os::StagedFiles files;
+    if (files.stage(frame::HistoryIniPath(), c.ini) && (!c.hasPart || files.stage(frame::HistoryPartPath(), c.part)) &&
+        files.commit())
+        return std::nullopt;
+    frame::RemoveHistoryHandOver();
+    // Opening a case never depends on writing into the program folder: the
+    // calculator takes it from memory.
+    frame::HoldHistoryHandOver(c.ini, c.hasPart ? c.part : QByteArray());
+    return HandOverFailure{files.failedPath(), files.result()};
+}
+
+RestoredHistory RestoreHistoryFile(const QString& fileName) {
+    const std::optional<HistoryCase> c = ReadHistoryCase(fileName);
+    if (!c) {
+        frame::RemoveHistoryHandOver();
+        return {};
+    }
+    HandOverHistoryCase(*c);
+    return {c->number};
 }
 
 }  // namespace vrx::mainprog

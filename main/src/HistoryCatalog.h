@@ -3,8 +3,12 @@
 // the categories and calculators of the main menu with their history-file
 // masks, the text keys of their names, and the restoring of a chosen file
 // as the hand-over that a calculator reads when it opens.
+#include "os/SafeFile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vrx::mainprog {
 
@@ -26,10 +30,36 @@ int HistoryNumberOf(const QString& fileName);
 // compared exactly); all others are scrambled.
 bool IsPlainHistoryFile(const QString& fileName);
 
-// Reads the file, unscrambles it unless it is plain, and leaves it as the
-// hand-over ("History.ini" and, for files with a part, the part). Returns
-// the calculator number, or 0 (and no hand-over left) when the file cannot
-// be read, names no calculator or holds no history section.
-int RestoreHistoryFile(const QString& fileName);
+// A case read from a history file and held in memory: the calculator's
+// number, its history section and, for a file with a part of its own,
+// that part (a file that does not split is taken whole as the section).
+struct HistoryCase {
+    int number = 0;
+    QByteArray ini;
+    bool hasPart = false;
+    QByteArray part;
+};
+// Reads the file and unscrambles it unless it is plain. Nothing when the
+// file names no calculator, is no regular file within the size of a
+// history file, cannot be read or holds no history section.
+std::optional<HistoryCase> ReadHistoryCase(const QString& fileName);
+
+// The hand-over that the calculator reads when the main menu launches it:
+// "History.ini" and, for a case with a part, "HistoryPart.dat", both or
+// neither. On failure the file the disk refused and why; the case is then
+// held in memory for the calculator instead.
+struct HandOverFailure {
+    QString path;
+    os::WriteResult result;
+};
+std::optional<HandOverFailure> HandOverHistoryCase(const HistoryCase& historyCase);
+
+// What opening a file in the browser did: the calculator's number of the
+// case handed over (in memory where the disk refused the files), or 0 for
+// a file that is no case. No earlier hand-over is left when it fails.
+struct RestoredHistory {
+    int number = 0;
+};
+RestoredHistory RestoreHistoryFile(const QString& fileName);
 
 }  // namespace vrx::mainprog

@@ -14,6 +14,39 @@
 
 namespace vrx::mainprog {
 
+ProgramWindows::ProgramWindows(SingleInstance& instance) {
+    // 3. The splash; its create handler runs the single-instance guard.
+    auto* splash = new TfrmLogin(instance);
+    if (!splash->firstInstance()) {
+        delete splash;
+        return;
+    }
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash_ = splash;
+    // The only instance: a case a dead run handed over is nobody's now.
+    frame::RemoveStaleHandOver();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // 4. The main window, the data module and the history browser.
+    mainWindow_ = std::make_unique<TfrmNewVrxMain>();
+    dm_ = std::make_unique<TDM>();
+    CreateHistoryBrowser(mainWindow_.get());
+    QObject::connect(&instance, &SingleInstance::raiseRequested, mainWindow_.get(),
+                     [w = mainWindow_.get()] { w->RaiseFromOtherInstance(); });
+
+    // 5. Hidden until the splash has run its gauge.
+    splash->start(mainWindow_.get());
+}
+
+ProgramWindows::~ProgramWindows() {
+    // A splash still running its gauge would show a window that is gone.
+    delete splash_.data();
+    dm_.reset();
+    mainWindow_.reset();
+}
+
 int RunProgram(int argc, char** argv) {
     // The window system first: the agreement is already a window.
     QApplication app(argc, argv);
@@ -32,30 +65,11 @@ int RunProgram(int argc, char** argv) {
     //    it is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // 3. The splash; its create handler runs the single-instance guard.
     SingleInstance instance;
-    auto* splash = new TfrmLogin(instance);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    if (!splash->firstInstance()) {
-        delete splash;
+    ProgramWindows windows(instance);
+    if (!windows.started())
         return 0;
-    }
-    // The only instance: a case a dead run handed over is nobody's now.
-    frame::RemoveStaleHandOver();
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
-    // 4. The main window, the data module and the history browser.
-    TfrmNewVrxMain mainWindow;
-    TDM dm;
-    CreateHistoryBrowser(&mainWindow);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
-                     [&mainWindow] { mainWindow.RaiseFromOtherInstance(); });
-    QObject::connect(&mainWindow, &QDialog::finished, &app, &QCoreApplication::quit);
-
-    // 5. Hidden until the splash has run its gauge.
-    splash->start(&mainWindow);
+    QObject::connect(&windows.mainWindow(), &QDialog::finished, &app, &QCoreApplication::quit);
     return app.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "ProgramState.h"
 #include "UFunc.h"
 #include "Version.h"
+#include "WriteFailures.h"
 #include "os/AppPaths.h"
 #include "u_dm.h"
 
@@ -115,7 +116,8 @@ void TFrmSetProxy::btnOkClick() {
         edtProxyPort->setFocus();
         return;
     }
-    bool stored = true;
+    const QString file = os::ProgramFile(settingsFile_);
+    ProxySettingsWrite stored;
     {
         WaitCursor wait;
         info_.ProxyAddress = edtProxyAddress->getText();
@@ -124,9 +126,13 @@ void TFrmSetProxy::btnOkClick() {
         info_.Password = edtUsePassword->getText();
         info_.UseLogin = cboxProxyLogin->isChecked();
         info_.UseProxy = cboxUseProxy->isChecked();
-        stored = WriteProxySettings(os::ProgramFile(settingsFile_), info_);
+        stored = WriteProxySettings(file, info_);
     }
-    if (!stored)
+    // A settings file the disk refuses is told (once in the run, as for
+    // every setting); the wizard goes on with the settings all the same.
+    if (!stored.file)
+        frame::TellWriteFailureOnce(file, stored.file, DM() ? &DM()->ADOQTemp : nullptr);
+    else if (!stored.passwordProtected)
         tell(QStringLiteral("MSG0085"));
     ok_ = true;
     close();

@@ -1,5 +1,7 @@
 #include "UpdateFiles.h"
 
+#include "os/SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -16,12 +18,8 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 }  // namespace
 
 bool WriteFileSynced(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool ok = f.write(bytes) == bytes.size() && f.flush() && SyncFile(f);
-    f.close();
-    return ok;
+    // The checked writer syncs the file before it takes its place.
+    return static_cast<bool>(os::WriteFileWhole(path, bytes));
 }
 
 bool SyncFile(QFile& open) { return ::fsync(open.handle()) == 0; }

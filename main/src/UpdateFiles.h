@@ -10,7 +10,8 @@ class QFile;
 
 namespace vrx::mainprog {
 
-// Writes the bytes to the file (replacing it) and syncs it.
+// Writes the bytes to the file (replacing it) through the checked writer,
+// synced; a failure leaves the file as it was.
 bool WriteFileSynced(const QString& path, const QByteArray& bytes);
 bool SyncFile(QFile& open);
 bool SyncPath(const QString& path);  // a file or a folder

@@ -24,16 +24,23 @@ HttpUrlSettings ReadHttpUrl(const QString& systemIni) {
     return s;
 }
 
-bool WriteProxySettings(const QString& systemIni, const TUrlInfo& info) {
+ProxySettingsWrite WriteProxySettings(const QString& systemIni, const TUrlInfo& info) {
     os::IniFile ini(systemIni);
     const std::optional<QString> password = os::ProtectSecret(info.Password);
-    return ini.writeInteger(kSection, QStringLiteral("UseProxy"), info.UseProxy ? 1 : 0) &&
-           ini.writeString(kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress) &&
-           ini.writeString(kSection, QStringLiteral("ProxyPort"), info.ProxyPort) &&
-           ini.writeInteger(kSection, QStringLiteral("UserLogin"), info.UseLogin ? 1 : 0) &&
-           ini.writeString(kSection, QStringLiteral("UserName"), info.UserName) &&
-           ini.writeString(kSection, QStringLiteral("UserPassword"), password.value_or(QString())) &&
-           password.has_value();
+    ProxySettingsWrite result;
+    result.passwordProtected = password.has_value();
+    // Every value is written, also after one was refused: each holds for the run.
+    const auto keep = [&](bool written) {
+        if (!written && result.file)
+            result.file = ini.lastWrite();
+    };
+    keep(ini.writeInteger(kSection, QStringLiteral("UseProxy"), info.UseProxy ? 1 : 0));
+    keep(ini.writeString(kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress));
+    keep(ini.writeString(kSection, QStringLiteral("ProxyPort"), info.ProxyPort));
+    keep(ini.writeInteger(kSection, QStringLiteral("UserLogin"), info.UseLogin ? 1 : 0));
+    keep(ini.writeString(kSection, QStringLiteral("UserName"), info.UserName));
+    keep(ini.writeString(kSection, QStringLiteral("UserPassword"), password.value_or(QString())));
+    return result;
 }
 
 std::optional<int> ProxyPortNumber(const QString& text) {

@@ -3,6 +3,7 @@
 // "System.ini". The proxy password is stored protected for the user
 // (os/SecretStore.h); a plain value already in the file is still read.
 #include "net/HttpClient.h"
+#include "os/SafeFile.h"
 
 #include <QString>
 #include <optional>
@@ -26,10 +27,17 @@ struct HttpUrlSettings {
 
 // UseProxy and UserLogin count as set only when they are 1.
 HttpUrlSettings ReadHttpUrl(const QString& systemIni);
-// Writes the proxy fields (not Url or FilePath). False when the password
-// could not be protected: then an empty password is written, never the
-// password itself.
-bool WriteProxySettings(const QString& systemIni, const TUrlInfo& info);
+// What storing the proxy fields did: whether the file took them (each
+// value the disk refused still holds for this run) and whether the
+// password could be protected (else an empty password is written, never
+// the password itself).
+struct ProxySettingsWrite {
+    os::WriteResult file;
+    bool passwordProtected = true;
+    explicit operator bool() const { return static_cast<bool>(file) && passwordProtected; }
+};
+// Writes the proxy fields (not Url or FilePath), every one of them.
+ProxySettingsWrite WriteProxySettings(const QString& systemIni, const TUrlInfo& info);
 
 // A port is a whole number from 1 to 65535.
 std::optional<int> ProxyPortNumber(const QString& text);

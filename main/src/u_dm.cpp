@@ -27,7 +27,7 @@ QString GetMsgText(const QString& id) {
     const bool read = gModule && frame::LookUpMessageText(id, gModule->ADOQTemp, text);
     if (gModule)
         gModule->ADOQTemp.close();
-    return read ? text : fixed::EnglishMessage(id);
+    return read && !text.trimmed().isEmpty() ? text : fixed::EnglishMessage(id);
 }
 
 }  // namespace vrx::mainprog

@@ -28,8 +28,9 @@ TDM* DM();
 using frame::GetConnectionString;
 
 // The text of a message in the current language, from the data module's
-// scratch query; empty when there is no such row; the built-in English
-// text when the database cannot be read (or there is no data module).
+// scratch query; the built-in English text of the id when the database
+// cannot give one (no data module, a database that cannot be read, no row
+// or an empty text): a box never shows a blank message or title.
 QString GetMsgText(const QString& id);
 
 }  // namespace vrx::mainprog

@@ -6,6 +6,7 @@
 // answered by the scripted fake. The calculator libraries run for real.
 #include "ProgramState.h"
 #include "RunReports.h"
+#include "UserHands.h"
 #include "Version.h"
 #include "testing/VrxTestApp.h"
 #include "u_dm.h"
@@ -45,8 +46,10 @@ public:
         QFile::link(AppDir() + "/help", path("help"));
         qputenv("VRX_PROGRAM_DIR", dir.path().toLocal8Bit());
         qputenv("VRX_STANDIN_LOG", path("standin.log").toLocal8Bit());
-        // A new folder is a new run: its faults are told again.
+        // A new folder is a new run: its faults are told again, and no
+        // work file of it is registered yet.
         frame::ForgetRunReports();
+        QCoreApplication::instance()->setProperty("vrxRunFiles", QVariant());
     }
     ~ProgramFolder() {
         qunsetenv("VRX_PROGRAM_DIR");
@@ -60,6 +63,22 @@ public:
         return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
     QTemporaryDir dir;
+};
+
+// A runtime folder of the test's own (the single-instance lock and its
+// socket), for this process and the programs it starts.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        previous_ = qgetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    }
+    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous_); }
+    QTemporaryDir dir;
+
+private:
+    QByteArray previous_;
 };
 
 class MainWindowTest : public ::testing::Test {

@@ -121,6 +121,66 @@ TEST_F(CurrencyEditorTest, AnAddTheDatabaseRefusesIsToldAndChangesNothing) {
     EXPECT_EQ(told[1], ui::Application::ErrorText(ui::Application::ErrorKind::Database));
 }
 
+// Update and Delete that the database refuses: told in the suite's own
+// words, and the table, the list, its selection and the current currency
+// stay as they were; once the disk takes writes again, they work.
+TEST_F(CurrencyEditorTest, AnUpdateOrDeleteTheDatabaseRefusesIsToldAndChangesNothing) {
+    showMain();
+    const QByteArray settingsBefore = [&] {
+        QFile f(path("System.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const struct {
+        const char* what;
+        bool update;
+        const char* question;
+    } cases[] = {{"Update", true, "Save the changes to this currency?"},
+                 {"Delete", false, "Delete the selected currency?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.shown.clear();
+        std::vector<QStringList> gridBefore, gridAfter;
+        int selected = 0;
+        QString sign;
+        openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+            clickRow(e.sgCurrency, 2);
+            for (int r = 0; r < e.sgCurrency->rowCount(); ++r)
+                gridBefore.push_back(gridRow(e, r));
+            UserTypes(e.edtCountry, "Euro zone");
+            UserTypes(e.edtSign1, "EUR");
+            {
+                vrx::testing::FileSizeLimit full(0);
+                UserClicks(c.update ? e.btnUpdate : e.btnDelete);
+            }
+            for (int r = 0; r < e.sgCurrency->rowCount(); ++r)
+                gridAfter.push_back(gridRow(e, r));
+            selected = e.sgCurrency->row();
+            sign = frame::Settings().currency.CurrencySign1;
+            UserClicks(d.btnCancel);
+        });
+        EXPECT_EQ(gridAfter, gridBefore);
+        EXPECT_EQ(selected, 2);
+        EXPECT_EQ(sign, "€");
+        EXPECT_EQ(rowCount(), 9);
+        EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 2"), "Euro area (euro)");
+        EXPECT_EQ(value("SELECT Sign_1_English FROM VrxCurrency WHERE ID = 2"), "€");
+        EXPECT_EQ(messageTexts(), QStringList({QString::fromUtf8(c.question),
+                                               ui::Application::ErrorText(ui::Application::ErrorKind::Database)}));
+    }
+    QFile f(path("System.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), settingsBefore);
+
+    // The disk takes writes again: the same Update is stored.
+    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+        clickRow(e.sgCurrency, 2);
+        UserTypes(e.edtCountry, "Euro zone");
+        UserClicks(e.btnUpdate);
+        EXPECT_EQ(gridRow(e, 2)[1], "Euro zone");
+    });
+    EXPECT_EQ(value("SELECT CountryName_English FROM VrxCurrency WHERE ID = 2"), "Euro zone");
+}
+
 TEST_F(CurrencyEditorTest, UpdateInKoreanChangesOnlyTheKoreanColumns) {
     showMain();
     setLanguage("Korean");

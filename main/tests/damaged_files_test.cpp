@@ -21,6 +21,13 @@ protected:
         QDir().mkpath(path("data"));
         ASSERT_TRUE(QFile::copy(AppDir() + "/data/Database.ini", path("data/Database.ini")));
     }
+    // Each case of a table a run of its own, with the data folder of its own.
+    void freshRunWithOwnDataFolder() {
+        TearDown();
+        SetUp();
+        fake.shown.clear();
+        ownDataFolder();
+    }
     qint64 settingsLoads() const { return os::IniFile::CountsOf(path("System.ini")).loads; }
     // Clicks the air-consumption button (its notice answered by the fake)
     // and closes the calculator's window as soon as it shows. Whether it showed.
@@ -108,10 +115,7 @@ TEST_F(DamagedFilesTest, ADamagedDatabaseIsToldOnceInPlainWordsAndTheProgramStay
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        TearDown();
-        SetUp();
-        fake.shown.clear();
-        ownDataFolder();
+        freshRunWithOwnDataFolder();
         {
             QFile f(path("data/Vrx.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -162,13 +166,87 @@ TEST_F(DamagedFilesTest, ADamagedDatabaseIsToldOnceInPlainWordsAndTheProgramStay
     }
 }
 
+// A valid program database without its tables, or with its tables but no
+// rows: every box the user meets says something (a message the database
+// has no text for is the English text of its id), never a blank box and
+// never the database engine's words.
+TEST_F(DamagedFilesTest, AnEmptyButValidDatabaseNeverShowsABlankBox) {
+    const struct {
+        const char* what;
+        const char* statement;  // run on every table of the shipped database
+    } cases[] = {{"no tables", "DROP TABLE %1"}, {"tables without rows", "DELETE FROM %1"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        freshRunWithOwnDataFolder();
+        ASSERT_TRUE(QFile::copy(AppDir() + "/data/Vrx.mdb", path("data/Vrx.mdb")));
+        QFile::setPermissions(path("data/Vrx.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+        {
+            db::Connection c(GetConnectionString(path(""), "Vrx.mdb"));
+            c.open();
+            db::Query q(&c);
+            q.setSql("SELECT name FROM sqlite_master WHERE type = 'table'");
+            ASSERT_TRUE(q.open());
+            QStringList tables;
+            for (q.first(); !q.eof(); q.next())
+                tables << q.field("name").asString();
+            q.close();
+            ASSERT_FALSE(tables.isEmpty());
+            for (const QString& t : tables)
+                c.execute(QString::fromLatin1(k.statement).arg(t));
+        }
+        vrx::testing::Answerer answerer;
+        showMain();
+        // The notice before a calculation, then the calculator's own refusal
+        // (checked with the other texts below).
+        visitAirConsumption();
+        // A currency added on the settings dialog's currency page.
+        fake.messageAnswers = {ui::mrYes, ui::mrYes, ui::mrYes};
+        fake.onModal = [](ui::TForm& form) {
+            form.show();
+            QApplication::processEvents();
+            const auto control = [&form](const char* name) {
+                return qobject_cast<QWidget*>(vrx::testing::FindByName(&form, name));
+            };
+            UserClicks(control("BitBtnCurrency"));
+            UserTypes(control("edtCountry"), "Switzerland (franc)");
+            UserChooses(qobject_cast<QComboBox*>(control("cboxFactor")), 2);
+            UserClicks(control("btnAdd"));
+            UserClicks(control("btnOk"));
+            return form.modalResult();
+        };
+        UserClicks(find<frame::TSkinButton>("SkinButton3"));
+        // The exit question, answered No.
+        fake.messageAnswers = {ui::mrNo};
+        UserClicks(find<frame::TSkinButton>("SkinButton2"));
+        EXPECT_TRUE(w->isVisible());
+
+        const auto messages = fake.messages();
+        QStringList texts;
+        for (const auto& m : messages) {
+            texts << m.text;
+            EXPECT_FALSE(m.caption.trimmed().isEmpty()) << m.text.toStdString();
+            for (const auto& [button, caption] : m.buttonCaptions)
+                EXPECT_FALSE(caption.trimmed().isEmpty()) << m.text.toStdString();
+        }
+        for (const auto& b : answerer.boxes)
+            texts << b.text;
+        EXPECT_TRUE(texts.contains(fixed::EnglishMessage("R_MSG0042")));
+        EXPECT_TRUE(texts.contains(frame::fixed::CalculatorDataUnreadableText()));
+        EXPECT_TRUE(texts.contains(fixed::EnglishMessage("R_MSG0032")));
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, "Do you want to exit the program?");
+        for (const QString& t : texts) {
+            EXPECT_FALSE(t.trimmed().isEmpty()) << texts.join(" / ").toStdString();
+            for (const char* raw : {"no such", "malformed", "not a database", "SQL", "readonly"})
+                EXPECT_FALSE(t.contains(raw)) << t.toStdString();
+        }
+    }
+}
+
 TEST_F(DamagedFilesTest, EveryCalculationOfTheMenuMeetsADamagedDatabaseWithoutRawTexts) {
     for (const bool empty : {true, false}) {
         SCOPED_TRACE(empty ? "an empty file" : "no item tables");
-        TearDown();
-        SetUp();
-        fake.shown.clear();
-        ownDataFolder();
+        freshRunWithOwnDataFolder();
         if (empty) {
             QFile f(path("data/Vrx.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

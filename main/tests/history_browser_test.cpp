@@ -4,6 +4,8 @@
 #include "DispHistory.h"
 #include "HistoryCatalog.h"
 #include "HistoryFiles.h"
+#include "CalculatorWatch.h"
+#include "HistoryTreeHands.h"
 #include "SettingsTestSupport.h"
 #include "testing/CalcHost.h"
 
@@ -99,17 +101,17 @@ protected:
 
 TEST_F(HistoryBrowserTest, RestoringUnscramblesAllButThePlainFilesAndRefusesWhatIsNoCase) {
     write(path("cases/Tank.H15"), kCase);
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Tank.H15")), 15);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Tank.H15")).number, 15);
     EXPECT_EQ(read("History.ini"), kCase);
     EXPECT_FALSE(QFile::exists(path("HistoryPart.dat")));
 
     write(path("cases/Net.H36"), kCase, false);
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Net.H36")), 36);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Net.H36")).number, 36);
     EXPECT_EQ(read("History.ini"), kCase);
 
     // An air-consumption file: the inputs and the list part apart.
     write(path("cases/Grip.H16"), frame::JoinHistoryBytes(kCase, "<list of systems/>"));
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Grip.H16")), 16);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Grip.H16")).number, 16);
     EXPECT_EQ(read("History.ini"), kCase);
     EXPECT_EQ(read("HistoryPart.dat"), "<list of systems/>");
 
@@ -117,7 +119,7 @@ TEST_F(HistoryBrowserTest, RestoringUnscramblesAllButThePlainFilesAndRefusesWhat
     // that size alone when saving: it opens as it was saved.
     const QByteArray big = kCase + QByteArray(65536 - kCase.size(), ' ');
     write(path("cases/Big.H15"), big);
-    EXPECT_EQ(RestoreHistoryFile(path("cases/Big.H15")), 15);
+    EXPECT_EQ(RestoreHistoryFile(path("cases/Big.H15")).number, 15);
     EXPECT_EQ(read("History.ini"), big);
 
     // Nothing to hand over: empty, damaged, missing, a folder; an earlier
@@ -125,7 +127,7 @@ TEST_F(HistoryBrowserTest, RestoringUnscramblesAllButThePlainFilesAndRefusesWhat
     write(path("cases/Empty.H15"), {}, false);
     write(path("cases/Damaged.H15"), "not a case at all");
     for (const char* bad : {"cases/Empty.H15", "cases/Damaged.H15", "cases/Missing.H15", "cases"}) {
-        EXPECT_EQ(RestoreHistoryFile(path(bad)), 0) << bad;
+        EXPECT_EQ(RestoreHistoryFile(path(bad)).number, 0) << bad;
         EXPECT_FALSE(QFile::exists(path("History.ini"))) << bad;
         EXPECT_FALSE(QFile::exists(path("HistoryPart.dat"))) << bad;
         write(path("cases/Grip.H16"), frame::JoinHistoryBytes(kCase, "<list/>"));
@@ -226,6 +228,34 @@ TEST_F(HistoryBrowserTest, OkWithoutAFileOrWithAFileThatIsNoCaseSaysSoAndStays) 
     EXPECT_FALSE(QFile::exists(path("History.ini")));
 }
 
+// The tree is read afresh at each showing: a folder made while the
+// browser was away is listed, and the folder chosen before stays chosen.
+TEST_F(HistoryBrowserTest, AFolderMadeAfterTheBrowserWasShownIsListedAtItsNextShowing) {
+    write(path("cases/a.H10"), kCase);
+    showMain();
+    QStringList first, second, files;
+    QString kept;
+    browse([&](TDispHistoryForm& d) {
+        first = FoldersUnder(d, folder->dir.path(), "cases");
+        ClickFolder(d, folder->dir.path(), "cases");
+        UserClicks(d.btnCancel);
+    });
+    write(path("later/b.H10"), kCase);
+    browse([&](TDispHistoryForm& d) {
+        kept = d.tvPath->path();
+        files = d.FlbFileName->items();
+        second = FoldersUnder(d, folder->dir.path(), "later");
+        ClickFolder(d, folder->dir.path(), "later");
+        files << d.FlbFileName->items();
+        UserClicks(d.btnCancel);
+    });
+    EXPECT_TRUE(first.contains("cases"));
+    EXPECT_FALSE(first.contains("later"));
+    EXPECT_TRUE(second.contains("later")) << second.join(", ").toStdString();
+    EXPECT_EQ(kept, path("cases"));
+    EXPECT_EQ(files, (QStringList{"a.H10", "b.H10"}));
+}
+
 TEST_F(HistoryBrowserTest, CancelKeepsAnEarlierHandOverAndADoubleClickActsAsOk) {
     write(path("History.ini"), "[History]\r\nEarlier=1\r\n", false);
     showMain();
@@ -247,44 +277,6 @@ TEST_F(HistoryBrowserTest, CancelKeepsAnEarlierHandOverAndADoubleClickActsAsOk) 
 }
 
 // --------------------------------------------- through the main menu
-
-// What the calculator's window showed while it ran.
-struct Seen {
-    bool shown = false;
-    bool standIn = false;
-    QString handOver;
-    QMap<QString, QString> texts;
-    QStringList rows;
-};
-
-// Reads the named edits and the list of systems of the calculator's window
-// (any window of a calculator when no name is given) once it shows, and
-// lets `act` work in it before it is closed.
-void WatchCalculator(Seen& seen, const QString& windowName, const QString& historyIni, const QStringList& edits,
-                     const std::function<void(QWidget*)>& act = {}) {
-    vrx::testing::WhenWindowShows(
-        [windowName](QWidget* t) {
-            return windowName.isEmpty() ? vrx::testing::FindByName(t, "skbMax") && !t->property("vrxHandle").isValid()
-                                        : t->objectName() == windowName;
-        },
-        [&seen, historyIni, edits, act](QWidget* calc) {
-            seen.shown = true;
-            seen.standIn = calc->objectName() == QLatin1String("frmStandIn");
-            QApplication::processEvents();
-            if (QFile f(historyIni); f.open(QIODevice::ReadOnly))
-                seen.handOver = QString::fromUtf8(f.readAll());
-            for (const QString& e : edits)
-                if (auto* edit = qobject_cast<QTextEdit*>(vrx::testing::FindByName(calc, e)))
-                    seen.texts[e] = edit->toPlainText();
-            if (auto* grid = qobject_cast<QTableWidget*>(vrx::testing::FindByName(calc, "StringGridList")))
-                for (int r = 1; r < grid->rowCount(); ++r)
-                    seen.rows << (grid->item(r, 3) ? grid->item(r, 3)->text() : QString());
-            if (act)
-                act(calc);
-            calc->close();
-        },
-        [] { ADD_FAILURE() << "the calculator's window never appeared"; });
-}
 
 void Type(QWidget* window, const char* name, const QString& text) {
     if (auto* e = qobject_cast<QTextEdit*>(vrx::testing::FindByName(window, name)))

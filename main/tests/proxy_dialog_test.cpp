@@ -3,7 +3,9 @@
 #include "UFrmSetProxy.h"
 #include "UFunc.h"
 #include "UpdateTestSupport.h"
+#include "UserHands.h"
 #include "os/IniFile.h"
+#include "testing/FileFaults.h"
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -108,6 +110,33 @@ TEST_F(ProxyDialogTest, APlainPasswordOfTheFileIsStoredProtectedAtTheNextOk) {
     d->btnOk->click();
     EXPECT_FALSE(systemIni().contains("plain-secret"));
     EXPECT_EQ(ReadHttpUrl(inst->path("System.ini")).info.Password, "plain-secret");
+}
+
+// A settings file the disk refuses: said so, naming the file (not as a
+// password that could not be protected); the settings hold for this run
+// and go back to the wizard all the same.
+TEST_F(ProxyDialogTest, SettingsTheDiskRefusesAreToldAndHoldForTheRun) {
+    showWith(TUrlInfo());
+    const QByteArray before = systemIni();
+    UserClicks(d->cboxUseProxy);
+    UserTypes(d->edtProxyAddress, "proxy.example");
+    UserTypes(d->edtProxyPort, "3128");
+    {
+        vrx::testing::FileSizeLimit full(0);
+        UserClicks(d->btnOk);
+    }
+    EXPECT_TRUE(d->okResult());
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0].text, GetMsgText("R_MSG0093") + '\n' +
+                                           QDir::toNativeSeparators(inst->path("System.ini")) + '\n' +
+                                           GetMsgText("R_MSG0094"));
+    EXPECT_EQ(d->urlInfo().ProxyAddress, "proxy.example");
+    const TUrlInfo held = ReadHttpUrl(inst->path("System.ini")).info;
+    EXPECT_TRUE(held.UseProxy);
+    EXPECT_EQ(held.ProxyAddress, "proxy.example");
+    EXPECT_EQ(held.ProxyPort, "3128");
+    EXPECT_EQ(systemIni(), before);
 }
 
 TEST_F(ProxyDialogTest, CancelStoresNothing) {

@@ -12,21 +12,6 @@
 namespace vrx::mainprog::testing {
 namespace {
 
-// A runtime folder of the test's own, for this process and the programs it starts.
-class RuntimeFolder {
-public:
-    RuntimeFolder() {
-        previous_ = qgetenv("XDG_RUNTIME_DIR");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-    }
-    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous_); }
-    QTemporaryDir dir;
-
-private:
-    QByteArray previous_;
-};
-
 TEST(SingleInstanceGuard, TheLockIsOneHoldersAtATime) {
     vrx::testing::EnsureApplication();
     RuntimeFolder runtime;

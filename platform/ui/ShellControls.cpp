@@ -11,23 +11,32 @@
 
 namespace vrx::ui {
 
-TShellTreeView::TShellTreeView(QWidget* parent, const QString& name)
-    : QTreeView(parent), Control(this), model_(new QFileSystemModel(this)) {
+TShellTreeView::TShellTreeView(QWidget* parent, const QString& name) : QTreeView(parent), Control(this) {
     if (!name.isEmpty())
         setObjectName(name);
+    header()->hide();
+    // Long names scroll sideways rather than being cut short.
+    header()->setStretchLastSection(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    useNewModel();
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { scrollPending_.clear(); });
+}
+
+void TShellTreeView::useNewModel() {
+    QFileSystemModel* old = model_;
+    QItemSelectionModel* oldSelection = selectionModel();
+    model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setOption(QFileSystemModel::DontWatchForChanges, true);
     model_->setRootPath(QDir::rootPath());
     setModel(model_);
+    delete oldSelection;
+    delete old;
     for (int c = 1; c < model_->columnCount(); ++c)
         hideColumn(c);
-    header()->hide();
-    // Long names scroll sideways rather than being cut short.
-    header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
-    setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (quiet_ != 0)
             return;
@@ -45,7 +54,15 @@ TShellTreeView::TShellTreeView(QWidget* parent, const QString& name)
     };
     connect(model_, &QFileSystemModel::rowsInserted, this, keepInView);
     connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
-    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { scrollPending_.clear(); });
+}
+
+void TShellTreeView::refresh() {
+    // The model keeps what it read and, not watching, never reads it
+    // again: a new one reads the folders afresh as they are opened.
+    const QString selected = path();
+    useNewModel();
+    if (!selected.isEmpty())
+        setPath(selected);
 }
 
 QString TShellTreeView::path() const {

@@ -26,6 +26,10 @@ public:
     QString path() const;
     // Selects the folder (and opens its parents); false when it does not exist.
     bool setPath(const QString& folder);
+    // Reads the folders again, so that folders made or removed since show
+    // as they are now; the selected folder stays selected while it exists
+    // (fires nothing).
+    void refresh();
     TNotifyEvent OnChange;
 
 protected:
@@ -34,8 +38,10 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    QFileSystemModel* model_;
+    QFileSystemModel* model_ = nullptr;
     int quiet_ = 0;
+    // A model that has read nothing yet takes the place of the current one.
+    void useNewModel();
     QString scrollPending_;  // the folder set by code, kept in view until the user acts
 };
 

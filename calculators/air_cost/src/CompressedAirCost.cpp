@@ -92,8 +92,8 @@ void TfrmCompressedAirCost::calcInputsReset(bool full) {
 
 void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
     const bool history = from == frame::RestoredFrom::History;
-    restoreResult(history ? frame::HistoryIniPath() : frame::FormInfoPath(),
-                  history ? QStringLiteral("History") : objectName());
+    restoreResult(history ? frame::HistorySectionValues(QStringLiteral("History"))
+                          : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()));
     // A case from a history file shows its saved result as it was, without a
     // new calculation; the inputs of the last opening come without one.
     if (history) {
@@ -103,11 +103,18 @@ void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const Q
     }
 }
 
-void TfrmCompressedAirCost::restoreResult(const QString& file, const QString& section) {
+QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
+    // The cost the case was worked out as, in $ per m3: a price, never
+    // negative nor beyond any price.
+    const double cost = section.number(kResultKey, -1);
+    return cost >= 0 && cost <= 1e9 ? QString() : kResultKey;
+}
+
+void TfrmCompressedAirCost::restoreResult(const QStringList& sectionLines) {
     frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
     if (!cost || !units())
         return;
-    const frame::SavedSection saved(os::IniFile(file).readSectionValues(section));
+    const frame::SavedSection saved(sectionLines);
     if (saved.has(kResultKey)) {
         cost->BaseValue = saved.number(kResultKey, 0);
     } else {

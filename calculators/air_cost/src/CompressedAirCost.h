@@ -72,6 +72,7 @@ protected:
     void calcItemsLoaded() override;
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
+    QString calcCaseFault(const frame::SavedSection& section, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
     frame::HistoryExtras calcHistoryExtras() override;
     QStringList calcFormInfoKeyLines() override;
@@ -97,7 +98,8 @@ private:
     // The result belongs to the inputs as they are now.
     void takeResult(double cost);
     // The result's value kept in a saved case, or read once from its text.
-    void restoreResult(const QString& file, const QString& section);
+    // The result from a saved section's lines: its exact value, else its text.
+    void restoreResult(const QStringList& sectionLines);
     // Shows a pop-up panel in the dialog; its fields are checked while it is open.
     void runPopup(ui::TPanel* panel, const std::array<int, 2>& items, const QString& title);
     // OK of a pop-up: its fields checked, `target` worked out from them.

@@ -1,11 +1,13 @@
 // The cost window as a user works it.
 #include "CostHost.h"
 #include "GoldenCase.h"
+#include "HistoryFiles.h"
 #include "os/IniFile.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace vrx::air_cost::testing {
 namespace {
@@ -277,6 +279,60 @@ TEST_F(CostWindow, AHistoryFileReopensWithItsResultAndTheLastInputsComeBack) {
     EXPECT_EQ(nextCost, "1");
     EXPECT_EQ(nextResult, "0.001");
     EXPECT_FALSE(printNext);
+}
+
+// A case that is not whole (its result no price, missing or of letters,
+// an input of letters or beyond its limits) is refused with one message
+// naming the file; the window keeps the case it showed.
+TEST_F(CostWindow, ADamagedHistoryFileIsRefusedWhole) {
+    const QString saved = path("case.H31"), damaged = path("damaged.H31");
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        host->fileAnswers.push_back(saved);
+        host->click("skbtnSave");
+    });
+    QFile in(saved);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    frame::UnscrambleBytes(bytes);
+    const QString whole = QString::fromUtf8(bytes);
+    auto with = [&](const char* pattern, const char* to) {
+        QString t = whole;
+        return t.replace(QRegularExpression(QString::fromLatin1(pattern)), QString::fromLatin1(to));
+    };
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a negative result", with("ResultValue=[^\\r]*", "ResultValue=-1")},
+        {"a result of letters", with("ResultValue=[^\\r]*", "ResultValue=abc")},
+        {"no result", with("ResultValue=[^\\r]*\\r\\n", "")},
+        {"air of letters", with("ComboBox5\\.Text=[^\\r]*", "ComboBox5.Text=abc")},
+        {"a cost beyond its limits", with("ComboBox1\\.Text=[^\\r]*", "ComboBox1.Text=1e308")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.text, whole);
+        bytes = c.text.toUtf8();
+        frame::ScrambleBytes(bytes);
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        host->boxes.clear();
+        QString result, air;
+        Run([&] {
+            Calculate({"2", "2", "3", "4"}, "11000");
+            host->fileAnswers.push_back(damaged);
+            host->click("skbtnDispay");
+            result = host->text("edtValueM3");
+            air = host->text("ComboBox5");
+        });
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(damaged))) << host->boxes[0].text.toStdString();
+        EXPECT_EQ(result, "1");  // 11 thousand over 11 000 m3
+        EXPECT_EQ(air, "11000");
+    }
 }
 
 // The report: printed into a PDF with the window's texts, and exported as

@@ -143,6 +143,13 @@ void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     loading_ = true;
 }
 
+QString TAirConsumptionForm::calcCaseFault(const frame::SavedSection&, const QByteArray& part) {
+    // A case whose list cannot be read is no case: its inputs alone would
+    // stand beside the list that was shown.
+    SystemList list;
+    return list.fromXml(part) ? QString() : QStringLiteral("the list of systems");
+}
+
 void TAirConsumptionForm::calcShown(bool fromHistory) {
     showList();
     Notebook1->setActivePageIndex(fromHistory ? 1 : 0);

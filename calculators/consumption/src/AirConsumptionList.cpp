@@ -218,7 +218,8 @@ ValueView TAirConsumptionForm::storedValue(const SystemRecord& s, int field) {
 
 void TAirConsumptionForm::loadList(const QByteArray& xml) {
     SystemList list;
-    // An unreadable list leaves the one shown.
+    // An unreadable list leaves the one shown (a history case with one is
+    // refused before anything is applied).
     if (list.fromXml(xml))
         state_.replaceList(list);
 }

@@ -390,6 +390,69 @@ TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
     EXPECT_TRUE(frame::RegisteredRunFiles().contains("tmpdata.xml"));
 }
 
+// A case whose list part or inputs are damaged is refused with one message
+// naming the file: neither its inputs nor its list are applied, the window
+// keeps what it showed.
+TEST_F(SystemsList, ADamagedCaseIsRefusedWholeWithOneMessage) {
+    const QString saved = path("saved.H16"), damaged = path("damaged.H16");
+    QByteArray ini, part;
+    Run([&] {
+        ThreeSystems();
+        host->fileAnswers = {saved};
+        host->click("BtnSave");
+    });
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        frame::UnscrambleBytes(bytes);
+        ASSERT_TRUE(frame::SplitHistoryBytes(bytes, ini, part));
+        ASSERT_TRUE(part.contains("</"));
+    }
+    const QByteArray typedPressure = "EdtNt3_Nozzleinletpress.Text=0.5\r\n";
+    ASSERT_TRUE(ini.contains(typedPressure));
+    auto pressure = [&](const char* text) {
+        return QByteArray(ini).replace(typedPressure, QByteArray("EdtNt3_Nozzleinletpress.Text=") + text + "\r\n");
+    };
+    const struct {
+        const char* what;
+        QByteArray ini, part;
+    } cases[] = {
+        {"list cut in half", ini, part.left(part.size() / 2)},
+        {"list of garbage", ini, QByteArray(200, 'x')},
+        {"a pressure beyond its limits", pressure("1e308"), part},
+        {"a pressure below its limits", pressure("-0.5"), part},
+        {"a pressure of letters", pressure("abc"), part},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = frame::JoinHistoryBytes(c.ini, c.part);
+        frame::ScrambleBytes(bytes);
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        host->boxes.clear();
+        QStringList before, after;
+        QString pressureBefore, pressureAfter;
+        Run([&] {
+            host->click("BtnAirblow");
+            host->type("EdtNt3_Nozzleinletpress", "0.45");
+            before = Column(3) + Column(4);
+            pressureBefore = host->text("EdtNt3_Nozzleinletpress");
+            host->fileAnswers = {damaged};
+            host->click("BtnDispay");
+            after = Column(3) + Column(4);
+            pressureAfter = host->text("EdtNt3_Nozzleinletpress");
+        });
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(damaged))) << host->boxes[0].text.toStdString();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(pressureAfter, pressureBefore);
+        EXPECT_EQ(pressureAfter, "0.45");
+    }
+}
+
 }  // namespace
 }  // namespace vrx::consumption::testing
 

@@ -137,6 +137,18 @@ QStringList HistoryKeyLines(const TUpperPipeOutRec& out) {
     return lines;
 }
 
+QString HistoryResultsFault(const frame::SavedSection& section) {
+    // Gauge pressures in MPa: none below a full vacuum, none beyond any
+    // pressure a compressed-air line carries.
+    constexpr double kVacuum = -0.101325, kHighest = 1000;
+    for (const HistoryKey& k : kHistoryKeys) {
+        const double v = section.number(QLatin1String(k.key), std::nan(""));
+        if (!(v >= kVacuum && v <= kHighest))
+            return QLatin1String(k.key);
+    }
+    return {};
+}
+
 void ReadHistoryResults(const QStringList& sectionLines, TUpperPipeOutRec& out, bool missingAsZero) {
     QString separator = QStringLiteral(".");
     for (const QString& line : sectionLines)

@@ -10,6 +10,10 @@
 #include <array>
 #include <functional>
 
+namespace vrx::frame {
+class SavedSection;
+}
+
 namespace vrx::pipesel {
 
 constexpr int kCalculatorNumber = 40;
@@ -72,5 +76,8 @@ QStringList HistoryKeyLines(const TUpperPipeOutRec& out);
 // and the separator they were written in); a key missing from the section
 // gives 0 with `missingAsZero`, else leaves the field as it was.
 void ReadHistoryResults(const QStringList& sectionLines, TUpperPipeOutRec& out, bool missingAsZero);
+// Empty when a case holds every pressure of its result as a pressure can
+// be (finite, not below a vacuum); else the first key that does not.
+QString HistoryResultsFault(const frame::SavedSection& section);
 
 }  // namespace vrx::pipesel

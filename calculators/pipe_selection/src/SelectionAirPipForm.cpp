@@ -83,6 +83,10 @@ void TSelectionAirPipForm::calcInputsRestored(frame::RestoredFrom from, const QB
     Notebook1->setActivePage(PageResult);
 }
 
+QString TSelectionAirPipForm::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
+    return HistoryResultsFault(section);
+}
+
 void TSelectionAirPipForm::calcShown(bool fromHistory) {
     Notebook1->setActivePage(fromHistory ? PageResult : PageInput);
     EdtNumberPipingChange();

@@ -83,6 +83,7 @@ protected:
     void calcItemsLoaded() override;
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
+    QString calcCaseFault(const frame::SavedSection& section, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
     void calcClosing() override;
     frame::HistoryExtras calcHistoryExtras() override;

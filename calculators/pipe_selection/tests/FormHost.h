@@ -3,7 +3,12 @@
 // library's export on the shared calculator host.
 #include "testing/CalcHostTest.h"
 
+#include "HistoryFiles.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <tolvex/upper_pipe.h>
@@ -68,6 +73,41 @@ protected:
         EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 2)), e.Consumption, 0.05);
     }
     void Check(const char* radio) { host->click(radio); }
+    // The default circuit walked to its result.
+    void Walk() {
+        host->click("BtnCalculation");
+        for (int i = 0; i < 5; ++i)
+            host->click("BtnStepNext");
+    }
+    static QByteArray Unscrambled(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = f.readAll();
+        frame::UnscrambleBytes(bytes);
+        return bytes;
+    }
+    // The text of the default circuit's case as the window saves it, the
+    // eight result pressures then set to `pressures` (MPa(G)).
+    QByteArray SavedCase(const std::array<double, 8>& pressures) {
+        const QString file = path("case.H40");
+        Run([&] {
+            Walk();
+            host->fileAnswers = {file};
+            host->click("BtnSave");
+        });
+        host->boxes.clear();
+        QByteArray text = Unscrambled(file);
+        const char* keys[] = {"RES_PRESS",   "RES_MAIN_P",  "RES_EDA_MAX",    "RES_NOZZLE_MAX",
+                              "RES_WORKP_MAX", "RES_EDA_MIN", "RES_NOZZLE_MIN", "RES_WORKP_MIN"};
+        for (size_t i = 0; i < 8; ++i) {
+            const QRegularExpression line(QStringLiteral("CalcParm2\\.%1=[^\r]*").arg(keys[i]));
+            QString t = QString::fromUtf8(text);
+            t.replace(line, QStringLiteral("CalcParm2.%1=%2").arg(keys[i]).arg(pressures[i]));
+            text = t.toUtf8();
+        }
+        return text;
+    }
 };
 
 }  // namespace vrx::pipesel::testing

@@ -339,11 +339,7 @@ TEST_F(PipeWindow, SwitchedFieldsComeBackAsTheyWere) {
 // The chart of a case whose branches differ much: the Min. line leaves the
 // Max. line after P2.
 TEST_F(PipeWindow, ThePressureChartRendersBothLines) {
-    folder->write("History.ini",
-                  "[History]\r\nEdtNumberPiping.Text=4\r\nCalcParm2.RES_PRESS=0.45\r\nCalcParm2.RES_MAIN_P=0.4\r\n"
-                  "CalcParm2.RES_EDA_MAX=0.38\r\nCalcParm2.RES_NOZZLE_MAX=0.35\r\nCalcParm2.RES_WORKP_MAX=0.12\r\n"
-                  "CalcParm2.RES_EDA_MIN=0.3\r\nCalcParm2.RES_NOZZLE_MIN=0.25\r\nCalcParm2.RES_WORKP_MIN=0.08\r\n"
-                  "DecimalSeparator=.\r\n");
+    folder->write("History.ini", SavedCase({0.45, 0.4, 0.38, 0.35, 0.12, 0.3, 0.25, 0.08}));
     QImage chart;
     QList<QPointF> min;
     QString unit;

@@ -15,12 +15,6 @@ namespace {
 
 class PipeHistory : public FormHost {
 protected:
-    // The default circuit walked to its result.
-    void Walk() {
-        host->click("BtnCalculation");
-        for (int i = 0; i < 5; ++i)
-            host->click("BtnStepNext");
-    }
     QStringList ResultCells() {
         QStringList out;
         for (int r = 1; r <= 5; ++r)
@@ -36,14 +30,6 @@ protected:
         const auto all = view ? view->chart()->series() : QList<QAbstractSeries*>();
         auto* line = all.size() > 1 ? qobject_cast<QLineSeries*>(all[1]) : nullptr;
         return line ? line->points() : QList<QPointF>();
-    }
-    QByteArray Unscrambled(const QString& file) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QByteArray bytes = f.readAll();
-        frame::UnscrambleBytes(bytes);
-        return bytes;
     }
     void Rewrite(const QString& file, const QByteArray& from, const QByteArray& to) {
         QByteArray bytes = Unscrambled(file);
@@ -133,15 +119,60 @@ TEST_F(PipeHistory, ADeclinedOverwriteLeavesTheFileAsItWas) {
     EXPECT_EQ(Unscrambled(file), before);
 }
 
+// A case whose result pressures are no pressures (letters, beyond any
+// line, below a vacuum, missing) is refused with one message naming the
+// file; the window keeps the case it showed.
+TEST_F(PipeHistory, ACaseWithDamagedPressuresIsRefusedWhole) {
+    const QString file = path("damaged.H40");
+    const QByteArray whole = SavedCase({0.45, 0.4, 0.38, 0.35, 0.12, 0.3, 0.25, 0.08});
+    const struct {
+        const char* what;
+        QByteArray from, to;
+    } cases[] = {
+        {"letters", "CalcParm2.RES_MAIN_P=0.4", "CalcParm2.RES_MAIN_P=abc"},
+        {"beyond any line", "CalcParm2.RES_MAIN_P=0.4", "CalcParm2.RES_MAIN_P=1e308"},
+        {"below a vacuum", "CalcParm2.RES_WORKP_MIN=0.08", "CalcParm2.RES_WORKP_MIN=-5"},
+        {"missing", "CalcParm2.RES_EDA_MAX=0.38\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(whole.contains(c.from));
+        QByteArray bytes = QByteArray(whole).replace(c.from, c.to);
+        frame::ScrambleBytes(bytes);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        host->boxes.clear();
+        QStringList before, after;
+        QString page;
+        Run([&] {
+            Walk();
+            before = ResultCells();
+            host->fileAnswers = {file};
+            host->click("BtnDispay2");
+            after = ResultCells();
+            page = Page();
+        });
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(file))) << host->boxes[0].text.toStdString();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(page, "Result");
+    }
+}
+
 // The history browser hands a case over as "History.ini": the window
 // opens on its result page, its chart from the keys the file has.
 TEST_F(PipeHistory, ACaseHandedOverAtOpeningShowsItsResultPage) {
-    folder->write("History.ini",
-                  "[History]\r\nRbNotUsed.Checked=True\r\nRbUsed.Checked=False\r\nEdtNumberPiping.Text=1\r\n"
-                  "StringGridResult.RowCount=6\r\nStringGridResult.ColCount=4\r\n"
-                  "StringGridResult.Cells[0,1]=Pressure (P1)\r\nStringGridResult.Cells[2,1]=0,31\r\n"
-                  "StringGridResult.Cells[3,1]=MPa(G)\r\n"
-                  "CalcParm2.RES_PRESS=0,31\r\nCalcParm2.RES_MAIN_P=0,3\r\nDecimalSeparator=,\r\n");
+    // Saved where the decimal separator is a comma.
+    QString text = QString::fromUtf8(SavedCase({0.31, 0.3, 0.29, 0.28, 0.27, 0, 0, 0}));
+    text.replace(QRegularExpression("StringGridResult\\.Cells\\[2,1\\]=[^\\r]*"), "StringGridResult.Cells[2,1]=0,31");
+    text.replace("CalcParm2.RES_PRESS=0.31", "CalcParm2.RES_PRESS=0,31");
+    text.replace("CalcParm2.RES_MAIN_P=0.3", "CalcParm2.RES_MAIN_P=0,3");
+    text.replace("DecimalSeparator=.", "DecimalSeparator=,");
+    // Saved with one piping: pipe B takes no length.
+    text.replace(QRegularExpression("EdtNumberPiping\\.Text=\\d+"), "EdtNumberPiping.Text=1");
+    folder->write("History.ini", text.toUtf8());
     QString page, p1, unit;
     bool bEnabled = true;
     QList<QPointF> chart;

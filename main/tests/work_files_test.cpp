@@ -1,0 +1,142 @@
+// The work files of one run ("History.ini" with the part beside it,
+// "FormInfo.ini", "tmpdata.xml"): a confirmed exit removes them whoever
+// wrote them, and a case handed over by a run that died is gone before the
+// menu shows, so that no calculator opens on it.
+#include "CalculatorWatch.h"
+#include "MainTestSupport.h"
+#include "Program.h"
+#include "RunFiles.h"
+#include "SingleInstance.h"
+
+namespace vrx::mainprog::testing {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// Part of a case of the air consumption, with inputs no window starts with.
+const QByteArray kLeftCase =
+    "[History]\r\nEdtNumber.Text=7\r\nEdtNt0_Cylinder.Text=63\r\nEdtNt0_Stroke.Text=250\r\nDecimalSeparator=.\r\n";
+
+TEST_F(MainWindowTest, AConfirmedExitRemovesWorkFilesThatNobodyRegistered) {
+    const QStringList workFiles = {"History.ini", "HistoryPart.dat", "FormInfo.ini", "tmpdata.xml"};
+    for (const QString& f : workFiles)
+        WriteFile(path(f), "left by a run that died\r\n");
+    WriteFile(path("Index.ini"), "[16]\r\n");  // kept from run to run
+    ASSERT_TRUE(frame::RegisteredRunFiles().isEmpty());
+    showMain();
+    auto* exit = find<frame::TSkinButton>("SkinButton2");
+
+    fake.messageAnswers = {ui::mrNo};
+    UserClicks(exit);
+    EXPECT_TRUE(w->isVisible());
+    for (const QString& f : workFiles)
+        EXPECT_TRUE(QFile::exists(path(f))) << "after No: " << f.toStdString();
+
+    fake.messageAnswers = {ui::mrYes};
+    UserClicks(exit);
+    EXPECT_FALSE(w->isVisible());
+    for (const QString& f : workFiles)
+        EXPECT_FALSE(QFile::exists(path(f))) << "after Yes: " << f.toStdString();
+    EXPECT_TRUE(QFile::exists(path("Index.ini")));
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[1].text, "Do you want to exit the program?");
+}
+
+// The program as it starts after the terms of use: the splash with the
+// single-instance guard, then the menu.
+class ProgramStartTest : public MainWindowTest {
+protected:
+    std::unique_ptr<RuntimeFolder> runtime;
+    std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<ProgramWindows> program;
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The program makes its own main window and data module.
+        w.reset();
+        dm.reset();
+        runtime = std::make_unique<RuntimeFolder>();
+        instance = std::make_unique<SingleInstance>();
+    }
+    void TearDown() override {
+        program.reset();
+        instance.reset();
+        runtime.reset();
+        MainWindowTest::TearDown();
+    }
+    // Starts the program; whether a hand-over was there when the menu showed.
+    bool startUntilTheMenuShows() {
+        bool handOverAtMenu = true;
+        QPointer<QTimer> watcher = vrx::testing::WhenWindowShows(
+            [](QWidget* t) { return t->objectName() == QLatin1String("frmNewVrxMain"); },
+            [&](QWidget*) {
+                handOverAtMenu = QFile::exists(path("History.ini")) || QFile::exists(path("HistoryPart.dat"));
+            },
+            [] { ADD_FAILURE() << "the menu never showed"; });
+        program = std::make_unique<ProgramWindows>(*instance);
+        EXPECT_TRUE(program->started());
+        EXPECT_TRUE(WaitFor([&] { return program->started() && program->mainWindow().isVisible() && !watcher; }));
+        return handOverAtMenu;
+    }
+    // The user opens the air consumption from the menu; what its window showed.
+    Seen openAirConsumption() {
+        Seen seen;
+        vrx::testing::Answerer answerer;  // the calculator's own boxes
+        WatchCalculator(seen, "AirConsumptionForm", path("History.ini"),
+                        {"EdtNumber", "EdtNt0_Cylinder", "EdtNt0_Stroke"});
+        UserClicks(qobject_cast<QWidget*>(vrx::testing::FindByName(&program->mainWindow(), "skbtn107")));
+        EXPECT_TRUE(seen.shown);
+        return seen;
+    }
+};
+
+TEST_F(ProgramStartTest, ACaseLeftByARunThatDiedIsGoneBeforeTheMenuShowsAndNoCalculatorOpensOnIt) {
+    enum class Case { None, LeftByDeadRun, HandedOverInThisRun };
+    const struct {
+        const char* what;
+        Case handOver;
+    } cases[] = {
+        {"no case", Case::None},
+        {"a case left by a run that died", Case::LeftByDeadRun},
+        // The same file handed over while the program runs reaches the
+        // calculator, which refuses it whole (it is no whole case) and
+        // opens on its own inputs.
+        {"a case handed over in this run", Case::HandedOverInThisRun},
+    };
+    QMap<QString, QString> ownInputs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.handOver == Case::LeftByDeadRun) {
+            WriteFile(path("History.ini"), kLeftCase);
+            WriteFile(path("HistoryPart.dat"), "<list of systems/>");
+        }
+        EXPECT_FALSE(startUntilTheMenuShows());
+        if (c.handOver == Case::HandedOverInThisRun)
+            WriteFile(path("History.ini"), kLeftCase);
+        const Seen seen = openAirConsumption();
+        switch (c.handOver) {
+        case Case::None:
+            ownInputs = seen.texts;
+            ASSERT_EQ(ownInputs.size(), 3);
+            EXPECT_NE(ownInputs["EdtNt0_Cylinder"], "63");
+            break;
+        case Case::LeftByDeadRun:
+            EXPECT_TRUE(seen.handOver.isEmpty());
+            EXPECT_EQ(seen.texts, ownInputs);
+            break;
+        case Case::HandedOverInThisRun:
+            EXPECT_FALSE(seen.handOver.isEmpty());
+            EXPECT_EQ(seen.texts, ownInputs);
+            break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vrx::mainprog::testing
