@@ -40,7 +40,8 @@ QString TfrmVrxCalcformFrame::windowTitleText() const {
 void TfrmVrxCalcformFrame::layoutWorkArea() {
     const int w = pnlShellMain1->width();
     pnlShellMain2->setBounds(0, 0, w, 26);
-    lblSubTitle->setBounds(0, 4, w, 20);
+    // CJK fonts need a taller line than the design's 20 pixels.
+    lblSubTitle->setBounds(0, 1, w, 24);
     sbShellMain->setBounds(0, 26, w, std::max(0, pnlShellMain1->height() - 26));
     fitWorkPanel(670 - 26);
 }

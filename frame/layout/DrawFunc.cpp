@@ -1,15 +1,22 @@
 #include "DrawFunc.h"
 
+#include <QHeaderView>
+
 namespace vrx::frame {
 
 namespace {
 
 Qt::Alignment horizontal(Qt::Alignment flags) { return flags & Qt::AlignHorizontal_Mask; }
 
-// The cell's text on one line, centred vertically in `box`.
+// The cell's text centred vertically in `box`, broken between words where
+// one line is too long for the cell (rows fitted by FitRowsToTexts).
 void drawText(ui::TStringGrid& grid, int col, int row, const QRect& box, QPainter& canvas, Qt::Alignment flags) {
-    canvas.drawText(box, int(horizontal(flags) | Qt::AlignVCenter | Qt::TextSingleLine), grid.cells(col, row));
+    canvas.drawText(box, int(horizontal(flags) | Qt::AlignVCenter | Qt::TextWordWrap), grid.cells(col, row));
 }
+
+// The text's margins in a cell: the painters' insets and a pixel spare.
+constexpr int kTextMargins = 8;
+constexpr int kLineSpacing = 4;
 
 }  // namespace
 
@@ -69,6 +76,62 @@ void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice) {
         else
             DrawGridCell(*g, col, row, rect, canvas, state, choice);
     };
+}
+
+void FitNameValueUnitColumns(ui::TStringGrid& grid) {
+    const QFontMetrics metrics(grid.font());
+    int value = 0, unit = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (grid.columnSpan(row, 0) > 1)
+            continue;
+        value = std::max(value, metrics.horizontalAdvance(grid.cells(1, row)) + kTextMargins);
+        unit = std::max(unit, metrics.horizontalAdvance(grid.cells(2, row)) + kTextMargins);
+    }
+    grid.setColWidths(0, grid.viewport()->width() - value - unit);
+    grid.setColWidths(1, value);
+    grid.setColWidths(2, unit);
+}
+
+void FitRowsToTexts(ui::TStringGrid& grid, int maxHeight) {
+    const QFontMetrics metrics(grid.font());
+    int total = 0;
+    auto fitRows = [&] {
+        total = 0;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            int height = grid.defaultRowHeight();
+            for (int col = 0; col < grid.colCount(); col += std::max(1, grid.columnSpan(row, col))) {
+                int width = 0;
+                for (int c = col; c < col + std::max(1, grid.columnSpan(row, col)); ++c)
+                    width += grid.colWidths(c);
+                const QString text = grid.cells(col, row);
+                const QRect box(0, 0, std::max(1, width - kTextMargins), 10000);
+                // One line keeps the design's row height.
+                if (metrics.horizontalAdvance(text) > box.width())
+                    height = std::max(height, metrics.boundingRect(box, Qt::TextWordWrap, text).height() + kLineSpacing);
+            }
+            grid.setRowHeights(row, height);
+            total += height;
+        }
+    };
+    fitRows();
+    // The viewport's own size lags while the grid is hidden.
+    const int frame = 2 * grid.frameWidth() + (grid.horizontalHeader()->isHidden() ? 0 : grid.horizontalHeader()->height());
+    if (total + frame <= maxHeight) {
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid.setHeight(std::max(grid.height(), total + frame));
+        return;
+    }
+    // Too tall even for the room below: the grid scrolls, and its widest
+    // column gives the scroll bar its width.
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    int widest = 0;
+    for (int c = 1; c < grid.colCount(); ++c)
+        if (grid.colWidths(c) > grid.colWidths(widest))
+            widest = c;
+    grid.setColWidths(widest, grid.colWidths(widest) - bar);
+    fitRows();
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid.setHeight(maxHeight);
 }
 
 }  // namespace vrx::frame

@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QRect>
 
 namespace vrx::frame {
@@ -30,5 +31,16 @@ void PaintAsNameValueUnit(ui::TStringGrid& grid);
 // The painter of a one-column summary of captions and choices: even rows
 // are title cells (left-aligned), odd rows plain cells with `choice` alignment.
 void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice);
+
+// Shares a name-value-unit grid's width out: the value and unit columns
+// as wide as their widest texts, the names the rest (they may break onto
+// more lines, FitRowsToTexts). Spanned title rows do not count.
+void FitNameValueUnitColumns(ui::TStringGrid& grid);
+
+// Makes every row of the grid as tall as its cells' texts need when they
+// break between words (at least the default row height) and the grid as
+// tall as its rows, up to `maxHeight`; past it the grid scrolls. Never
+// lower than it is: a design's empty rows stay.
+void FitRowsToTexts(ui::TStringGrid& grid, int maxHeight);
 
 }  // namespace vrx::frame

@@ -168,6 +168,13 @@ ResultPageButtons AddResultPageButtons(QWidget* page, const ResultPageButtonName
     return b;
 }
 
+void BreakIntoLines(ui::TLabel* label, const QRect& box) {
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setBounds(box.x(), box.y(), box.width(), box.height());
+}
+
 NumberRow AddNumberRow(QWidget* parent, const RowColumns& columns, int y, const NumberRowSpec& spec) {
     NumberRow row;
     row.label = Label(parent, spec.label, spec.labelTag, QString::fromUtf8(spec.caption), columns.label, y + 3);

@@ -26,6 +26,9 @@ constexpr int kRowHeight = 28;
 constexpr int kFieldHeight = 22;
 
 ui::TLabel* Label(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y);
+// Gives a label a fixed box in which a caption too long for one line
+// breaks between words, centred vertically (long translations).
+void BreakIntoLines(ui::TLabel* label, const QRect& box);
 // A label never shown: a text the window writes into grids, charts or
 // reports, localised by its tag like any caption.
 ui::TLabel* HiddenCaption(QWidget* parent, const char* name, int tag, const QString& caption);

@@ -30,11 +30,13 @@ TFrmPrintSave::TFrmPrintSave(QWidget* parent) : TFrmShell(parent) {
     memComment = PlaceInput<ui::TMemo>(area, "memComment", 120, 106, 290, 80);
     memComment->setMaxLength(kCommentLength);
 
-    btnSave = PlaceSkinButton(area, "btnSave", 830000005, 24, 206, 126, "Export to HTML");
-    btnPrintSet = PlaceSkinButton(area, "btnPrintSet", 830000006, 158, 206, 122, "PrintSet");
-    btnPrint = PlaceSkinButton(area, "btnPrint", 830000007, 288, 206, 122, "Print");
-    btnPreview = PlaceSkinButton(area, "btnPreview", 830000008, 158, 246, 122, "Preview");
-    btnClose = PlaceSkinButton(area, "btnClose", 830000009, 288, 246, 122, "Close");
+    // The two left columns are wide enough for the longest translations
+    // ("Als HTML exportieren", "Configurar impresora").
+    btnSave = PlaceSkinButton(area, "btnSave", 830000005, 14, 206, 138, "Export to HTML");
+    btnPrintSet = PlaceSkinButton(area, "btnPrintSet", 830000006, 158, 206, 138, "PrintSet");
+    btnPrint = PlaceSkinButton(area, "btnPrint", 830000007, 302, 206, 122, "Print");
+    btnPreview = PlaceSkinButton(area, "btnPreview", 830000008, 158, 246, 138, "Preview");
+    btnClose = PlaceSkinButton(area, "btnClose", 830000009, 302, 246, 122, "Close");
 
     btnSave->OnClick = [this](ui::Component*) { btnSaveClick(); };
     btnPrintSet->OnClick = [this](ui::Component*) { btnPrintSetClick(); };

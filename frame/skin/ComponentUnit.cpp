@@ -247,10 +247,15 @@ void TSkinButton::paintCaption(QPainter& p) {
                    Qt::AlignLeft | Qt::AlignVCenter, caption_);
         return;
     }
+    // A caption too long for the button breaks between words onto a
+    // second line rather than running over the edges.
+    constexpr int kMargin = 3;
     if (alignment_ != ui::TAlignment::taLeftJustify)
-        p.drawText(QRect(0, 0, width(), height()), Qt::AlignHCenter | Qt::AlignVCenter, caption_);
+        p.drawText(QRect(kMargin, 0, std::max(0, width() - 2 * kMargin), height()),
+                   Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
     else
-        p.drawText(QRect(25, 0, std::max(0, width() - 25), height()), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+        p.drawText(QRect(25, 0, std::max(0, width() - 25 - kMargin), height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
 }
 
 TSpeedButtonEx::TSpeedButtonEx(QWidget* parent, const QString& name) : TSpeedButton(parent, name) {}

@@ -136,8 +136,10 @@ void TfrmNewCalcAirBlowNozzle::buildResults() {
     QWidget* b = ShellPanel12->qwidget();
     Label13 = Label(b, "Label13", 820010013, Q("Calculation Result"), 12, 8);
     Label13->setFontStyle(true, false, false);
-    sgResult1 = Grid(b, "sgResult1", {12, 30, 604, 5 * kGridRowHeight + 4}, 4, 5, 2, {100, 183, 164, 153});
-    sgResult3 = Grid(b, "sgResult3", {12, 156, 450, kGridRowHeight + 4}, 3, 1, 0, {100, 182, 164});
+    // The caption column has room for the longest translations
+    // ("Consommation d'air"); the values keep theirs.
+    sgResult1 = Grid(b, "sgResult1", {12, 30, 604, 5 * kGridRowHeight + 4}, 4, 5, 2, {128, 155, 164, 153});
+    sgResult3 = Grid(b, "sgResult3", {12, 156, 450, kGridRowHeight + 4}, 3, 1, 0, {128, 154, 164});
     for (ui::TStringGrid* g : {sgResult1, sgResult3}) {
         g->setDefaultRowHeight(kGridRowHeight);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -114,6 +114,7 @@ private:
 
     // Result page.
     void FillInputSummary();
+    void FitSummaries();
     void FillCompositionList();
     void FillResultsAndChart();
     QString captionOf(const char* name) const;

@@ -32,17 +32,6 @@ void DrawHeaderCell(ui::TStringGrid& g, int col, int row, const QRect& rect, QPa
     p.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, g.cells(col, row));
 }
 
-// A cell of a row that reads as one cell across the grid: `draw` paints
-// the whole row's rectangle, seen through this cell's own.
-template <class Draw>
-void AcrossTheRow(ui::TStringGrid& g, const QRect& rect, QPainter& p, Draw draw) {
-    const QRect row(0, rect.top(), g.viewport()->width(), rect.height());
-    p.save();
-    p.setClipRect(rect);
-    draw(row);
-    p.restore();
-}
-
 }  // namespace
 
 TCharacteristicForm::TCharacteristicForm(QWidget* parent)
@@ -77,6 +66,9 @@ void TCharacteristicForm::buildPipe(QWidget* page, int pipe, int top) {
                                       name("EdtCrit").constData(), kCritItem[pipe]});
     LblSonic[i] = c.label, EdtSonic[i] = c.field, BtnSonic[i] = c.unit;
     LblCrit[i] = b.label, EdtCrit[i] = b.field;
+    // Long captions break onto a second line within their column.
+    for (ui::TLabel* l : {c.label, b.label})
+        BreakIntoLines(l, {kPipeCols.label, l->top() - 6, kPipeCols.field - kPipeCols.label - 4, 28});
     BtnSerch[i] = Button(p, name("BtnSerch").constData(), 800410041, Q("Compose..."), 364, 5, 124);
     BtnClear[i] = Button(p, name("BtnClear").constData(), 800410042, Q("Clear"), 364, 33, 124);
     ui::TStringGrid* g = Grid(p, QByteArray("StringGrid" + QByteArray::number(pipe + 1)).constData(),
@@ -106,11 +98,14 @@ void TCharacteristicForm::buildInputPage() {
     PlPart1 = Heading(page, "PlPart1", 800410001, Q(" Circuit configuration"), {520, 8, 482, 24});
     QWidget* c = Panel(page, "PnlCircuit", {520, 32, 482, 152})->qwidget();
     LblRegulator = Label(c, "LblRegulator", 800410006, Q("Regulator"), 12, 9);
-    std::tie(RbUsed, RbNotUsed) = RadioPair(c, "PnlRegulator", {kCols.field, 6, 230, 24},
+    // The radios start left of the number fields: their captions are the
+    // longest texts of the panel, the captions beside them short.
+    constexpr int kRadioLeft = 150, kRadioWidth = 330;
+    std::tie(RbUsed, RbNotUsed) = RadioPair(c, "PnlRegulator", {kRadioLeft, 6, kRadioWidth, 24},
                                             {"RbUsed", 800410007, "Used"}, {"RbNotUsed", 800410008, "Not used"});
     LblBrach = Label(c, "LblBrach", 800410009, Q("Branch pattern"), 12, 9 + kRowHeight);
     std::tie(RbSymmetry, RbAsymmetry) =
-        RadioPair(c, "PnlBranch", {kCols.field, 6 + kRowHeight, 230, 24}, {"RbSymmetry", 800410010, "Symmetry"},
+        RadioPair(c, "PnlBranch", {kRadioLeft, 6 + kRowHeight, kRadioWidth, 24}, {"RbSymmetry", 800410010, "Symmetry"},
                   {"RbAsymmetry", 800410011, "Asymmetry"});
     const auto rows = AddNumberRows(
         c, kCols, 6 + 2 * kRowHeight,
@@ -200,10 +195,9 @@ void TCharacteristicForm::buildResultPage() {
         const bool second = g == StringGridInput2;
         g->OnDrawCell = [g, second](ui::Component*, int col, int row, const QRect& rect, QPainter& p,
                                     ui::TStringGrid::DrawState s) {
+            // A title row is one cell across the grid (spanned at filling).
             if (row % 3 == 0 && (second || row == 0))
-                AcrossTheRow(*g, rect, p, [&](const QRect& whole) {
-                    frame::DrawGridTitleCell(*g, col, row, whole, p, s, Qt::AlignHCenter);
-                });
+                frame::DrawGridTitleCell(*g, col, row, rect, p, s, Qt::AlignHCenter);
             else
                 frame::DrawNameValueUnitCell(*g, col, row, rect, p, s);
         };
@@ -225,13 +219,12 @@ void TCharacteristicForm::buildResultPage() {
         if (row == 0) {
             DrawHeaderCell(*list, col, row, rect, p);
         } else if (list->cells(0, row).isEmpty()) {
-            AcrossTheRow(*list, rect, p, [&](const QRect& whole) {
-                p.fillRect(whole, ui::ToQColor(ui::clInfoBk));
-                p.setFont(list->font());
-                p.setPen(Qt::black);
-                p.drawText(whole.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                           captionOf("LblPipingInfo"));
-            });
+            // The separator row is one cell across the list (spanned at filling).
+            p.fillRect(rect, ui::ToQColor(ui::clInfoBk));
+            p.setFont(list->font());
+            p.setPen(Qt::black);
+            p.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       captionOf("LblPipingInfo"));
         } else {
             frame::DrawGridCell(*list, col, row, rect, p, s, col == 1 ? Qt::AlignLeft : Qt::AlignRight);
         }

@@ -2,6 +2,7 @@
 // inputs, the list of the composed parts, the pressure results and chart.
 #include "CharacteristicForm.h"
 
+#include "DrawFunc.h"
 #include "UnitControl.h"
 #include "Version.h"
 
@@ -15,11 +16,22 @@ void Widths(ui::TStringGrid* g, const std::vector<int>& widths) {
         g->setColWidths(c++, w);
 }
 
+// A row of one text (a title, a separator) is one cell across the grid,
+// so no grid line runs through its text.
+bool AcrossTheGrid(const QStringList& row) {
+    return row.size() <= 1 || row.count(row[0]) == row.size();
+}
+
 void Fill(ui::TStringGrid* g, const std::vector<QStringList>& rows) {
+    g->clearSpans();
     g->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& row = rows[static_cast<size_t>(r)];
         for (int c = 0; c < g->colCount(); ++c)
-            g->setCells(c, r, rows[static_cast<size_t>(r)].value(c));
+            g->setCells(c, r, row.value(c));
+        if (g->colCount() > 1 && AcrossTheGrid(row))
+            g->setSpan(r, 0, 1, g->colCount());
+    }
 }
 
 }  // namespace
@@ -32,7 +44,6 @@ void TCharacteristicForm::FillInputSummary() {
                             {LblNumberEnd->caption()}, {EdtNumberEnd->text()},
                             {LblSupply->caption()}, {EdtSupply->text() + u' ' + BtnSupply->caption()}});
 
-    const bool large = frame::ReadBigFont() == 1;
     std::vector<QStringList> pipes;
     for (int pipe = 0; pipe < kPipes; ++pipe) {
         const size_t i = static_cast<size_t>(pipe);
@@ -42,17 +53,33 @@ void TCharacteristicForm::FillInputSummary() {
         pipes.push_back({LblSonic[i]->caption(), EdtSonic[i]->text(), BtnSonic[i]->caption()});
         pipes.push_back({LblCrit[i]->caption(), EdtCrit[i]->text(), QString()});
     }
-    // Small fonts: the values get room for their places and the captions
-    // the rest.
-    const std::vector<int> widths = large ? std::vector<int>{235, 120, 125} : std::vector<int>{178, 62, 78};
-    Widths(StringGridInput2, widths);
-    Fill(StringGridInput2, pipes);
-
     const QString nozzle = PlPart2->caption().trimmed();
-    Widths(StringGridInput3, widths);
-    Fill(StringGridInput3, {{nozzle, nozzle, nozzle},
-                            {LbLNozzle->caption(), EdtNozzle->text(), BtnNozzle->caption()},
-                            {LbLDistance->caption(), EdtDistance->text(), BtnDistance->caption()}});
+    const std::vector<QStringList> nozzleRows{{nozzle, nozzle, nozzle},
+                                              {LbLNozzle->caption(), EdtNozzle->text(), BtnNozzle->caption()},
+                                              {LbLDistance->caption(), EdtDistance->text(), BtnDistance->caption()}};
+    Fill(StringGridInput2, pipes);
+    Fill(StringGridInput3, nozzleRows);
+    // The values and units get the room they need, the captions the rest
+    // (fixed large-font widths of 235, 120 and 125 pushed values and units
+    // out of the 318-pixel grids).
+    frame::FitNameValueUnitColumns(*StringGridInput2);
+    frame::FitNameValueUnitColumns(*StringGridInput3);
+    FitSummaries();
+}
+
+// Captions too long for a line break into two, and the summaries grow
+// into the room above the picture panel: the first alone, the pipe and
+// nozzle summaries one below the other (the nozzle keeps what it needs).
+void TCharacteristicForm::FitSummaries() {
+    constexpr int kTop = 8, kGap = 6, kInput1Height = 211, kInput2Height = 190, kInput3Height = 64;
+    const int bottom = findChild<QWidget*>(QStringLiteral("PnlResultPicture"))->y() - kGap;
+    StringGridInput1->setHeight(kInput1Height);
+    frame::FitRowsToTexts(*StringGridInput1, bottom - kTop);
+    StringGridInput3->setHeight(kInput3Height);
+    frame::FitRowsToTexts(*StringGridInput3, bottom - kTop - kInput2Height - kGap);
+    StringGridInput2->setHeight(kInput2Height);
+    frame::FitRowsToTexts(*StringGridInput2, bottom - kTop - StringGridInput3->height() - kGap);
+    StringGridInput3->setTop(StringGridInput2->top() + StringGridInput2->height() + kGap);
 }
 
 void TCharacteristicForm::FillCompositionList() {
@@ -79,7 +106,10 @@ void TCharacteristicForm::FillResultsAndChart() {
     const piping::PressureValues values = piping::FromEngine(OutRec);
     ui::TStringGrid* g1 = Results->StringGridResult;
     ui::TStringGrid* g2 = Results->StringGridResult2;
-    Widths(g1, {200, 70, 70, g1->viewport()->width() - 340 - 5});
+    // The unit column as wide as the longest unit of the menu needs, the
+    // captions the rest (a 200-pixel column cut long captions).
+    constexpr int kValue = 70, kUnit = 90;
+    Widths(g1, {g1->viewport()->width() - 2 * kValue - kUnit - 5, kValue, kValue, kUnit});
     Widths(g2, {240, 60, g2->viewport()->width() - 300 - 5});
     Results->showCaptions(c);
     Results->showResults(values, InRec.EndCount);

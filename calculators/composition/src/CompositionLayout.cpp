@@ -57,6 +57,8 @@ void TCompositionCaclForm::buildLayout() {
     BtnEffeArea = Label(row, "BtnEffeArea", item::S, Q("mm2"), 326, 69);
     LblCritPress = Label(row, "LblCritPress", 800140003, Q("Critical pressure ratio b"), 30, 97);
     EdtCritPress = NumberField(row, "EdtCritPress", item::B, 210, 94, 110);
+    // Long translations break onto a second line left of the field.
+    BreakIntoLines(LblCritPress, {30, 90, 176, 28});
 
     LblModel = Label(row, "LblModel", 800140023, Q("Model"), 420, 41);
     EdtModel = new ui::TEdit(row, QStringLiteral("EdtModel"));
@@ -104,6 +106,8 @@ void TCompositionCaclForm::buildLayout() {
     LblC = rows[0].label, EdtC = rows[0].field, BtnC = rows[0].unit;
     LblS = rows[1].label, EdtS = rows[1].field, BtnS = rows[1].unit;
     LblB = rows[2].label, EdtB = rows[2].field;
+    for (ui::TLabel* l : {LblC, LblS, LblB})
+        BreakIntoLines(l, {cols.label, l->top() - 6, cols.field - cols.label - 4, 28});
     for (ui::TRichEdit* e : {EdtC, EdtS, EdtB}) {
         e->setReadOnly(true);
         e->setColor(ui::clYellow);
@@ -146,9 +150,9 @@ void TCompositionCaclForm::buildGrid(QWidget* parent) {
     LblGridModel = HiddenCaption(parent, "LblGridModel", 800140023, Q("Model"));
     LblGridLength = HiddenCaption(parent, "LblGridLength", 800140004, Q("Length"));
     if (modelColumns_)
-        SgList = Grid(parent, "SgList", {10, 10, 501, 224}, kColumns, 3, 1, {24, 70, 72, 71, 181, 79});
+        SgList = Grid(parent, "SgList", {10, 10, 501, 224}, kColumns, 3, 1, {26, 68, 72, 71, 181, 79});
     else
-        SgList = Grid(parent, "SgList", {10, 10, 488, 224}, kColumns, 3, 1, {24, 102, 107, 251, 0, 0});
+        SgList = Grid(parent, "SgList", {10, 10, 488, 224}, kColumns, 3, 1, {26, 100, 107, 251, 0, 0});
     SgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SgList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SgList->setEditing(true);

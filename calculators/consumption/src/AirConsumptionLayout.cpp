@@ -248,7 +248,7 @@ void TAirConsumptionForm::buildResultPage() {
     frame::PaintAsNameValueUnit(*StringGridResult);
 
     // The list of systems.
-    StringGridList = Grid(page, "StringGridList", {396, 10, 604, 300}, 6, 2, 1, {33, 36, 140, 136, 120, 120});
+    StringGridList = Grid(page, "StringGridList", {396, 10, 604, 300}, 6, 2, 1, {33, 36, 132, 136, 128, 120});
     StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGridList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -300,10 +300,13 @@ void TAirConsumptionForm::buildResultPage() {
         lblNew1MouseDown();
     };
     LblCompressedcost = Label(t, "LblCompressedcost", 800160019, Q("Compressed-air cost"), 12, 62);
+    // A long caption breaks onto a second line left of its field.
+    BreakIntoLines(LblCompressedcost, {12, 50, 128, 38});
     EdtCompressedcost = NumberField(t, "EdtCompressedcost", item::Cost, 144, 59, 150);
     Label(t, "BtnCompressedcost", item::Cost, Q("$/m3(ANR)"), 300, 62);
-    BtnModifyCost = Button(t, "BtnModifyCost", 800160059, Q("Apply"), 400, 57, 90);
-    btn1 = Button(t, "btn1", 800160060, Q("Default..."), 496, 57, 96);
+    // Room for the longest translations of "Default..." ("Predeterminado...").
+    BtnModifyCost = Button(t, "BtnModifyCost", 800160059, Q("Apply"), 392, 57, 88);
+    btn1 = Button(t, "btn1", 800160060, Q("Default..."), 484, 57, 114);
     BtnModifyCost->setDefault(true);
     BtnModifyCost->OnClick = [this](ui::Component*) { BtnModifyCostClick(); };
     btn1->OnClick = [this](ui::Component*) { btn1Click(); };

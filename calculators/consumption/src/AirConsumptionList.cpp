@@ -5,6 +5,7 @@
 
 #include "AirCompressedDialog.h"
 #include "ConsumptionPrint.h"
+#include "DrawFunc.h"
 #include "MainDB.h"
 #include "SystemSummary.h"
 #include "UFunc.h"
@@ -165,6 +166,14 @@ void TAirConsumptionForm::showSummary() {
             StringGridInput2->setCells(c, r, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     const int extra = (*sys)[fld::Type_Index].toInt() == static_cast<int>(Kind::AirBlow) ? 9 : 0;
     StringGridInput2->setHeight(20 * static_cast<int>(rows.size()) + 27 + extra);
+    // Long type texts keep their width and long captions break onto a
+    // second line; the grid grows down to the result grid's room above the
+    // buttons, past that it scrolls.
+    frame::FitNameValueUnitColumns(*StringGridInput2);
+    frame::FitRowsToTexts(*StringGridInput2,
+                          BtnReturn->top() - 8 - StringGridResult->height() - 2 - StringGridInput2->top());
+    for (int c = 0; c < 3; ++c)
+        StringGridResult->setColWidths(c, StringGridInput2->colWidths(c));
 
     // The hidden result: the air in the unit of item 30, the cost.
     if (frame::TMyItem* air = TUnitControl::Item(item::Air); air && units()) {

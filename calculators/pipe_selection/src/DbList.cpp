@@ -15,6 +15,12 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name) : QTableWidget(parent), C
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(20);
+    // A name too long for the list's width breaks onto a second line and
+    // its row grows with it: no name is shortened.
+    verticalHeader()->setMinimumSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

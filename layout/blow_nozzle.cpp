@@ -1,0 +1,19 @@
+// The blow nozzle window: its page after Calculate and its print dialog.
+#include "LayoutTour.h"
+
+extern "C" void ShowCalcAirBlowNozzleForm(uintptr_t host) noexcept;
+
+namespace vrx::layout {
+namespace {
+
+using BlowNozzle = LayoutTour;
+
+TEST_F(BlowNozzle, WindowAndPrintDialog) {
+    lookAtDialogs({{"frmPrint2_9", "btnClose"}});
+    host->closeButton = QStringLiteral("skbtnMain");
+    tour(ShowCalcAirBlowNozzleForm, "frmNewCalcAirBlowNozzle", {"sbtnCalc", "skbtnPrint"});
+    expectClean({"frmNewCalcAirBlowNozzle"});
+}
+
+}  // namespace
+}  // namespace vrx::layout

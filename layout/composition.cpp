@@ -1,0 +1,19 @@
+// The composition window: its page after Calculate and its print dialog.
+#include "LayoutTour.h"
+
+extern "C" void ShowCompositionCaclForm(uintptr_t host) noexcept;
+
+namespace vrx::layout {
+namespace {
+
+using Composition = LayoutTour;
+
+TEST_F(Composition, WindowAndPrintDialog) {
+    lookAtDialogs({{"frmPrint1_5", "btnClose"}});
+    host->closeButton = QStringLiteral("skbtnMain");
+    tour(ShowCompositionCaclForm, "CompositionCaclForm", {"sbtnCalc", "skbtnPrint"});
+    expectClean({"CompositionCaclForm"});
+}
+
+}  // namespace
+}  // namespace vrx::layout

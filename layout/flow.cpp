@@ -1,0 +1,19 @@
+// The flow window: its page after Calculate and its print dialog.
+#include "LayoutTour.h"
+
+extern "C" void ShowFlowCaclForm(uintptr_t host) noexcept;
+
+namespace vrx::layout {
+namespace {
+
+using Flow = LayoutTour;
+
+TEST_F(Flow, WindowAndPrintDialog) {
+    lookAtDialogs({{"frmPrint1_4", "btnClose"}});
+    host->closeButton = QStringLiteral("skbtnMain");
+    tour(ShowFlowCaclForm, "FlowCaclForm", {"sbtnCalc", "skbtnPrint"});
+    expectClean({"FlowCaclForm"});
+}
+
+}  // namespace
+}  // namespace vrx::layout
