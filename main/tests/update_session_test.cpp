@@ -38,6 +38,14 @@ Outcome RunAll(UpdateSession& s, const UpdateSession::InstallHooks& hooks = {}, 
     return s.install(hooks);
 }
 
+// The list fetched and compared, and every file it offers downloaded.
+void DownloadAll(UpdateSession& s) {
+    ASSERT_EQ(s.fetchList(), Outcome::Ok) << s.detail().toStdString();
+    s.compare();
+    for (int i : s.outOfDate())
+        ASSERT_EQ(s.download(i, {}), Outcome::Ok) << s.detail().toStdString();
+}
+
 class UpdateSessionTest : public ::testing::Test {
 protected:
     Installation inst;
@@ -218,10 +226,7 @@ TEST_F(UpdateSessionTest, AReplacementThatFailsPutsBackWhatWasReplaced) {
     int reopened = 0;
     {
         auto s = session();
-        ASSERT_EQ(s->fetchList(), Outcome::Ok);
-        s->compare();
-        for (int i : s->outOfDate())
-            ASSERT_EQ(s->download(i, {}), Outcome::Ok);
+        ASSERT_NO_FATAL_FAILURE(DownloadAll(*s));
         // The last replacement finds its file gone.
         UpdateSession::InstallHooks hooks{[&] { QFile::remove(inst.path(".vrx-update/files/3")); },
                                           [&] { ++reopened; }};
@@ -245,10 +250,7 @@ TEST_F(UpdateSessionTest, AnInstallACrashCutShortIsUndoneAtTheNextStart) {
     for (const bool afterReplacing : {false, true}) {
         SCOPED_TRACE(afterReplacing ? "after replacing" : "before replacing");
         auto s = session();
-        ASSERT_EQ(s->fetchList(), Outcome::Ok);
-        s->compare();
-        for (int i : s->outOfDate())
-            ASSERT_EQ(s->download(i, {}), Outcome::Ok);
+        ASSERT_NO_FATAL_FAILURE(DownloadAll(*s));
         const auto crash = [] { ::_exit(7); };
         const UpdateSession::InstallHooks hooks =
             afterReplacing ? UpdateSession::InstallHooks{{}, crash} : UpdateSession::InstallHooks{crash, {}};

@@ -1,7 +1,7 @@
 // The cost window as a user works it.
 #include "CostHost.h"
 #include "GoldenCase.h"
-#include "HistoryFiles.h"
+#include "testing/HistoryFileText.h"
 #include "os/IniFile.h"
 
 #include <QPrintDialog>
@@ -291,11 +291,8 @@ TEST_F(CostWindow, ADamagedHistoryFileIsRefusedWhole) {
         host->fileAnswers.push_back(saved);
         host->click("skbtnSave");
     });
-    QFile in(saved);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QByteArray bytes = in.readAll();
-    frame::UnscrambleBytes(bytes);
-    const QString whole = QString::fromUtf8(bytes);
+    const QString whole = QString::fromUtf8(vrx::testing::ReadHistoryFile(saved));
+    ASSERT_FALSE(whole.isEmpty());
     auto with = [&](const char* pattern, const char* to) {
         QString t = whole;
         return t.replace(QRegularExpression(QString::fromLatin1(pattern)), QString::fromLatin1(to));
@@ -313,12 +310,7 @@ TEST_F(CostWindow, ADamagedHistoryFileIsRefusedWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(c.text, whole);
-        bytes = c.text.toUtf8();
-        frame::ScrambleBytes(bytes);
-        QFile out(damaged);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-        out.close();
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(damaged, c.text.toUtf8()));
         host->boxes.clear();
         QString result, air;
         Run([&] {

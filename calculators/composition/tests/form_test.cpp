@@ -2,6 +2,7 @@
 #include "FormHost.h"
 
 #include "HistoryFiles.h"
+#include "testing/HistoryFileText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -254,10 +255,7 @@ TEST_F(CompositionWindow, AHandedOverCaseBeyondTenPartsOrWithImpossiblePartsIsRe
         host->fileAnswers = {file};
         host->click("skbtnSave");
     });
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    QByteArray whole = saved.readAll();
-    frame::UnscrambleBytes(whole);
+    const QByteArray whole = vrx::testing::ReadHistoryFile(file);
     const QRegularExpression rows("SgList\\.RowCount=\\d+");
     ASSERT_TRUE(QString::fromUtf8(whole).contains(rows));
     // The grid grown to `count` rows, every cell there (empty parts).
@@ -307,11 +305,7 @@ TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
         host->fileAnswers = {file};
         host->click("skbtnSave");
     });
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    QByteArray bytes = saved.readAll();
-    frame::UnscrambleBytes(bytes);
-    ASSERT_TRUE(frame::WriteHistoryHandOver(bytes));  // as the browser hands it over
+    ASSERT_TRUE(frame::WriteHistoryHandOver(vrx::testing::ReadHistoryFile(file)));  // as the browser hands it over
     QFile::remove(path("FormInfo.ini"));
     host->host().show();
     QStringList results;

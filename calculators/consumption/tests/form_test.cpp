@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QAction>
 #include "HistoryFiles.h"
+#include "testing/HistoryFileText.h"
 #include "RunFiles.h"
 #include "db/Database.h"
 
@@ -405,14 +406,8 @@ TEST_F(SystemsList, ADamagedCaseIsRefusedWholeWithOneMessage) {
         host->fileAnswers = {saved};
         host->click("BtnSave");
     });
-    {
-        QFile f(saved);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QByteArray bytes = f.readAll();
-        frame::UnscrambleBytes(bytes);
-        ASSERT_TRUE(frame::SplitHistoryBytes(bytes, ini, part));
-        ASSERT_TRUE(part.contains("</"));
-    }
+    ASSERT_TRUE(frame::SplitHistoryBytes(vrx::testing::ReadHistoryFile(saved), ini, part));
+    ASSERT_TRUE(part.contains("</"));
     const QByteArray typedPressure = "EdtNt3_Nozzleinletpress.Text=0.5\r\n";
     ASSERT_TRUE(ini.contains(typedPressure));
     auto pressure = [&](const char* text) {
@@ -430,12 +425,7 @@ TEST_F(SystemsList, ADamagedCaseIsRefusedWholeWithOneMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QByteArray bytes = frame::JoinHistoryBytes(c.ini, c.part);
-        frame::ScrambleBytes(bytes);
-        QFile out(damaged);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-        out.close();
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(damaged, frame::JoinHistoryBytes(c.ini, c.part)));
         host->boxes.clear();
         QStringList before, after;
         QString pressureBefore, pressureAfter;

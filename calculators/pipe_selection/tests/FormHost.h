@@ -3,7 +3,7 @@
 // library's export on the shared calculator host.
 #include "testing/CalcHostTest.h"
 
-#include "HistoryFiles.h"
+#include "testing/HistoryFileText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -79,14 +79,6 @@ protected:
         for (int i = 0; i < 5; ++i)
             host->click("BtnStepNext");
     }
-    static QByteArray Unscrambled(const QString& file) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QByteArray bytes = f.readAll();
-        frame::UnscrambleBytes(bytes);
-        return bytes;
-    }
     // The text of the default circuit's case as the window saves it, the
     // eight result pressures then set to `pressures` (MPa(G)).
     QByteArray SavedCase(const std::array<double, 8>& pressures) {
@@ -97,7 +89,7 @@ protected:
             host->click("BtnSave");
         });
         host->boxes.clear();
-        QByteArray text = Unscrambled(file);
+        QByteArray text = vrx::testing::ReadHistoryFile(file);
         const char* keys[] = {"RES_PRESS",   "RES_MAIN_P",  "RES_EDA_MAX",    "RES_NOZZLE_MAX",
                               "RES_WORKP_MAX", "RES_EDA_MIN", "RES_NOZZLE_MIN", "RES_WORKP_MIN"};
         for (size_t i = 0; i < 8; ++i) {

@@ -32,13 +32,9 @@ protected:
         return line ? line->points() : QList<QPointF>();
     }
     void Rewrite(const QString& file, const QByteArray& from, const QByteArray& to) {
-        QByteArray bytes = Unscrambled(file);
+        QByteArray bytes = vrx::testing::ReadHistoryFile(file);
         ASSERT_TRUE(bytes.contains(from)) << from.toStdString();
-        bytes.replace(from, to);
-        frame::ScrambleBytes(bytes);
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(file, bytes.replace(from, to)));
     }
 };
 
@@ -73,7 +69,7 @@ TEST_F(PipeHistory, ASavedCaseReopensOnItsResultPageFromTheFileWithoutCalculatin
     EXPECT_FALSE(QFile::exists(path("History.ini")));
 
     // The eight pressures close the [History] section, before its separator.
-    const QStringList lines = QString::fromUtf8(Unscrambled(file)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(vrx::testing::ReadHistoryFile(file)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines.first(), "[History]");
     EXPECT_TRUE(lines.last().startsWith("DecimalSeparator="));
@@ -107,7 +103,7 @@ TEST_F(PipeHistory, ADeclinedOverwriteLeavesTheFileAsItWas) {
         Walk();
         host->fileAnswers = {file};
         host->click("BtnSave");
-        before = Unscrambled(file);
+        before = vrx::testing::ReadHistoryFile(file);
         host->click("BtnReturn");
         host->type("EdtSupply", "0.6");
         Walk();
@@ -116,7 +112,7 @@ TEST_F(PipeHistory, ADeclinedOverwriteLeavesTheFileAsItWas) {
         host->click("BtnSave");
     });
     EXPECT_FALSE(before.isEmpty());
-    EXPECT_EQ(Unscrambled(file), before);
+    EXPECT_EQ(vrx::testing::ReadHistoryFile(file), before);
 }
 
 // A case whose result pressures are no pressures (letters, beyond any
@@ -137,12 +133,7 @@ TEST_F(PipeHistory, ACaseWithDamagedPressuresIsRefusedWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(whole.contains(c.from));
-        QByteArray bytes = QByteArray(whole).replace(c.from, c.to);
-        frame::ScrambleBytes(bytes);
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(file, QByteArray(whole).replace(c.from, c.to)));
         host->boxes.clear();
         QStringList before, after;
         QString page;
