@@ -53,6 +53,13 @@ protected:
     std::unique_ptr<UpdateSession> session() {
         return std::make_unique<UpdateSession>(inst.folder(), server.root(), TestOptions());
     }
+    // A new database, a replaced page and a page in a folder not there yet.
+    void PublishDatabaseAndTwoPages() {
+        server.publish({{"data/Vrx.mdb", MakeDatabase(inst.path("data/Database.ini"), "3.0.00"), {}, {}, false},
+                        {"help/english.html", "<html>new</html>"},
+                        {"docs/manual/new.html", "<html>manual</html>"}},
+                       "3.0.00", "1.0.00");
+    }
     QByteArray newSettings(const QString& iniVersion) const {
         QByteArray text = ReadAll(inst.path("System.ini"));
         text.replace("IniFileVersion=1.0.00", "IniFileVersion=" + iniVersion.toUtf8());
@@ -217,11 +224,7 @@ TEST_F(UpdateSessionTest, EveryFailureLeavesTheInstallationAsItWas) {
 }
 
 TEST_F(UpdateSessionTest, AReplacementThatFailsPutsBackWhatWasReplaced) {
-    const QByteArray database = MakeDatabase(inst.path("data/Database.ini"), "3.0.00");
-    server.publish({{"data/Vrx.mdb", database, {}, {}, false},
-                    {"help/english.html", "<html>new</html>"},
-                    {"docs/manual/new.html", "<html>manual</html>"}},
-                   "3.0.00", "1.0.00");
+    PublishDatabaseAndTwoPages();
     const Snapshot before = TakeSnapshot(inst.folder());
     int reopened = 0;
     {
@@ -241,11 +244,7 @@ TEST_F(UpdateSessionTest, AReplacementThatFailsPutsBackWhatWasReplaced) {
 // next start from the journal the install keeps: the installation is
 // byte for byte as it was, and the update's work folder is gone.
 TEST_F(UpdateSessionTest, AnInstallACrashCutShortIsUndoneAtTheNextStart) {
-    const QByteArray database = MakeDatabase(inst.path("data/Database.ini"), "3.0.00");
-    server.publish({{"data/Vrx.mdb", database, {}, {}, false},
-                    {"help/english.html", "<html>new</html>"},
-                    {"docs/manual/new.html", "<html>manual</html>"}},
-                   "3.0.00", "1.0.00");
+    PublishDatabaseAndTwoPages();
     const Snapshot before = TakeSnapshot(inst.folder());
     for (const bool afterReplacing : {false, true}) {
         SCOPED_TRACE(afterReplacing ? "after replacing" : "before replacing");

@@ -13,7 +13,19 @@ namespace {
 const QStringList kSeries = {"0.757216", "3.786078", "0.197274"};
 const QStringList kCAndS = {"0.965349", "4.826744", "0.231184"};
 
-class CompositionWindow : public CompositionHost {};
+class CompositionWindow : public CompositionHost {
+protected:
+    // Part 2 given by S 10 and b 0.5, calculated and saved as a history file.
+    void SaveTwoPartCase(const QString& file) {
+        Run([&] {
+            Type(2, 2, "10");
+            Type(3, 2, "0.5");
+            host->click("sbtnCalc");
+            host->fileAnswers = {file};
+            host->click("skbtnSave");
+        });
+    }
+};
 
 // (C 1, b 0.3) twice: in series x = 1/0.3 > 1, C = 0.757216, b = 1 - C^2 (0.7 + 0.7);
 // in parallel C doubles and b stays.
@@ -248,13 +260,7 @@ TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {
 // part can be, is refused whole with one message: the window keeps its own.
 TEST_F(CompositionWindow, AHandedOverCaseBeyondTenPartsOrWithImpossiblePartsIsRefused) {
     const QString file = path("case.H14");
-    Run([&] {
-        Type(2, 2, "10");
-        Type(3, 2, "0.5");
-        host->click("sbtnCalc");
-        host->fileAnswers = {file};
-        host->click("skbtnSave");
-    });
+    SaveTwoPartCase(file);
     const QByteArray whole = vrx::testing::ReadHistoryFile(file);
     const QRegularExpression rows("SgList\\.RowCount=\\d+");
     ASSERT_TRUE(QString::fromUtf8(whole).contains(rows));
@@ -298,13 +304,7 @@ TEST_F(CompositionWindow, AHandedOverCaseBeyondTenPartsOrWithImpossiblePartsIsRe
 // for them come from "History.ini", and the case is calculated.
 TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
     const QString file = path("case.H14");
-    Run([&] {
-        Type(2, 2, "10");
-        Type(3, 2, "0.5");
-        host->click("sbtnCalc");
-        host->fileAnswers = {file};
-        host->click("skbtnSave");
-    });
+    SaveTwoPartCase(file);
     ASSERT_TRUE(frame::WriteHistoryHandOver(vrx::testing::ReadHistoryFile(file)));  // as the browser hands it over
     QFile::remove(path("FormInfo.ini"));
     host->host().show();
