@@ -174,6 +174,13 @@ protected:
     CalculatorCore& calc() { return core_; }
     const CalculatorCore& calc() const { return core_; }
     TUnitControl* units() const { return core_.units(); }
+    // The (localised) caption of one of the window's controls, hidden
+    // captions included; empty when there is no such control.
+    QString captionOf(const QString& name) const {
+        const ui::Component* c = this->findComponent(name);
+        return c ? c->caption() : QString();
+    }
+    QString captionOf(const char* name) const { return captionOf(QString::fromLatin1(name)); }
 
 private:
     CalculatorCore core_;

@@ -334,9 +334,4 @@ void TCharacteristicForm::BtnCalculationClick() {
     focusPark_->setFocus();
 }
 
-QString TCharacteristicForm::captionOf(const char* name) const {
-    ui::Component* c = findComponent(QString::fromLatin1(name));
-    return c ? c->caption() : QString();
-}
-
 }  // namespace vrx::charact

@@ -43,11 +43,6 @@ Mode TChargeCaclForm::mode() const {
     return static_cast<Mode>(std::clamp(PageControl1->activePageIndex(), 0, kModeCount - 1));
 }
 
-QString TChargeCaclForm::captionOf(const char* controlName) const {
-    ui::Component* c = findComponent(QString::fromLatin1(controlName));
-    return c ? c->caption() : QString();
-}
-
 // ================================================================ lifecycle
 
 void TChargeCaclForm::calcCreated() {

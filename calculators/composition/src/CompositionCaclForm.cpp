@@ -392,11 +392,6 @@ void TCompositionCaclForm::clearResults() {
     skbtnSave->update();
 }
 
-QString TCompositionCaclForm::captionOf(const char* name) const {
-    ui::Component* c = findComponent(QString::fromLatin1(name));
-    return c ? c->caption() : QString();
-}
-
 // ============================================================ calculation
 
 void TCompositionCaclForm::sbtnCalcClick() { calculate(); }

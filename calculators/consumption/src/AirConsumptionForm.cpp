@@ -442,9 +442,4 @@ void TAirConsumptionForm::replayHistory(const QByteArray& list) {
     historyReplay_ = false;
 }
 
-QString TAirConsumptionForm::captionOf(const QString& controlName) const {
-    ui::Component* c = findComponent(controlName);
-    return c ? c->caption() : QString();
-}
-
 }  // namespace vrx::consumption

@@ -216,9 +216,4 @@ void TSelectionAirPipForm::BtnCalculationClick() {
     DbSeries->setFocus();
 }
 
-QString TSelectionAirPipForm::captionOf(const char* name) const {
-    ui::Component* c = findComponent(QString::fromLatin1(name));
-    return c ? c->caption() : QString();
-}
-
 }  // namespace vrx::pipesel

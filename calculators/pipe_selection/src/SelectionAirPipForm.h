@@ -135,7 +135,6 @@ private:
     void fillResults();
     void setSummaryHeights();
     void setResultColumnWidths();
-    QString captionOf(const char* name) const;
 };
 
 // The library's window while it runs (null otherwise).
