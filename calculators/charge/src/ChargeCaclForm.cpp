@@ -205,8 +205,7 @@ void TChargeCaclForm::BtnCalculationClick() {
     viewTimeSet_ = FirstViewTimeSet(m);
     const int32_t status = tank_.run();
     if (status != 0) {
-        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(status), ui::TMsgDlgType::mtWarning,
-                           ui::mbOK);
+        calc().engineFailed(status);
         return;
     }
     calculatedMode_ = m;

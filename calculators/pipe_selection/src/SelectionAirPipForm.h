@@ -126,7 +126,6 @@ private:
     bool prepareRegulatorStep();
     bool calcDistribution();
     void showResultPage();
-    void engineFailed(int32_t code);
 
     // Result page.
     void fillInputSummary();
