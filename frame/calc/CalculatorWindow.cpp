@@ -202,6 +202,10 @@ int CalculatorCore::messageText(const QString& text, ui::TMsgDlgType type, ui::T
     return ShowLocalizedMessageDlg(text, msgTitle_, type, buttons, msgButtons_);
 }
 
+void CalculatorCore::engineFailed(int32_t code) {
+    messageText(QStringLiteral("ErrorCode=") + QString::number(code), ui::TMsgDlgType::mtWarning, ui::mbOK);
+}
+
 int CalculatorCore::message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
     TVrxDataModule* dm = DataModule();
     return messageText(dm ? GetMessageText(id, dm->QryMessage) : id, type, buttons);

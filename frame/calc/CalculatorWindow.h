@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -116,6 +117,8 @@ public:
     // Message boxes with the window's title and button captions.
     int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
     int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
+    // The engine refused the calculation: its status code, as a warning.
+    void engineFailed(int32_t code);
     // "R_MSG0002"; on Yes every input back to its default.
     void askReset();
     void saveHistory();
@@ -174,6 +177,13 @@ protected:
     CalculatorCore& calc() { return core_; }
     const CalculatorCore& calc() const { return core_; }
     TUnitControl* units() const { return core_.units(); }
+    // The (localised) caption of one of the window's controls, hidden
+    // captions included; empty when there is no such control.
+    QString captionOf(const QString& name) const {
+        const ui::Component* c = this->findComponent(name);
+        return c ? c->caption() : QString();
+    }
+    QString captionOf(const char* name) const { return captionOf(QString::fromLatin1(name)); }
 
 private:
     CalculatorCore core_;

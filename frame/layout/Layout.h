@@ -21,6 +21,9 @@ constexpr ui::TColor Heading = 10841658;    // the dark strips above groups
 constexpr ui::TColor EditPanel = 13160660;  // the edit panel of the right column
 }  // namespace colour
 
+// A design caption as written in the layout tables (UTF-8).
+inline QString Q(const char* s) { return QString::fromUtf8(s); }
+
 // Height of a row of fields.
 constexpr int kRowHeight = 28;
 constexpr int kFieldHeight = 22;

@@ -34,6 +34,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -465,6 +466,26 @@ public:
         auto* g = qobject_cast<QTableWidget*>(widget(grid));
         const QTableWidgetItem* it = g ? g->item(row, col) : nullptr;
         return it ? it->text() : QString();
+    }
+    // Clicks a grid cell with the mouse, as the user picks it.
+    void clickCell(const QString& grid, int col, int row) {
+        auto* g = qobject_cast<QTableWidget*>(widget(grid));
+        if (!g)
+            return;
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        if (!refuse(Unreachable(g->viewport(), r.center()), QStringLiteral("click a cell")))
+            return;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    }
+    // Steps a spin edit with its arrow keys (down for negative `steps`).
+    void step(const QString& spin, int steps) {
+        QWidget* w = widget(spin);
+        if (!w || !refuse(Unreachable(w, w->rect().center()), QStringLiteral("step")))
+            return;
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(w, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QApplication::processEvents();
     }
     // Picks a unit in the menu of a unit label, as the user does: the
     // label is pressed and the menu's entry `entry` ("n_" + unit number)

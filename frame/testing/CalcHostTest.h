@@ -4,6 +4,9 @@
 // reported as test failures.
 #include "testing/CalcHost.h"
 
+#include <QLabel>
+#include <QTableWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -26,6 +29,34 @@ protected:
         folder.reset();
     }
     QString path(const QString& relative) const { return folder->path(relative); }
+
+    // The host's reading and working in the few words every test uses.
+    QString Text(const QString& name) const { return host->text(name); }
+    bool Enabled(const QString& name) const { return host->enabled(name); }
+    void Type(const QString& name, const QString& text) { host->type(name, text); }
+    void Click(const QString& name) { host->click(name); }
+    QString Label(const QString& name) const {
+        auto* l = qobject_cast<QLabel*>(host->widget(name));
+        return l ? l->text() : QString();
+    }
+    QTableWidget* Grid(const QString& name) const { return qobject_cast<QTableWidget*>(host->widget(name)); }
+    QString Cell(const QString& grid, int col, int row) const { return host->cell(grid, col, row); }
+    void ClickCell(const QString& grid, int col, int row) { host->clickCell(grid, col, row); }
+    // A number as shown; NaN for a text that is none, so that an empty
+    // cell never passes for a zero.
+    static double Number(const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? v : std::nan("");
+    }
+    double Number(const QString& grid, int col, int row) const { return Number(Cell(grid, col, row)); }
+    // A unit picked in the menu of a unit label or of a grid's unit cell
+    // ("n_" + unit number).
+    void ChooseUnit(const QString& label, const QString& entry) { host->chooseUnit(label, entry); }
+    void ChooseUnit(const QString& grid, int col, int row, const QString& entry) {
+        EXPECT_TRUE(host->chooseCellUnit(grid, col, row, entry))
+            << grid.toStdString() << " " << col << "," << row << " " << entry.toStdString();
+    }
 };
 
 }  // namespace vrx::testing

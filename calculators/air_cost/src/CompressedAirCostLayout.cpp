@@ -15,8 +15,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 // The glyph of the two pop-up buttons: a small calculator.
 QPixmap CalculatorGlyph() {
     QPixmap pm(16, 16);

@@ -54,18 +54,6 @@ protected:
             host->click("sbtnOk_E");
         });
     }
-    QString Label(const char* name) { return host->find<QLabel>(QString::fromLatin1(name))->text(); }
-    // Chooses a unit in the menu of a unit label.
-    void ChooseUnit(const char* label, const char* entry) {
-        QTest::mousePress(host->widget(QString::fromLatin1(label)), Qt::LeftButton);
-        QApplication::processEvents();
-        auto* a = host->find<QAction>(QString::fromLatin1(entry));
-        ASSERT_TRUE(a) << entry;
-        a->trigger();
-        QApplication::processEvents();
-        if (auto* m = host->find<QWidget>("popShellMenu"))
-            m->hide();
-    }
     // Makes the shown cost the suite-wide default, typing `typed` when given.
     void StoreCost(QString* shownInDialog = nullptr, const QString& typed = {}) {
         host->dialogs["frmAirCompressed"] = [=](QWidget* d) {

@@ -11,8 +11,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 constexpr int kGridRowHeight = 22;
 
 // The design's chart colours (VCL colour numbers).

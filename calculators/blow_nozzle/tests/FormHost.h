@@ -26,12 +26,6 @@ protected:
     void Run(const std::function<void()>& user) {
         host->run(ShowCalcAirBlowNozzleForm, QStringLiteral("frmNewCalcAirBlowNozzle"), user);
     }
-    QTableWidget* Grid(const char* name) { return qobject_cast<QTableWidget*>(host->widget(name)); }
-    QString Cell(const char* grid, int col, int row) {
-        QTableWidget* g = Grid(grid);
-        return g && g->item(row, col) ? g->item(row, col)->text() : QString();
-    }
-    double Number(const char* grid, int col, int row) { return Cell(grid, col, row).toDouble(); }
     // Rows 2 to 4 of a column of the section grid.
     QStringList Column(int col) {
         return {Cell("sgResult1", col, 2), Cell("sgResult1", col, 3), Cell("sgResult1", col, 4)};
@@ -49,15 +43,6 @@ protected:
             for (QAction* a : menu->actions())
                 names << a->objectName();
         return names;
-    }
-    void ChooseUnit(const char* grid, int col, int row, const QString& entry) {
-        OpenUnitMenu(grid, col, row);
-        auto* a = host->find<QAction>(entry);
-        ASSERT_NE(a, nullptr) << entry.toStdString();
-        a->trigger();
-        QApplication::processEvents();
-        if (auto* m = host->find<QWidget>(QStringLiteral("popShellMenu")))
-            m->hide();
     }
     // The points of a chart's series.
     QList<QPointF> Series(const char* chart, int index) {

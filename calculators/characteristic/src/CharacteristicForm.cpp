@@ -319,8 +319,7 @@ void TCharacteristicForm::BtnCalculationClick() {
     TUpperPipeOutRec out = r.out;
     const int32_t code = GET_UPPERPIPE_SPCALC(&in, &out);
     if (code != 0) {
-        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(code), ui::TMsgDlgType::mtWarning,
-                           ui::mbOK);
+        calc().engineFailed(code);
         return;
     }
     InRec = in;
@@ -332,11 +331,6 @@ void TCharacteristicForm::BtnCalculationClick() {
     CopyCircuitPictures();
     Notebook1->setActivePage(PageResult);
     focusPark_->setFocus();
-}
-
-QString TCharacteristicForm::captionOf(const char* name) const {
-    ui::Component* c = findComponent(QString::fromLatin1(name));
-    return c ? c->caption() : QString();
 }
 
 }  // namespace vrx::charact

@@ -117,7 +117,6 @@ private:
     void FitSummaries();
     void FillCompositionList();
     void FillResultsAndChart();
-    QString captionOf(const char* name) const;
 };
 
 // The library's window while it runs (null otherwise).

@@ -14,8 +14,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 const RowColumns kCols{12, 250, 366, 110};
 const RowColumns kPipeCols{8, 180, 286, 100};
 constexpr int kPipeHeight = 188;

@@ -23,10 +23,8 @@ protected:
 
     void Run(const std::function<void()>& user) { host->run(ShowCharacteristicForm, kWindow, user); }
 
-    QTableWidget* Table(const QString& name) { return qobject_cast<QTableWidget*>(host->widget(name)); }
-    QString Cell(const QString& grid, int col, int row) { return host->cell(grid, col, row); }
     int Rows(const QString& grid) {
-        QTableWidget* g = Table(grid);
+        QTableWidget* g = Grid(grid);
         return g ? g->rowCount() : -1;
     }
     QString Page() {
@@ -34,11 +32,6 @@ protected:
         return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
     }
     QString Caption(const QString& label) { return host->widget(label)->property("text").toString(); }
-    static double Number(const QString& text) {
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        return ok ? v : std::nan("");
-    }
     // The text of a value as the result page writes it: fixed-point with
     // `decimals` places, trailing zeros dropped.
     // A result as the window shows it: `decimals` places and at least four
@@ -69,12 +62,7 @@ protected:
         };
     }
     // The number of parts of the composition window stepped with its arrows.
-    void StepParts(int steps) {
-        QWidget* spin = host->widget("SpdNumber");
-        for (int i = 0; i < std::abs(steps); ++i)
-            QTest::keyClick(spin, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
-        QApplication::processEvents();
-    }
+    void StepParts(int steps) { host->step("SpdNumber", steps); }
     QList<QPointF> ChartLine(int series) {
         auto* view = host->find<QChartView>("Chart1");
         auto* line = view ? qobject_cast<QLineSeries*>(view->chart()->series().value(series)) : nullptr;
@@ -98,10 +86,6 @@ protected:
         EXPECT_EQ(Cell("StringGridResult2", 1, 1), Plain(e.ConductanceRatio, 2));
         EXPECT_EQ(Cell("StringGridResult2", 1, 2), Plain(e.Consumption, 1));
         EXPECT_EQ(Cell("StringGridResult2", 2, 1), "");
-    }
-    // A press on a unit cell of a result grid, then the unit of the menu.
-    void ChooseResultUnit(const char* grid, int col, int row, const char* unit) {
-        EXPECT_TRUE(host->chooseCellUnit(grid, col, row, unit)) << grid << " " << col << "," << row << " " << unit;
     }
 };
 

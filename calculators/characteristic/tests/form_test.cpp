@@ -116,7 +116,7 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
     Run([&] {
         host->click("BtnCalculation");
         const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
-        ChooseResultUnit("StringGridResult", 3, 4, "n_1");
+        ChooseUnit("StringGridResult", 3, 4, "n_1");
         EXPECT_EQ(Cell("StringGridResult", 3, 4), "kPa(G)");
         // Converted from the engine's values, not from the MPa texts.
         EXPECT_NEAR(Number(Cell("StringGridResult", 1, 4)), e.RES_NOZZLE_MIN * 1000, 0.05);
@@ -136,7 +136,7 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         EXPECT_EQ(Cell("StringGridResult", 2, 1), Plain(one.RES_PRESS, 3));
         // The five places of P5 until its unit is changed.
         EXPECT_EQ(Cell("StringGridResult", 2, 5).section(u'.', 1).size(), 5);
-        ChooseResultUnit("StringGridResult", 3, 5, "n_1");
+        ChooseUnit("StringGridResult", 3, 5, "n_1");
         EXPECT_EQ(Cell("StringGridResult", 1, 5), "");
         EXPECT_NEAR(Number(Cell("StringGridResult", 2, 5)), one.RES_WORKP_MAX * 1000, 0.05);
     });

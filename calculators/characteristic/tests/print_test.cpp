@@ -11,10 +11,9 @@
 namespace vrx::charact::testing {
 namespace {
 
+using vrx::testing::ClickIn;
 using vrx::testing::PdfText;
 using vrx::testing::ReadBytes;
-
-void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
 class Report : public FormHost {
 protected:
@@ -30,7 +29,7 @@ protected:
         host->dialogs["frmPrint2_11"] = [work](QWidget* d) {
             Describe(d);
             work(d);
-            Click(d, "btnClose");
+            ClickIn(d, "btnClose");
         };
         Run([&] {
             host->click("BtnCalculation");
@@ -43,7 +42,7 @@ protected:
 TEST_F(Report, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
     QTemporaryDir out;
     AnswerSavePath(out.path(), true);
-    PrintDefaults([](QWidget* d) { Click(d, "btnSave"); });
+    PrintDefaults([](QWidget* d) { ClickIn(d, "btnSave"); });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 
     const QDir folder(out.filePath("out"));
@@ -77,7 +76,7 @@ TEST_F(Report, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
 TEST_F(Report, ACancelledSaveFolderWritesNothing) {
     QTemporaryDir out;
     AnswerSavePath(out.path(), false);
-    PrintDefaults([](QWidget* d) { Click(d, "btnSave"); });
+    PrintDefaults([](QWidget* d) { ClickIn(d, "btnSave"); });
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -87,7 +86,7 @@ TEST_F(Report, AnExportThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     QDir(out.path()).mkpath("out/page.html");  // a folder where the page should go
     AnswerSavePath(out.path(), true);
     host->answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok};  // the folder and the "page" exist
-    PrintDefaults([](QWidget* d) { Click(d, "btnSave"); });
+    PrintDefaults([](QWidget* d) { ClickIn(d, "btnSave"); });
     ASSERT_FALSE(host->boxes.empty());
     EXPECT_TRUE(host->lastBox().startsWith("The page could not be written")) << host->lastBox().toStdString();
     EXPECT_EQ(QDir(out.filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -96,7 +95,7 @@ TEST_F(Report, AnExportThatCannotBeWrittenSaysSoAndLeavesNoFile) {
 TEST_F(Report, TheReportPrintsToPdf) {
     const QString pdf = path("report.pdf");
     host->printFiles = {pdf};
-    PrintDefaults([](QWidget* d) { Click(d, "btnPrint"); });
+    PrintDefaults([](QWidget* d) { ClickIn(d, "btnPrint"); });
     EXPECT_EQ(host->printDialogs, 1);
     const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
     const QString text = PdfText(pdf);

@@ -43,11 +43,6 @@ Mode TChargeCaclForm::mode() const {
     return static_cast<Mode>(std::clamp(PageControl1->activePageIndex(), 0, kModeCount - 1));
 }
 
-QString TChargeCaclForm::captionOf(const char* controlName) const {
-    ui::Component* c = findComponent(QString::fromLatin1(controlName));
-    return c ? c->caption() : QString();
-}
-
 // ================================================================ lifecycle
 
 void TChargeCaclForm::calcCreated() {
@@ -210,8 +205,7 @@ void TChargeCaclForm::BtnCalculationClick() {
     viewTimeSet_ = FirstViewTimeSet(m);
     const int32_t status = tank_.run();
     if (status != 0) {
-        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(status), ui::TMsgDlgType::mtWarning,
-                           ui::mbOK);
+        calc().engineFailed(status);
         return;
     }
     calculatedMode_ = m;

@@ -125,7 +125,6 @@ private:
     void placeViewBar(bool pressureButton);
     bool askViewValue(bool pressure, double& value);
 
-    QString captionOf(const char* controlName) const;
     void replayHistory();
 };
 

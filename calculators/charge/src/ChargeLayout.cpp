@@ -15,8 +15,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 // Columns of the pages with one column of fields, and of the two columns
 // of the charge and discharge page; the search button stands between the
 // field and its unit.

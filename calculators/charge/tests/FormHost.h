@@ -29,16 +29,6 @@ protected:
         QApplication::processEvents();
     }
     int Page(const char* pages) const { return host->find<QTabWidget>(QString::fromLatin1(pages))->currentIndex(); }
-    void Type(const char* field, const QString& text) { host->type(QString::fromLatin1(field), text); }
-    void Click(const char* name) { host->click(QString::fromLatin1(name)); }
-    QString Text(const char* name) const { return host->text(QString::fromLatin1(name)); }
-    bool Enabled(const char* name) const { return host->enabled(QString::fromLatin1(name)); }
-    QString Cell(const char* grid, int col, int row) const { return host->cell(QString::fromLatin1(grid), col, row); }
-    double Number(const char* grid, int col, int row) const { return Cell(grid, col, row).toDouble(); }
-    QString Label(const char* name) const { return host->find<QLabel>(QString::fromLatin1(name))->text(); }
-    void ChooseUnit(const char* label, const char* entry) {
-        host->chooseUnit(QString::fromLatin1(label), QString::fromLatin1(entry));
-    }
     // The result rows as shown: isothermal, adiabatic, unit.
     std::vector<QStringList> Rows() const {
         std::vector<QStringList> out;

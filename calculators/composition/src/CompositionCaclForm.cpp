@@ -392,11 +392,6 @@ void TCompositionCaclForm::clearResults() {
     skbtnSave->update();
 }
 
-QString TCompositionCaclForm::captionOf(const char* name) const {
-    ui::Component* c = findComponent(QString::fromLatin1(name));
-    return c ? c->caption() : QString();
-}
-
 // ============================================================ calculation
 
 void TCompositionCaclForm::sbtnCalcClick() { calculate(); }
@@ -413,8 +408,7 @@ bool TCompositionCaclForm::calculate() {
     TCondMixOutRec out{};
     const int32_t status = GET_CONDMIX(&in, &out);
     if (status != 0) {
-        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(status), ui::TMsgDlgType::mtWarning,
-                           ui::mbOK);
+        calc().engineFailed(status);
         return false;
     }
     const std::pair<int, double> results[] = {{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}};

@@ -129,7 +129,6 @@ private:
     void reportCell(const CellProblem& problem);
     void focusCell(int row, Column col);
     void acceptHandOver();
-    QString captionOf(const char* name) const;
     void drawCell(int col, int row, const QRect& rect, QPainter& canvas, const ui::TStringGrid::DrawState& state);
 };
 

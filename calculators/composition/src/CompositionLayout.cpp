@@ -17,8 +17,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 }  // namespace
 
 TCompositionCaclForm::TCompositionCaclForm(bool modelColumns, QWidget* parent)

@@ -58,25 +58,12 @@ protected:
         return g ? g->rowCount() - 1 : 0;
     }
     void Type(int col, int row, const QString& text) { host->typeCell("SgList", col, row, text); }
-    // A cell clicked with the mouse, as the user picks it.
-    void ClickCell(int col, int row) {
-        auto* g = host->find<QTableWidget>("SgList");
-        ASSERT_TRUE(g);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-    }
+    // A cell of the list clicked with the mouse, as the user picks it.
+    void ClickCell(int col, int row) { host->clickCell("SgList", col, row); }
     // The composed C, S and b as shown.
     QStringList Results() const { return {host->text("EdtC"), host->text("EdtS"), host->text("EdtB")}; }
-    // A unit picked in the menu of a unit label ("n_" + unit number).
-    void ChooseUnit(const char* label, const char* entry) { host->chooseUnit(label, entry); }
     // Steps the number of parts with the spin edit's arrows.
-    void Step(int steps) {
-        QWidget* spin = host->widget("SpdNumber");
-        for (int i = 0; i < std::abs(steps); ++i)
-            QTest::keyClick(spin, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
-        QApplication::processEvents();
-    }
+    void Step(int steps) { host->step("SpdNumber", steps); }
     // Makes `call` (an entry with more arguments than the host's) with the
     // host's handle; `user` works the window once it shows, which is then
     // closed with `leave` when still open.

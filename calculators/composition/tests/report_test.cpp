@@ -13,10 +13,9 @@
 namespace vrx::composition::testing {
 namespace {
 
+using vrx::testing::ClickIn;
 using vrx::testing::PdfText;
 using vrx::testing::ReadBytes;
-
-void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
 class Report : public CompositionHost {
 protected:
@@ -40,8 +39,8 @@ TEST_F(Report, TheHtmlPageMatchesThePageWrittenByHand) {
     AnswerSavePath(out.path(), true);
     host->dialogs["frmPrint1_5"] = [](QWidget* d) {
         Describe(d);
-        Click(d, "btnSave");
-        Click(d, "btnClose");
+        ClickIn(d, "btnSave");
+        ClickIn(d, "btnClose");
     };
     Run([&] {
         TwoParts();
@@ -61,8 +60,8 @@ TEST_F(Report, TheTableNamesTheUnitsOfItsColumns) {
     QTemporaryDir out;
     AnswerSavePath(out.path(), true);
     host->dialogs["frmPrint1_5"] = [](QWidget* d) {
-        Click(d, "btnSave");
-        Click(d, "btnClose");
+        ClickIn(d, "btnSave");
+        ClickIn(d, "btnClose");
     };
     Run([&] {
         ChooseUnit("BtnSonicCond", "n_1");  // L/(min.bar): part 1 shows 60
@@ -85,8 +84,8 @@ TEST_F(Report, ACancelledSaveFolderWritesNothing) {
     QTemporaryDir out;
     AnswerSavePath(out.path(), false);
     host->dialogs["frmPrint1_5"] = [](QWidget* d) {
-        Click(d, "btnSave");
-        Click(d, "btnClose");
+        ClickIn(d, "btnSave");
+        ClickIn(d, "btnClose");
     };
     Run([&] {
         TwoParts();
@@ -100,8 +99,8 @@ TEST_F(Report, TheReportPrintsToPdf) {
     host->printFiles = {pdf};
     host->dialogs["frmPrint1_5"] = [](QWidget* d) {
         Describe(d);
-        Click(d, "btnPrint");
-        Click(d, "btnClose");
+        ClickIn(d, "btnPrint");
+        ClickIn(d, "btnClose");
     };
     Run([&] {
         TwoParts();

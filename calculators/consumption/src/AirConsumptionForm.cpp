@@ -394,8 +394,7 @@ void TAirConsumptionForm::BtnCalculationClick() {
     double out = 0;
     const int32_t status = GET_KUUKISYOUHI(&rec.record, &out);
     if (status != 0) {
-        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(status), ui::TMsgDlgType::mtWarning,
-                           ui::mbOK);
+        calc().engineFailed(status);
         return;
     }
     if (frame::TMyItem* e = TUnitControl::Item(item::Air))
@@ -440,11 +439,6 @@ void TAirConsumptionForm::replayHistory(const QByteArray& list) {
     showList();
     BtnCalculationClick();
     historyReplay_ = false;
-}
-
-QString TAirConsumptionForm::captionOf(const QString& controlName) const {
-    ui::Component* c = findComponent(controlName);
-    return c ? c->caption() : QString();
 }
 
 }  // namespace vrx::consumption

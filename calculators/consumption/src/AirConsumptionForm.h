@@ -174,8 +174,6 @@ private:
     // unit and the cost in the currency, by the digits rule.
     ValueView storedValue(const SystemRecord& s, int field);
     void replayHistory(const QByteArray& list);
-
-    QString captionOf(const QString& controlName) const;
 };
 
 // The library's window while it runs (null otherwise).

@@ -12,8 +12,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 // A product picker and its clear button, both hidden as the design has
 // them; the window fills and handles them all the same.
 ui::TComboBox* HiddenPicker(QWidget* parent, const char* name, const char* clearButton, int x, int width,

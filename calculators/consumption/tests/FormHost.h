@@ -21,17 +21,10 @@ protected:
 // The window with the inputs of the hand-worked cases and the grids read back.
 class ConsumptionWindow : public FormHost {
 protected:
-    QString Cell(const char* grid, int col, int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
-        if (!g || !g->item(row, col))
-            return {};
-        return g->item(row, col)->text();
-    }
     int Rows(const char* grid) {
         auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
         return g ? g->rowCount() : 0;
     }
-    double Number(const QString& text) { return text.toDouble(); }
     QStringList Column(int col) {
         QStringList out;
         for (int r = 1; r < Rows("StringGridList"); ++r)
@@ -43,12 +36,7 @@ protected:
         g->setCurrentCell(row, 3);
         QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
     }
-    void Mark(int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
-        const QRect r = g->visualRect(g->model()->index(row, 0));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void Mark(int row) { ClickCell("StringGridList", 0, row); }
 
     // The tubes and the common fields of every actuator case; a tube the
     // type does not use is switched off and left alone, as a user leaves it.

@@ -453,10 +453,7 @@ TEST_F(SystemsList, ADamagedCaseIsRefusedWholeWithOneMessage) {
 namespace vrx::consumption::testing {
 namespace {
 
-class Remembering : public ConsumptionWindow {
-protected:
-    void ChooseUnit(const char* label, const char* entry) { host->chooseUnit(label, entry); }
-};
+using Remembering = ConsumptionWindow;
 
 // The nozzle's default of 1 mm, written at a reset while the field shows
 // inches, is 1/25.4 in.

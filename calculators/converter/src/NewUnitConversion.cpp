@@ -25,8 +25,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 // The design captions of the quantity buttons; the window shows the
 // localised captions of Label3 .. Label20 instead.
 const char* const kDesignCaptions[kCategoryCount] = {

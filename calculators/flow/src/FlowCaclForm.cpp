@@ -356,8 +356,7 @@ void TFlowCaclForm::sbtnCalcClick() {
     CondRec = EngineRecord(t, RbS->checked(), in, curveQ_.data(), curveP_.data());
     const int32_t status = GET_RYURYOCOND(&CondRec, &ResultCell);
     if (status != 0) {
-        calc().messageText(QStringLiteral("ErrorCode=") + QString::number(status), ui::TMsgDlgType::mtWarning,
-                           ui::mbOK);
+        calc().engineFailed(status);
         return;
     }
     for (int i : ResultItems(t))

@@ -15,8 +15,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 // Input rows of the right column: label, field, unit, search button.
 constexpr int kLabelX = 10, kFieldX = 162, kFieldWidth = 68, kUnitX = 235, kSearchX = 310, kInputTop = 176;
 // Result lines of the bottom panel: label, field, unit; the choked display

@@ -30,8 +30,6 @@ protected:
         host->closeButton = QStringLiteral("skbtnMain");
     }
     void Run(const std::function<void()>& user) { host->run(ShowFlowCaclForm, kWindow, user); }
-    QString Text(const char* name) const { return host->text(QLatin1String(name)); }
-    bool Enabled(const char* name) const { return host->enabled(QLatin1String(name)); }
     bool Shown(const char* name) const {
         QWidget* w = host->widget(QLatin1String(name));
         return w && w->isVisible();
@@ -44,8 +42,6 @@ protected:
         auto* b = host->find<QAbstractButton>(QLatin1String(name));
         return b && b->isChecked();
     }
-    void Type(const char* name, const QString& text) { host->type(QLatin1String(name), text); }
-    void Click(const char* name) { host->click(QLatin1String(name)); }
     void Calculate() { Click("sbtnCalc"); }
     // The composition window, when it shows, confirmed or cancelled; what its
     // C field showed is kept in `composedShown`.

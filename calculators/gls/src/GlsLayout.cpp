@@ -16,8 +16,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 // Columns of an input row on a page.
 constexpr int kLabelX = 190, kLabelW = 176, kFieldX = 370, kFieldW = 90, kUnitX = 466, kSelectX = 590;
 // The left column of a page: the mode radios and the medium.

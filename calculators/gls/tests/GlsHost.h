@@ -38,10 +38,6 @@ protected:
     void Run(const std::function<void()>& user) { host->run(ShowGLSCaclForm, kWindow, user); }
     // The user picks a page's tab.
     void Page(int index) { host->chooseTab("PageControl1", index); }
-    QString Text(const char* name) const { return host->text(name); }
-    void Type(const char* name, const QString& text) { host->type(name, text); }
-    void Click(const char* name) { host->click(name); }
-    bool Enabled(const char* name) const { return host->enabled(name); }
     bool Visible(const char* name) const {
         QWidget* w = host->widget(name);
         return w && w->isVisibleTo(w->window());

@@ -176,10 +176,6 @@ void TSelectionAirPipForm::CopyCircuitPictures() {
 
 // ============================================================ calculation
 
-void TSelectionAirPipForm::engineFailed(int32_t code) {
-    calc().messageText(QStringLiteral("ErrorCode=") + QString::number(code), ui::TMsgDlgType::mtWarning, ui::mbOK);
-}
-
 void TSelectionAirPipForm::BtnCalculationClick() {
     if (!units() || !catalogue_ || !calc().checkInputs())
         return;
@@ -203,7 +199,7 @@ void TSelectionAirPipForm::BtnCalculationClick() {
     InRec = r.rec;
     const int32_t code = GET_UPPERPIPESENTEI_1(&InRec, &CalcParm2);
     if (code != 0) {
-        engineFailed(code);
+        calc().engineFailed(code);
         Notebook1->setActivePage(PageInput);
         return;
     }
@@ -214,11 +210,6 @@ void TSelectionAirPipForm::BtnCalculationClick() {
     showStep(kValveStep);
     Notebook1->setActivePage(PageStep);
     DbSeries->setFocus();
-}
-
-QString TSelectionAirPipForm::captionOf(const char* name) const {
-    ui::Component* c = findComponent(QString::fromLatin1(name));
-    return c ? c->caption() : QString();
 }
 
 }  // namespace vrx::pipesel

@@ -126,7 +126,6 @@ private:
     bool prepareRegulatorStep();
     bool calcDistribution();
     void showResultPage();
-    void engineFailed(int32_t code);
 
     // Result page.
     void fillInputSummary();
@@ -135,7 +134,6 @@ private:
     void fillResults();
     void setSummaryHeights();
     void setResultColumnWidths();
-    QString captionOf(const char* name) const;
 };
 
 // The library's window while it runs (null otherwise).

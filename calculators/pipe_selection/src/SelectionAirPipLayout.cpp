@@ -11,8 +11,6 @@ namespace {
 
 using namespace frame::layout;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 const RowColumns kCols{12, 250, 366, 110};
 
 }  // namespace

@@ -184,7 +184,7 @@ bool TSelectionAirPipForm::prepareRegulatorStep() {
                   wizard_.list(kMiddleStep).chosen(), wizard_.list(kEndStep).chosen(), InRec.EndCount, CalcParm2);
     const int32_t code = GET_UPPERPIPESENTEI_2(&InRec, &CalcParm2);
     if (code != 0) {
-        engineFailed(code);
+        calc().engineFailed(code);
         return false;
     }
     if (InRec.UseRegulator != 1)
@@ -205,7 +205,7 @@ bool TSelectionAirPipForm::calcDistribution() {
     const int32_t code = GET_UPPERPIPESENTEI_3(&InRec, &CalcParm2);
     if (code == 0)
         return true;
-    engineFailed(code);
+    calc().engineFailed(code);
     Notebook1->setActivePage(PageInput);
     return false;
 }

@@ -22,25 +22,20 @@ protected:
     void Run(const std::function<void()>& user) {
         host->run(ShowSelectionAirPipForm, QStringLiteral("SelectionAirPipForm"), user);
     }
-    QTableWidget* Table(const char* name) { return qobject_cast<QTableWidget*>(host->widget(name)); }
-    QString Cell(const char* grid, int col, int row) {
-        QTableWidget* g = Table(grid);
-        return g && g->item(row, col) ? g->item(row, col)->text() : QString();
-    }
     QStringList Rows(const char* list) {
         QStringList out;
-        if (QTableWidget* g = Table(list))
+        if (QTableWidget* g = Grid(list))
             for (int r = 0; r < g->rowCount(); ++r)
                 out << (g->item(r, 0) ? g->item(r, 0)->text() : QString());
         return out;
     }
     int CurrentRow(const char* list) {
-        QTableWidget* g = Table(list);
+        QTableWidget* g = Grid(list);
         return g ? g->currentRow() : -1;
     }
     // Moves a list to a row as the keyboard does.
     void Pick(const char* list, int row) {
-        if (QTableWidget* g = Table(list))
+        if (QTableWidget* g = Grid(list))
             g->setCurrentCell(row, 0);
         QApplication::processEvents();
     }
@@ -51,11 +46,6 @@ protected:
     QString Title() { return host->widget("PlTitle")->property("caption").toString(); }
     QStringList Models() { return Rows("DbModel"); }
     QString ChosenModel() { return Models().value(CurrentRow("DbModel")); }
-    double Number(const QString& text) {
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        return ok ? v : std::nan("");
-    }
     // The pressures of the result grid (Min. as NaN when empty).
     void ExpectPressures(const TUpperPipeOutRec& e, bool branches) {
         const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};

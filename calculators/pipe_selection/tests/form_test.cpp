@@ -39,10 +39,6 @@ protected:
         ASSERT_GE(i, 0) << name.toStdString();
         Pick("DbModel", i);
     }
-    // A press on a unit cell of a result grid, then the unit of the menu.
-    void ChooseUnit(const char* grid, int col, int row, const char* unit) {
-        EXPECT_TRUE(host->chooseCellUnit(grid, col, row, unit)) << grid << " " << col << "," << row << " " << unit;
-    }
     QList<QPointF> ChartLine(int series) {
         auto* view = host->find<QChartView>("Chart1");
         auto* line = view ? qobject_cast<QLineSeries*>(view->chart()->series().value(series)) : nullptr;
@@ -124,7 +120,7 @@ TEST_F(PipeWindow, OneEndPipeSkipsTheMiddleStepBothWaysAndNoRegulatorGoesStraigh
         ASSERT_EQ(Page(), "Result");
         ExpectPressures(Engine(DefaultCircuit(1, false), chosen[0], chosen[1], QString(), chosen[2]), false);
         // No middle pipe and no regulator among the chosen models.
-        EXPECT_EQ(Table("StringGridInput3")->rowCount(), 6);
+        EXPECT_EQ(Grid("StringGridInput3")->rowCount(), 6);
         EXPECT_EQ(Cell("StringGridInput", 0, 2), "End piping (C) Length");
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
@@ -180,7 +176,7 @@ TEST_F(PipeWindow, TheChosenRowsAreHighlightedAndKeptWhenGoingBack) {
         PickSeries("AV2");
         PickModel("AV25-40");
         model = ChosenModel();
-        QTableWidget* m = Table("DbModel");
+        QTableWidget* m = Grid("DbModel");
         for (int r = 0; r < m->rowCount(); ++r)
             colours << m->item(r, 0)->background().color();
         host->click("BtnStepNext");
@@ -248,7 +244,7 @@ TEST_F(PipeWindow, ResultUnitsConvertEveryCellKeepEmptyOnesAndHoldForTheNextResu
         one << Cell("StringGridResult", 1, 4) << Cell("StringGridResult", 2, 4) << Cell("StringGridResult", 3, 4)
             << Cell("StringGridResult", 1, 3) << Cell("StringGridResult", 2, 3) << Cell("StringGridResult2", 2, 2);
         // A press on a label or on the ratio row opens no menu.
-        QTableWidget* g = Table("StringGridResult2");
+        QTableWidget* g = Grid("StringGridResult2");
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
         one << QString::number(host->find<QWidget>("popShellMenu")->isVisible());
         host->click("BtnReturn");

@@ -194,7 +194,7 @@ TEST_F(PipeHistory, RestoredRowsKeepTheUnitTheyWereSavedIn) {
     Run([&] {
         Walk();
         const QString mpa = Cell("StringGridResult", 2, 4);
-        QTableWidget* g = Table("StringGridResult");
+        QTableWidget* g = Grid("StringGridResult");
         auto choose = [&](const char* unit) {
             const QRect r = g->visualRect(g->model()->index(4, 3));
             QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());

@@ -13,10 +13,9 @@
 namespace vrx::pipesel::testing {
 namespace {
 
+using vrx::testing::ClickIn;
 using vrx::testing::PdfText;
 using vrx::testing::ReadBytes;
-
-void Click(QWidget* dialog, const char* name) { vrx::testing::ClickIn(dialog, name); }
 
 class PipeReport : public FormHost {
 protected:
@@ -27,7 +26,7 @@ protected:
         host->dialogs["frmPrint2_10"] = [work](QWidget* d) {
             vrx::testing::DescribeReport(d, "Blow line 2", "A & B", QDate(2027, 1, 5), "checked");
             work(d);
-            Click(d, "btnClose");
+            ClickIn(d, "btnClose");
         };
         Run([&] {
             host->click("BtnCalculation");
@@ -49,7 +48,7 @@ protected:
 TEST_F(PipeReport, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
     QTemporaryDir out;
     host->answerSaveFolder(out.path(), "blow", "line2", true);
-    PrintDefaults([](QWidget* d) { Click(d, "btnSave"); });
+    PrintDefaults([](QWidget* d) { ClickIn(d, "btnSave"); });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
     const QDir folder(out.filePath("blow"));
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
@@ -76,7 +75,7 @@ TEST_F(PipeReport, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
 TEST_F(PipeReport, TheReportPrintsToPdf) {
     const QString pdf = path("report.pdf");
     host->printFiles = {pdf};
-    PrintDefaults([](QWidget* d) { Click(d, "btnPrint"); });
+    PrintDefaults([](QWidget* d) { ClickIn(d, "btnPrint"); });
     EXPECT_EQ(host->printDialogs, 1);
     const QString text = PdfText(pdf);
     for (const QString& expected :
@@ -95,9 +94,9 @@ TEST_F(PipeReport, ThePressureDropPrintsWithItsUnit) {
     host->printFiles = {pdf};
     host->answerSaveFolder(out.path(), "blow", "drop", true);
     host->dialogs["frmPrint2_10"] = [](QWidget* d) {
-        Click(d, "btnPrint");
-        Click(d, "btnSave");
-        Click(d, "btnClose");
+        ClickIn(d, "btnPrint");
+        ClickIn(d, "btnSave");
+        ClickIn(d, "btnClose");
     };
     QString drop;
     Run([&] {
