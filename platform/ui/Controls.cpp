@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Form.h"
+#include "GridFixedRows.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
@@ -567,6 +569,11 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name) : QTableWidget(pa
     setDefaultRowHeight(defaultRowHeight_);
     setDefaultColWidth(defaultColWidth_);
     styleFixed();
+    fixedView_ = new GridFixedRows(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fixedView_->follow(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { fixedView_->follow(); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { fixedView_->follow(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fixedView_->follow(); });
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int oldRow, int oldCol) {
         if (row < 0 || col < 0)
             return;
@@ -604,6 +611,23 @@ void TStringGrid::setFixedCols(int n) {
 void TStringGrid::setFixedRows(int n) {
     fixedRows_ = std::max(0, n);
     styleFixed();
+    fixedView_->follow();
+}
+
+void TStringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (fixedView_)
+        fixedView_->follow();
+}
+
+void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid() || index.row() < fixedRows_)
+        return;
+    // A row scrolled to the top would lie under the fixed rows.
+    QScrollBar* bar = verticalScrollBar();
+    while (bar->value() > 0 && visualRect(index).top() < fixedView_->fixedHeight())
+        bar->setValue(bar->value() - 1);
 }
 
 QTableWidgetItem* TStringGrid::cellItem(int col, int row) {

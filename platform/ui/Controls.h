@@ -356,6 +356,7 @@ private:
 // ----------------------------------------------------------- TStringGrid
 // Cells addressed (column, row) with fixed rows and columns counted in,
 // as the platform's grid does; fixed cells are drawn as headers.
+class GridFixedRows;
 class TStringGrid : public QTableWidget, public Control {
     Q_OBJECT
 public:
@@ -401,13 +402,17 @@ public:
     // the editor (it has passed OnKeyPress on the grid already).
     const QEvent* startingKey() const { return startingKey_; }
     using QTableWidget::edit;  // opens the current cell's editor
+    // Scrolling to a cell keeps it clear of the fixed rows over the top.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    void updateGeometries() override;
     bool nativeClick() const override { return true; }  // a click is on a cell
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     const QEvent* startingKey_ = nullptr;
+    GridFixedRows* fixedView_ = nullptr;
     int fixedCols_ = 1, fixedRows_ = 1;
     int defaultRowHeight_ = 24, defaultColWidth_ = 64;
     void styleCell(QTableWidgetItem* it, int row, int col);

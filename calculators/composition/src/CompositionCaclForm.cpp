@@ -85,13 +85,12 @@ void TCompositionCaclForm::calcCreated() {
 }
 
 void TCompositionCaclForm::calcShowing() {
-    // The row buttons sit at x 847 and 880 of the window, 34 by 22 (879
-    // and 913, 34 by 25, with the large fonts); they live in the right
-    // column so that they follow it when the window is resized.
+    // The current row's buttons sit just right of the grid, at the row's
+    // top: 34 by 22, one pixel overlapping (34 by 25 side by side with the
+    // large fonts).
     const bool big = frame::LastBigFont() == 1;
-    const int left = pnlEdit->qwidget()->mapTo(this, QPoint(0, 0)).x();
-    rowButtonX_ = (big ? 879 : 847) - left;
-    rowClearX_ = (big ? 913 : 880) - left;
+    rowButtonX_ = SgList->QWidget::geometry().right() + 5;
+    rowClearX_ = rowButtonX_ + (big ? 34 : 33);
     rowButtonH_ = big ? 25 : 22;
     const char* heads[] = {"LblGridN", "LblGridC", "LblGridS", "LblGridb", "LblGridModel", "LblGridLength"};
     for (int c = 0; c < kColumns; ++c)
@@ -362,13 +361,13 @@ void TCompositionCaclForm::showPicture() {
 }
 
 void TCompositionCaclForm::placeRowButtons() {
-    QWidget* edit = pnlEdit->qwidget();
+    QWidget* panel = SgList->parentWidget();
     for (int n = 1; n <= kMaxParts; ++n) {
         ui::TSpeedButton* f = RowFind[static_cast<size_t>(n - 1)];
         ui::TSpeedButton* c = RowClear[static_cast<size_t>(n - 1)];
         const bool shown = modelColumns_ && n == table_.current() && n <= table_.count();
         if (shown) {
-            const QPoint top = edit->mapFrom(this, SgList->viewport()->mapTo(this, QPoint(0, SgList->rowViewportPosition(n))));
+            const QPoint top = SgList->viewport()->mapTo(panel, QPoint(0, SgList->rowViewportPosition(n)));
             f->setBounds(rowButtonX_, top.y(), 34, rowButtonH_);
             c->setBounds(rowClearX_, top.y(), 34, rowButtonH_);
             f->raise();

@@ -170,8 +170,9 @@ void TCompositionCaclForm::buildGrid(QWidget* parent) {
 }
 
 void TCompositionCaclForm::buildRowButtons() {
-    // One pair per row, created at run time; only the current row's shows (Drovin2).
-    QWidget* edit = pnlEdit->qwidget();
+    // One pair per row, created at run time beside the grid; only the
+    // current row's shows (Drovin2).
+    QWidget* edit = SgList->parentWidget();
     for (int n = 1; n <= kMaxParts; ++n) {
         ui::TSpeedButton* f = GlyphButton(edit, QStringLiteral("F%1").arg(n), findGlyph_);
         ui::TSpeedButton* c = GlyphButton(edit, QStringLiteral("C%1").arg(n), clearGlyph_);

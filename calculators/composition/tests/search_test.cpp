@@ -80,28 +80,48 @@ TEST_F(Search, ACancelledSearchLeavesTheRowAsItWas) {
     EXPECT_EQ(after, before);
 }
 
-// The current row's find and clear buttons sit at the row's top, at x 847
-// and 880 of the window (34 by 22), or at 879 and 913 (34 by 25) with the
-// large fonts.
-TEST_F(Search, TheRowButtonsSitAtTheCurrentRowInBothFontLayouts) {
+// The current row's find and clear buttons sit beside the grid at the row's
+// top, 34 by 22 (34 by 25 with the large fonts), in the grid's panel; they
+// follow the row the user moves to and work from there.
+TEST_F(Search, TheRowButtonsSitBesideTheCurrentRowInBothFontLayouts) {
     for (const int big : {0, 1}) {
         QString ini = QString::fromUtf8(folder->read("System.ini"));
         ini.replace(QRegularExpression("BigFont=\\d"), QStringLiteral("BigFont=%1").arg(big));
         folder->write("System.ini", ini.toUtf8());
-        QRect find, clear;
-        int rowTop = 0;
+        struct Seen {
+            QRect grid, find, clear;
+            int rowTop = 0;
+            bool sameParent = false, othersHidden = false;
+        };
+        std::vector<Seen> seen;
         Run2([&] {
-            ClickCell(1, 2);
-            auto* g = host->find<QTableWidget>("SgList");
-            QWidget* w = host->window;
-            rowTop = g->viewport()->mapTo(w, QPoint(0, g->rowViewportPosition(2))).y();
-            for (auto [name, rect] : {std::pair{"F2", &find}, std::pair{"C2", &clear}}) {
-                QWidget* b = host->find<QWidget>(name);
-                *rect = QRect(b->mapTo(w, QPoint(0, 0)), b->size());
+            for (int row : {2, 1, 2}) {
+                ClickCell(1, row);
+                auto* g = host->find<QTableWidget>("SgList");
+                QWidget* w = host->window;
+                Seen s;
+                s.grid = QRect(g->mapTo(w, QPoint(0, 0)), g->size());
+                s.rowTop = g->viewport()->mapTo(w, QPoint(0, g->rowViewportPosition(row))).y();
+                QWidget* f = host->find<QWidget>(QStringLiteral("F%1").arg(row));
+                QWidget* c = host->find<QWidget>(QStringLiteral("C%1").arg(row));
+                s.find = QRect(f->mapTo(w, QPoint(0, 0)), f->size());
+                s.clear = QRect(c->mapTo(w, QPoint(0, 0)), c->size());
+                s.sameParent = f->parentWidget() == g->parentWidget() && c->parentWidget() == g->parentWidget();
+                s.othersHidden = !host->find<QWidget>(QStringLiteral("F%1").arg(3 - row))->isVisible() &&
+                                 !host->find<QWidget>(QStringLiteral("C%1").arg(3 - row))->isVisible();
+                seen.push_back(s);
             }
         });
-        EXPECT_EQ(find, QRect(big ? 879 : 847, rowTop, 34, big ? 25 : 22)) << big;
-        EXPECT_EQ(clear, QRect(big ? 913 : 880, rowTop, 34, big ? 25 : 22)) << big;
+        ASSERT_EQ(seen.size(), 3u);
+        const int h = big ? 25 : 22;
+        for (const Seen& s : seen) {
+            EXPECT_EQ(s.find, QRect(s.grid.right() + 5, s.rowTop, 34, h)) << big;
+            EXPECT_EQ(s.clear, QRect(s.find.left() + (big ? 34 : 33), s.rowTop, 34, h)) << big;
+            EXPECT_TRUE(s.sameParent);
+            EXPECT_TRUE(s.othersHidden);
+        }
+        EXPECT_LT(seen[1].rowTop, seen[0].rowTop);
+        EXPECT_EQ(seen[2].rowTop, seen[0].rowTop);
         host->host().show();
     }
 }

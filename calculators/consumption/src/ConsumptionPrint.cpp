@@ -54,9 +54,35 @@ void LineFrame(QWidget* band, int y, int h) {
         Shape(band, TQRShapeType::qrsVertLine, kLineX[c], y, 1, h);
 }
 
-// The size at which a text fits its label, on one line or wrapped at
-// blanks (report pixels are 1/96 inch); the smallest when none does.
-int FittingSize(const TQRLabel& label, const QString& text) {
+// A box text as printed: its size, and its words as they may break.
+struct BoxText {
+    int points;
+    QString text;
+};
+
+// Soft hyphens between the letters of every word wider than `width`: a
+// long compound word (German labels) breaks with a hyphen across two lines
+// instead of shrinking the text to an unreadable size.
+QString BreakLongWords(const QString& text, const QFontMetricsF& metrics, qreal width) {
+    QStringList words = text.split(u' ');
+    for (QString& word : words) {
+        if (metrics.boundingRect(QRectF(0, 0, width, 1000), 0, word).width() <= width)
+            continue;
+        QString broken;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (i > 0 && !word[i].isLowSurrogate() && !word[i].isMark())
+                broken += QChar(0x00AD);
+            broken += word[i];
+        }
+        word = broken;
+    }
+    return words.join(u' ');
+}
+
+// The largest size at which a text fits its label (report pixels are 1/96
+// inch), on one line or wrapped at blanks, then with its long words
+// broken; the smallest size when none does.
+BoxText FittingText(const TQRLabel& label, const QString& text) {
     for (int points : kBoxPoints) {
         QFont f = label.font();
         f.setPixelSize(qRound(points * report::kReportDpi / 72.0));
@@ -64,11 +90,17 @@ int FittingSize(const TQRLabel& label, const QString& text) {
         const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
         // A little room for the printer's own measure of the glyphs.
         const qreal width = label.width() - 3;
-        const QRectF used = QFontMetricsF(f).boundingRect(QRectF(0, 0, width, 1000), flags, text);
-        if (used.width() <= width && used.height() <= label.height())
-            return points;
+        const QFontMetricsF metrics(f);
+        QStringList tries{text};
+        if (label.wordWrap())
+            tries << BreakLongWords(text, metrics, width);
+        for (const QString& t : tries) {
+            const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1000), flags, t);
+            if (used.width() <= width && used.height() <= label.height())
+                return {points, t};
+        }
     }
-    return kBoxPoints[std::size(kBoxPoints) - 1];
+    return {kBoxPoints[std::size(kBoxPoints) - 1], text};
 }
 
 // The dialog of this library, kept until it is unloaded.
@@ -210,8 +242,9 @@ void TConsumptionReportForm::fillSystem(int index) {
             const QString texts[3] = {c.label, c.value, c.unit};
             for (size_t k = 0; k < 3; ++k) {
                 TQRLabel* l = QRLabel[n + k];
-                l->setCaption(texts[k]);
-                l->setFontSize(FittingSize(*l, texts[k]));
+                const BoxText fitted = FittingText(*l, texts[k]);
+                l->setCaption(fitted.text);
+                l->setFontSize(fitted.points);
             }
         }
 }

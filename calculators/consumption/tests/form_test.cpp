@@ -2,6 +2,7 @@
 #include "FormHost.h"
 #include "testing/Pixels.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QLabel>
@@ -552,6 +553,55 @@ TEST_F(SystemsList, ACaseHandedOverAtOpeningIsReplayedWithItsKindAndType) {
 
 namespace vrx::consumption::testing {
 namespace {
+
+// The header row of a long list stays in place while the systems scroll
+// under it, and the system the user moves to is never hidden under it.
+TEST_F(SystemsList, TheHeaderRowStaysWhenALongListIsScrolled) {
+    constexpr QRgb kHeader = qRgb(0xD8, 0xDE, 0xE8);  // the header row's fill
+    struct Seen {
+        int rows = 0, scroll = 0;
+        QRgb headerAt = 0, below = 0;
+        bool lastVisible = false, selectedClear = false;
+    };
+    std::vector<Seen> seen;
+    Run([&] {
+        ThreeSystems();
+        for (int i = 3; i < 30; ++i) {
+            host->click("BtnReturn");
+            host->click("BtnCalculation");
+        }
+        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        // The left edge of the name column: the header's fill, no text.
+        const int x = g->viewport()->x() + g->columnViewportPosition(3) + 2;
+        const int headerHeight = g->rowHeight(0);
+        auto look = [&](int selectRow) {
+            Select(selectRow);
+            QApplication::processEvents();
+            const QImage shot = g->grab().toImage();
+            const int top = g->viewport()->y();
+            const QRect sel = g->visualRect(g->model()->index(selectRow, 3));
+            seen.push_back({g->rowCount(), g->verticalScrollBar()->value(),
+                            shot.pixel(x, top + headerHeight / 2) & 0xFFFFFF,
+                            shot.pixel(x, top + headerHeight + g->rowHeight(1) / 2) & 0xFFFFFF,
+                            g->visualRect(g->model()->index(g->rowCount() - 1, 3)).bottom() <
+                                g->viewport()->height(),
+                            sel.top() >= headerHeight && sel.bottom() < g->viewport()->height()});
+        };
+        look(30);  // the end of the list
+        look(2);   // back up: the second system sits just under the header
+        look(1);
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].rows, 31);
+    EXPECT_GT(seen[0].scroll, 0);
+    EXPECT_TRUE(seen[0].lastVisible);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.headerAt, kHeader & 0xFFFFFF);
+        EXPECT_NE(s.below, kHeader & 0xFFFFFF);
+        EXPECT_TRUE(s.selectedClear);
+    }
+    EXPECT_EQ(seen[2].scroll, 0);
+}
 
 TEST_F(SystemsList, AnUnchangedAirBlowSystemCalculatedAgainKeepsItsResult) {
     QStringList before, after;

@@ -2,6 +2,7 @@
 // printed into a PDF and exported as the page written by hand, the printer
 // chosen in the set-up used by the next Print, and an empty list.
 #include "FormHost.h"
+#include "os/IniFile.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace vrx::consumption::testing {
 namespace {
@@ -183,6 +185,56 @@ TEST_P(EmptyReport, PrintsItsFrameAndZeroTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paper, EmptyReport, ::testing::Values("portrait", "landscape", "portrait"));
+
+}  // namespace
+}  // namespace vrx::consumption::testing
+
+namespace vrx::consumption::testing {
+namespace {
+
+// The heights of the words of a PDF page, in points, as pdftotext boxes them.
+QList<std::pair<QString, double>> WordHeights(const QString& pdf) {
+    QProcess text;
+    text.start("pdftotext", {"-bbox", pdf, "-"});
+    QList<std::pair<QString, double>> out;
+    if (!text.waitForFinished(30000))
+        return out;
+    static const QRegularExpression word(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto m = word.globalMatch(QString::fromUtf8(text.readAllStandardOutput())); m.hasNext();) {
+        const auto w = m.next();
+        out.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble()});
+    }
+    return out;
+}
+
+// German box labels are long compound words; none may shrink below the
+// box's 7 points (a 7-point word boxes about 7.9 points high, 6 points 7.0).
+TEST_F(Report, GermanBoxTextsKeepTheirSevenPoints) {
+    os::IniFile ini(path("System.ini"));
+    ini.writeString("Version", "LanguageName", "German");
+    const QString pdf = path("german.pdf");
+    host->printFiles = {pdf};
+    Run([&] {
+        ConsumptionWindow::ThreeSystems();
+        WhenShown("frmPrint1_7", [&](QWidget* d) {
+            Press(d, "btnPrint");
+            Press(d, "btnClose");
+        });
+        host->click("BtnPrint");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    const auto words = WordHeights(pdf);
+    ASSERT_GT(words.size(), 100);
+    QStringList small;
+    for (const auto& [word, height] : words)
+        if (height < 7.5)
+            small << word;
+    EXPECT_TRUE(small.isEmpty()) << small.join(u' ').toStdString();
+    // The long labels are there, broken with a hyphen where the line was full.
+    const QString page = PdfText(pdf);
+    for (const char* start : {"Kolbenstangen", "Umgebungstemp", "Düseneingangs"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(start))) << start << "\n" << page.toStdString();
+}
 
 }  // namespace
 }  // namespace vrx::consumption::testing
