@@ -96,7 +96,7 @@ double DirectEvaluationPass(const Case& c, double start, int64_t steps) {
     p += step;
     const double P1 = c.target == 3 ? p : fixed;
     const double P2 = c.target == 3 ? fixed : p;
-    double q, r;
+    double q = 0, r = 0;  // written by Flow, which GCC cannot see
     if (gas) {
       benchmark::DoNotOptimize(flow.Flow(P1, P2, q, r));
     } else {

@@ -69,7 +69,7 @@ double BareEvaluations(int64_t count) {
     double p = 0.3;
     for (int64_t i = 0; i < steps; ++i) {
       p += tolvex::kPressStep;
-      double q, r;
+      double q = 0, r = 0;  // written by Flow, which GCC cannot see
       benchmark::DoNotOptimize(flow.Flow(p, 0.3, q, r));
       benchmark::DoNotOptimize(q);
     }

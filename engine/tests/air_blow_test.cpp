@@ -294,7 +294,7 @@ TEST(AirblowCalc, CountsAreHeldAgainstTheArraysTheyFill) {
       EXPECT_EQ(j.out.SectionPress[2], 0.5);
       EXPECT_EQ(j.pp[152], 0.5);
       const int32_t written = std::max(c.curve, 0);
-      if (written > 0) EXPECT_EQ(j.py[written - 1], 0.5);
+      if (written > 0) { EXPECT_EQ(j.py[written - 1], 0.5); }
       for (const GuardedArray* a : {&j.px, &j.py, &j.vx, &j.vy}) EXPECT_TRUE(a->FromUntouched(written));
       for (const GuardedArray* a : {&j.pp, &j.ppy, &j.pps, &j.vp, &j.vpy, &j.vps}) EXPECT_TRUE(a->FromUntouched(153));
     } else {

@@ -262,7 +262,7 @@ TEST(BoosterCheck, AnyBoosterCountIsChecked) {
     EXPECT_EQ(r.RES_DAISU, c.count);
     EXPECT_EQ(r.RES_TANK_MIN_V, kUnset);
     // 0.5 x 2 above the set pressure 0.95: Q x 0.95 / 0.5 x 1.1.
-    if (c.value == 1 || c.value == 9) EXPECT_NEAR(r.RES_1ST_USE_Q, c.q * 0.95 / 0.5 * 1.1, 1e-9);
+    if (c.value == 1 || c.value == 9) { EXPECT_NEAR(r.RES_1ST_USE_Q, c.q * 0.95 / 0.5 * 1.1, 1e-9); }
   }
 }
 

@@ -353,10 +353,10 @@ TEST(FlowCharacteristic, StatusCodes) {
     double out = kUntouched;
     EXPECT_EQ(Call(e.rec, out), c.status);
     const bool solvedNothing = c.status == 0 && c.target != 1;
-    if (c.status != 0 || solvedNothing) EXPECT_EQ(out, kUntouched);
+    if (c.status != 0 || solvedNothing) { EXPECT_EQ(out, kUntouched); }
     // A failed solve draws no curve; a gas target without formula does.
-    if (c.status != 0) EXPECT_TRUE(e.CurveUntouched());
-    if (c.status == 0) EXPECT_FALSE(e.CurveUntouched());
+    if (c.status != 0) { EXPECT_TRUE(e.CurveUntouched()); }
+    if (c.status == 0) { EXPECT_FALSE(e.CurveUntouched()); }
   }
 }
 

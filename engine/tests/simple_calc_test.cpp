@@ -438,7 +438,7 @@ TEST(AirLostCost, AFaultFailsWithTheFieldsAlreadyWritten) {
     out = {-1, -1, -1, -1};
     EXPECT_EQ(f(&b, &out), -1);
     EXPECT_TRUE(SameBytes(out, TAirLostCostOutRec{}));
-    if (b.HoleKind == 1) EXPECT_DOUBLE_EQ(b.HoleC, 0.9);
+    if (b.HoleKind == 1) { EXPECT_DOUBLE_EQ(b.HoleC, 0.9); }
   }
 }
 

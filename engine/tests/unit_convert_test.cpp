@@ -120,7 +120,7 @@ TEST(UnitConvert, EveryUnitRoundTripsThroughItsBaseUnit) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << " unit " << unit);
       TUnitConvertRec base = Rec(0, baseUnit), back = Rec(0, unit);
       ASSERT_EQ(Convert(Rec(10.0, unit), base, kind), 0);
-      if (unit != baseUnit) EXPECT_EQ(base.Value, base.BaseValue);
+      if (unit != baseUnit) { EXPECT_EQ(base.Value, base.BaseValue); }
       ASSERT_EQ(Convert(Rec(base.Value, baseUnit), back, kind), 0);
       EXPECT_NEAR(back.Value, 10.0, 10.0 * 3e-6);
     }

@@ -90,8 +90,8 @@ struct Sentei1Case {
   double supply;
   int32_t endCount, valveOnMain, symmetric;
   // Expected: NozzlePress, RES_VALVE_C, RES_MAINPIPE_C, RES_EDAKANPIPE_C,
-  // RES_EDAPIPE_C, RES_VALVE_PRESS, RES_PRESS.
-  double P4, valveC, mainC, midC, endC, valvePress, press;
+  // RES_EDAPIPE_C, RES_VALVE_PRESS, RES_PRESS (none for a failing case).
+  double P4 = 0, valveC = 0, mainC = 0, midC = 0, endC = 0, valvePress = 0, press = 0;
 };
 
 TUpperPipeInRec Sentei1Input(const Sentei1Case& c) {

@@ -6,7 +6,7 @@
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "testing/VrxTestApp.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 
 #include <QDir>
 #include <QFile>

@@ -341,8 +341,9 @@ TEST_F(PersistTest, AHistoryCaseOpensWholeOrNotAtAll) {
         EXPECT_EQ(LoadHistoryIni(w.form, {}, &refused), c.opens) << refused.toStdString();
         EXPECT_EQ(refused.isEmpty(), c.opens);
         EXPECT_EQ(w.edtName->getText(), c.opens ? "line A" : "before");
-        if (!c.opens)
+        if (!c.opens) {
             EXPECT_EQ(store.items[5].values.value, 2);
+        }
     }
     write("History.ini", whole.toUtf8());
     Window w;

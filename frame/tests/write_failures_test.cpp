@@ -10,7 +10,7 @@
 #include "testing/CalcHost.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 #include "ui/Form.h"
 
 #include <gtest/gtest.h>

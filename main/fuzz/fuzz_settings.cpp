@@ -9,7 +9,7 @@
 #include "Version.h"
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 
 namespace fz = vrx::fuzz;
 namespace fr = vrx::frame;

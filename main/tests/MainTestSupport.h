@@ -11,7 +11,7 @@
 #include "testing/VrxTestApp.h"
 #include "u_dm.h"
 #include "u_frmNewVrxMain.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 
 #include <QApplication>
 #include <QDir>

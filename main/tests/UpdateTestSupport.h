@@ -12,7 +12,7 @@
 #include "db/Database.h"
 #include "testing/VrxTestApp.h"
 #include "u_dm.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 #include "net/Digest.h"
 #include "testing/LocalServers.h"
 

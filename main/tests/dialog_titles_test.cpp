@@ -42,8 +42,9 @@ TEST_F(DialogTitlesTest, EveryDialogCarriesItsLocalisedCaption) {
             EXPECT_EQ(title, caption);
             EXPECT_NE(title, QStringLiteral("vrx"));
             if (QLatin1String(language) == QLatin1String("English")) {
-                if (english.count(dialog))
+                if (english.count(dialog)) {
                     EXPECT_EQ(title, english[dialog]);
+                }
                 english[dialog] = title;
             } else if (QLatin1String(language) == QLatin1String("Japanese")) {
                 EXPECT_NE(title, english[dialog]);

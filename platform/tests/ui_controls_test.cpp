@@ -2,7 +2,7 @@
 #include "testing/VrxTestApp.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 #include "ui/Form.h"
 
 #include <QDir>

@@ -14,24 +14,10 @@ namespace vrx::ui {
 
 namespace {
 
-template <class T>
-std::optional<QString> takeFront(std::deque<T>& q) {
-    if (q.empty())
-        return std::nullopt;
-    const QString answer = q.front().value_or(QString());
-    const bool given = q.front().has_value();
-    q.pop_front();
-    return given ? std::optional<QString>(answer) : std::nullopt;
-}
-
 DialogProvider*& installed() {
     static DialogProvider* p = nullptr;
     return p;
 }
-
-// Buttons in the platform's order.
-const TMsgDlgBtn kButtonOrder[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry,
-                                   mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp};
 
 QMessageBox::StandardButton toQt(TMsgDlgBtn b) {
     switch (b) {
@@ -193,55 +179,6 @@ void QtDialogProvider::openDocument(const QString& path, std::function<void(bool
 }
 
 int QtDialogProvider::showModal(TForm& form) { return form.execModal(); }
-
-// ---------------------------------------------------------------- fake one
-
-int FakeDialogProvider::messageBox(const MessageRequest& r) {
-    shown.push_back({Shown::Message, r, {}, r.text});
-    if (!messageAnswers.empty()) {
-        const int a = messageAnswers.front();
-        messageAnswers.pop_front();
-        return a;
-    }
-    for (TMsgDlgBtn b : kButtonOrder)
-        if (r.buttons & b)
-            return ModalResultOf(b);
-    return mrNone;
-}
-
-std::optional<QString> FakeDialogProvider::openFile(const FileRequest& r) {
-    shown.push_back({Shown::OpenFile, {}, r, r.title});
-    return takeFront(fileAnswers);
-}
-
-std::optional<QString> FakeDialogProvider::saveFile(const FileRequest& r) {
-    shown.push_back({Shown::SaveFile, {}, r, r.title});
-    return takeFront(fileAnswers);
-}
-
-std::optional<QString> FakeDialogProvider::selectFolder(const QString& title, const QString&) {
-    shown.push_back({Shown::Folder, {}, {}, title});
-    return takeFront(folderAnswers);
-}
-
-void FakeDialogProvider::openDocument(const QString& path, std::function<void(bool)> done) {
-    shown.push_back({Shown::Document, {}, {}, path});
-    if (done)
-        done(documentOpens);
-}
-
-int FakeDialogProvider::showModal(TForm& form) {
-    shown.push_back({Shown::Modal, {}, {}, form.name()});
-    return onModal ? onModal(form) : mrCancel;
-}
-
-std::vector<MessageRequest> FakeDialogProvider::messages() const {
-    std::vector<MessageRequest> out;
-    for (const Shown& s : shown)
-        if (s.kind == Shown::Message)
-            out.push_back(s.message);
-    return out;
-}
 
 DialogProviderScope::DialogProviderScope(DialogProvider& p) : previous_(installed()) { installed() = &p; }
 DialogProviderScope::~DialogProviderScope() { installed() = previous_; }

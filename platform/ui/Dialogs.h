@@ -2,7 +2,8 @@
 // Every dialog the platform shows (message boxes, file and folder choosers,
 // modal loops) and opening a document with the desktop's default
 // application go through one DialogProvider. Tests install a scripted fake
-// that records what would have been shown and gives the answers.
+// (testing/FakeDialogProvider.h) that records what would have been shown
+// and gives the answers.
 #include "Form.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ enum TMsgDlgBtn : unsigned {
     mbHelp = 1u << 10
 };
 using TMsgDlgButtons = unsigned;
+// Buttons in the platform's order.
+inline constexpr TMsgDlgBtn kButtonOrder[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry,
+                                              mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp};
 // The modal result a button gives (mbYes -> mrYes ...).
 int ModalResultOf(TMsgDlgBtn button);
 
@@ -111,46 +115,6 @@ public:
     bool print(PrintRequest& request) override;
     bool printerSetup(PrintRequest& request) override;
     void preview(PrintRequest& request) override;
-};
-
-// Scripted stand-in for tests: records every request, answers from queues.
-class FakeDialogProvider : public DialogProvider {
-public:
-    struct Shown {
-        enum Kind { Message, OpenFile, SaveFile, Folder, Document, Modal, Print, PrinterSetup, Preview } kind;
-        MessageRequest message;   // Message
-        FileRequest file;         // OpenFile, SaveFile
-        QString text;             // Folder title, document path, form name, print title
-        int pageCount = 0;        // Print, PrinterSetup, Preview
-    };
-    std::vector<Shown> shown;
-
-    // Answers in order; when empty a message box answers with its first
-    // button (Yes, OK, ... in that order) and file dialogs are cancelled.
-    std::deque<int> messageAnswers;
-    std::deque<std::optional<QString>> fileAnswers;
-    std::deque<std::optional<QString>> folderAnswers;
-    bool documentOpens = true;
-    // Runs instead of a modal loop; by default the form is not shown and the result is Cancel.
-    std::function<int(TForm&)> onModal;
-    // Print and printer set-up answer from these (cancelled when empty);
-    // a confirmed print runs onPrint (which may point the printer at a
-    // file) and paints on the request's printer. A preview runs onPreview.
-    std::deque<bool> printAnswers, printerSetupAnswers;
-    std::function<void(PrintRequest&)> onPrint, onPreview;
-
-    int messageBox(const MessageRequest& request) override;
-    std::optional<QString> openFile(const FileRequest& request) override;
-    std::optional<QString> saveFile(const FileRequest& request) override;
-    std::optional<QString> selectFolder(const QString& title, const QString& initialDir) override;
-    // Answers at once with documentOpens.
-    void openDocument(const QString& path, std::function<void(bool opened)> done) override;
-    int showModal(TForm& form) override;
-    bool print(PrintRequest& request) override;
-    bool printerSetup(PrintRequest& request) override;
-    void preview(PrintRequest& request) override;
-
-    std::vector<MessageRequest> messages() const;
 };
 
 // Installs a provider for the lifetime of the scope.

@@ -1,5 +1,5 @@
 // Print, printer set-up and preview dialogs of the dialog provider: the
-// system's dialogs over Qt PrintSupport, and the scripted fake.
+// system's dialogs over Qt PrintSupport.
 #include "Dialogs.h"
 
 #include <QApplication>
@@ -14,14 +14,6 @@ namespace vrx::ui {
 namespace {
 
 QWidget* activeParent() { return QApplication::activeWindow(); }
-
-bool takeAnswer(std::deque<bool>& answers) {
-    if (answers.empty())
-        return false;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-}
 
 }  // namespace
 
@@ -63,29 +55,6 @@ void QtDialogProvider::preview(PrintRequest& request) {
     if (request.previewMaximized)
         dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
-}
-
-bool FakeDialogProvider::print(PrintRequest& request) {
-    Shown s{Shown::Print, {}, {}, request.title, request.pageCount};
-    shown.push_back(s);
-    if (!takeAnswer(printAnswers))
-        return false;
-    if (onPrint)
-        onPrint(request);
-    return request.paint && request.printer && request.paint(*request.printer);
-}
-
-bool FakeDialogProvider::printerSetup(PrintRequest& request) {
-    Shown s{Shown::PrinterSetup, {}, {}, request.title, request.pageCount};
-    shown.push_back(s);
-    return takeAnswer(printerSetupAnswers);
-}
-
-void FakeDialogProvider::preview(PrintRequest& request) {
-    Shown s{Shown::Preview, {}, {}, request.title, request.pageCount};
-    shown.push_back(s);
-    if (onPreview)
-        onPreview(request);
 }
 
 }  // namespace vrx::ui

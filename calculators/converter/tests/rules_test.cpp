@@ -53,8 +53,9 @@ TEST(ConverterInput, AForeignSeparatorIsFoundNeverDropped) {
             const bool foreign = separator == u'.' ? c.foreignWithPoint : c.foreignWithComma;
             EXPECT_EQ(HasForeignSeparator(c.text), foreign) << c.text << " with " << separator.toLatin1();
             double v = 0;
-            if (foreign)
+            if (foreign) {
                 EXPECT_FALSE(ParseInputValue(c.text, v)) << c.text;
+            }
             const Conversion conv = Convert(1000, c.text, 0, 16);
             EXPECT_EQ(conv.outcome == Conversion::Outcome::ForeignSeparator, foreign) << c.text;
         }

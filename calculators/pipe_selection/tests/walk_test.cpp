@@ -168,7 +168,6 @@ TEST_F(PipeWalk, EverySequenceEndsInTheEnginesPressuresForItsInputsAndParts) {
         host->boxes.clear();
         QStringList chosen;
         QString page;
-        TUpperPipeOutRec shownFor{};
         for (size_t s = 0; s < c.sessions.size(); ++s) {
             Run([&] {
                 ExpectOneChoicePerPair("opened");

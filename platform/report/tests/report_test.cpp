@@ -3,7 +3,7 @@
 // and printer set-up through the dialog provider.
 #include "report/Report.h"
 #include "testing/VrxTestApp.h"
-#include "ui/Dialogs.h"
+#include "testing/FakeDialogProvider.h"
 
 #include <QChart>
 #include <QChartView>
