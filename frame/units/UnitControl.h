@@ -128,6 +128,11 @@ public:
     // The item of that number, or null when the number is outside the array.
     static TMyItem* Item(int item);
     static TOtherMyItem* OtherItem(int index);
+    // The item arrays and the outcome of the last validation, reached
+    // through the window's own controller.
+    std::vector<TMyItem>& Items() { return MyItems(); }
+    std::vector<TOtherMyItem>& OtherItems() { return OtherMyItems(); }
+    bool& ValidationPassed() { return LastValidationPassed(); }
 
     void LoadItems(int calculator, db::Query& query, const TCurrencyInfo& currency);
     void BindControls(ui::TForm& window);
