@@ -211,6 +211,17 @@ int CalculatorCore::message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlg
     return messageText(dm ? GetMessageText(id, dm->QryMessage) : id, type, buttons);
 }
 
+void CalculatorCore::wirePageButtons(const PageButtons& buttons) {
+    if (buttons.reset)
+        buttons.reset->OnClick = [this](ui::Component*) { askReset(); };
+    if (buttons.save)
+        buttons.save->OnClick = [this](ui::Component*) { saveHistory(); };
+    if (buttons.open)
+        buttons.open->OnClick = [this](ui::Component*) { openHistory(); };
+    if (buttons.close)
+        buttons.close->OnClick = [this](ui::Component*) { window_.close(); };
+}
+
 void CalculatorCore::askReset() {
     if (!units_ ||
         message(QStringLiteral("R_MSG0002"), ui::TMsgDlgType::mtInformation, ui::mbYes | ui::mbNo) != ui::mrYes)

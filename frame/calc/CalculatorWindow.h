@@ -89,6 +89,15 @@ public:
 };
 
 // The lifecycle itself, widget-free but for the window it serves.
+// The page buttons that do the same in every calculator; any may be left
+// out (the window wires a button with steps of its own itself).
+struct PageButtons {
+    ui::Control* reset = nullptr;  // asks, then every input to its default
+    ui::Control* save = nullptr;   // writes a history file
+    ui::Control* open = nullptr;   // opens a history file and replays it
+    ui::Control* close = nullptr;  // closes the window
+};
+
 class CalculatorCore {
 public:
     CalculatorCore(TfrmVrxMainformFrame& window, CalculatorHooks& hooks, const CalculatorDecl& decl);
@@ -124,6 +133,8 @@ public:
     void saveHistory();
     // Opens a history file and replays it; false when nothing was restored.
     bool openHistory();
+    // Wires the buttons to the steps above and to closing the window.
+    void wirePageButtons(const PageButtons& buttons);
 
 private:
     TfrmVrxMainformFrame& window_;

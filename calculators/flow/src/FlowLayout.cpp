@@ -83,11 +83,9 @@ void TFlowCaclForm::buildLayout() {
 
     // Wiring.
     sbtnCalc->OnClick = [this](ui::Component*) { sbtnCalcClick(); };
-    sbtnReset->OnClick = [this](ui::Component*) { calc().askReset(); };
-    skbtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };
+    calc().wirePageButtons({.reset = sbtnReset, .save = skbtnSave, .close = skbtnMain});
     skbtnDispay->OnClick = [this](ui::Component*) { skbtnDispayClick(); };
     skbtnPrint->OnClick = [this](ui::Component*) { skbtnPrintClick(); };
-    skbtnMain->OnClick = [this](ui::Component*) { close(); };
     RbQ->OnClick = [this](ui::Component*) { RbQClick(); };
     RbConductance->OnClick = [this](ui::Component*) { RbConductanceClick(); };
     RbP1->OnClick = [this](ui::Component*) { RbP1Click(); };
