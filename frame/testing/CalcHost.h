@@ -531,6 +531,31 @@ public:
         menu->hide();
         return a != nullptr;
     }
+    // The entries ("n_" + unit number) of the menu that a press on a grid's
+    // unit cell opens, as the user sees them; the menu is closed again.
+    // Empty when the press opened no menu.
+    QStringList cellUnitMenu(const QString& grid, int col, int row) {
+        auto* g = qobject_cast<QTableWidget*>(widget(grid));
+        if (!g || !refuse(Unreachable(g, g->rect().center()), QStringLiteral("open a unit menu")))
+            return {};
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        QStringList names;
+        auto* menu = find<QWidget>(QStringLiteral("popShellMenu"));
+        if (!menu || !menu->isVisible())
+            return names;
+        for (QAction* a : menu->actions())
+            names << a->objectName();
+        menu->hide();
+        return names;
+    }
+    // The name of the page a page control shows (empty: none).
+    QString shownPage(const QString& pageControl) const {
+        auto* pages = qobject_cast<QTabWidget*>(widget(pageControl));
+        return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+    }
     // Chooses a list entry as the user does.
     void choose(const QString& name, int index) {
         auto* c = qobject_cast<QComboBox*>(widget(name));
