@@ -62,8 +62,18 @@ TQRLabel* TPipingReportForm::label(int number, int x, int y, int width) {
 TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent) : frame::TPrintResForm(parent) {
     setObjectName(QStringLiteral("PrintResForm"));
     QuickRep1->setMarginsMm(10, 10, 10, 10);
+    buildPageHeader();
+    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
+    LblModalName = Bar(DetailBand1, "LblModalName", 6);
+    LblInputTitle = Bar(DetailBand1, "LblInputTitle", 34);
+    const int top = buildCircuit(buildInputs(layout) + 8);
+    DetailBand1->setHeight(buildResults(top) + 8);
+    buildPageFooter();
+    doCreate();
+}
 
-    // Page header: title, moment of printing, the line of title, registrant and date between two rules.
+void TPipingReportForm::buildPageHeader() {
+    // Title, moment of printing, the line of title, registrant and date between two rules.
     PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
     PageHeaderBand1->setHeight(96);
     LblPageTile = Text(PageHeaderBand1, QStringLiteral("LblPageTile"), 0, 8, kWidth, 26);
@@ -82,12 +92,11 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
     LblRegistrant = Text(PageHeaderBand1, QStringLiteral("LblRegistrant"), 282, 66, 250);
     LblDate = Text(PageHeaderBand1, QStringLiteral("LblDate"), 538, 66, 176);
     Shape(PageHeaderBand1, TQRShapeType::qrsHorLine, 0, 88, kWidth, 2);
+}
 
-    // Detail: the calculator and its inputs in two columns, split between
-    // groups where the longer column is shortest.
-    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
-    LblModalName = Bar(DetailBand1, "LblModalName", 6);
-    LblInputTitle = Bar(DetailBand1, "LblInputTitle", 34);
+int TPipingReportForm::buildInputs(const ReportLayout& layout) {
+    // The inputs in two columns, split between groups where the longer
+    // column is shortest.
     int total = 0;
     for (const ReportGroup& g : layout)
         total += LinesOf(g);
@@ -117,9 +126,11 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
         }
         bottom = std::max(bottom, y);
     }
+    return bottom;
+}
 
-    // The circuit: three pictures side by side in a frame.
-    int top = bottom + 8;
+int TPipingReportForm::buildCircuit(int top) {
+    // Three pictures side by side in a frame.
     Shape(DetailBand1, TQRShapeType::qrsRectangle, 6, top, kWidth - 12, 150);
     const int widths[3] = {69, 69, 132};
     int px = 6 + (kWidth - 12 - (widths[0] + widths[1] + widths[2])) / 2;
@@ -127,9 +138,11 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
         QRImage[static_cast<size_t>(i + 1)] = Picture(DetailBand1, i + 1, {px, top + 6, widths[i], 138});
         px += widths[i];
     }
+    return top + 160;
+}
 
-    // Results: the chart on the left, the two tables on the right.
-    top += 160;
+int TPipingReportForm::buildResults(int top) {
+    // The chart on the left, the two tables on the right.
     LblResultTitle = Bar(DetailBand1, "LblResultTitle", top);
     top += 28;
     label(kPressureCaption, 6, top, 340)->setFontStyle(true, false, false);
@@ -159,9 +172,11 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
             cx += kTable2[c];
         }
     }
-    DetailBand1->setHeight(std::max(ty, top + 210) + 8);
+    return std::max(ty, top + 210);
+}
 
-    // Page footer: the comment between the band's top and two rules, the version.
+void TPipingReportForm::buildPageFooter() {
+    // The comment between the band's top and two rules, the version.
     PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
     PageFooterBand1->setHeight(72);
     TQRLabel* comment = Text(PageFooterBand1, QStringLiteral("QRLabel%1").arg(kCommentLabel), 6, 4, kWidth - 12, 30);
@@ -172,7 +187,6 @@ TPipingReportForm::TPipingReportForm(const ReportLayout& layout, QWidget* parent
     labVersion = Text(PageFooterBand1, QStringLiteral("labVersion"), kWidth - 300, 50, 300);
     labVersion->setAlignment(ui::TAlignment::taRightJustify);
     labVersion->setFontSize(8);
-    doCreate();
 }
 
 void TPipingReportForm::fill(const PipingReportTexts& t, const std::array<QImage, 3>& circuit, const QImage& chart) {

@@ -40,6 +40,13 @@ public:
 
 private:
     report::TQRLabel* label(int number, int x, int y, int width);
+    void buildPageHeader();
+    // The detail band's parts from the top down; each returns where the
+    // next one may start.
+    int buildInputs(const ReportLayout& layout);
+    int buildCircuit(int top);
+    int buildResults(int top);
+    void buildPageFooter();
 };
 
 }  // namespace vrx::piping

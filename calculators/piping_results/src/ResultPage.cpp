@@ -82,7 +82,12 @@ PressureResultPage::PressureResultPage(QWidget* page, const Bounds& b, const Cha
 }
 
 void PressureResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
+    units_ = units;
     results_.attach(units, menu, query);
+}
+
+const frame::TMyItem* PressureResultPage::item(int number) const {
+    return units_ ? units_->Item(number) : nullptr;
 }
 
 void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
@@ -109,7 +114,7 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     results_.removeAll();
     for (const Row& r : rows) {
         frame::ResultQuantity q;
-        if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + r.row)) {
+        if (const frame::TMyItem* e = item(firstItem + r.row)) {
             q.category = e->Category;
             q.baseUnit = q.unit = e->BaseUnit;
             q.unitName = e->UnitName;
@@ -121,12 +126,12 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
         results_.add(q, r.cells, r.unit);
     }
     ratioDecimals_ = 0;
-    if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + kRowRatio))
+    if (const frame::TMyItem* e = item(firstItem + kRowRatio))
         ratioDecimals_ = e->Decimals;
     // The chart plots the pressures in their calculation unit, whatever
     // unit the rows show: its left axis names it, so that the numbers of
     // the chart (its marks and labels, in the report too) carry their unit.
-    if (const frame::TMyItem* p1 = frame::TUnitControl::Item(firstItem + kRowP1))
+    if (const frame::TMyItem* p1 = item(firstItem + kRowP1))
         if (QAbstractAxis* left = Chart1->chart()->axes(Qt::Vertical).value(0))
             left->setTitleText(p1->BaseUnitName);
     results_.show();

@@ -17,6 +17,7 @@ class Query;
 }
 namespace vrx::frame {
 class TUnitControl;
+struct TMyItem;
 }
 
 namespace vrx::piping {
@@ -47,9 +48,9 @@ public:
     // The window's unit controller, pop-up menu and scratch query, from its
     // showing to its closing (null: no unit menus).
     void attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query);
-    // The rows with a unit, from the result items from `firstItem` (their
-    // quantity, calculation unit, name and decimals); `fiveDecimalP5`: both
-    // P5 cells with five places always.
+    // The rows with a unit, from the attached controller's result items
+    // from `firstItem` (their quantity, calculation unit, name and
+    // decimals); `fiveDecimalP5`: both P5 cells with five places always.
     void setUpUnits(int firstItem, bool fiveDecimalP5 = false);
 
     // The row captions and the header.
@@ -77,8 +78,12 @@ public:
 
 private:
     ChartStyle style_;
+    frame::TUnitControl* units_ = nullptr;
     frame::ResultGrid results_;
     int ratioDecimals_ = 0;
+
+    // The attached controller's item (null without one).
+    const frame::TMyItem* item(int number) const;
 };
 
 }  // namespace vrx::piping

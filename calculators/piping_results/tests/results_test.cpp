@@ -21,7 +21,8 @@ protected:
         os::SetDecimalSeparator(u'.');
         // Result items 42 to 49: pressures in MPa(G) with three places, the
         // ratio with two, the consumption in dm3/min with one.
-        auto& items = frame::MyItems();
+        units_ = std::make_unique<frame::TUnitControl>(nullptr, nullptr);
+        auto& items = units().Items();
         items.assign(50, frame::TMyItem{});
         for (int i = 42; i <= 49; ++i) {
             frame::TMyItem& e = items[static_cast<size_t>(i)];
@@ -33,7 +34,11 @@ protected:
             e.IsResult = true;
         }
     }
-    void TearDown() override { frame::MyItems().clear(); }
+    void TearDown() override {
+        units().Items().clear();
+        units_.reset();
+    }
+    frame::TUnitControl& units() { return *units_; }
 
     static TUpperPipeOutRec Out() {
         TUpperPipeOutRec o{};
@@ -58,11 +63,14 @@ protected:
         c.max = "Max.";
         return c;
     }
+    std::unique_ptr<frame::TUnitControl> units_;
+
     // A page with the rows of items 42 to 49, showing the record's results.
     struct Page {
         QWidget widget;
         PressureResultPage p{&widget, {{0, 0, 400, 300}, {0, 310, 400, 130}, {0, 450, 400, 70}}, ChartStyle{}};
-        Page(int endCount, bool fiveDecimalP5 = false) {
+        Page(frame::TUnitControl& units, int endCount, bool fiveDecimalP5 = false) {
+            p.attach(&units, nullptr, nullptr);
             p.setUpUnits(42, fiveDecimalP5);
             p.showCaptions(Captions());
             p.showResults(FromEngine(Out()), endCount);
@@ -73,7 +81,7 @@ protected:
 // Every result by the digits rule: the item's places and at least four
 // significant digits (0.45678 with three places reads 0.4568).
 TEST_F(PipingResults, RowsShowTheirItemsPlacesAndMinCellsOnlyWithSeveralEndPipes) {
-    Page page(3);
+    Page page(units(), 3);
     const ResultTable three = page.p.table();
     using Row = std::array<QString, 4>;
     EXPECT_EQ(three.first[0], (Row{"", "Min.", "Max.", ""}));
@@ -87,7 +95,7 @@ TEST_F(PipingResults, RowsShowTheirItemsPlacesAndMinCellsOnlyWithSeveralEndPipes
     EXPECT_EQ(three.second[1], (Row2{"row 6", "5.855", ""}));
     EXPECT_EQ(three.second[2], (Row2{"row 7", "792", "dm3/min"}));
 
-    Page onePipe(1);
+    Page onePipe(units(), 1);
     const ResultTable one = onePipe.p.table();
     for (int r = 3; r <= 5; ++r) {
         EXPECT_TRUE(one.first[static_cast<size_t>(r)][1].isEmpty()) << r;
@@ -96,7 +104,7 @@ TEST_F(PipingResults, RowsShowTheirItemsPlacesAndMinCellsOnlyWithSeveralEndPipes
 }
 
 TEST_F(PipingResults, FiveDecimalP5AndTheChartsRounding) {
-    Page page(2, true);
+    Page page(units(), 2, true);
     EXPECT_EQ(page.p.table().first[5][1], "0.10000");
     EXPECT_EQ(page.p.table().first[5][2], "0.10005");
 
@@ -115,7 +123,7 @@ TEST_F(PipingResults, FiveDecimalP5AndTheChartsRounding) {
 // The rows keep the engine's values: P4 into kPa and back, any number of
 // times, shows what the engine gave; a new result comes in the units picked.
 TEST_F(PipingResults, ARowsUnitConvertsFromTheEnginesValuesAndFollowsNewResults) {
-    Page page(1);
+    Page page(units(), 1);
     // The page's quantities in setUpUnits' order: P1, P2, P3, P4, P5, loss, consumption.
     constexpr int kP3 = 2, kP4 = 3, kConsumption = 6;
     frame::ResultGrid& g = page.p.results();
@@ -149,7 +157,7 @@ TEST_F(PipingResults, ARowsUnitConvertsFromTheEnginesValuesAndFollowsNewResults)
 }
 
 TEST_F(PipingResults, ThePageShowsTheResultsAndTheChartAndClearsValuesOnly) {
-    Page page(3);
+    Page page(units(), 3);
     PressureResultPage& p = page.p;
     p.drawChart(FromEngine(Out()));
     EXPECT_EQ(p.StringGridResult->cells(2, 2), "0.4568");
