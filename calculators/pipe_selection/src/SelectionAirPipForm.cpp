@@ -16,12 +16,6 @@ namespace vrx::pipesel {
 
 TSelectionAirPipForm* SelectionAirPipForm = nullptr;
 
-namespace {
-
-using frame::TUnitControl;
-
-}  // namespace
-
 TSelectionAirPipForm::~TSelectionAirPipForm() {
     if (SelectionAirPipForm == this)
         SelectionAirPipForm = nullptr;
@@ -30,37 +24,31 @@ TSelectionAirPipForm::~TSelectionAirPipForm() {
 // ================================================================ lifecycle
 
 void TSelectionAirPipForm::calcCreated() {
-    labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
+    input_->labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
 }
 
 void TSelectionAirPipForm::calcShowing() {
     frame::TVrxDataModule* dm = frame::DataModule();
     productQuery_ = std::make_unique<db::Query>(&dm->VrxConnection);
     catalogue_ = std::make_unique<Catalogue>(*productQuery_, frame::Settings().languageName, frame::Settings().areaName);
-    setResultColumnWidths();
+    steps_->setCatalogue(catalogue_.get());
+    result_->setColumnWidths(frame::ReadBigFont() == 1);
 }
 
 void TSelectionAirPipForm::calcItemsLoaded() {
     for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = units()->Item(i))
             e->IsResult = true;
-    Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
-    Results->setUpUnits(item::FirstResult);
+    result_->Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
+    result_->Results->setUpUnits(item::FirstResult);
     // An empty result page shows its header.
-    piping::ResultCaptions header;
-    header.min = captionOf("LblMin");
-    header.max = captionOf("LblMax");
-    Results->showCaptions(header);
+    result_->showHeader();
 }
 
 void TSelectionAirPipForm::calcInputsReset(bool full) {
-    kept_.forget();
-    RbUsed->setChecked(true);
-    RbMainPiping->setChecked(true);
-    RbImping->setChecked(true);
-    RbCond->setChecked(true);
-    RbAsymmertry->setChecked(true);
-    applyRadioPairs();
+    input_->forgetKeptTexts();
+    input_->checkDefaultRadios();
+    RadioPairClick();
     Notebook1->setActivePage(PageInput);
     if (!full)
         EdtNumberPipingChange();
@@ -70,16 +58,16 @@ void TSelectionAirPipForm::calcInputsRestored(frame::RestoredFrom from, const QB
     if (from == frame::RestoredFrom::History) {
         // The case's pressures come from the file; nothing is recalculated.
         ReadHistoryResults(frame::HistorySectionValues(QStringLiteral("History")), CalcParm2, openingHistory_);
-        Results->drawChart(piping::FromEngine(CalcParm2));
+        result_->Results->drawChart(piping::FromEngine(CalcParm2));
     }
-    kept_.forget();
+    input_->forgetKeptTexts();
     replayRadios();
     if (from == frame::RestoredFrom::FormInfo)
         return;
     UpdateCircuitPictures();
     CopyCircuitPictures();
-    setSummaryHeights();
-    Results->takeRestoredGrids();
+    result_->fitSummaries();
+    result_->Results->takeRestoredGrids();
     Notebook1->setActivePage(PageResult);
 }
 
@@ -94,7 +82,8 @@ void TSelectionAirPipForm::calcShown(bool fromHistory) {
 
 void TSelectionAirPipForm::calcClosing() {
     // The data module goes now: nothing may read through it afterwards.
-    Results->attach(nullptr, nullptr, nullptr);
+    result_->Results->attach(nullptr, nullptr, nullptr);
+    steps_->setCatalogue(nullptr);
     catalogue_.reset();
     productQuery_.reset();
 }
@@ -113,30 +102,10 @@ void TSelectionAirPipForm::BtnDispay2Click() {
 
 // ============================================================= input page
 
-Circuit TSelectionAirPipForm::circuit() const {
-    Circuit c;
-    c.regulator = RbUsed->checked();
-    c.valveOnMain = RbMainPiping->checked();
-    c.symmetric = RbSymmetry->checked();
-    c.nozzleGiven = RbNozzle->checked();
-    c.ratioRequired = RbCond->checked();
-    return c;
+void TSelectionAirPipForm::RadioPairClick() {
+    if (units())
+        input_->applyRadioPairs(*units());
 }
-
-void TSelectionAirPipForm::applyRadioPairs() {
-    if (!units())
-        return;
-    // The chosen edit of each pair and its unit label are enabled, the other
-    // disabled and empty; its text waits to come back as it was.
-    const std::pair<int, bool> states[] = {{item::NozzlePress, RbNozzle->checked()},
-                                           {item::WorkPress, RbImping->checked()},
-                                           {item::CondRatio, RbCond->checked()},
-                                           {item::PressDrop, RbPressure->checked()}};
-    for (const auto& [i, on] : states)
-        kept_.setEnabled(*units(), i, on);
-}
-
-void TSelectionAirPipForm::RadioPairClick() { applyRadioPairs(); }
 
 void TSelectionAirPipForm::CircuitRadioClick() { UpdateCircuitPictures(); }
 
@@ -149,29 +118,19 @@ void TSelectionAirPipForm::EdtNumberPipingChange() {
     if (!units())
         return;
     int n = 0;
-    if (os::TryStrToInt(EdtNumberPiping->text().trimmed(), n))
+    if (os::TryStrToInt(input_->EdtNumberPiping->text().trimmed(), n))
         UpdateCircuitPictures();
     // One end pipe has no middle pipe: its length waits as it was.
-    kept_.setEnabled(*units(), item::LengthB, n != 1);
+    input_->enableMiddlePipe(*units(), n != 1);
 }
 
 void TSelectionAirPipForm::UpdateCircuitPictures() {
-    frame::TVrxDataModule* dm = frame::DataModule();
-    if (!dm)
-        return;
-    const CircuitPictures p = PicturesFor(circuit(), EndCountOf(EdtNumberPiping->text()));
-    dm->LoadPicture(p.regulator, Image1, true, false);
-    dm->LoadPicture(p.valve, Image2, true, false);
-    if (p.branches.isEmpty())
-        Image3->setPicture(Image2->picture());
-    else
-        dm->LoadPicture(p.branches, Image3, true, false);
+    if (frame::TVrxDataModule* dm = frame::DataModule())
+        input_->showCircuitPictures(*dm);
 }
 
 void TSelectionAirPipForm::CopyCircuitPictures() {
-    Image4->setPicture(Image1->picture());
-    Image5->setPicture(Image2->picture());
-    Image6->setPicture(Image3->picture());
+    result_->copyCircuitPictures(input_->Image1, input_->Image2, input_->Image3);
 }
 
 // ============================================================ calculation
@@ -181,21 +140,21 @@ void TSelectionAirPipForm::BtnCalculationClick() {
         return;
     units()->InputsToBase();
     const InputRecord r = BuildInputRecord(
-        circuit(),
-        [](int i) {
-            const frame::TMyItem* e = TUnitControl::Item(i);
+        input_->circuit(),
+        [this](int i) {
+            const frame::TMyItem* e = units()->Item(i);
             return e ? e->BaseValue : 0.0;
         },
         InRec);
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = TUnitControl::Item(r.badItem))
+        if (frame::TMyItem* e = units()->Item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }
     // Whatever happens now, an earlier circuit's results are gone.
-    Results->clear();
-    wizard_.clearAll();
+    result_->Results->clear();
+    steps_->clearLists();
     InRec = r.rec;
     const int32_t code = GET_UPPERPIPESENTEI_1(&InRec, &CalcParm2);
     if (code != 0) {
@@ -204,12 +163,11 @@ void TSelectionAirPipForm::BtnCalculationClick() {
         return;
     }
     units()->BaseToDisplay(false);
-    usableTubes_ = catalogue_->usableTubes();
-    if (!openValveLists() || !scanTubes(kMainStep) || !scanTubes(kMiddleStep) || !scanTubes(kEndStep))
+    if (!steps_->offerParts(InRec))
         return;
-    showStep(kValveStep);
+    steps_->showStep(kValveStep, InRec);
     Notebook1->setActivePage(PageStep);
-    DbSeries->setFocus();
+    steps_->DbSeries->setFocus();
 }
 
 }  // namespace vrx::pipesel

@@ -1,18 +1,18 @@
 #pragma once
 // The pipe selection window: the blow circuit on the input page, the step
 // wizard that offers the qualifying valves, pipes and regulators, and the
-// result page with the pressure distribution of the chosen parts. Layout
-// and wiring; the rules are in PipeRules, the product lists in Catalogue,
-// the lists' state in Wizard, the result page's shared part in
-// piping_results.
+// result page with the pressure distribution of the chosen parts. The
+// pages and their wiring, the engine's calls and the way through the
+// wizard; each page is a class of its own (SelectionInputPage,
+// SelectionStepPage, SelectionResultPage), the rules are in PipeRules,
+// the product lists in Catalogue, the lists' state in Wizard.
 #include "CalculatorWindow.h"
 #include "Catalogue.h"
-#include "DbList.h"
-#include "KeptFieldTexts.h"
 #include "PipingPrint.h"
 #include "PipeRules.h"
-#include "ResultPage.h"
-#include "Wizard.h"
+#include "SelectionInputPage.h"
+#include "SelectionResultPage.h"
+#include "SelectionStepPage.h"
 #include "db/Database.h"
 
 #include <memory>
@@ -26,37 +26,8 @@ public:
     explicit TSelectionAirPipForm(QWidget* parent = nullptr);
     ~TSelectionAirPipForm() override;
 
-    // Pages.
     ui::TPageControl* Notebook1;
     ui::TTabSheet *PageInput, *PageStep, *PageResult;
-
-    // Input page.
-    ui::TRadioButton *RbUsed, *RbNotUsed, *RbMainPiping, *RbEndPiping, *RbSymmetry, *RbAsymmertry;
-    ui::TRadioButton *RbNozzle, *RbImping, *RbCond, *RbPressure;
-    ui::TRichEdit *EdtA, *EdtB, *EdtC, *EdtNumberPiping, *EdtNumberEnd, *EdtSupply, *EdtNozzle, *EdtImping, *EdtL,
-        *EdtCond, *EdtPressure, *EdtDiameter;
-    ui::TLabel *BtnA, *BtnB, *BtnC, *BtnSupply, *BtnNozzle, *BtnImping, *BtnL, *BtnPressure, *BtnDiameter;
-    ui::TLabel *LblRegulator, *LblValue, *LblBranch, *LblA, *LblB, *LblC, *LblNumberPiping, *LblNumberEnd, *LblSupply,
-        *LblL, *LblDiameter;
-    ui::TPanel *PlPart1, *PlPart2, *PlPart3, *PlPart4;
-    ui::TImage *Image1, *Image2, *Image3;
-    ui::TLabel* labVersion;
-    frame::TSkinButton *BtnReset, *BtnCalculation, *BtnDispay, *BtnMain;
-
-    // Step page.
-    ui::TPanel* PlTitle;
-    ui::TPanel *PlValve, *PlMainPiping, *PlMiddlePiping, *PlEndpiping, *PlRegulator;
-    TDBGrid *DbSeries, *DbModel;
-    ui::TImage* ImgSeries;
-    ui::TPanel* PlNote;
-    ui::TMemo* MemoNote;
-    frame::TSkinButton *BtnStepReturn, *BtnStepNext, *BtnCancle;
-
-    // Result page.
-    std::unique_ptr<piping::PressureResultPage> Results;
-    ui::TStringGrid *StringGridInput, *StringGridInput2, *StringGridInput3;
-    ui::TImage *Image4, *Image5, *Image6;
-    frame::TSkinButton *BtnReturn, *BtnPrint, *BtnSave, *BtnDispay2, *BtnMain2;
 
     // Handlers.
     void BtnCalculationClick();
@@ -71,7 +42,7 @@ public:
     void EdtNumberPipingChange();
 
     // The wizard's current step and the engine's records (tests, preview).
-    int step() const { return wizard_.step; }
+    int step() const { return steps_->step(); }
     const TUpperPipeOutRec& calcParm2() const { return CalcParm2; }
     // What the report shows: the inputs, the chosen models, the pictures,
     // the chart and the results as the pages show them.
@@ -91,49 +62,26 @@ protected:
 private:
     TUpperPipeInRec InRec{};
     TUpperPipeOutRec CalcParm2{};
-    Wizard wizard_;
+    std::unique_ptr<SelectionInputPage> input_;
+    std::unique_ptr<SelectionStepPage> steps_;
+    std::unique_ptr<SelectionResultPage> result_;
     std::unique_ptr<db::Query> productQuery_;
     std::unique_ptr<Catalogue> catalogue_;
-    Rows usableTubes_;  // of the current calculation
-    QString currentModelName_, currentSeriesName_;
-    // The switched fields' texts while a radio pair or one end pipe
-    // disables them.
-    piping::KeptFieldTexts kept_;
     QWidget* focusPark_ = nullptr;
     bool openingHistory_ = false;
 
-    void buildInputPage();
-    void buildStepPage();
-    void buildResultPage();
+    void wireInputPage();
+    void wireStepPage();
+    void wireResultPage();
 
-    // Input page.
-    Circuit circuit() const;
-    int endCount() const;
-    void applyRadioPairs();
     void UpdateCircuitPictures();
     void CopyCircuitPictures();
     void replayRadios();
 
-    // Wizard.
-    bool openValveLists();
-    bool scanTubes(int step);
-    void showStep(int step);
-    void applyStepPanels(int step);
-    void seriesScrolled(int row);
-    void modelScrolled(int row);
-    void showSeriesInfo(const QString& id);
-    void setNoteHeight(int height);
     bool prepareRegulatorStep();
     bool calcDistribution();
     void showResultPage();
-
-    // Result page.
-    void fillInputSummary();
-    void fillCircuitSummary();
-    void fillModelSummary();
-    void fillResults();
-    void setSummaryHeights();
-    void setResultColumnWidths();
+    std::vector<QStringList> modelSummary() const;
 };
 
 // The library's window while it runs (null otherwise).

@@ -1,7 +1,5 @@
 // The print dialog of the pipe selection window (TfrmPrint2_10) and what
-// the window gives its report: the circuit, the lengths, the nozzle, the
-// required index and the chosen models, as the input page and the result
-// page show them.
+// the window gives its report.
 #include "SelectionAirPipPrint.h"
 
 #include "SelectionAirPipForm.h"
@@ -23,46 +21,51 @@ piping::ReportLayout Layout() {
 
 TfrmPrint2_10::TfrmPrint2_10() : TPipingPrintDialog("frmPrint2_10", Layout(), piping::HtmlPageStyle{false, 300}) {}
 
-piping::PipingReportContent TSelectionAirPipForm::reportContent() const {
+piping::PipingReportContent SelectionReportContent(const QString& calculatorName, const SelectionInputPage& in,
+                                                   const SelectionResultPage& result) {
     piping::PipingReportContent c;
-    c.calculatorName = lblSubTitle->caption();
+    c.calculatorName = calculatorName;
     auto set = [&c](std::initializer_list<std::pair<int, QString>> texts) {
         for (const auto& [n, text] : texts)
             c.labels[static_cast<size_t>(n)] = text;
     };
     auto chosen = [](ui::TRadioButton* a, ui::TRadioButton* b) { return a->checked() ? a->caption() : b->caption(); };
-    set({{1, PlPart1->caption().trimmed()},
-         {2, LblRegulator->caption()}, {3, chosen(RbUsed, RbNotUsed)},
-         {4, LblValue->caption()}, {5, chosen(RbMainPiping, RbEndPiping)},
-         {6, LblBranch->caption()}, {7, chosen(RbAsymmertry, RbSymmetry)},
-         {8, LblNumberPiping->caption()}, {9, EdtNumberPiping->text()}, {77, captionOf("BtnNumberPiping")},
-         {10, LblNumberEnd->caption()}, {11, EdtNumberEnd->text()}, {76, captionOf("BtnNumberEnd")},
-         {12, LblSupply->caption()}, {13, EdtSupply->text()}, {81, BtnSupply->caption()},
-         {14, PlPart2->caption().trimmed()},
-         {15, LblA->caption()}, {16, EdtA->text()}, {82, BtnA->caption()},
-         {17, LblB->caption()}, {18, EdtB->text()}, {83, BtnB->caption()},
-         {19, LblC->caption()}, {20, EdtC->text()}, {84, BtnC->caption()},
-         {21, PlPart3->caption().trimmed()},
-         {23, LblDiameter->caption()}, {24, EdtDiameter->text()}, {85, BtnDiameter->caption()},
-         {29, PlPart4->caption().trimmed()},
-         {32, captionOf("LblSelect")},
-         {piping::kPressureCaption, captionOf("LblPressureDistribution")}});
-    if (RbImping->checked())
-        set({{25, RbImping->caption()}, {26, EdtImping->text()}, {86, BtnImping->caption()},
-             {27, LblL->caption()}, {28, EdtL->text()}, {87, BtnL->caption()}});
+    set({{1, in.PlPart1->caption().trimmed()},
+         {2, in.LblRegulator->caption()}, {3, chosen(in.RbUsed, in.RbNotUsed)},
+         {4, in.LblValue->caption()}, {5, chosen(in.RbMainPiping, in.RbEndPiping)},
+         {6, in.LblBranch->caption()}, {7, chosen(in.RbAsymmertry, in.RbSymmetry)},
+         {8, in.LblNumberPiping->caption()}, {9, in.EdtNumberPiping->text()}, {77, in.BtnNumberPiping->caption()},
+         {10, in.LblNumberEnd->caption()}, {11, in.EdtNumberEnd->text()}, {76, in.BtnNumberEnd->caption()},
+         {12, in.LblSupply->caption()}, {13, in.EdtSupply->text()}, {81, in.BtnSupply->caption()},
+         {14, in.PlPart2->caption().trimmed()},
+         {15, in.LblA->caption()}, {16, in.EdtA->text()}, {82, in.BtnA->caption()},
+         {17, in.LblB->caption()}, {18, in.EdtB->text()}, {83, in.BtnB->caption()},
+         {19, in.LblC->caption()}, {20, in.EdtC->text()}, {84, in.BtnC->caption()},
+         {21, in.PlPart3->caption().trimmed()},
+         {23, in.LblDiameter->caption()}, {24, in.EdtDiameter->text()}, {85, in.BtnDiameter->caption()},
+         {29, in.PlPart4->caption().trimmed()},
+         {32, result.LblSelect->caption()},
+         {piping::kPressureCaption, result.LblPressureDistribution->caption()}});
+    if (in.RbImping->checked())
+        set({{25, in.RbImping->caption()}, {26, in.EdtImping->text()}, {86, in.BtnImping->caption()},
+             {27, in.LblL->caption()}, {28, in.EdtL->text()}, {87, in.BtnL->caption()}});
     else
-        set({{25, RbNozzle->caption()}, {26, EdtNozzle->text()}, {86, BtnNozzle->caption()}});
-    if (RbCond->checked())
-        set({{30, RbCond->caption()}, {31, captionOf("LblBiLi") + EdtCond->text()}});
+        set({{25, in.RbNozzle->caption()}, {26, in.EdtNozzle->text()}, {86, in.BtnNozzle->caption()}});
+    if (in.RbCond->checked())
+        set({{30, in.RbCond->caption()}, {31, in.LblBiLi->caption() + in.EdtCond->text()}});
     else
-        set({{30, RbPressure->caption()}, {31, EdtPressure->text()}, {78, BtnPressure->caption()}});
+        set({{30, in.RbPressure->caption()}, {31, in.EdtPressure->text()}, {78, in.BtnPressure->caption()}});
     for (int r = 0; r < 10; ++r)
-        c.labels[static_cast<size_t>(33 + r)] =
-            r < StringGridInput3->rowCount() ? StringGridInput3->cells(0, r) : QString();
-    c.circuit = {Image4->picture().toImage(), Image5->picture().toImage(), Image6->picture().toImage()};
-    c.chart = Results->Chart1->picture().toImage();
-    c.results = Results->table();
+        c.labels[static_cast<size_t>(33 + r)] = result.modelRow(r);
+    c.circuit = {result.Image4->picture().toImage(), result.Image5->picture().toImage(),
+                 result.Image6->picture().toImage()};
+    c.chart = result.Results->Chart1->picture().toImage();
+    c.results = result.Results->table();
     return c;
+}
+
+piping::PipingReportContent TSelectionAirPipForm::reportContent() const {
+    return SelectionReportContent(lblSubTitle->caption(), *input_, *result_);
 }
 
 void TSelectionAirPipForm::BtnPrintClick() {
