@@ -2,7 +2,7 @@
 // library's export: circuits walked through the wizard to their results,
 // compared with the engine for the same chosen parts.
 #include "CircuitEngine.h"
-#include "FormHost.h"
+#include "PipeHost.h"
 
 #include "HistoryFiles.h"
 #include "os/IniFile.h"
@@ -19,7 +19,7 @@
 namespace vrx::pipesel::testing {
 namespace {
 
-class PipeWindow : public FormHost {
+class PipeWindow : public PipeHost {
 protected:
     QString StepTitle() { return host->widget("PlTitle")->accessibleName(); }
     QColor PanelColour(const char* name) { return host->widget(name)->palette().color(QPalette::Window); }

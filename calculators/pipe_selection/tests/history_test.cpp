@@ -1,7 +1,7 @@
 // History files of the pipe selection window: saved with the pressures of
 // the chart as extra keys, reopened onto the result page from the file's
 // cells without calculating again, at opening as from the window.
-#include "FormHost.h"
+#include "PipeHost.h"
 
 #include "HistoryFiles.h"
 #include "os/IniFile.h"
@@ -13,7 +13,7 @@
 namespace vrx::pipesel::testing {
 namespace {
 
-class PipeHistory : public FormHost {
+class PipeHistory : public PipeHost {
 protected:
     QStringList ResultCells() {
         QStringList out;

@@ -2,7 +2,7 @@
 // page; the report prints to a PDF file and exports as an HTML page with
 // its two pictures that matches a page written by hand (the chosen models
 // and the pressures filled in as the result page shows them).
-#include "FormHost.h"
+#include "PipeHost.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ using vrx::testing::ClickIn;
 using vrx::testing::PdfText;
 using vrx::testing::ReadBytes;
 
-class PipeReport : public FormHost {
+class PipeReport : public PipeHost {
 protected:
     QStringList models, pressures;
     // The default circuit walked to its result, then the print dialog

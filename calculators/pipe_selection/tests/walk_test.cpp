@@ -6,7 +6,7 @@
 // hand in the engine's units: m, mm, MPa) and the same parts; every radio
 // pair keeps exactly one choice after every step and every click.
 #include "CircuitEngine.h"
-#include "FormHost.h"
+#include "PipeHost.h"
 #include "db/Database.h"
 
 #include <QMessageBox>
@@ -24,7 +24,7 @@ const std::pair<const char*, const char*> kPairs[] = {{"RbUsed", "RbNotUsed"},
                                                       {"RbImping", "RbNozzle"},
                                                       {"RbCond", "RbPressure"}};
 
-class PipeWalk : public FormHost {
+class PipeWalk : public PipeHost {
 protected:
     using Step = std::function<void()>;
     Step Type(const char* field, const char* text) {

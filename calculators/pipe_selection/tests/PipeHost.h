@@ -1,6 +1,8 @@
 #pragma once
 // The pipe selection window as a user works it: entered through the
-// library's export on the shared calculator host.
+// library's export on the shared calculator host; its lists, its pages,
+// its default circuit walked and saved, and its result grid against the
+// engine's pressures.
 #include "testing/CalcHostTest.h"
 
 #include "testing/HistoryFileText.h"
@@ -17,11 +19,12 @@ extern "C" void ShowSelectionAirPipForm(uintptr_t host) noexcept;
 
 namespace vrx::pipesel::testing {
 
-class FormHost : public vrx::testing::CalcHostTest {
+class PipeHost : public vrx::testing::CalcHostTest {
 protected:
     void Run(const std::function<void()>& user) {
         host->run(ShowSelectionAirPipForm, QStringLiteral("SelectionAirPipForm"), user);
     }
+    // The rows of a one-column list (series or models) as shown.
     QStringList Rows(const char* list) {
         QStringList out;
         if (QTableWidget* g = Grid(list))
@@ -33,17 +36,9 @@ protected:
         QTableWidget* g = Grid(list);
         return g ? g->currentRow() : -1;
     }
-    // Moves a list to a row as the keyboard does.
-    void Pick(const char* list, int row) {
-        if (QTableWidget* g = Grid(list))
-            g->setCurrentCell(row, 0);
-        QApplication::processEvents();
-    }
-    QString Page() {
-        auto* pages = qobject_cast<QTabWidget*>(host->widget("Notebook1"));
-        return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
-    }
-    QString Title() { return host->widget("PlTitle")->property("caption").toString(); }
+    // A row of a list picked with the mouse.
+    void Pick(const char* list, int row) { ClickCell(list, 0, row); }
+    QString Page() { return host->shownPage("Notebook1"); }
     QStringList Models() { return Rows("DbModel"); }
     QString ChosenModel() { return Models().value(CurrentRow("DbModel")); }
     // The pressures of the result grid (Min. as NaN when empty).
@@ -62,7 +57,6 @@ protected:
         EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 1)), e.ConductanceRatio, 0.005);
         EXPECT_NEAR(Number(Cell("StringGridResult2", 1, 2)), e.Consumption, 0.05);
     }
-    void Check(const char* radio) { host->click(radio); }
     // The default circuit walked to its result.
     void Walk() {
         host->click("BtnCalculation");
