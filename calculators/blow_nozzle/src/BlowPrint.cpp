@@ -37,6 +37,11 @@ constexpr qreal kChartPictureScale = 2;
 // The pictures beside the exported page, at the size the page shows them.
 const QSize kPagePictureSize(400, 294);
 
+// The labels of the inputs' rows (name, value, unit) and of the section
+// table's rows (label 22 is the comment).
+constexpr int kInputLabels[5][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 12, 13}, {14, 15, 16}};
+constexpr int kTableLabels[4][4] = {{17, 18, 19, 20}, {21, 23, 24, 25}, {26, 27, 28, 29}, {30, 31, 32, 33}};
+
 // A section title: bold on silver.
 void SectionStyle(TQRLabel* l) {
     l->setColor(ui::clSilver);
@@ -74,8 +79,24 @@ void FreeAtExit() {
 TBlowReportForm::TBlowReportForm() {
     setObjectName(QStringLiteral("PrintResForm"));
     QuickRep1->setMarginsMm(10, 10, 10, 10);
-    // Page header: the title, then title, registrant and date between two
-    // rules; the date printed with its time.
+    buildPageHeader();
+    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
+    DetailBand1->setHeight(kChartsTop + 2 * kChartHeight + 16);
+    buildInputs();
+    buildSectionTable();
+    buildConsumptionAndCharts();
+    // Footer: the comment and the version.
+    const frame::ReportPageFooter footer = frame::AddReportPageFooter(QuickRep1, LabelName(22));
+    PageFooterBand1 = footer.band;
+    QRLabel[22] = footer.comment;
+    QRLabel[22]->setBounds(6, 4, 706, 30);
+    labVersion = footer.labVersion;
+    doCreate();
+}
+
+void TBlowReportForm::buildPageHeader() {
+    // The title, then title, registrant and date between two rules; the
+    // date printed with its time.
     const frame::ReportPageHeader header = frame::AddReportPageHeader(QuickRep1);
     PageHeaderBand1 = header.band;
     LblPageTile = header.LblPageTile;
@@ -87,28 +108,29 @@ TBlowReportForm::TBlowReportForm() {
     QRLblDate = header.LblDate;
     for (TQRLabel* l : {QRLblTitle, QRLblRegistrant, QRLblDate})
         l->setObjectName(QStringLiteral("QR") + l->objectName());
-    DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
-    DetailBand1->setHeight(kChartsTop + 2 * kChartHeight + 16);
+}
 
-    // Detail: the calculator, its inputs (name, value, unit)...
+void TBlowReportForm::buildInputs() {
+    // The calculator and its inputs (name, value, unit).
     LblModalName = ReportText(DetailBand1, QStringLiteral("LblModalName"), 6, 4, 500, 22);
     LblModalName->setFontSize(12);
     LblModalName->setFontStyle(true, false, false);
     LblInputTitle = ReportText(DetailBand1, QStringLiteral("LblInputTitle"), 6, 36, 260, 20);
     SectionStyle(LblInputTitle);
-    const int inputLabels[5][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 12, 13}, {14, 15, 16}};
     for (int r = 0; r < 5; ++r) {
         const int y = 66 + 28 * r;
         auto label = [&](int k, int x, int w) {
             TQRLabel* l = ReportText(DetailBand1, LabelName(k), x, y, w);
             return QRLabel[static_cast<size_t>(k)] = l;
         };
-        label(inputLabels[r][0], 40, 300);
-        label(inputLabels[r][1], 350, 150)->setAlignment(ui::TAlignment::taRightJustify);
-        label(inputLabels[r][2], 512, 200);
+        label(kInputLabels[r][0], 40, 300);
+        label(kInputLabels[r][1], 350, 150)->setAlignment(ui::TAlignment::taRightJustify);
+        label(kInputLabels[r][2], 512, 200);
     }
+}
 
-    // ... the ruled table of the sections with its grey heading row ...
+void TBlowReportForm::buildSectionTable() {
+    // The ruled table of the sections with its grey heading row.
     LblResultTitle = ReportText(DetailBand1, QStringLiteral("LblResultTitle"), 6, 214, 260, 20);
     SectionStyle(LblResultTitle);
     TQRShape* heading = ReportShape(DetailBand1, QStringLiteral("QRShapeHead"), TQRShapeType::qrsRectangle,
@@ -125,11 +147,10 @@ TBlowReportForm::TBlowReportForm() {
         ReportShape(DetailBand1, QStringLiteral("QRShapeC%1").arg(c + 1), TQRShapeType::qrsVertLine, x - 1,
                     kTableTop, 2, 4 * kRowHeight);
     }
-    const int tableLabels[4][4] = {{17, 18, 19, 20}, {21, 23, 24, 25}, {26, 27, 28, 29}, {30, 31, 32, 33}};
     for (int r = 0; r < 4; ++r) {
         int cx = kTableLeft;
         for (int c = 0; c < 4; ++c) {
-            const int n = tableLabels[r][c];
+            const int n = kTableLabels[r][c];
             TQRLabel* l =
                 ReportText(DetailBand1, LabelName(n), cx + 4, kTableTop + r * kRowHeight + 3, kColumnWidths[c] - 8);
             l->setAlignment(r == 0 ? ui::TAlignment::taCenter : ui::TAlignment::taRightJustify);
@@ -137,8 +158,9 @@ TBlowReportForm::TBlowReportForm() {
             cx += kColumnWidths[c];
         }
     }
+}
 
-    // ... the consumption and the four charts.
+void TBlowReportForm::buildConsumptionAndCharts() {
     const int y = kTableTop + 4 * kRowHeight + 12;
     QRLabel[34] = ReportText(DetailBand1, LabelName(34), kTableLeft, y, 390);
     QRLabel[34]->setAlignment(ui::TAlignment::taRightJustify);
@@ -152,14 +174,6 @@ TBlowReportForm::TBlowReportForm() {
         image->setStretch(true);
         QRImage[static_cast<size_t>(i)] = image;
     }
-
-    // Footer: the comment and the version.
-    const frame::ReportPageFooter footer = frame::AddReportPageFooter(QuickRep1, LabelName(22));
-    PageFooterBand1 = footer.band;
-    QRLabel[22] = footer.comment;
-    QRLabel[22]->setBounds(6, 4, 706, 30);
-    labVersion = footer.labVersion;
-    doCreate();
 }
 
 void TBlowReportForm::fill(const BlowReportTexts& t, const std::array<QImage, 4>& charts) {
@@ -172,19 +186,17 @@ void TBlowReportForm::fill(const BlowReportTexts& t, const std::array<QImage, 4>
     LblInputTitle->setCaption(t.inputTitle);
     LblResultTitle->setCaption(t.resultTitle);
 
-    const int inputLabels[5][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 12, 13}, {14, 15, 16}};
     for (size_t r = 0; r < 5; ++r)
         for (size_t c = 0; c < 3; ++c)
-            QRLabel[static_cast<size_t>(inputLabels[r][c])]->setCaption(t.inputs[r][c]);
+            QRLabel[static_cast<size_t>(kInputLabels[r][c])]->setCaption(t.inputs[r][c]);
     // Without a pipe the distance takes the pipe length's row.
     const bool pipe = !t.inputs[kPipeLengthRow][0].isEmpty();
     for (int n : {14, 15, 16})
         QRLabel[static_cast<size_t>(n)]->setTop(pipe ? kDistanceRowTop : kPipeRowTop);
 
-    const int tableLabels[4][4] = {{17, 18, 19, 20}, {21, 23, 24, 25}, {26, 27, 28, 29}, {30, 31, 32, 33}};
     for (size_t r = 0; r < 4; ++r)
         for (size_t c = 0; c < 4; ++c)
-            QRLabel[static_cast<size_t>(tableLabels[r][c])]->setCaption(t.results[r][c]);
+            QRLabel[static_cast<size_t>(kTableLabels[r][c])]->setCaption(t.results[r][c]);
     for (size_t i = 0; i < 3; ++i)
         QRLabel[34 + i]->setCaption(t.consumption[i]);
     for (size_t i = 0; i < 4; ++i)

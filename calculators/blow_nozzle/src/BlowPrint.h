@@ -44,6 +44,12 @@ public:
 
     // Every label emptied, then the texts and the four chart pictures.
     void fill(const BlowReportTexts& texts, const std::array<QImage, 4>& charts);
+
+private:
+    void buildPageHeader();
+    void buildInputs();
+    void buildSectionTable();
+    void buildConsumptionAndCharts();
 };
 
 class TfrmPrint2_9 : public frame::TFrmPrintSave {

@@ -16,10 +16,8 @@ TfrmNewCalcAirBlowNozzle* frmNewCalcAirBlowNozzle = nullptr;
 
 namespace {
 
-using frame::TUnitControl;
-
-double BaseValue(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
+double BaseValue(const frame::TUnitControl& units, int item) {
+    const frame::TMyItem* e = units.Item(item);
     return e ? e->BaseValue : 0.0;
 }
 
@@ -185,11 +183,11 @@ void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
     in.NozzleType = rbtnType1->checked() ? 0 : 1;
     in.CriticalRatio = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_B")).toDouble();
     in.AirTemp = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_T")).toDouble();
-    in.Diameter = BaseValue(item::Diameter);
-    in.PipeLength = BaseValue(item::PipeLength);
-    in.InletPress = BaseValue(item::InletPress);
-    in.Distance = BaseValue(item::Distance);
-    in.TargetPress = BaseValue(item::TargetPress);
+    in.Diameter = BaseValue(*units(), item::Diameter);
+    in.PipeLength = BaseValue(*units(), item::PipeLength);
+    in.InletPress = BaseValue(*units(), item::InletPress);
+    in.Distance = BaseValue(*units(), item::Distance);
+    in.TargetPress = BaseValue(*units(), item::TargetPress);
     if (!DistanceRatioAllowed(in.Distance, in.Diameter)) {
         calc().messageText(lblDistance->caption() + u'/' + lblNozzleDiameter->caption() + QStringLiteral("<=500"),
                            ui::TMsgDlgType::mtWarning, ui::mbOK);

@@ -52,12 +52,9 @@ TfrmNewCalcAirBlowNozzle::TfrmNewCalcAirBlowNozzle(QWidget* parent)
     buildInputs();
     buildResults();
     valid_ = std::make_unique<support::TResultValid>(skbtnPrint, skbtnSave, [this] { ClearResults(); });
-    sbtnReset->OnClick = [this](ui::Component*) { calc().askReset(); };
+    calc().wirePageButtons({.reset = sbtnReset, .save = skbtnSave, .open = skbtnDispay, .close = skbtnMain});
     sbtnCalc->OnClick = [this](ui::Component*) { sbtnCalcClick(); };
     skbtnPrint->OnClick = [this](ui::Component*) { skbtnPrintClick(); };
-    skbtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };
-    skbtnDispay->OnClick = [this](ui::Component*) { calc().openHistory(); };
-    skbtnMain->OnClick = [this](ui::Component*) { close(); };
     doCreate();
 }
 
