@@ -1,6 +1,6 @@
 // The window as a user works it, entered through the library's export.
 #include "ExpectedGrids.h"
-#include "FormHost.h"
+#include "BlowHost.h"
 #include "HistoryFiles.h"
 #include "os/NumberText.h"
 
@@ -40,7 +40,7 @@ double Convert(double v, const Unit& from, const Unit& to) {
 }
 double ConvertPlain(double v, const Unit& from, const Unit& to) { return v * from.factor / to.factor; }
 
-class BlowWindow : public FormHost {
+class BlowWindow : public BlowHost {
 protected:
     void Calculate() { host->click("sbtnCalc"); }
     void ExpectGrids(const Expected& e) {
@@ -137,9 +137,7 @@ TEST_F(BlowWindow, EveryOfferedUnitShowsTheEnginesValuesConverted) {
             SCOPED_TRACE(entry);
             const char* grid = entry == 4 ? "sgResult3" : "sgResult1";
             const int col = entry == 4 ? 2 : entry, row = entry == 4 ? 0 : 1;
-            const QStringList offered = OpenUnitMenu(grid, col, row);
-            if (auto* m = host->find<QWidget>("popShellMenu"))
-                m->hide();
+            const QStringList offered = host->cellUnitMenu(grid, col, row);
             ASSERT_EQ(offered.size(), static_cast<qsizetype>(units[entry]->size()));
             const std::vector<double> engine = EngineColumn(entry);
             const Unit& from = (*units[entry])[static_cast<size_t>(engineUnit[entry])];

@@ -1,7 +1,7 @@
 // The exported page, line by line against a page written by hand.
 #include "BlowReport.h"
 #include "HtmlReport.h"
-#include "FormHost.h"
+#include "BlowHost.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // the engine's units (MPa, mm); the nozzle type is one choice of two after
 // every step, and so after any sequence of clicks.
 #include "ExpectedGrids.h"
-#include "FormHost.h"
+#include "BlowHost.h"
 
 #include <QMessageBox>
 #include <QRadioButton>
@@ -21,7 +21,7 @@ struct Inputs {
     double p0 = 0.5, d = 2, x = 1000, l = 100;
 };
 
-class BlowWalk : public FormHost {
+class BlowWalk : public BlowHost {
 protected:
     using Step = std::function<void()>;
     Step Type(const char* field, const char* text) {

@@ -1,12 +1,10 @@
 #pragma once
 // The air-blow nozzle window as a user works it: entered through the
-// library's export on the shared calculator host.
+// library's export on the shared calculator host; the section grid's
+// columns and the charts' points as shown.
 #include "testing/CalcHostTest.h"
 
-#include <QAction>
 #include <QChartView>
-#include <QTableWidget>
-#include <QTest>
 #include <QXYSeries>
 
 extern "C" void ShowCalcAirBlowNozzleForm(uintptr_t host) noexcept;
@@ -17,7 +15,7 @@ namespace vrx::blow::testing {
 // written by hand (golden/blow_page.html).
 QByteArray GoldenPage();
 
-class FormHost : public vrx::testing::CalcHostTest {
+class BlowHost : public vrx::testing::CalcHostTest {
 protected:
     void SetUp() override {
         CalcHostTest::SetUp();
@@ -29,20 +27,6 @@ protected:
     // Rows 2 to 4 of a column of the section grid.
     QStringList Column(int col) {
         return {Cell("sgResult1", col, 2), Cell("sgResult1", col, 3), Cell("sgResult1", col, 4)};
-    }
-    // The unit menu of a unit cell: pressed with the mouse, its entries'
-    // names ("n_" + unit number).
-    QStringList OpenUnitMenu(const char* grid, int col, int row) {
-        QTableWidget* g = Grid(grid);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-        QStringList names;
-        if (auto* menu = host->find<QWidget>(QStringLiteral("popShellMenu")))
-            for (QAction* a : menu->actions())
-                names << a->objectName();
-        return names;
     }
     // The points of a chart's series.
     QList<QPointF> Series(const char* chart, int index) {
