@@ -87,10 +87,12 @@ void SelectionInputPage::buildNozzle(QWidget* page) {
 void SelectionInputPage::buildRequiredIndex(QWidget* page) {
     PlPart4 = Heading(page, "PlPart4", 800400003, Q(" Required index"), {12, 480, 496, 24});
     QWidget* r = Panel(page, "PnlRequired", {12, 504, 496, 64})->qwidget();
+    // "1:" stands just before the ratio's field; the pair ends before it.
+    const int biLiX = kCols.field - 18;
     std::tie(RbCond, RbPressure) =
-        RadioPair(r, "PnlRequiredIndex", {kCols.label, 6, 230, 2 * kRowHeight}, {"RbCond", 800400023, "Cond. ratio"},
-                  {"RbPressure", 800400024, "Pressure drop"}, true);
-    LblBiLi = Label(r, "LblBiLi", 0, Q("1:"), kCols.field - 18, 9);
+        RadioPair(r, "PnlRequiredIndex", {kCols.label, 6, biLiX - 2 - kCols.label, 2 * kRowHeight},
+                  {"RbCond", 800400023, "Cond. ratio"}, {"RbPressure", 800400024, "Pressure drop"}, true);
+    LblBiLi = Label(r, "LblBiLi", 0, Q("1:"), biLiX, 9);
     EdtCond = NumberField(r, "EdtCond", item::CondRatio, kCols.field, 6, kCols.fieldWidth);
     EdtPressure = NumberField(r, "EdtPressure", item::PressDrop, kCols.field, 6 + kRowHeight, kCols.fieldWidth);
     BtnPressure = Label(r, "BtnPressure", item::PressDrop, QString(), kCols.unit, 9 + kRowHeight);
