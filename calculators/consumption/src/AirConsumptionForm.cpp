@@ -3,6 +3,7 @@
 #include "AirConsumptionForm.h"
 
 #include "DisplayFnc.h"
+#include "HistoryCase.h"
 #include "HistoryFiles.h"
 #include "MainDB.h"
 #include "RunFiles.h"
@@ -144,10 +145,7 @@ void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QBy
 }
 
 QString TAirConsumptionForm::calcCaseFault(const frame::SavedSection&, const QByteArray& part) {
-    // A case whose list cannot be read is no case: its inputs alone would
-    // stand beside the list that was shown.
-    SystemList list;
-    return list.fromXml(part) ? QString() : QStringLiteral("the list of systems");
+    return HistoryCaseFault(part);
 }
 
 void TAirConsumptionForm::calcShown(bool fromHistory) {
