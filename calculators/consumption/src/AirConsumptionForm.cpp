@@ -1,24 +1,24 @@
 // The air-consumption window: its steps in the calculator lifecycle, the
-// kinds and types with their field states, and the calculation.
+// calculation, and what crosses its pages (editing a system, the cost).
 #include "AirConsumptionForm.h"
 
+#include "AirCompressedDialog.h"
 #include "DisplayFnc.h"
+#include "HistoryCase.h"
 #include "HistoryFiles.h"
+#include "InputPage.h"
+#include "ListPrintData.h"
 #include "MainDB.h"
+#include "ProductPickers.h"
 #include "RunFiles.h"
-#include "UFunc.h"
+#include "StoredValues.h"
+#include "SummaryPanel.h"
+#include "SystemListPanel.h"
 #include "UnitControl.h"
 #include "Version.h"
 #include "WriteFailures.h"
 #include "os/AppPaths.h"
-#include "os/NumberText.h"
 #include "os/SafeFile.h"
-
-#include <QApplication>
-#include <QFile>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace vrx::consumption {
 
@@ -26,128 +26,79 @@ TAirConsumptionForm* AirConsumptionForm = nullptr;
 
 namespace {
 
-using frame::TUnitControl;
-
 // The list of systems between openings of the window in one run.
 const QString kListFile = QStringLiteral("tmpdata.xml");
 
-// The check-box glyphs of the list, drawn by the platform's style.
-QPixmap CheckGlyph(bool checked) {
-    QPixmap pm(13, 13);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    QStyleOptionButton o;
-    o.rect = QRect(0, 0, 13, 13);
-    o.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p);
-    return pm;
-}
-
-// Shared fields: remembered and restored around every kind and type switch.
-constexpr int kSharedItems[] = {item::LeftInner, item::LeftLength, item::LeftSupply, item::RightInner,
-                                item::RightLength, item::RightSupply, item::Rod};
-constexpr int kRestoredItems[] = {item::LeftInner, item::LeftLength, item::LeftSupply, item::RightInner,
-                                  item::RightLength, item::RightSupply, item::Rod, item::GripperLeftVolume,
-                                  item::GripperRightVolume};
-
 }  // namespace
-
-ui::TRichEdit* TAirConsumptionForm::FieldOf(int item) {
-    frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
-}
 
 TAirConsumptionForm::~TAirConsumptionForm() {
     if (AirConsumptionForm == this)
         AirConsumptionForm = nullptr;
 }
 
+CaptionOf TAirConsumptionForm::captions() const {
+    return [this](const QString& name) { return captionOf(name); };
+}
+
 // ================================================================ lifecycle
 
 void TAirConsumptionForm::calcCreated() {
-    uncheckedGlyph_ = CheckGlyph(false);
-    checkedGlyph_ = CheckGlyph(true);
-    fillListsOnce();
-    labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
+    input_->products().fillListsOnce();
+    input_->labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
 }
 
 bool TAirConsumptionForm::calcLocalized() {
     frame::TVrxDataModule& dm = *frame::DataModule();
-    return frame::FillComboFromItems(*TypeLists[0], kCalculatorNumber, 812400001, 812400007, dm.QryTemp) &&
-           frame::FillComboFromItems(*TypeLists[1], kCalculatorNumber, 812100001, 812100002, dm.QryTemp) &&
-           frame::FillComboFromItems(*TypeLists[2], kCalculatorNumber, 812000001, 812000003, dm.QryTemp);
+    ui::TComboBox* const* types = input_->TypeLists;
+    return frame::FillComboFromItems(*types[0], kCalculatorNumber, 812400001, 812400007, dm.QryTemp) &&
+           frame::FillComboFromItems(*types[1], kCalculatorNumber, 812100001, 812100002, dm.QryTemp) &&
+           frame::FillComboFromItems(*types[2], kCalculatorNumber, 812000001, 812000003, dm.QryTemp);
 }
 
 void TAirConsumptionForm::calcShowing() {
-    // List headers.
-    StringGridList->setCells(1, 0, frame::CenterString(captionOf(QStringLiteral("LblNo")), 6, u' '));
-    const char* heads[] = {"LblComponents", "LblSystemName", "LblAirconsumption", "LblCost"};
-    for (int i = 0; i < 4; ++i)
-        StringGridList->setCells(2 + i, 0, frame::CenterString(captionOf(QString::fromLatin1(heads[i])), 20, u' '));
-
-    // The unit of the list's air column and total.
-    auto& others = frame::OtherMyItems();
-    others.assign(1, frame::TOtherMyItem{});
-    frame::TOtherMyItem& air = others[0];
-    air.Category = kAirVolumeCategory;
-    air.BaseUnit = kAirCalculationUnit;
-    air.CalcUnit = kAirCalculationUnit;
-    air.Name = air.UnitName = QStringLiteral("dm3(ANR)");
-    air.Spare = 1;
-    air.Values.assign(1, 0.0);
-    air.DisplayValues.assign(1, 0.0);
-    air.Label = lblNew1;
-    loading_ = true;
+    list_->showHeaders(captions());
+    input_->loading = true;
 }
 
 void TAirConsumptionForm::calcItemsLoaded() {
-    if (frame::TMyItem* air = TUnitControl::Item(item::Air))
+    if (frame::TMyItem* air = units()->Item(item::Air))
         air->IsResult = true;
     // The gripper's volumes are the rotary actuator's quantities again.
     units()->AliasItem(item::RotaryLeftVolume, item::GripperLeftVolume);
     units()->AliasItem(item::RotaryRightVolume, item::GripperRightVolume);
-    QStringList names;
-    if (units()->GetUnitNames(names, 0, kAirVolumeCategory, frame::DataModule()->QryTemp2, false) &&
-        names.size() > kAirCalculationUnit) {
-        frame::TOtherMyItem& air = frame::OtherMyItems()[0];
-        air.Name = air.UnitName = names[kAirCalculationUnit];
-    }
-    figures_.setAirUnit(kAirCalculationUnit, frame::OtherMyItems()[0].UnitName);
-    lblNew1->setCaption(frame::OtherMyItems()[0].UnitName);
+    // The unit of the list's air column and total.
+    list_->setUpAirUnit();
     units()->BindOtherItemLabels();
 }
 
 void TAirConsumptionForm::calcInputsReset(bool full) {
     if (full) {
-        KindButtons[0]->setDown(true);
+        input_->KindButtons[0]->setDown(true);
         state_.kind = Kind::Cylinder;
         // The defaults as every value the window writes: by the digits rule
         // (binding wrote them with every digit, 0.00866666666666667).
         units()->ResetValues();
     }
-    resetFields();
+    input_->resetFields();
 }
 
 void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) {
     if (from == frame::RestoredFrom::FormInfo) {
         // The list of the previous opening in this run comes with the inputs.
-        rememberShared();
-        restoreShared();
+        input_->rememberShared();
+        input_->restoreShared();
         QByteArray list;
         if (os::ReadFileWhole(os::ProgramFile(kListFile), frame::kMaxHistoryFileBytes, list) == os::ReadFailure::None)
             loadList(list);
         return;
     }
-    loading_ = false;
+    input_->loading = false;
     replayHistory(part);
-    loading_ = true;
+    input_->loading = true;
 }
 
 QString TAirConsumptionForm::calcCaseFault(const frame::SavedSection&, const QByteArray& part) {
-    // A case whose list cannot be read is no case: its inputs alone would
-    // stand beside the list that was shown.
-    SystemList list;
-    return list.fromXml(part) ? QString() : QStringLiteral("the list of systems");
+    return HistoryCaseFault(part);
 }
 
 void TAirConsumptionForm::calcShown(bool fromHistory) {
@@ -155,19 +106,15 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
     Notebook1->setActivePageIndex(fromHistory ? 1 : 0);
     // A replayed case keeps its types: the inputs shown are the case's.
     if (ResetTypes && !fromHistory)
-        for (ui::TComboBox* types : TypeLists)
+        for (ui::TComboBox* types : input_->TypeLists)
             types->setItemIndex(0);
-    loading_ = false;
+    input_->loading = false;
     // Each kind's type sets its fields and series; the pressed kind has the last word.
     for (int k = 0; k < 3; ++k) {
-        TypeChange(static_cast<Kind>(k));
-        SeriesChange(KindPicker(static_cast<Kind>(k)));
+        input_->typeChanged(static_cast<Kind>(k));
+        input_->products().seriesChanged(KindPicker(static_cast<Kind>(k)));
     }
-    Kind pressed = state_.kind;
-    for (int k = 0; k < kKindCount; ++k)
-        if (KindButtons[k]->down())
-            pressed = static_cast<Kind>(k);
-    switchKind(pressed, true);
+    input_->switchKind(input_->pressedKind(state_.kind), true);
 }
 
 void TAirConsumptionForm::calcClosing() {
@@ -184,195 +131,17 @@ frame::HistoryExtras TAirConsumptionForm::calcHistoryExtras() {
     return extras;
 }
 
-// ============================================================ kinds, types
-
-void TAirConsumptionForm::setField(ui::TRichEdit* field, bool on) {
-    // On: enabled, white and validated; off: disabled, silver, empty and left out.
-    field->setEnabled(on);
-    field->setColor(on ? ui::clWhite : ui::clSilver);
-    if (!on)
-        field->setText(QString());
-    if (frame::TMyItem* e = TUnitControl::Item(field->tag()))
-        e->Active = on;
-}
-
-void TAirConsumptionForm::applyFieldStates(Kind kind) {
-    const FieldStates s = StatesFor(kind, state_.type(kind));
-    for (ui::TRichEdit* f : {EdtLeft_Inner, EdtLeft_Length, EdtLeft_Supply})
-        setField(f, s.left);
-    for (ui::TRichEdit* f : {EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply})
-        setField(f, s.right);
-    CmbLeft_Series->setEnabled(s.left);
-    CmbLeft_Model->setEnabled(s.left);
-    CmbRigth_Series->setEnabled(s.right);
-    CmbRigth_Model->setEnabled(s.right);
-    BtnCopy->setEnabled(s.copy);
-    switch (kind) {
-    case Kind::Cylinder:
-        setField(EdtNt0_Rod, s.rod);
-        break;
-    case Kind::Rotary:
-        setField(EdtNt1_LeftVolume, true);
-        setField(EdtNt1_RigheVolume, true);
-        break;
-    case Kind::Gripper:
-        setField(EdtNt2_LeftVolume, s.leftVolume);
-        setField(EdtNt2_RightVolume, s.rightVolume);
-        break;
-    case Kind::AirBlow:
-        break;
-    }
-}
-
-void TAirConsumptionForm::rememberShared() {
-    RememberedPickers& p = state_.pickers;
-    if (CmbLeft_Series->isEnabled())
-        p.leftSeries = CmbLeft_Series->itemIndex(), p.leftModel = CmbLeft_Model->itemIndex();
-    if (CmbRigth_Series->isEnabled())
-        p.rightSeries = CmbRigth_Series->itemIndex(), p.rightModel = CmbRigth_Model->itemIndex();
-    for (int i : kSharedItems) {
-        ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
-        if (!field || !e || !field->isEnabled() || field->text().isEmpty() || field->text() == e->ShownText)
-            continue;
-        // A number typed stands for its value from now on, as typed; a field
-        // holding "-" or "." on its way to a number keeps its value.
-        const QString text = field->text();
-        double typed = 0;
-        if (os::TryStrToFloat(text, typed)) {
-            e->CurValue = typed;
-            e->ShownText = text;
-        }
-    }
-}
-
-void TAirConsumptionForm::showValue(int item) {
-    frame::TMyItem* e = TUnitControl::Item(item);
-    ui::TRichEdit* field = FieldOf(item);
-    if (!e || !field || !units())
-        return;
-    // The text that stood for the value (as typed, or as the window wrote
-    // it), else the value by the digits rule.
-    if (!e->ShownText.isEmpty())
-        field->setText(e->ShownText);
-    else
-        units()->DisplayItem(item);
-}
-
-void TAirConsumptionForm::restoreShared() {
-    const RememberedPickers& p = state_.pickers;
-    if (CmbLeft_Series->isEnabled())
-        CmbLeft_Series->setItemIndex(p.leftSeries), CmbLeft_Model->setItemIndex(p.leftModel);
-    if (CmbRigth_Series->isEnabled())
-        CmbRigth_Series->setItemIndex(p.rightSeries), CmbRigth_Model->setItemIndex(p.rightModel);
-    for (int i : kRestoredItems)
-        if (ui::TRichEdit* field = FieldOf(i); field && field->isEnabled())
-            showValue(i);
-}
-
-void TAirConsumptionForm::unitLabelsFollow() {
-    for (frame::TMyItem& e : frame::MyItems())
-        if (e.Input && e.UnitLabel)
-            e.UnitLabel->setEnabled(e.Input->isEnabled());
-}
-
-void TAirConsumptionForm::activateUsedItems() {
-    // Exactly the fields of the chosen kind and type take part (and the
-    // cost); a used field left empty fails like any other.
-    const std::vector<int> used = UsedItems(state_.kind, state_.type());
-    auto& items = frame::MyItems();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        frame::TMyItem& e = items[static_cast<size_t>(i)];
-        if (e.Input && !e.IsResult)
-            e.Active = i == item::Cost || std::find(used.begin(), used.end(), i) != used.end();
-    }
-}
-
-void TAirConsumptionForm::loadPicture() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        dm->LoadPicture(QString::number(PictureId(state_.kind, state_.type())), DBImage1, true, false);
-}
-
-void TAirConsumptionForm::switchKind(Kind kind, bool pressButton) {
-    state_.kind = kind;
-    if (pressButton)
-        KindButtons[static_cast<int>(kind)]->setDown(true);
-    NtChangePage->setActivePageIndex(static_cast<int>(kind));
-    loadPicture();
-    const bool tubes = kind != Kind::AirBlow;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{PlLeft, PlRight, NTLeft, NTRight, BtnCopy})
-        c->setVisible(tubes);
-    LblActuationg->setVisible(kind != Kind::Cylinder);
-    lblActuationg1->setVisible(kind == Kind::Cylinder);
-    if (tubes) {
-        rememberShared();
-        applyFieldStates(kind);
-        restoreShared();
-        applyModelLocks();
-        unitLabelsFollow();
-    }
-    activateUsedItems();
-}
-
-void TAirConsumptionForm::BtnKindClick(Kind kind) { switchKind(kind, false); }
-
-void TAirConsumptionForm::TypeChange(Kind kind) {
-    if (loading_)
-        return;
-    state_.setType(kind, TypeLists[static_cast<int>(kind)]->itemIndex());
-    if (kind == state_.kind)
-        loadPicture();
-    fillKindSeries(kind);
-    rememberShared();
-    applyFieldStates(kind);
-    restoreShared();
-    applyModelLocks();
-    unitLabelsFollow();
-    activateUsedItems();
-}
-
-// ==================================================================== reset
-
-void TAirConsumptionForm::resetFields() {
-    loading_ = true;
-    for (int k = 0; k < 3; ++k) {
-        TypeLists[k]->setItemIndex(0);
-        state_.setType(static_cast<Kind>(k), 0);
-    }
-    for (ui::TComboBox* c : {CmbNt0_Series, CmbNt0_Model, CmbNt1_Series, CmbNt1_Model, CmbNt2_Series, CmbNt2_Model,
-                             CmbNt3_Model, CmbLeft_Series, CmbLeft_Model, CmbRigth_Series, CmbRigth_Model})
-        c->setItemIndex(-1);
-    loading_ = false;
-    units()->WriteDefault(item::NozzleDiameter);
-    units()->DisplayItem(item::NozzleDiameter);
-    loadPicture();
-    state_.pickers = RememberedPickers();
-    for (ui::TRichEdit* f : {EdtNt0_Cylinder, EdtNt0_Rod, EdtNt1_LeftVolume, EdtNt1_RigheVolume, EdtNt2_LeftVolume,
-                             EdtNt2_RightVolume, EdtNt3_NozzleDiameter, EdtLeft_Inner, EdtLeft_Length, EdtLeft_Supply,
-                             EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply}) {
-        const QString text = f->text();
-        setField(f, true);
-        if (text.isEmpty())
-            showValue(f->tag());
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{CmbLeft_Series, CmbLeft_Model, CmbRigth_Series,
-                                                               CmbRigth_Model, BtnCopy})
-        c->qwidget()->setEnabled(true);
-    unitLabelsFollow();
-    activateUsedItems();
-}
-
 // ============================================================= calculation
 
-void TAirConsumptionForm::BtnCalculationClick() {
+void TAirConsumptionForm::calculate() {
     if (!units())
         return;
-    activateUsedItems();
+    input_->activateUsedItems();
     if (!calc().checkInputs())
         return;
     units()->InputsToBase();
-    auto base = [](int i) {
-        frame::TMyItem* e = TUnitControl::Item(i);
+    auto base = [this](int i) {
+        frame::TMyItem* e = units()->Item(i);
         return e ? e->BaseValue : 0.0;
     };
     state_.cost = base(item::Cost);
@@ -380,15 +149,15 @@ void TAirConsumptionForm::BtnCalculationClick() {
     const int type = state_.type();
     if (RodTooLarge(kind, type, base(item::Bore), base(item::Rod))) {
         calc().message(QStringLiteral("R_ERR16_1"), ui::TMsgDlgType::mtWarning, ui::mbOK);
-        ui::RevealAndFocus(EdtNt0_Rod);
+        ui::RevealAndFocus(input_->EdtNt0_Rod);
         return;
     }
     const RecordResult rec = BuildRecord(kind, type, base);
     if (!rec.ok()) {
-        const frame::TMyItem* bad = TUnitControl::Item(rec.badItem);
+        const frame::TMyItem* bad = units()->Item(rec.badItem);
         calc().messageText((bad ? bad->ItemName + QStringLiteral(": ") : QString()) + rec.message,
                            ui::TMsgDlgType::mtWarning, ui::mbOK);
-        ui::RevealAndFocus(FieldOf(rec.badItem));
+        ui::RevealAndFocus(input_->fieldOf(rec.badItem));
         return;
     }
     double out = 0;
@@ -397,48 +166,102 @@ void TAirConsumptionForm::BtnCalculationClick() {
         calc().engineFailed(status);
         return;
     }
-    if (frame::TMyItem* e = TUnitControl::Item(item::Air))
+    if (frame::TMyItem* e = units()->Item(item::Air))
         e->BaseValue = out;
     units()->BaseToDisplay(false);
     if (!historyReplay_) {
-        SystemRecord record = currentRecord();
+        SystemRecord record = input_->currentRecord();
         record.setAir(out);
         record.price(state_.cost);
-        state_.store(std::move(record), EdtSysName->text());
+        state_.store(std::move(record), list_->EdtSysName->text());
         showList();
     }
     Notebook1->setActivePageIndex(1);
 }
 
-void TAirConsumptionForm::BtnReturnClick() {
-    activateUsedItems();
-    if (calc().checkInputs())
-        Notebook1->setActivePageIndex(0);
-}
-
-void TAirConsumptionForm::BtnMain2Click() {
-    activateUsedItems();
-    if (calc().checkInputs())
-        close();
+bool TAirConsumptionForm::inputsValid() {
+    input_->activateUsedItems();
+    return calc().checkInputs();
 }
 
 void TAirConsumptionForm::replayHistory(const QByteArray& list) {
     historyReplay_ = true;
-    // The case's kind: the kind button saved down, else the kind's page.
-    Kind kind = static_cast<Kind>(std::clamp(NtChangePage->activePageIndex(), 0, kKindCount - 1));
-    for (int k = 0; k < kKindCount; ++k)
-        if (KindButtons[k]->down()) {
-            kind = static_cast<Kind>(k);
-            break;
-        }
+    const Kind kind = input_->restoredKind();
     for (int k = 0; k < 3; ++k)
-        state_.setType(static_cast<Kind>(k), TypeLists[k]->itemIndex());
-    rememberShared();
-    switchKind(kind, true);
+        state_.setType(static_cast<Kind>(k), input_->TypeLists[k]->itemIndex());
+    input_->rememberShared();
+    input_->switchKind(kind, true);
     loadList(list);
     showList();
-    BtnCalculationClick();
+    calculate();
     historyReplay_ = false;
+}
+
+// =============================================================== the list
+
+void TAirConsumptionForm::showList() {
+    list_->show([this](int kind) { return input_->kindCaption(kind); });
+    if (state_.list().empty())
+        summary_->clear();
+    else
+        showSummary();
+}
+
+void TAirConsumptionForm::showSummary() {
+    const SystemRecord* sys = state_.selectedSystem();
+    if (!sys)
+        return;
+    const QString sign = values_->currencySign();
+    summary_->show(*sys, captions(), values_->show(), sign, BtnReturn->top() - 8);
+    list_->showUnitCaptions(sign);
+}
+
+void TAirConsumptionForm::loadList(const QByteArray& xml) {
+    SystemList list;
+    // An unreadable list leaves the one shown (a history case with one is
+    // refused before anything is applied).
+    if (list.fromXml(xml))
+        state_.replaceList(list);
+}
+
+void TAirConsumptionForm::editSelected() {
+    const SystemRecord* found = state_.startEdit();
+    if (!found)
+        return;
+    const SystemRecord sys = *found;
+    Notebook1->setActivePageIndex(0);
+    input_->showSystem(sys);
+}
+
+// ==================================================================== cost
+
+void TAirConsumptionForm::applyCost() {
+    // The cost first (its own message), then every input in use.
+    if (!units() || !calc().checkItems({item::Cost}))
+        return;
+    if (!inputsValid())
+        return;
+    units()->ItemDisplayToBase(item::Cost);
+    state_.applyCost(units()->Item(item::Cost)->BaseValue);
+    showList();
+}
+
+void TAirConsumptionForm::changeSuiteCost() {
+    if (!units())
+        return;
+    // The default is shown and typed in its calculation unit.
+    frame::SuiteCostRequest request;
+    request.item = item::Cost;
+    request.caption = list_->LblCompressedcost->caption();
+    frame::ChangeSuiteWideCost(this, *units(), request, [this](const QString& text, ui::TMsgDlgType type) {
+        calc().messageText(text, type, ui::mbOK);
+    });
+}
+
+// ================================================================== report
+
+ConsumptionReportData TAirConsumptionForm::reportData() {
+    return ListPrintData(*list_, state_, *values_).collect(lblSubTitle->caption(), captions());
 }
 
 }  // namespace vrx::consumption

@@ -117,13 +117,20 @@ TConsumptionReportForm::TConsumptionReportForm() {
     setObjectName(QStringLiteral("PrintResForm1_7"));
     QuickRep1->setMarginsMm(10, 10, 10, 10);
     QuickRep1->setPrintIfEmpty(true);
-    auto label = [this](QWidget* band, int n, int x, int y, int w, int h = 18,
-                        ui::TAlignment a = ui::TAlignment::taLeftJustify) {
-        QRLabel[static_cast<size_t>(n)] = Place<TQRLabel>(band, QStringLiteral("QRLabel%1").arg(n), x, y, w, h, a);
-        return QRLabel[static_cast<size_t>(n)];
-    };
+    buildPageHeader();
+    buildDetail();
+    buildSummary();
+    buildPageFooter();
+    doCreate();
+}
 
-    // Page header: the titles, the calculator and its cost, the column captions.
+TQRLabel* TConsumptionReportForm::numbered(QWidget* band, int n, int x, int y, int w, int h, ui::TAlignment a) {
+    QRLabel[static_cast<size_t>(n)] = Place<TQRLabel>(band, QStringLiteral("QRLabel%1").arg(n), x, y, w, h, a);
+    return QRLabel[static_cast<size_t>(n)];
+}
+
+// The titles, the calculator and its cost, the column captions.
+void TConsumptionReportForm::buildPageHeader() {
     PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
     PageHeaderBand1->setHeight(120);
     QWidget* h = PageHeaderBand1;
@@ -144,16 +151,19 @@ TConsumptionReportForm::TConsumptionReportForm() {
     LblModalName->setColor(ui::clBlack);
     LblModalName->setFontColor(ui::clWhite);
     LblModalName->setFontStyle(true, false, false);
-    label(h, 72, 310, 64, kWidth - 310, 18, ui::TAlignment::taRightJustify);
+    numbered(h, 72, 310, 64, kWidth - 310, 18, ui::TAlignment::taRightJustify);
     auto* strip = Shape(h, TQRShapeType::qrsRectangle, 0, 90, kWidth, 26);
     strip->setBrushColor(ui::clSilver);
     LineFrame(h, 90, 26);
     for (int c = 0; c < 5; ++c) {
-        TQRLabel* l = label(h, c + 1, kLineX[c] + 2, 94, kLineX[c + 1] - kLineX[c] - 4, 18, ui::TAlignment::taCenter);
+        TQRLabel* l =
+            numbered(h, c + 1, kLineX[c] + 2, 94, kLineX[c + 1] - kLineX[c] - 4, 18, ui::TAlignment::taCenter);
         l->setFontStyle(true, false, false);
     }
+}
 
-    // A block per system: its line, then the yellow box.
+// A block per system: its line, then the yellow box.
+void TConsumptionReportForm::buildDetail() {
     DetailBand1 = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
     DetailBand1->setHeight(kDetailHeight);
     QWidget* d = DetailBand1;
@@ -173,35 +183,38 @@ TConsumptionReportForm::TConsumptionReportForm() {
             // Values to the right, labels and units to the left; long labels
             // and values (type texts, series names) on two lines.
             const ui::TAlignment a = k % 3 == 1 ? ui::TAlignment::taRightJustify : ui::TAlignment::taLeftJustify;
-            TQRLabel* l = label(d, 6 + 9 * r + k, kBoxX[k] + 3, kBoxTop + r * kBoxRow + 1,
-                                kBoxX[k + 1] - kBoxX[k] - 6, kBoxRow - 1, a);
+            TQRLabel* l = numbered(d, 6 + 9 * r + k, kBoxX[k] + 3, kBoxTop + r * kBoxRow + 1,
+                                   kBoxX[k + 1] - kBoxX[k] - 6, kBoxRow - 1, a);
             l->setFontSize(kBoxPoints[0]);
             l->setWordWrap(k % 3 != 2);
         }
     DetailBand1->OnBeforePrint = [this](ui::Component*, bool&) { fillSystem(QuickRep1->currentRecord()); };
+}
 
-    // The totals, in a framed strip at the right.
+// The totals, in a framed strip at the right.
+void TConsumptionReportForm::buildSummary() {
     SummaryBand1 = new TQRBand(QuickRep1, TQRBandType::rbSummary, QStringLiteral("SummaryBand1"));
     SummaryBand1->setHeight(40);
     QWidget* s = SummaryBand1;
     Shape(s, TQRShapeType::qrsRectangle, 298, 8, kWidth - 298, 26);
-    label(s, 69, 304, 12, 110)->setFontStyle(true, false, false);
-    label(s, 70, 416, 12, 110, 18, ui::TAlignment::taRightJustify);
-    label(s, 74, 530, 12, 70);
-    label(s, 71, 600, 12, 76, 18, ui::TAlignment::taRightJustify);
-    label(s, 75, 680, 12, 36);
+    numbered(s, 69, 304, 12, 110)->setFontStyle(true, false, false);
+    numbered(s, 70, 416, 12, 110, 18, ui::TAlignment::taRightJustify);
+    numbered(s, 74, 530, 12, 70);
+    numbered(s, 71, 600, 12, 76, 18, ui::TAlignment::taRightJustify);
+    numbered(s, 75, 680, 12, 36);
+}
 
-    // Page footer: the comment between two rules, the version.
+// The comment between two rules, the version.
+void TConsumptionReportForm::buildPageFooter() {
     PageFooterBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
     PageFooterBand1->setHeight(66);
     QWidget* f = PageFooterBand1;
     Shape(f, TQRShapeType::qrsHorLine, 0, 2, kWidth, 2);
-    label(f, 73, 2, 8, kWidth - 4, 28)->setWordWrap(true);
+    numbered(f, 73, 2, 8, kWidth - 4, 28)->setWordWrap(true);
     Shape(f, TQRShapeType::qrsHorLine, 0, 40, kWidth, 2);
     labVersion = Place<TQRLabel>(f, QStringLiteral("labVersion"), kWidth - 240, 46, 240, 16,
                                  ui::TAlignment::taRightJustify);
     labVersion->setFontSize(7);
-    doCreate();
 }
 
 void TConsumptionReportForm::fill(const ConsumptionReportData& data) {

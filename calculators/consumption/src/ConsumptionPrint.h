@@ -44,6 +44,13 @@ public:
 private:
     ConsumptionReportData data_;
     std::shared_ptr<report::TableDataSet> systems_;
+    void buildPageHeader();
+    void buildDetail();
+    void buildSummary();
+    void buildPageFooter();
+    // QRLabel<n>, placed on the band.
+    report::TQRLabel* numbered(QWidget* band, int n, int x, int y, int w, int h = 18,
+                               ui::TAlignment a = ui::TAlignment::taLeftJustify);
     void fillSystem(int index);
 };
 

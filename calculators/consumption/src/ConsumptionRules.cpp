@@ -1,5 +1,7 @@
 #include "ConsumptionRules.h"
 
+#include "SystemList.h"
+
 #include "UFunc.h"
 #include "os/NumberText.h"
 
@@ -151,6 +153,33 @@ RecordResult BuildRecord(Kind kind, int type, const std::function<double(int)>& 
         }
     }
     return r;
+}
+
+const std::vector<StoredInput>& StoredInputs() {
+    constexpr int cyl = 0, rot = 1, grip = 2, blow = 3, all = -1;
+    static const std::vector<StoredInput> inputs{
+        {fld::Nt0_Cylinder, item::Bore, cyl, false},
+        {fld::Nt0_Rod, item::Rod, cyl, false},
+        {fld::Nt0_Stroke, item::Stroke, cyl, false},
+        {fld::Nt1_LeftVolume, item::RotaryLeftVolume, rot, false},
+        {fld::Nt1_RightVolume, item::RotaryRightVolume, rot, false},
+        {fld::Nt2_LeftVolume, item::GripperLeftVolume, grip, false},
+        {fld::Nt2_RightVolume, item::GripperRightVolume, grip, false},
+        {fld::Nt3_NozzleDiameter, item::NozzleDiameter, blow, false},
+        {fld::Nt3_NumberofNozzle, item::NozzleCount, blow, false},
+        {fld::Nt3_Nozzleinletpress, item::NozzlePressure, blow, false},
+        {fld::Nt3_BlowTime, item::BlowTime, blow, false},
+        {fld::Ambient, item::Ambient, all, false},
+        {fld::Number, item::Number, all, false},
+        {fld::Actuationg, item::Actuating, all, false},
+        {fld::Left_Inner, item::LeftInner, all, true},
+        {fld::Left_Length, item::LeftLength, all, true},
+        {fld::Left_Supply, item::LeftSupply, all, true},
+        {fld::Rigth_Inner, item::RightInner, all, true},
+        {fld::Rigth_Length, item::RightLength, all, true},
+        {fld::Rigth_Supply, item::RightSupply, all, true},
+    };
+    return inputs;
 }
 
 }  // namespace vrx::consumption

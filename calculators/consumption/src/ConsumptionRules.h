@@ -82,6 +82,18 @@ std::vector<int> ModelItems(Picker picker);
 // leaves off stays off and empty, whatever model is chosen).
 bool ItemOnForType(Kind kind, int type, int item);
 
+// An input a system keeps: its field of the list, the item whose input
+// shows it, the kind whose page holds it (-1: every kind) and whether it
+// is a tube's (every kind but the air blow).
+struct StoredInput {
+    int field;
+    int item;
+    int kind;
+    bool tube;
+};
+// Every such input, the kinds' own first, then the common ones and the tubes'.
+const std::vector<StoredInput>& StoredInputs();
+
 // Picture number of a kind and type (cylinder and gripper by type).
 int PictureId(Kind kind, int type);
 

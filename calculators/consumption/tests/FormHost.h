@@ -21,10 +21,7 @@ protected:
 // The window with the inputs of the hand-worked cases and the grids read back.
 class ConsumptionWindow : public FormHost {
 protected:
-    int Rows(const char* grid) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget(grid));
-        return g ? g->rowCount() : 0;
-    }
+    int Rows(const char* grid) { return Grid(grid) ? Grid(grid)->rowCount() : 0; }
     QStringList Column(int col) {
         QStringList out;
         for (int r = 1; r < Rows("StringGridList"); ++r)
@@ -32,7 +29,7 @@ protected:
         return out;
     }
     void Select(int row) {
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        QTableWidget* g = Grid("StringGridList");
         g->setCurrentCell(row, 3);
         QMetaObject::invokeMethod(g, "cellClicked", Qt::DirectConnection, Q_ARG(int, row), Q_ARG(int, 3));
     }

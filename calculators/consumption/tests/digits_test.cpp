@@ -93,12 +93,7 @@ TEST_F(ListDigits, TheReportPrintsTheCostAsUsedAndEveryNumberWithItsUnit) {
         host->type("EdtCompressedcost", "0.00005");
         host->click("BtnModifyCost");
         host->chooseUnit("lblNew1", "n_0");
-        host->dialogs["frmSetSavePath"] = [&](QWidget* d) {
-            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "ediPath"))->setText(path("out"));
-            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "ediDir"))->setText("digits");
-            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "ediFileName"))->setText("page");
-            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnOk"), "click");
-        };
+        host->answerSaveFolder(path("out"), "digits", "page", true);
         host->dialogs["frmPrint1_7"] = [&](QWidget* d) {
             QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnSave"), "click");
             QApplication::processEvents();

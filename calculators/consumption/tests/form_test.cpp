@@ -570,7 +570,7 @@ TEST_F(SystemsList, TheHeaderRowStaysWhenALongListIsScrolled) {
             host->click("BtnReturn");
             host->click("BtnCalculation");
         }
-        auto* g = qobject_cast<QTableWidget*>(host->widget("StringGridList"));
+        QTableWidget* g = Grid("StringGridList");
         // The left edge of the name column: the header's fill, no text.
         const int x = g->viewport()->x() + g->columnViewportPosition(3) + 2;
         const int headerHeight = g->rowHeight(0);

@@ -26,10 +26,11 @@ protected:
         };
     }
     static void Press(QWidget* dialog, const char* button) {
-        QMetaObject::invokeMethod(vrx::testing::FindByName(dialog, QString::fromLatin1(button)), "click");
+        vrx::testing::ClickIn(dialog, button);
         QApplication::processEvents();
     }
-    static QString PdfText(const QString& pdf) {
+    // The text as printed, without compatibility forms: "m³" stays "m³".
+    static QString PrintedText(const QString& pdf) {
         QProcess text;
         text.start("pdftotext", {"-layout", pdf, "-"});
         return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
@@ -95,10 +96,7 @@ TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
             Press(d, "btnOk");
         });
         WhenShown("frmPrint1_7", [&](QWidget* d) {
-            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edtTitle"))->setText("Plant <B> & Co");
-            qobject_cast<QLineEdit*>(vrx::testing::FindByName(d, "edtReg"))->setText("J. Smith");
-            vrx::testing::FindByName(d, "memComment")->setProperty("plainText", "a b\nc");
-            vrx::testing::FindByName(d, "dtpDate")->setProperty("date", QDate(2026, 12, 14));
+            vrx::testing::DescribeReport(d, "Plant <B> & Co", "J. Smith", QDate(2026, 12, 14), "a b\nc");
             Press(d, "btnPrint");
             Press(d, "btnSave");
             // The set-up turns the paper; the next Print prints on it.
@@ -125,9 +123,9 @@ TEST_F(Report, ThreeSystemsPrintToPdfAndExportTheGoldenPage) {
     EXPECT_EQ(host->printDialogs, 2);
     EXPECT_EQ(PdfPageSize(pdf), "595 x 842");  // A4 in points
     EXPECT_EQ(PdfPageSize(again), "842 x 595");
-    EXPECT_TRUE(PdfText(again).contains("Version: 1.0.00")) << "the turned page keeps its footer";
+    EXPECT_TRUE(PrintedText(again).contains("Version: 1.0.00")) << "the turned page keeps its footer";
 
-    const QString page = PdfText(pdf);
+    const QString page = PrintedText(pdf);
     EXPECT_EQ(PdfPages(pdf), 1);
     for (const char* s : {"Calculation Report", "Title:Plant <B> & Co", "Registrant:J. Smith", "Date:2026-12-14",
                           "Air Consumption", "Compressed-air cost", "2 $/m³(ANR)", "Press <A> & B", "CA ISO cylinder",
@@ -175,7 +173,7 @@ TEST_P(EmptyReport, PrintsItsFrameAndZeroTotals) {
         });
         host->click("BtnPrint");
     });
-    const QString page = PdfText(pdf);
+    const QString page = PrintedText(pdf);
     EXPECT_EQ(host->printDialogs, 1);
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfPageSize(pdf), orientation == "portrait" ? "595 x 842" : "842 x 595");
@@ -231,7 +229,7 @@ TEST_F(Report, GermanBoxTextsKeepTheirSevenPoints) {
             small << word;
     EXPECT_TRUE(small.isEmpty()) << small.join(u' ').toStdString();
     // The long labels are there, broken with a hyphen where the line was full.
-    const QString page = PdfText(pdf);
+    const QString page = PrintedText(pdf);
     for (const char* start : {"Kolbenstangen", "Umgebungstemp", "Düseneingangs"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(start))) << start << "\n" << page.toStdString();
 }

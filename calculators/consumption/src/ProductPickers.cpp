@@ -2,8 +2,10 @@
 // lists filled from the product tables, and the fields a chosen model
 // fills and locks (shown in silver with the model's value, which the
 // calculation then uses).
-#include "AirConsumptionForm.h"
+#include "ProductPickers.h"
 
+#include "CalculatorWindow.h"
+#include "InputPage.h"
 #include "MainDB.h"
 #include "UnitControl.h"
 #include "Version.h"
@@ -13,9 +15,6 @@ namespace vrx::consumption {
 
 namespace {
 
-using frame::TUnitControl;
-
-constexpr Picker kKindPickers[] = {Picker::Cylinder, Picker::Rotary, Picker::Gripper};
 constexpr Picker kAllPickers[] = {Picker::Cylinder, Picker::Rotary,   Picker::Gripper,
                                   Picker::Nozzle,   Picker::LeftTube, Picker::RightTube};
 
@@ -39,21 +38,22 @@ int EntryOf(const ui::TComboBox& list, const QString& text, int storedSize) {
 
 }  // namespace
 
-TAirConsumptionForm::PickerControls TAirConsumptionForm::pickerControls(Picker picker) const {
-    switch (picker) {
-    case Picker::Cylinder: return {CmbNt0_Series, CmbNt0_Model};
-    case Picker::Rotary: return {CmbNt1_Series, CmbNt1_Model};
-    case Picker::Gripper: return {CmbNt2_Series, CmbNt2_Model};
-    case Picker::Nozzle: return {nullptr, CmbNt3_Model};
-    case Picker::LeftTube: return {CmbLeft_Series, CmbLeft_Model};
-    case Picker::RightTube: return {CmbRigth_Series, CmbRigth_Model};
+ProductPickers::ProductPickers(ConsumptionInputPage& page, frame::CalculatorCore& core, ConsumptionState& state)
+    : page_(page), core_(core), state_(state) {
+    for (Picker p : kAllPickers) {
+        const PickerControls& c = page_.picker(p);
+        if (c.series) {
+            c.series->OnChange = [this, p](ui::Component*) { seriesChanged(p); };
+            c.seriesClear->OnClick = [this, p](ui::Component*) { clearSeries(p); };
+        }
+        c.model->OnChange = [this, p](ui::Component*) { modelChanged(p); };
+        c.modelClear->OnClick = [this, p](ui::Component*) { clearModel(p); };
     }
-    return {nullptr, CmbNt3_Model};
 }
 
 // ==================================================================== lists
 
-void TAirConsumptionForm::fillListsOnce() {
+void ProductPickers::fillListsOnce() {
     frame::TVrxDataModule* dm = frame::DataModule();
     if (!dm)
         return;
@@ -63,14 +63,14 @@ void TAirConsumptionForm::fillListsOnce() {
     catalogue_ = std::make_unique<ProductCatalogue>(dm->QryTemp, s.languageName, frame::AreaNameOf(s.areaNumber));
     // Both tubes offer the same series; an empty catalogue leaves the lists.
     if (const QStringList tubes = catalogue_->tubeSeries(); !tubes.isEmpty()) {
-        CmbLeft_Series->setItems(tubes);
-        CmbRigth_Series->setItems(tubes);
+        page_.picker(Picker::LeftTube).series->setItems(tubes);
+        page_.picker(Picker::RightTube).series->setItems(tubes);
     }
     if (const QStringList nozzles = catalogue_->nozzles(); !nozzles.isEmpty())
-        CmbNt3_Model->setItems(nozzles);
+        page_.picker(Picker::Nozzle).model->setItems(nozzles);
 }
 
-void TAirConsumptionForm::fillKindSeries(Kind kind) {
+void ProductPickers::fillKindSeries(Kind kind) {
     if (!catalogue_ || kind == Kind::AirBlow)
         return;
     const int type = state_.type(kind);
@@ -85,12 +85,12 @@ void TAirConsumptionForm::fillKindSeries(Kind kind) {
     if (series.isEmpty() && kind != Kind::Cylinder)
         return;
     const Picker p = KindPicker(kind);
-    pickerControls(p).series->setItems(series);
+    page_.picker(p).series->setItems(series);
     setModels(p, {});
 }
 
-void TAirConsumptionForm::setModels(Picker picker, const QStringList& models) {
-    ui::TComboBox* list = pickerControls(picker).model;
+void ProductPickers::setModels(Picker picker, const QStringList& models) {
+    ui::TComboBox* list = page_.picker(picker).model;
     const bool chosen = list->itemIndex() >= 0;
     list->setItems(models);
     if (picker == Picker::Cylinder)
@@ -100,10 +100,10 @@ void TAirConsumptionForm::setModels(Picker picker, const QStringList& models) {
         releaseModelFields(picker);
 }
 
-void TAirConsumptionForm::SeriesChange(Picker picker) {
+void ProductPickers::seriesChanged(Picker picker) {
     if (!catalogue_ || picker == Picker::Nozzle)
         return;
-    const PickerControls c = pickerControls(picker);
+    const PickerControls& c = page_.picker(picker);
     const QString series = c.series->itemIndex() >= 0 ? c.series->text() : QString();
     switch (picker) {
     case Picker::Cylinder:
@@ -124,7 +124,7 @@ void TAirConsumptionForm::SeriesChange(Picker picker) {
         break;
     case Picker::Gripper:
         // Whenever the type is known: no series chosen, no models.
-        if (!TypeLists[2]->text().isEmpty())
+        if (!page_.TypeLists[2]->text().isEmpty())
             setModels(picker, series.isEmpty() ? QStringList()
                                                : catalogue_->gripperModels(series, state_.type(Kind::Gripper)));
         break;
@@ -141,112 +141,116 @@ void TAirConsumptionForm::SeriesChange(Picker picker) {
 
 // ================================================================== models
 
-bool TAirConsumptionForm::modelFieldOn(Picker picker, int item) const {
+bool ProductPickers::modelFieldOn(Picker picker, int item) const {
     // A tube's pickers are on exactly when its side is.
     if (IsTube(picker))
-        return pickerControls(picker).model->isEnabled();
+        return page_.picker(picker).model->isEnabled();
     if (picker == Picker::Nozzle)
         return true;
     const Kind kind = static_cast<Kind>(picker);
     return ItemOnForType(kind, state_.type(kind), item);
 }
 
-void TAirConsumptionForm::lockModelFields(Picker picker) {
+void ProductPickers::lockModelFields(Picker picker) {
     for (int i : ModelItems(picker)) {
-        ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
+        ui::TRichEdit* field = page_.fieldOf(i);
+        frame::TMyItem* e = page_.item(i);
         if (!field || !e || !modelFieldOn(picker, i))
             continue;
         field->setEnabled(false);
         field->setColor(ui::clSilver);
         e->Active = false;
-        if (units())
-            units()->SetValue(i, e->CurValue);
+        if (core_.units())
+            core_.units()->SetValue(i, e->CurValue);
     }
 }
 
-void TAirConsumptionForm::releaseModelFields(Picker picker) {
+void ProductPickers::releaseModelFields(Picker picker) {
     for (int i : ModelItems(picker))
-        if (ui::TRichEdit* field = FieldOf(i); field && modelFieldOn(picker, i))
-            setField(field, true);
+        if (ui::TRichEdit* field = page_.fieldOf(i); field && modelFieldOn(picker, i))
+            page_.setField(field, true);
 }
 
-void TAirConsumptionForm::applyModelLocks() {
+void ProductPickers::applyModelLocks() {
     for (Picker p : kAllPickers)
-        if (pickerControls(p).model->itemIndex() >= 0)
+        if (page_.picker(p).model->itemIndex() >= 0)
             lockModelFields(p);
 }
 
-void TAirConsumptionForm::ModelChange(Picker picker) {
-    ui::TComboBox* list = pickerControls(picker).model;
-    const QString model = list->itemIndex() >= 0 ? list->text() : QString();
-    if (model.isEmpty() || !catalogue_ || !units())
-        return;
-    ModelValues v;
+ModelValues ProductPickers::modelValues(Picker picker) const {
+    const ui::TComboBox* list = page_.picker(picker).model;
+    const QString model = list->text();
     switch (picker) {
     case Picker::Cylinder: {
         const auto i = static_cast<size_t>(list->itemIndex());
-        if (i < state_.cylinderModelIds.size())
-            v = catalogue_->cylinder(state_.cylinderModelIds[i]);
-        break;
+        return i < state_.cylinderModelIds.size() ? catalogue_->cylinder(state_.cylinderModelIds[i]) : ModelValues{};
     }
-    case Picker::Rotary: v = catalogue_->rotary(model); break;
-    case Picker::Gripper: v = catalogue_->gripper(model); break;
-    case Picker::Nozzle: v = catalogue_->nozzle(model); break;
+    case Picker::Rotary: return catalogue_->rotary(model);
+    case Picker::Gripper: return catalogue_->gripper(model);
+    case Picker::Nozzle: return catalogue_->nozzle(model);
     case Picker::LeftTube:
-    case Picker::RightTube: v = catalogue_->tube(model); break;
+    case Picker::RightTube: return catalogue_->tube(model);
     }
+    return {};
+}
+
+void ProductPickers::modelChanged(Picker picker) {
+    ui::TComboBox* list = page_.picker(picker).model;
+    const QString model = list->itemIndex() >= 0 ? list->text() : QString();
+    if (model.isEmpty() || !catalogue_ || !core_.units())
+        return;
+    const ModelValues v = modelValues(picker);
     const std::vector<int> items = ModelItems(picker);
     for (size_t k = 0; k < items.size(); ++k) {
         const int i = items[k];
-        ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
+        ui::TRichEdit* field = page_.fieldOf(i);
+        frame::TMyItem* e = page_.item(i);
         if (!field || !e)
             continue;
         if (!v.found) {
             // An unknown model determines nothing: the field is the user's, empty.
             if (modelFieldOn(picker, i)) {
-                setField(field, true);
+                page_.setField(field, true);
                 field->setText(QString());
             }
         } else if (k < v.values.size() && v.values[k]) {
             // The table's values are in the item's calculation unit.
             e->BaseValue = *v.values[k];
-            units()->ItemBaseToDisplay(i);
+            core_.units()->ItemBaseToDisplay(i);
         }
     }
     if (!v.found) {
-        unitLabelsFollow();
+        page_.unitLabelsFollow();
         return;
     }
     lockModelFields(picker);
     for (size_t k = 0; k < items.size(); ++k)
-        if (ui::TRichEdit* field = FieldOf(items[k]);
+        if (ui::TRichEdit* field = page_.fieldOf(items[k]);
             field && (k >= v.values.size() || !v.values[k]) && modelFieldOn(picker, items[k]))
             field->setText(QString());
-    unitLabelsFollow();
+    page_.unitLabelsFollow();
 }
 
-void TAirConsumptionForm::ClearSeries(Picker picker) {
+void ProductPickers::clearSeries(Picker picker) {
     // The model list stays as it is.
-    if (ui::TComboBox* series = pickerControls(picker).series)
+    if (ui::TComboBox* series = page_.picker(picker).series)
         series->setItemIndex(-1);
 }
 
-void TAirConsumptionForm::ClearModel(Picker picker) {
-    pickerControls(picker).model->setItemIndex(-1);
+void ProductPickers::clearModel(Picker picker) {
+    page_.picker(picker).model->setItemIndex(-1);
     releaseModelFields(picker);
-    unitLabelsFollow();
+    page_.unitLabelsFollow();
 }
 
 // ====================================================== copy and edit
 
-void TAirConsumptionForm::copyTubeValue(int fromItem, int toItem) {
-    ui::TRichEdit* from = FieldOf(fromItem);
-    ui::TRichEdit* to = FieldOf(toItem);
-    frame::TMyItem* a = TUnitControl::Item(fromItem);
-    frame::TMyItem* b = TUnitControl::Item(toItem);
-    if (!from || !to || !a || !b || !units())
+void ProductPickers::copyTubeValue(int fromItem, int toItem) {
+    ui::TRichEdit* from = page_.fieldOf(fromItem);
+    ui::TRichEdit* to = page_.fieldOf(toItem);
+    frame::TMyItem* a = page_.item(fromItem);
+    frame::TMyItem* b = page_.item(toItem);
+    if (!from || !to || !a || !b || !core_.units())
         return;
     // The number behind the left text, in the unit the right field shows.
     double value = 0, shown = 0;
@@ -257,8 +261,8 @@ void TAirConsumptionForm::copyTubeValue(int fromItem, int toItem) {
     }
     if (exact)
         value = a->CurValue;
-    if (a->CurUnit != b->CurUnit && units()->ConvertValue(a->Category, a->CurUnit, b->CurUnit, value, shown)) {
-        units()->SetValue(toItem, shown);
+    if (a->CurUnit != b->CurUnit && core_.units()->ConvertValue(a->Category, a->CurUnit, b->CurUnit, value, shown)) {
+        core_.units()->SetValue(toItem, shown);
         return;
     }
     // The same unit: the left text, standing for the same value.
@@ -267,27 +271,50 @@ void TAirConsumptionForm::copyTubeValue(int fromItem, int toItem) {
     to->setText(from->text());
 }
 
-void TAirConsumptionForm::BtnCopyClick() {
-    CmbRigth_Series->setItemIndex(CmbLeft_Series->itemIndex());
-    CmbRigth_Model->setItems(CmbLeft_Model->items());
-    CmbRigth_Model->setItemIndex(CmbLeft_Model->itemIndex());
+void ProductPickers::copyTube() {
+    const PickerControls& left = page_.picker(Picker::LeftTube);
+    const PickerControls& right = page_.picker(Picker::RightTube);
+    right.series->setItemIndex(left.series->itemIndex());
+    right.model->setItems(left.model->items());
+    right.model->setItemIndex(left.model->itemIndex());
     copyTubeValue(item::LeftInner, item::RightInner);
     copyTubeValue(item::LeftLength, item::RightLength);
     copyTubeValue(item::LeftSupply, item::RightSupply);
-    if (CmbLeft_Model->itemIndex() >= 0)
+    if (left.model->itemIndex() >= 0)
         lockModelFields(Picker::RightTube);
     else
-        setField(EdtRigth_Inner, true);
-    unitLabelsFollow();
+        page_.setField(page_.EdtRigth_Inner, true);
+    page_.unitLabelsFollow();
 }
 
-void TAirConsumptionForm::pickStored(Picker picker, const SystemRecord& sys, int seriesField, int modelField) {
-    const PickerControls c = pickerControls(picker);
+void ProductPickers::pickStored(Picker picker, const SystemRecord& sys, int seriesField, int modelField) {
+    const PickerControls& c = page_.picker(picker);
     if (c.series) {
         c.series->setItemIndex(EntryOf(*c.series, sys[seriesField], FieldDefOf(seriesField).size));
-        SeriesChange(picker);
+        seriesChanged(picker);
     }
     c.model->setItemIndex(EntryOf(*c.model, sys[modelField], FieldDefOf(modelField).size));
+}
+
+void ProductPickers::clearChosenModels() {
+    for (Picker p : kAllPickers)
+        if (page_.picker(p).model->itemIndex() >= 0)
+            clearModel(p);
+}
+
+void ProductPickers::pickSystem(const SystemRecord& sys, Kind kind) {
+    if (kind == Kind::AirBlow) {
+        pickStored(Picker::Nozzle, sys, -1, fld::Nt3_Model);
+        return;
+    }
+    const int pickerFields[3][2] = {{fld::Nt0_Series, fld::Nt0_Model},
+                                    {fld::Nt1_Series, fld::Nt1_Model},
+                                    {fld::Nt2_Series, fld::Nt2_Model}};
+    const int k = static_cast<int>(kind);
+    fillKindSeries(kind);
+    pickStored(KindPicker(kind), sys, pickerFields[k][0], pickerFields[k][1]);
+    pickStored(Picker::LeftTube, sys, fld::Left_Series, fld::Left_Model);
+    pickStored(Picker::RightTube, sys, fld::Rigth_Series, fld::Rigth_Model);
 }
 
 }  // namespace vrx::consumption
