@@ -141,7 +141,7 @@ TEST_F(Report, AChokedP2IsReportedAloneAndTheConductanceOnTwoRows) {
         Click("RbP2");
         Type("EdtQ", "360");
         Calculate();
-        EXPECT_TRUE(Shown("lbl1"));
+        EXPECT_TRUE(Visible("lbl1"));
         Click("skbtnPrint");
         Click("RbConductance");
         Type("EdtQ", "300");
