@@ -27,8 +27,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::OutOfReach},
         {"Flow", "FlowCaclForm", "RbC", LayoutFault::Cut},
         {"Flow", "FlowCaclForm", "RbS", LayoutFault::Cut},
-        {"Gls", "GLSForm", "RbGas_C", LayoutFault::Cut},
-        {"Gls", "GLSForm", "RbGas_S", LayoutFault::Cut},
         {"PipeSelection", "SelectionAirPipForm", "LblBiLi", LayoutFault::Overlap},
     };
     return known;

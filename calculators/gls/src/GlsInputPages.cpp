@@ -14,9 +14,9 @@ namespace {
 using namespace frame::layout;
 
 // Columns of an input row on a page.
-constexpr int kLabelX = 190, kLabelW = 176, kFieldX = 370, kFieldW = 90, kUnitX = 466, kSelectX = 590;
+constexpr int kLabelX = 206, kLabelW = 176, kFieldX = 386, kFieldW = 90, kUnitX = 482, kSelectX = 604;
 // The left column of a page: the mode radios and the medium.
-constexpr int kLeftW = 178;
+constexpr int kLeftW = 196;
 constexpr int kRowTop = 6, kRowStep = 28;
 
 int RowY(int row) { return kRowTop + row * kRowStep; }
