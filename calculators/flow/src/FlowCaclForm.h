@@ -93,6 +93,7 @@ public:
 
 protected:
     void calcCreated() override;
+    void calcShowing() override { breakLongGivenCaptions(); }
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
@@ -113,6 +114,7 @@ private:
     void buildChart(QWidget* white);
     void buildInputs(QWidget* parent);
     void buildResults(QWidget* parent);
+    void breakLongGivenCaptions();
     std::array<Input, 7> inputs() const;
     std::array<ResultTrio, 5> resultTrios() const;
     void chooseTarget(Target t);

@@ -8,6 +8,7 @@
 #include "chart/XYChart.h"
 
 #include <QLegend>
+#include <QStyle>
 
 namespace vrx::flow {
 
@@ -22,6 +23,18 @@ constexpr int kLabelX = 10, kFieldX = 162, kFieldWidth = 68, kUnitX = 235, kSear
 constexpr int kResLabelX = 12, kResFieldX = 196, kResFieldWidth = 110, kResUnitX = 312;
 constexpr int kResTop = 18, kResLine = 32;
 
+// The text with its last space that leaves a first line of at most
+// `width` pixels turned into a line break; unchanged when it fits or has
+// no such space.
+QString BreakToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    for (qsizetype at = text.lastIndexOf(u' '); at > 0; at = text.lastIndexOf(u' ', at - 1))
+        if (metrics.horizontalAdvance(text.left(at)) <= width)
+            return text.left(at) + u'\n' + text.mid(at + 1);
+    return text;
+}
+
 }  // namespace
 
 TFlowCaclForm::TFlowCaclForm(QWidget* parent)
@@ -35,7 +48,9 @@ TFlowCaclForm::TFlowCaclForm(QWidget* parent)
 void TFlowCaclForm::buildChart(QWidget* white) {
     using ui::TChartAxisSide;
     Chart1 = new ui::TXYChart(white, QStringLiteral("Chart1"));
-    Chart1->setBounds(90, 144, 473, 304);
+    // Right below the picture, so that the whole chart with its legend
+    // shows in the white area of a window of the least height.
+    Chart1->setBounds(90, 120, 473, 304);
     Chart1->setFrameShape(QFrame::NoFrame);
     Chart1->setBackground(Qt::white, Qt::white);
     Chart1->setInteractive(false);
@@ -66,7 +81,7 @@ void TFlowCaclForm::buildLayout() {
     // The white area: the picture of the target over the chart.
     QWidget* white = ShellPanel11->qwidget();
     DBImage1 = new ui::TImage(white, QStringLiteral("DBImage1"));
-    DBImage1->setBounds(10, 8, 633, 130);
+    DBImage1->setBounds(10, 8, 633, 108);
     DBImage1->setStretch(true);
     DBImage1->setProportional(true);
     DBImage1->setCenter(true);
@@ -184,6 +199,29 @@ void TFlowCaclForm::buildResults(QWidget* bottom) {
 
     labVersion = Label(bottom, "labVersion", 0, QString(), kResLabelX, 176);
     labVersion->setFontColor(ui::clGray);
+}
+
+// A C or S caption too long for its line (long translations) breaks
+// between words onto a second line; the radio grows and the rows below
+// it move down by as much.
+void TFlowCaclForm::breakLongGivenCaptions() {
+    for (ui::TRadioButton* r : {RbC, RbS}) {
+        const QStyle* style = r->style();
+        const int room = r->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) -
+                         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r) - 4;
+        const QString broken = BreakToWidth(r->caption(), r->fontMetrics(), room);
+        if (broken == r->caption())
+            continue;
+        r->setCaption(broken);
+        const int grow = 2 * r->fontMetrics().lineSpacing() + 2 - r->height();
+        if (grow <= 0)
+            continue;
+        const int below = r->top() + r->height() - 4;
+        for (QObject* o : r->parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w != r && w->y() >= below && w->y() < sbtnReset->top())
+                w->move(w->x(), w->y() + grow);
+        r->setHeight(r->height() + grow);
+    }
 }
 
 }  // namespace vrx::flow

@@ -7,6 +7,12 @@
 
 namespace vrx::flow {
 
+namespace {
+
+QString OneLine(QString caption) { return caption.replace(u'\n', u' '); }
+
+}  // namespace
+
 FlowReportData WindowReport(const TFlowCaclForm& w) {
     FlowReportData d;
     d.calculatorName = w.lblSubTitle->caption();
@@ -22,8 +28,9 @@ FlowReportData WindowReport(const TFlowCaclForm& w) {
         case ReportInput::P2:
             return {w.LblP2->caption(), w.EdtP2->text(), w.BtnP2->caption()};
         case ReportInput::CorS:
-            return c ? FlowReportRow{w.RbC->caption(), w.EdtC->text(), w.BtnC->caption()}
-                     : FlowReportRow{w.RbS->caption(), w.EdtS->text(), w.BtnS->caption()};
+            // A caption broken onto two lines for the window is one line here.
+            return c ? FlowReportRow{OneLine(w.RbC->caption()), w.EdtC->text(), w.BtnC->caption()}
+                     : FlowReportRow{OneLine(w.RbS->caption()), w.EdtS->text(), w.BtnS->caption()};
         case ReportInput::B:
             return {w.LblB->caption(), w.EdtB->text(), QString()};
         case ReportInput::T:
