@@ -206,6 +206,8 @@ void TFlowCaclForm::buildResults(QWidget* bottom) {
 // it move down by as much.
 void TFlowCaclForm::breakLongGivenCaptions() {
     for (ui::TRadioButton* r : {RbC, RbS}) {
+        if (r->caption().contains(u'\n'))
+            continue;  // broken at an earlier showing
         const QStyle* style = r->style();
         const int room = r->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) -
                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r) - 4;
