@@ -58,21 +58,6 @@ std::array<TFlowCaclForm::Input, 7> TFlowCaclForm::inputs() const {
              {EdtC, item::C}}};
 }
 
-std::array<TFlowCaclForm::ResultTrio, 5> TFlowCaclForm::resultTrios() const {
-    return {{{LblRes_Q, EdtRes_Q, BtnRes_Q},
-             {LblRes_C, EdtRes_C, BtnRes_C},
-             {LblRes_S, EdtRes_S, BtnRes_S},
-             {LblRes_P1, EdtRes_P1, BtnRes_P1},
-             {LblRes_P2, EdtRes_P2, BtnRes_P2}}};
-}
-
-TFlowCaclForm::ResultTrio TFlowCaclForm::trioOf(int resultItem) const {
-    for (const ResultTrio& r : resultTrios())
-        if (r.field->tag() == resultItem)
-            return r;
-    return resultTrios()[0];
-}
-
 Target TFlowCaclForm::target() const {
     if (RbConductance->checked())
         return Target::Conductance;
@@ -123,7 +108,7 @@ void TFlowCaclForm::InitFlowItems(bool full) {
     BtnSerch_C->setEnabled(true);
     BtnSerch_S->setEnabled(false);
     SyncInputUnitLabels();
-    showResultTrios(Target::Q);
+    results_.show(Target::Q);
     showPicture(Target::Q);
     showChart(EmptyFlowChart(chartCaptions()));
 }
@@ -158,10 +143,10 @@ void TFlowCaclForm::chooseTarget(Target t) {
         return;
     RememberEnabledInputs();
     applyEnabling(EnablingFor(t, RbC->checked()));
-    showResultTrios(t);
+    results_.show(t);
     showPicture(t);
     for (int i : ResultItems(t))
-        trioOf(i).field->setText(QStringLiteral("0"));
+        results_.trioOf(i).field->setText(QStringLiteral("0"));
     ApplyTargetResultFlags();
     SyncInputUnitLabels();
     RestoreEnabledInputs();
@@ -198,19 +183,6 @@ void TFlowCaclForm::applyEnabling(const InputEnabling& e) {
     BtnSerch_S->setEnabled(e.s);
 }
 
-void TFlowCaclForm::showResultTrios(Target t) {
-    const std::vector<int> shown = ResultItems(t);
-    for (const ResultTrio& r : resultTrios()) {
-        const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
-        for (ui::Component* c : std::initializer_list<ui::Component*>{r.label, r.field, r.unit}) {
-            if (on)
-                frame::ShowInputControl(c);
-            else
-                frame::HideInputControl(c);
-        }
-    }
-}
-
 void TFlowCaclForm::showPicture(Target t) {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         dm->LoadPicture(QString::number(PictureId(t)), DBImage1, true, true);
@@ -220,14 +192,14 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
     redt1->setVisible(false);
     lbl1->setVisible(false);
     const std::vector<int> shown = ResultItems(target());
-    for (const ResultTrio& r : resultTrios())
+    for (const ResultTrio& r : results_.trios())
         if (frame::TMyItem* e = entry(r.field->tag())) {
             const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
             e->IsResult = on;
             e->Active = on;
         }
     if (target() == Target::P2)
-        placeP2AtQ();
+        results_.placeP2AtQ();
 }
 
 void TFlowCaclForm::RememberEnabledInputs() {
@@ -276,21 +248,9 @@ void TFlowCaclForm::SyncInputUnitLabels() {
 
 // ================================================================ results
 
-void TFlowCaclForm::placeP2AtQ() {
-    EdtRes_P2->setBounds(resQField_.x(), resQField_.y(), resQField_.width(), resQField_.height());
-    BtnRes_P2->setBounds(resQUnit_.x(), resQUnit_.y(), BtnRes_P2->width(), BtnRes_P2->height());
-}
-
 void TFlowCaclForm::ClearFlowResults() {
-    for (const ResultTrio& r : resultTrios()) {
-        r.field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = entry(r.field->tag()))
-            e->CurValue = 0, e->BaseValue = 0;
-    }
+    results_.clear(units());
     showChart(EmptyFlowChart(chartCaptions()));
-    redt1->setVisible(false);
-    lbl1->setVisible(false);
-    placeP2AtQ();
 }
 
 void TFlowCaclForm::SetReportButtonsEnabled(bool enabled) {
@@ -403,22 +363,7 @@ void TFlowCaclForm::DrawFlowChart() {
     const FlowChartView v = flow::DrawFlowChart(CondRec, chartCaptions());
     showChart(v);
     if (target() == Target::P2)
-        showChoked(v.choked);
-}
-
-void TFlowCaclForm::showChoked(bool choked) {
-    redt1->setVisible(choked);
-    lbl1->setVisible(choked);
-    if (!choked) {
-        placeP2AtQ();
-        return;
-    }
-    // "-0.1", "----", the solved P2 and its unit: every downstream pressure
-    // from vacuum up to the solved one gives the flow.
-    redt1->setText(vacuumText());
-    const int x = lbl1->left() + 34;
-    EdtRes_P2->setBounds(x, resQField_.y(), resQField_.width(), resQField_.height());
-    BtnRes_P2->setBounds(x + resQField_.width() + 6, resQUnit_.y(), BtnRes_P2->width(), BtnRes_P2->height());
+        results_.showChoked(v.choked, vacuumText());
 }
 
 // The vacuum end, -0.1 MPa gauge (the engine's absolute zero), in the unit

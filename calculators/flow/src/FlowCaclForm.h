@@ -7,6 +7,7 @@
 #include "CalculatorWindow.h"
 #include "FlowChart.h"
 #include "FlowPickUp.h"
+#include "FlowResultPage.h"
 #include "FlowRules.h"
 
 #include <tolvex/DynArray.h>
@@ -81,13 +82,7 @@ public:
     void DrawFlowChart();
 
     Target target() const;
-    struct ResultTrio {
-        ui::TLabel* label;
-        ui::TRichEdit* field;
-        ui::TLabel* unit;
-    };
-    // The label, field and unit of a result item.
-    ResultTrio trioOf(int resultItem) const;
+    const FlowResultPage& resultPage() const { return results_; }
     // The chart as a picture of its own size on white.
     QImage chartPicture() const;
 
@@ -106,24 +101,19 @@ private:
     TRyuryoCondInRec CondRec{};
     tolvex::TDynArrayF64 curveQ_, curveP_;
     double ResultCell = 0;
-    QRect resQField_, resQUnit_;  // the places of the Q result field and its unit label
-    int quiet_ = 1;               // handlers of inputs do nothing while > 0 (until shown)
+    int quiet_ = 1;  // handlers of inputs do nothing while > 0 (until shown)
     FlowPickUp pickUp_{*this, calc()};
+    FlowResultPage results_{*this};
 
     void buildLayout();
     void buildChart(QWidget* white);
     void buildInputs(QWidget* parent);
-    void buildResults(QWidget* parent);
     void breakLongGivenCaptions();
     std::array<Input, 7> inputs() const;
-    std::array<ResultTrio, 5> resultTrios() const;
     void chooseTarget(Target t);
     void chooseGiven(bool c);
     void applyEnabling(const InputEnabling& e);
-    void showResultTrios(Target t);
     void showPicture(Target t);
-    void placeP2AtQ();
-    void showChoked(bool choked);
     QString vacuumText() const;
     FlowChartCaptions chartCaptions() const;
     void showChart(const FlowChartView& view);

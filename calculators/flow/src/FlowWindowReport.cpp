@@ -45,7 +45,7 @@ FlowReportData WindowReport(const TFlowCaclForm& w) {
         d.inputs[i] = row(order[i]);
     // The solved quantity (the last visible of Q, P1, P2 and C), then S.
     for (int i : {item::ResQ, item::ResP1, item::ResP2, item::ResC}) {
-        const TFlowCaclForm::ResultTrio r = w.trioOf(i);
+        const ResultTrio r = w.resultPage().trioOf(i);
         if (r.field->isVisibleTo(&w))
             d.results[0] = {r.label->caption(), r.field->text(), r.unit->caption()};
     }
