@@ -19,6 +19,8 @@ TEST_F(Gls, WindowPrintAndFlowCoefficientDialogs) {
                 pressAndLook(p);
             host->chooseTab(QStringLiteral("PageControl1"), 1);
             pressAndLook("BtnLiquid_Select_AV");
+            // The page in front is kept for the next opening: the gas page again.
+            host->chooseTab(QStringLiteral("PageControl1"), 0);
         });
     });
     expectClean({"GLSForm", "ParamInputForm"});
