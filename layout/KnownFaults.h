@@ -23,8 +23,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
         {"Composition", "CompositionCaclForm", "SgList", LayoutFault::Cut},
-        {"Gls", "GLSForm", "RbGas_C", LayoutFault::Cut},
-        {"Gls", "GLSForm", "RbGas_S", LayoutFault::Cut},
         {"PipeSelection", "SelectionAirPipForm", "LblBiLi", LayoutFault::Overlap},
     };
     return known;

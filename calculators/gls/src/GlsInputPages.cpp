@@ -14,7 +14,7 @@ namespace {
 using namespace frame::layout;
 
 // Columns of an input row on a page.
-constexpr int kLabelX = 206, kLabelW = 176, kFieldX = 386, kFieldW = 90, kUnitX = 482, kSelectX = 604;
+constexpr int kLabelX = 206, kLabelW = 192, kFieldX = 402, kFieldW = 86, kUnitX = 494, kSelectX = 604;
 // The left column of a page: the mode radios and the medium.
 constexpr int kLeftW = 196;
 constexpr int kRowTop = 6, kRowStep = 28;
