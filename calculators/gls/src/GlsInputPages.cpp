@@ -109,7 +109,7 @@ std::vector<ui::TRadioButton*> GlsInputPages::addModes(QWidget* page, Page which
 }
 
 void GlsInputPages::addMedium(QWidget* page, Page which, ui::TLabel*& label, ui::TComboBox*& list,
-                         ui::TSpeedButton*& clear) {
+                              ui::TSpeedButton*& clear) {
     const bool gas = which == Page::Gas;
     // On a panel of their own, so that the label stays above its list
     // whatever the rows beside it do.
@@ -124,7 +124,8 @@ void GlsInputPages::addMedium(QWidget* page, Page which, ui::TLabel*& label, ui:
     clear->OnClick = [w = &w_, which](ui::Component*) { w->BitBtnClick(which); };
 }
 
-ui::TRichEdit* GlsInputPages::addRow(QWidget* page, int row, const RowSpec& spec, ui::TLabel** label, ui::TLabel** unit) {
+ui::TRichEdit* GlsInputPages::addRow(QWidget* page, int row, const RowSpec& spec, ui::TLabel** label,
+                                     ui::TLabel** unit) {
     if (label)
         *label = RowLabel(page, spec.label, spec.tag, spec.caption, row);
     return InputField(page, spec.field, spec.item, row, spec.unit, unit, spec.unitCaption);
@@ -141,21 +142,23 @@ void GlsInputPages::buildGas(QWidget* page) {
 
     w_.EdtGas_G = addRow(page, 0, {"LblGas_G", 800700010, "Specific gravity G", "EdtGas_G", item::GasG}, &w_.LblGas_G);
     w_.EdtGas_P1 = addRow(page, 1, {"LblGas_P1", 800700001, "P1", "EdtGas_P1", item::GasP1, "BtnGas_P1", "Mpa"},
-                       &w_.LblGas_P1, &w_.BtnGas_P1);
+                          &w_.LblGas_P1, &w_.BtnGas_P1);
     w_.EdtGas_P2 = addRow(page, 2, {"LblGas_P2", 800700002, "P2", "EdtGas_P2", item::GasP2, "BtnGas_P2", "Mpa"},
-                       &w_.LblGas_P2, &w_.BtnGas_P2);
+                          &w_.LblGas_P2, &w_.BtnGas_P2);
     // C and S: the radio that chooses which is given is the row's caption.
     w_.RbGas_C = Radio(page, "RbGas_C", 800700004, Q("C"), kLabelX - 2, RowY(3) + 1, kLabelW);
-    w_.EdtGas_C = addRow(page, 3, {"", 0, "", "EdtGas_C", item::GasC, "BtnGas_C", "dm3/(s.bar)"}, nullptr, &w_.BtnGas_C);
+    w_.EdtGas_C =
+        addRow(page, 3, {"", 0, "", "EdtGas_C", item::GasC, "BtnGas_C", "dm3/(s.bar)"}, nullptr, &w_.BtnGas_C);
     w_.BtnGas_Select_C = PageGlyphButton(page, "BtnGas_Select_C", DotsGlyph(), kSelectX, RowY(3));
     w_.RbGas_S = Radio(page, "RbGas_S", 800700005, Q("S"), kLabelX - 2, RowY(4) + 1, kLabelW);
     w_.EdtGas_S = addRow(page, 4, {"", 0, "", "EdtGas_S", item::GasS, "BtnGas_S", "mm2"}, nullptr, &w_.BtnGas_S);
     w_.BtnGas_Select_S = PageGlyphButton(page, "BtnGas_Select_S", DotsGlyph(), kSelectX, RowY(4));
     w_.EdtGas_B = addRow(page, 5, {"LblGas_B", 800700006, "b", "EdtGas_B", item::GasB}, &w_.LblGas_B);
     w_.EdtGas_T =
-        addRow(page, 6, {"LblGas_T", 800700007, "T", "EdtGas_T", item::GasT, "BtnGas_T", "degC"}, &w_.LblGas_T, &w_.BtnGas_T);
+        addRow(page, 6, {"LblGas_T", 800700007, "T", "EdtGas_T", item::GasT, "BtnGas_T", "degC"}, &w_.LblGas_T,
+               &w_.BtnGas_T);
     w_.EdtGas_Q = addRow(page, 7, {"LblGas_Q", 800700008, "Q", "EdtGas_Q", item::GasQ, "BtnGas_Q", "dm3/min(ANR)"},
-                      &w_.LblGas_Q, &w_.BtnGas_Q);
+                         &w_.LblGas_Q, &w_.BtnGas_Q);
 
     w_.RbGas_C->OnClick = [w = &w_](ui::Component*) { w->RbGas_CClick(); };
     w_.RbGas_S->OnClick = [w = &w_](ui::Component*) { w->RbGas_SClick(); };
@@ -172,7 +175,8 @@ void GlsInputPages::buildLiquid(QWidget* page) {
     addMedium(page, Page::Liquid, w_.LblLiquid_Selection, w_.CmbLiquid_Selection, w_.BitBtn2);
 
     w_.EdtLiquid_G =
-        addRow(page, 0, {"LblLiquid_G", 800700045, "Specific gravity G", "EdtLiquid_G", item::LiquidG}, &w_.LblLiquid_G);
+        addRow(page, 0, {"LblLiquid_G", 800700045, "Specific gravity G", "EdtLiquid_G", item::LiquidG},
+               &w_.LblLiquid_G);
     w_.EdtLiquid_dP =
         addRow(page, 1, {"LblLiquid_dP", 800700009, "dP", "EdtLiquid_dP", item::LiquidDP, "BtnLiquid_dP", "Mpa"},
                &w_.LblLiquid_dP, &w_.BtnLiquid_dP);
@@ -180,7 +184,8 @@ void GlsInputPages::buildLiquid(QWidget* page) {
         addRow(page, 2, {"LblLiquid_Av", 800700003, "Av", "EdtLiquid_Av", item::LiquidAv, "BtnLiquid_Av", "E-6 m2"},
                &w_.LblLiquid_Av, &w_.BtnLiquid_Av);
     w_.BtnLiquid_Select_AV = PageGlyphButton(page, "BtnLiquid_Select_AV", DotsGlyph(), kSelectX, RowY(2));
-    w_.EdtLiquid_Q = addRow(page, 3, {"LblLiquid_Q", 800700035, "Q", "EdtLiquid_Q", item::LiquidQ, "BtnLiquid_Q", "L/min"},
+    w_.EdtLiquid_Q =
+        addRow(page, 3, {"LblLiquid_Q", 800700035, "Q", "EdtLiquid_Q", item::LiquidQ, "BtnLiquid_Q", "L/min"},
                          &w_.LblLiquid_Q, &w_.BtnLiquid_Q);
     w_.BtnLiquid_Select_AV->OnClick = [w = &w_](ui::Component*) { w->BtnSelect_AVClick(Page::Liquid); };
 }
@@ -191,7 +196,8 @@ void GlsInputPages::buildSteam(QWidget* page) {
                                  {"RbStream_Coefficient", 800700028, "Flow coefficient"},
                                  {"RbStream_P1", 800700001, "P1"},
                                  {"RbStream_P2", 800700002, "P2"}});
-    w_.RbStream_Flowrate = modes[0], w_.RbStream_Coefficient = modes[1], w_.RbStream_P1 = modes[2], w_.RbStream_P2 = modes[3];
+    w_.RbStream_Flowrate = modes[0], w_.RbStream_Coefficient = modes[1];
+    w_.RbStream_P1 = modes[2], w_.RbStream_P2 = modes[3];
 
     w_.EdtStream_P1 =
         addRow(page, 0, {"LblStream_P1", 800700046, "P1", "EdtStream_P1", item::SteamP1, "BtnStream_P1", "Mpa"},
@@ -205,7 +211,8 @@ void GlsInputPages::buildSteam(QWidget* page) {
         addRow(page, 2, {"LblStream_Av", 800700028, "Av", "EdtStream_Av", item::SteamAv, "BtnStream_Av", "E-6 m2"},
                &w_.LblStream_Av, &w_.BtnStream_Av);
     w_.BtnStream_Select_AV = PageGlyphButton(page, "BtnStream_Select_AV", DotsGlyph(), kSelectX, RowY(2));
-    w_.EdtStream_Q = addRow(page, 3, {"LblStream_Q", 800700036, "Q", "EdtStream_Q", item::SteamQ, "BtnStream_Q", "kg/h"},
+    w_.EdtStream_Q =
+        addRow(page, 3, {"LblStream_Q", 800700036, "Q", "EdtStream_Q", item::SteamQ, "BtnStream_Q", "kg/h"},
                          &w_.LblStream_Q, &w_.BtnStream_Q);
     w_.BtnStream_Select_AV->OnClick = [w = &w_](ui::Component*) { w->BtnSelect_AVClick(Page::Steam); };
 }

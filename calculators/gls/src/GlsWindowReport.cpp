@@ -36,12 +36,15 @@ GlsReportData WindowReport(const TGLSForm& w) {
             d.modeCaption = r->caption();
     switch (page) {
         case Page::Gas:
-            d.inputs = {
-                {Line(w.LblGas_Selection, w.CmbGas_Selection->text(), nullptr),
-                 FieldLine(w.LblGas_G, w.EdtGas_G, nullptr, false), FieldLine(w.LblGas_P1, w.EdtGas_P1, w.BtnGas_P1, false),
-                 FieldLine(w.LblGas_P2, w.EdtGas_P2, w.BtnGas_P2, false), FieldLine(w.RbGas_C, w.EdtGas_C, w.BtnGas_C, true),
-                 FieldLine(w.RbGas_S, w.EdtGas_S, w.BtnGas_S, true), FieldLine(w.LblGas_B, w.EdtGas_B, nullptr, false),
-                 FieldLine(w.LblGas_T, w.EdtGas_T, w.BtnGas_T, false), FieldLine(w.LblGas_Q, w.EdtGas_Q, w.BtnGas_Q, true)}};
+            d.inputs = {{Line(w.LblGas_Selection, w.CmbGas_Selection->text(), nullptr),
+                         FieldLine(w.LblGas_G, w.EdtGas_G, nullptr, false),
+                         FieldLine(w.LblGas_P1, w.EdtGas_P1, w.BtnGas_P1, false),
+                         FieldLine(w.LblGas_P2, w.EdtGas_P2, w.BtnGas_P2, false),
+                         FieldLine(w.RbGas_C, w.EdtGas_C, w.BtnGas_C, true),
+                         FieldLine(w.RbGas_S, w.EdtGas_S, w.BtnGas_S, true),
+                         FieldLine(w.LblGas_B, w.EdtGas_B, nullptr, false),
+                         FieldLine(w.LblGas_T, w.EdtGas_T, w.BtnGas_T, false),
+                         FieldLine(w.LblGas_Q, w.EdtGas_Q, w.BtnGas_Q, true)}};
             break;
         case Page::Liquid:
             d.inputs = {{Line(w.LblLiquid_Selection, w.CmbLiquid_Selection->text(), nullptr),
