@@ -23,12 +23,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
         {"Composition", "CompositionCaclForm", "SgList", LayoutFault::Cut},
-        {"Flow", "FlowCaclForm", "Chart1", LayoutFault::Cut},
-        {"Flow", "FlowCaclForm", "Chart1", LayoutFault::OutOfReach},
-        {"Flow", "FlowCaclForm", "RbC", LayoutFault::Cut},
-        {"Flow", "FlowCaclForm", "RbS", LayoutFault::Cut},
-        {"Gls", "GLSForm", "RbGas_C", LayoutFault::Cut},
-        {"Gls", "GLSForm", "RbGas_S", LayoutFault::Cut},
     };
     return known;
 }

@@ -1,4 +1,5 @@
-// The GLS window: its page after Calculate and its print dialog.
+// The GLS window: its page after Calculate, its print dialog and the
+// flow-coefficient dialog of the liquid page.
 #include "LayoutTour.h"
 
 extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
@@ -8,11 +9,21 @@ namespace {
 
 using Gls = LayoutTour;
 
-TEST_F(Gls, WindowAndPrintDialog) {
-    lookAtDialogs({{"frmPrint4_1", "btnClose"}});
+TEST_F(Gls, WindowPrintAndFlowCoefficientDialogs) {
+    lookAtDialogs({{"frmPrint4_1", "btnClose"}, {"ParamInputForm", "BtnCancle"}});
     host->closeButton = QStringLiteral("skbtnMain");
-    tour(ShowGLSCaclForm, "GLSForm", {"sbtnCalc", "skbtnPrint"});
-    expectClean({"GLSForm"});
+    everySituation([&] {
+        host->run(ShowGLSCaclForm, QStringLiteral("GLSForm"), [&] {
+            look();
+            for (const char* p : {"sbtnCalc", "skbtnPrint"})
+                pressAndLook(p);
+            host->chooseTab(QStringLiteral("PageControl1"), 1);
+            pressAndLook("BtnLiquid_Select_AV");
+            // The page in front is kept for the next opening: the gas page again.
+            host->chooseTab(QStringLiteral("PageControl1"), 0);
+        });
+    });
+    expectClean({"GLSForm", "ParamInputForm"});
 }
 
 }  // namespace

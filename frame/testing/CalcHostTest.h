@@ -4,6 +4,7 @@
 // reported as test failures.
 #include "testing/CalcHost.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTableWidget>
 #include <cmath>
@@ -50,6 +51,22 @@ protected:
         return ok ? v : std::nan("");
     }
     double Number(const QString& grid, int col, int row) const { return Number(Cell(grid, col, row)); }
+    // The number a field or a list shows (NaN for none).
+    double FieldNumber(const QString& name) const { return Number(Text(name)); }
+    // Shown in its window as it stands (its parents shown too).
+    bool Visible(const QString& name) const {
+        QWidget* w = host->widget(name);
+        return w && w->isVisibleTo(w->window());
+    }
+    bool Checked(const QString& name) const {
+        auto* b = qobject_cast<QAbstractButton*>(host->widget(name));
+        return b && b->isChecked();
+    }
+    // Where a control stands in its parent.
+    QRect Place(const QString& name) const {
+        QWidget* w = host->widget(name);
+        return w ? w->geometry() : QRect();
+    }
     // A unit picked in the menu of a unit label or of a grid's unit cell
     // ("n_" + unit number).
     void ChooseUnit(const QString& label, const QString& entry) { host->chooseUnit(label, entry); }

@@ -12,31 +12,16 @@
 #include "UnitControl.h"
 #include "Version.h"
 #include "chart/XYChart.h"
-#include "mivane/ConSearch.h"
 #include "os/NumberText.h"
-#include "ui/Application.h"
 
-#include <drovin/Composition.h>
-
-#include <QCursor>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <tuple>
 
 namespace vrx::flow {
 
 TFlowCaclForm* FlowCaclForm = nullptr;
 
 namespace {
-
-using frame::TUnitControl;
-
-frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
-
-double BaseOf(int i) {
-    const frame::TMyItem* e = ItemEntry(i);
-    return e ? e->BaseValue : 0;
-}
 
 void SetEnabled(ui::Component* control, bool enabled) {
     if (enabled)
@@ -49,6 +34,13 @@ void SetEnabled(ui::Component* control, bool enabled) {
 constexpr double kVacuum = -0.1;
 
 }  // namespace
+
+frame::TMyItem* TFlowCaclForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
+
+double TFlowCaclForm::baseOf(int item) const {
+    const frame::TMyItem* e = entry(item);
+    return e ? e->BaseValue : 0;
+}
 
 TFlowCaclForm::~TFlowCaclForm() {
     if (FlowCaclForm == this)
@@ -64,21 +56,6 @@ std::array<TFlowCaclForm::Input, 7> TFlowCaclForm::inputs() const {
              {EdtQ, item::Q},
              {EdtS, item::S},
              {EdtC, item::C}}};
-}
-
-std::array<TFlowCaclForm::ResultTrio, 5> TFlowCaclForm::resultTrios() const {
-    return {{{LblRes_Q, EdtRes_Q, BtnRes_Q},
-             {LblRes_C, EdtRes_C, BtnRes_C},
-             {LblRes_S, EdtRes_S, BtnRes_S},
-             {LblRes_P1, EdtRes_P1, BtnRes_P1},
-             {LblRes_P2, EdtRes_P2, BtnRes_P2}}};
-}
-
-TFlowCaclForm::ResultTrio TFlowCaclForm::trioOf(int resultItem) const {
-    for (const ResultTrio& r : resultTrios())
-        if (r.field->tag() == resultItem)
-            return r;
-    return resultTrios()[0];
 }
 
 Target TFlowCaclForm::target() const {
@@ -105,7 +82,7 @@ void TFlowCaclForm::calcInputsReset(bool full) {
         // A unit chosen for the P2 result converts the vacuum end shown beside it.
         units()->Notify = true;
         units()->NotifyWindow = this;
-        connect(units(), &TUnitControl::UnitChangeAnnounced, this,
+        connect(units(), &frame::TUnitControl::UnitChangeAnnounced, this,
                 [this] {
                     if (redt1->isVisible())
                         redt1->setText(vacuumText());
@@ -120,7 +97,7 @@ void TFlowCaclForm::InitFlowItems(bool full) {
     (void)full;  // the items themselves were loaded (full) or reset by the frame
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
     for (int i : {item::ResQ, item::ResC, item::ResS, item::ResP1, item::ResP2})
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = entry(i))
             e->IsResult = true;
     for (ui::Component* c : std::initializer_list<ui::Component*>{EdtP1, EdtP2, EdtC, EdtB, EdtT, RbC, RbS})
         frame::EnableInputControl(c);
@@ -131,7 +108,7 @@ void TFlowCaclForm::InitFlowItems(bool full) {
     BtnSerch_C->setEnabled(true);
     BtnSerch_S->setEnabled(false);
     SyncInputUnitLabels();
-    showResultTrios(Target::Q);
+    results_.show(Target::Q);
     showPicture(Target::Q);
     showChart(EmptyFlowChart(chartCaptions()));
 }
@@ -166,10 +143,10 @@ void TFlowCaclForm::chooseTarget(Target t) {
         return;
     RememberEnabledInputs();
     applyEnabling(EnablingFor(t, RbC->checked()));
-    showResultTrios(t);
+    results_.show(t);
     showPicture(t);
     for (int i : ResultItems(t))
-        trioOf(i).field->setText(QStringLiteral("0"));
+        results_.trioOf(i).field->setText(QStringLiteral("0"));
     ApplyTargetResultFlags();
     SyncInputUnitLabels();
     RestoreEnabledInputs();
@@ -206,19 +183,6 @@ void TFlowCaclForm::applyEnabling(const InputEnabling& e) {
     BtnSerch_S->setEnabled(e.s);
 }
 
-void TFlowCaclForm::showResultTrios(Target t) {
-    const std::vector<int> shown = ResultItems(t);
-    for (const ResultTrio& r : resultTrios()) {
-        const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
-        for (ui::Component* c : std::initializer_list<ui::Component*>{r.label, r.field, r.unit}) {
-            if (on)
-                frame::ShowInputControl(c);
-            else
-                frame::HideInputControl(c);
-        }
-    }
-}
-
 void TFlowCaclForm::showPicture(Target t) {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         dm->LoadPicture(QString::number(PictureId(t)), DBImage1, true, true);
@@ -228,19 +192,19 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
     redt1->setVisible(false);
     lbl1->setVisible(false);
     const std::vector<int> shown = ResultItems(target());
-    for (const ResultTrio& r : resultTrios())
-        if (frame::TMyItem* e = ItemEntry(r.field->tag())) {
+    for (const ResultTrio& r : results_.trios())
+        if (frame::TMyItem* e = entry(r.field->tag())) {
             const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
             e->IsResult = on;
             e->Active = on;
         }
     if (target() == Target::P2)
-        placeP2AtQ();
+        results_.placeP2AtQ();
 }
 
 void TFlowCaclForm::RememberEnabledInputs() {
     for (const Input& in : inputs()) {
-        frame::TMyItem* e = ItemEntry(in.item);
+        frame::TMyItem* e = entry(in.item);
         if (!e || !in.edit->isEnabled())
             continue;
         const QString text = in.edit->text();
@@ -262,7 +226,7 @@ void TFlowCaclForm::RestoreEnabledInputs() {
     if (!units())
         return;
     for (const Input& in : inputs()) {
-        frame::TMyItem* e = ItemEntry(in.item);
+        frame::TMyItem* e = entry(in.item);
         if (!e || !in.edit->isEnabled())
             continue;
         // The text last shown for the value when it still stands for it
@@ -284,21 +248,9 @@ void TFlowCaclForm::SyncInputUnitLabels() {
 
 // ================================================================ results
 
-void TFlowCaclForm::placeP2AtQ() {
-    EdtRes_P2->setBounds(resQField_.x(), resQField_.y(), resQField_.width(), resQField_.height());
-    BtnRes_P2->setBounds(resQUnit_.x(), resQUnit_.y(), BtnRes_P2->width(), BtnRes_P2->height());
-}
-
 void TFlowCaclForm::ClearFlowResults() {
-    for (const ResultTrio& r : resultTrios()) {
-        r.field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = ItemEntry(r.field->tag()))
-            e->CurValue = 0, e->BaseValue = 0;
-    }
+    results_.clear(units());
     showChart(EmptyFlowChart(chartCaptions()));
-    redt1->setVisible(false);
-    lbl1->setVisible(false);
-    placeP2AtQ();
 }
 
 void TFlowCaclForm::SetReportButtonsEnabled(bool enabled) {
@@ -323,13 +275,13 @@ void TFlowCaclForm::EdtP1Change() {
 
 FlowInputs TFlowCaclForm::baseInputs() const {
     FlowInputs in;
-    in.p1 = BaseOf(item::P1);
-    in.p2 = BaseOf(item::P2);
-    in.c = BaseOf(item::C);
-    in.s = BaseOf(item::S);
-    in.b = BaseOf(item::B);
-    in.t = BaseOf(item::T);
-    in.q = BaseOf(item::Q);
+    in.p1 = baseOf(item::P1);
+    in.p2 = baseOf(item::P2);
+    in.c = baseOf(item::C);
+    in.s = baseOf(item::S);
+    in.b = baseOf(item::B);
+    in.t = baseOf(item::T);
+    in.q = baseOf(item::Q);
     return in;
 }
 
@@ -360,7 +312,7 @@ void TFlowCaclForm::sbtnCalcClick() {
         return;
     }
     for (int i : ResultItems(t))
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = entry(i))
             e->BaseValue = i == item::ResS ? 5 * ResultCell : ResultCell;
     units()->BaseToDisplay(false);
     DrawFlowChart();
@@ -368,7 +320,7 @@ void TFlowCaclForm::sbtnCalcClick() {
 }
 
 double TFlowCaclForm::inShownUnit(int i, double base) const {
-    const frame::TMyItem* e = ItemEntry(i);
+    const frame::TMyItem* e = entry(i);
     double shown = base;
     if (e && units() && e->CurUnit != e->BaseUnit &&
         !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
@@ -377,19 +329,19 @@ double TFlowCaclForm::inShownUnit(int i, double base) const {
 }
 
 QString TFlowCaclForm::shownIn(int i, double value) const {
-    const frame::TMyItem* e = ItemEntry(i);
+    const frame::TMyItem* e = entry(i);
     return frame::ShownNumber(value, e ? e->Decimals : 0);
 }
 
 QString TFlowCaclForm::flowText(double flow) const {
-    const frame::TMyItem* e = ItemEntry(item::Q);
+    const frame::TMyItem* e = entry(item::Q);
     return shownIn(item::Q, inShownUnit(item::Q, flow)) + (e ? u' ' + e->UnitName : QString());
 }
 
 // ================================================================== chart
 
 FlowChartCaptions TFlowCaclForm::chartCaptions() const {
-    const frame::TMyItem* b = ItemEntry(item::B);
+    const frame::TMyItem* b = entry(item::B);
     return {LblQ->caption(), LblCharBottonTitle->caption(), LblB->caption(), b ? b->Decimals : 3};
 }
 
@@ -411,22 +363,7 @@ void TFlowCaclForm::DrawFlowChart() {
     const FlowChartView v = flow::DrawFlowChart(CondRec, chartCaptions());
     showChart(v);
     if (target() == Target::P2)
-        showChoked(v.choked);
-}
-
-void TFlowCaclForm::showChoked(bool choked) {
-    redt1->setVisible(choked);
-    lbl1->setVisible(choked);
-    if (!choked) {
-        placeP2AtQ();
-        return;
-    }
-    // "-0.1", "----", the solved P2 and its unit: every downstream pressure
-    // from vacuum up to the solved one gives the flow.
-    redt1->setText(vacuumText());
-    const int x = lbl1->left() + 34;
-    EdtRes_P2->setBounds(x, resQField_.y(), resQField_.width(), resQField_.height());
-    BtnRes_P2->setBounds(x + resQField_.width() + 6, resQUnit_.y(), BtnRes_P2->width(), BtnRes_P2->height());
+        results_.showChoked(v.choked, vacuumText());
 }
 
 // The vacuum end, -0.1 MPa gauge (the engine's absolute zero), in the unit
@@ -441,122 +378,19 @@ QImage TFlowCaclForm::chartPicture() const { return Chart1->picture().toImage();
 
 // ================================================= conductance pick-up
 
-void TFlowCaclForm::popConductanceMenu() {
-    const QPoint at = QCursor::pos();
-    PopupMenu1->popup(at.x(), at.y());
-}
+void TFlowCaclForm::BtnSerch_CClick() { pickUp_.popMenu(); }
 
-void TFlowCaclForm::BtnSerch_CClick() {
-    RememberEnabledInputs();
-    popConductanceMenu();
-}
+// As from the C button.
+void TFlowCaclForm::BtnSerch_SClick() { pickUp_.popMenu(); }
 
-// As from the C button: what was typed is remembered, so that a pick-up
-// left without a value shows it again instead of the item's older value.
-void TFlowCaclForm::BtnSerch_SClick() { BtnSerch_CClick(); }
+void TFlowCaclForm::CompositionofConductance1Click() { pickUp_.compose(); }
 
-void TFlowCaclForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
-    // C and S from the units they came in into the units shown; b as it
-    // is. Each keeps its exact value and shows it by the digits rule.
-    for (const auto& [i, v, unit, edit] :
-         {std::tuple{item::C, c, unitC, EdtC}, std::tuple{item::S, s, unitS, EdtS}}) {
-        if (frame::TMyItem* e = ItemEntry(i)) {
-            e->ShowSignificant = 0;
-            units()->ConvertItemValue(i, unit, e->CurUnit, v);
-        }
-        if (!edit->isEnabled())
-            edit->setText(QString());
-    }
-    if (frame::TMyItem* e = ItemEntry(item::B)) {
-        e->ShowSignificant = 0;
-        units()->SetValue(item::B, b);
-    }
-}
-
-void TFlowCaclForm::afterPickUp() {
-    show();
-    raise();
-    activateWindow();
-    RestoreEnabledInputs();
-    DiscardResults();
-}
-
-void TFlowCaclForm::CompositionofConductance1Click() {
-    if (!units())
-        return;
-    VrxStringList models, lengths;
-    VrxStringListInit(&models);
-    VrxStringListInit(&lengths);
-    double c = 0, s = 0, b = 0;
-    int32_t unitC = 0, unitS = 0, unitB = 0;
-    // The composition window opens where this one stands.
-    SaveFormState(x(), y(), width(), height(), isMaximized());
-    if (ShowCompositionCaclForm_GetValue(ui::Application::HostHandle(), &c, &s, &b, &unitC, &unitS, &unitB, &models,
-                                         &lengths, true))
-        takeConductance(c, unitC, s, unitS, b);
-    VrxStringListClear(&models);
-    VrxStringListClear(&lengths);
-    afterPickUp();
-}
-
-void TFlowCaclForm::ConductanceSearch1Click() {
-    if (!units())
-        return;
-    char model[100] = {};
-    double s = 0, c = 0, b = 0, length = 0;
-    int32_t unitS = 0, unitC = 0, unitOther = 0, unitLength = 0;
-    SaveFormState(x(), y(), width(), height(), isMaximized());
-    if (ShowConSearchCaclForm_GetValue(ui::Application::HostHandle(), &s, &c, &b, &length, &unitS, &unitC, &unitOther,
-                                       &unitLength, model, 0, 2))
-        takeConductance(c, unitC, s, unitS, b);
-    afterPickUp();
-}
+void TFlowCaclForm::ConductanceSearch1Click() { pickUp_.search(); }
 
 // ============================================================ report, history
 
 void TFlowCaclForm::skbtnPrintClick() { ShowPrintDialog(*this); }
 
 void TFlowCaclForm::skbtnDispayClick() { calc().openHistory(); }
-
-FlowReportData TFlowCaclForm::reportData() const {
-    FlowReportData d;
-    d.calculatorName = lblSubTitle->caption();
-    d.targetCaption = LbLRp->caption();
-    for (ui::TRadioButton* r : {RbQ, RbConductance, RbP1, RbP2})
-        if (r->checked())
-            d.target = r->caption();
-    const bool c = RbC->checked();
-    auto row = [&](ReportInput q) -> FlowReportRow {
-        switch (q) {
-        case ReportInput::P1:
-            return {LblP1->caption(), EdtP1->text(), BtnP1->caption()};
-        case ReportInput::P2:
-            return {LblP2->caption(), EdtP2->text(), BtnP2->caption()};
-        case ReportInput::CorS:
-            return c ? FlowReportRow{RbC->caption(), EdtC->text(), BtnC->caption()}
-                     : FlowReportRow{RbS->caption(), EdtS->text(), BtnS->caption()};
-        case ReportInput::B:
-            return {LblB->caption(), EdtB->text(), QString()};
-        case ReportInput::T:
-            return {LblT->caption(), EdtT->text(), BtnT->caption()};
-        case ReportInput::Q:
-            return {LblQ->caption(), EdtQ->text(), BtnQ->caption()};
-        }
-        return {};
-    };
-    const std::array<ReportInput, 5> order = ReportInputs(target());
-    for (size_t i = 0; i < order.size(); ++i)
-        d.inputs[i] = row(order[i]);
-    // The solved quantity (the last visible of Q, P1, P2 and C), then S.
-    for (int i : {item::ResQ, item::ResP1, item::ResP2, item::ResC}) {
-        const ResultTrio r = trioOf(i);
-        if (r.field->isVisibleTo(this))
-            d.results[0] = {r.label->caption(), r.field->text(), r.unit->caption()};
-    }
-    if (EdtRes_S->isVisibleTo(this))
-        d.results[1] = {LblRes_S->caption(), EdtRes_S->text(), BtnRes_S->caption()};
-    d.version = QStringLiteral("Version: ") + frame::Settings().versionText;
-    return d;
-}
 
 }  // namespace vrx::flow

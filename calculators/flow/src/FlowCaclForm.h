@@ -2,11 +2,12 @@
 // The flow calculator window: one flow element given by C (or S) and b,
 // and the sought quantity (the flow, the conductance, the upstream or the
 // downstream pressure) solved by the engine and shown with the element's
-// flow curve. Layout and wiring; the rules are in FlowRules and the chart
-// in FlowChart.
+// flow curve. Layout and wiring; the rules are in FlowRules, the chart in
+// FlowChart, the conductance pick-up in FlowPickUp.
 #include "CalculatorWindow.h"
 #include "FlowChart.h"
-#include "FlowReport.h"
+#include "FlowPickUp.h"
+#include "FlowResultPage.h"
 #include "FlowRules.h"
 
 #include <tolvex/DynArray.h>
@@ -16,6 +17,9 @@
 
 namespace vrx::ui {
 class TXYChart;
+}
+namespace vrx::frame {
+struct TMyItem;
 }
 
 namespace vrx::flow {
@@ -78,14 +82,13 @@ public:
     void DrawFlowChart();
 
     Target target() const;
-    // The report's content as the window shows it now (the print dialog
-    // adds its title, registrant, date and comment).
-    FlowReportData reportData() const;
+    const FlowResultPage& resultPage() const { return results_; }
     // The chart as a picture of its own size on white.
     QImage chartPicture() const;
 
 protected:
     void calcCreated() override;
+    void calcShowing() override { breakLongGivenCaptions(); }
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
@@ -95,44 +98,34 @@ private:
         ui::TRichEdit* edit;
         int item;
     };
-    struct ResultTrio {
-        ui::TLabel* label;
-        ui::TRichEdit* field;
-        ui::TLabel* unit;
-    };
     TRyuryoCondInRec CondRec{};
     tolvex::TDynArrayF64 curveQ_, curveP_;
     double ResultCell = 0;
-    QRect resQField_, resQUnit_;  // the places of the Q result field and its unit label
-    int quiet_ = 1;               // handlers of inputs do nothing while > 0 (until shown)
+    int quiet_ = 1;  // handlers of inputs do nothing while > 0 (until shown)
+    FlowPickUp pickUp_{*this, calc()};
+    FlowResultPage results_{*this};
 
     void buildLayout();
     void buildChart(QWidget* white);
     void buildInputs(QWidget* parent);
-    void buildResults(QWidget* parent);
+    void breakLongGivenCaptions();
     std::array<Input, 7> inputs() const;
-    std::array<ResultTrio, 5> resultTrios() const;
-    ResultTrio trioOf(int resultItem) const;
     void chooseTarget(Target t);
     void chooseGiven(bool c);
     void applyEnabling(const InputEnabling& e);
-    void showResultTrios(Target t);
     void showPicture(Target t);
-    void placeP2AtQ();
-    void showChoked(bool choked);
     QString vacuumText() const;
     FlowChartCaptions chartCaptions() const;
     void showChart(const FlowChartView& view);
     FlowInputs baseInputs() const;
-    void takeConductance(double c, int unitC, double s, int unitS, double b);
-    void afterPickUp();
+    frame::TMyItem* entry(int item) const;
+    double baseOf(int item) const;
     // A value in the calculation unit in the unit the item shows.
     double inShownUnit(int item, double base) const;
     // A value in the item's shown unit by the digits rule.
     QString shownIn(int item, double value) const;
     QString flowText(double flow) const;
     void replayRestored();
-    void popConductanceMenu();
 };
 
 // The library's window while it runs (null otherwise).

@@ -8,6 +8,7 @@
 #include "chart/XYChart.h"
 
 #include <QLegend>
+#include <QStyle>
 
 namespace vrx::flow {
 
@@ -17,10 +18,18 @@ using namespace frame::layout;
 
 // Input rows of the right column: label, field, unit, search button.
 constexpr int kLabelX = 10, kFieldX = 162, kFieldWidth = 68, kUnitX = 235, kSearchX = 310, kInputTop = 176;
-// Result lines of the bottom panel: label, field, unit; the choked display
-// puts "----" after the field and the P2 result after it.
-constexpr int kResLabelX = 12, kResFieldX = 196, kResFieldWidth = 110, kResUnitX = 312;
-constexpr int kResTop = 18, kResLine = 32;
+
+// The text with its last space that leaves a first line of at most
+// `width` pixels turned into a line break; unchanged when it fits or has
+// no such space.
+QString BreakToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    for (qsizetype at = text.lastIndexOf(u' '); at > 0; at = text.lastIndexOf(u' ', at - 1))
+        if (metrics.horizontalAdvance(text.left(at)) <= width)
+            return text.left(at) + u'\n' + text.mid(at + 1);
+    return text;
+}
 
 }  // namespace
 
@@ -35,7 +44,9 @@ TFlowCaclForm::TFlowCaclForm(QWidget* parent)
 void TFlowCaclForm::buildChart(QWidget* white) {
     using ui::TChartAxisSide;
     Chart1 = new ui::TXYChart(white, QStringLiteral("Chart1"));
-    Chart1->setBounds(90, 144, 473, 304);
+    // Right below the picture, so that the whole chart with its legend
+    // shows in the white area of a window of the least height.
+    Chart1->setBounds(90, 120, 473, 304);
     Chart1->setFrameShape(QFrame::NoFrame);
     Chart1->setBackground(Qt::white, Qt::white);
     Chart1->setInteractive(false);
@@ -66,7 +77,7 @@ void TFlowCaclForm::buildLayout() {
     // The white area: the picture of the target over the chart.
     QWidget* white = ShellPanel11->qwidget();
     DBImage1 = new ui::TImage(white, QStringLiteral("DBImage1"));
-    DBImage1->setBounds(10, 8, 633, 130);
+    DBImage1->setBounds(10, 8, 633, 108);
     DBImage1->setStretch(true);
     DBImage1->setProportional(true);
     DBImage1->setCenter(true);
@@ -74,7 +85,7 @@ void TFlowCaclForm::buildLayout() {
     LblCharBottonTitle = HiddenCaption(white, "LblCharBottonTitle", 800130029, Q("Pressure ratio"));
 
     buildInputs(pnlEdit->qwidget());
-    buildResults(ShellPanel12->qwidget());
+    results_.build(ShellPanel12->qwidget());
 
     const PickUpMenu pickUp = ConductancePickUpMenu(this);
     PopupMenu1 = pickUp.menu;
@@ -138,52 +149,29 @@ void TFlowCaclForm::buildInputs(QWidget* edit) {
     LblQ = rest[2].label, EdtQ = rest[2].field, BtnQ = rest[2].unit;
 }
 
-void TFlowCaclForm::buildResults(QWidget* bottom) {
-    const RowColumns cols{kResLabelX, kResFieldX, kResUnitX, kResFieldWidth};
-    // Designed one above the other; every result but S shows on the first
-    // line, S on the second (see the stacking below).
-    const auto rows = AddNumberRows(
-        bottom, cols, kResTop,
-        {{"LblRes_Q", 800130010, "Flow Q", "EdtRes_Q", item::ResQ, "BtnRes_Q"},
-         {"LblRes_P1", 800130013, "Upstream pressure P1", "EdtRes_P1", item::ResP1, "BtnRes_P1"},
-         {"LblRes_C", 800130011, "Sonic conductance C", "EdtRes_C", item::ResC, "BtnRes_C"},
-         {"LblRes_S", 800130012, "Effective area S", "EdtRes_S", item::ResS, "BtnRes_S"},
-         {"LblRes_P2", 800130014, "Downstream pressure P2", "EdtRes_P2", item::ResP2, "BtnRes_P2"}});
-    LblRes_Q = rows[0].label, EdtRes_Q = rows[0].field, BtnRes_Q = rows[0].unit;
-    LblRes_P1 = rows[1].label, EdtRes_P1 = rows[1].field, BtnRes_P1 = rows[1].unit;
-    LblRes_C = rows[2].label, EdtRes_C = rows[2].field, BtnRes_C = rows[2].unit;
-    LblRes_S = rows[3].label, EdtRes_S = rows[3].field, BtnRes_S = rows[3].unit;
-    LblRes_P2 = rows[4].label, EdtRes_P2 = rows[4].field, BtnRes_P2 = rows[4].unit;
-    for (const ResultTrio& r : resultTrios()) {
-        r.field->setReadOnly(true);
-        r.field->setColor(ui::clYellow);
+// A C or S caption too long for its line (long translations) breaks
+// between words onto a second line; the radio grows and the rows below
+// it move down by as much.
+void TFlowCaclForm::breakLongGivenCaptions() {
+    for (ui::TRadioButton* r : {RbC, RbS}) {
+        if (r->caption().contains(u'\n'))
+            continue;  // broken at an earlier showing
+        const QStyle* style = r->style();
+        const int room = r->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) -
+                         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r) - 4;
+        const QString broken = BreakToWidth(r->caption(), r->fontMetrics(), room);
+        if (broken == r->caption())
+            continue;
+        r->setCaption(broken);
+        const int grow = 2 * r->fontMetrics().lineSpacing() + 2 - r->height();
+        if (grow <= 0)
+            continue;
+        const int below = r->top() + r->height() - 4;
+        for (QObject* o : r->parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w != r && w->y() >= below && w->y() < sbtnReset->top())
+                w->move(w->x(), w->y() + grow);
+        r->setHeight(r->height() + grow);
     }
-    // Stacked so that every result shows at one place: C on the first line
-    // (the Q trio's), S on the second (the P1 trio's), then P1 and P2 on the first.
-    auto place = [](const ResultTrio& to, const ResultTrio& from) {
-        to.label->setBounds(from.label->left(), from.label->top(), to.label->width(), to.label->height());
-        to.field->setBounds(from.field->left(), from.field->top(), from.field->width(), from.field->height());
-        to.unit->setBounds(from.unit->left(), from.unit->top(), to.unit->width(), to.unit->height());
-    };
-    const ResultTrio q = trioOf(item::ResQ), p1 = trioOf(item::ResP1);
-    place(trioOf(item::ResC), q);
-    place(trioOf(item::ResS), p1);
-    place(p1, q);
-    place(trioOf(item::ResP2), q);
-    resQField_ = EdtRes_Q->geometry();
-    resQUnit_ = BtnRes_Q->geometry();
-
-    // The choked-flow display: "-0.1" at the Q field's place, "----" after it.
-    redt1 = NumberField(bottom, "redt1", 0, kResFieldX, kResTop, kResFieldWidth);
-    redt1->setReadOnly(true);
-    redt1->setColor(ui::clYellow);
-    redt1->setText(Q("-0.1"));
-    redt1->setVisible(false);
-    lbl1 = Label(bottom, "lbl1", 0, Q("----"), kResUnitX, kResTop + 3);
-    lbl1->setVisible(false);
-
-    labVersion = Label(bottom, "labVersion", 0, QString(), kResLabelX, 176);
-    labVersion->setFontColor(ui::clGray);
 }
 
 }  // namespace vrx::flow

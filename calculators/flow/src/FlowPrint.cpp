@@ -1,6 +1,7 @@
 #include "FlowPrint.h"
 
 #include "FlowCaclForm.h"
+#include "FlowWindowReport.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
 #include "ReportPrintDialog.h"
@@ -146,7 +147,7 @@ TfrmPrint1_4::~TfrmPrint1_4() = default;
 TFlowReportForm& TfrmPrint1_4::reportForm() { return frame::KeptUntilExit<TFlowReportForm>(); }
 
 FlowReportData TfrmPrint1_4::reportData() const {
-    FlowReportData d = window_ ? window_->reportData() : FlowReportData{};
+    FlowReportData d = window_ ? WindowReport(*window_) : FlowReportData{};
     takeDialogTexts(d);
     return d;
 }

@@ -2,12 +2,10 @@
 // The flow window as a user works it: Fyndle entered through its export
 // on the shared calculator host.
 #include "testing/CalcHostTest.h"
+#include "testing/ChartSeries.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QTextEdit>
-#include <QXYSeries>
 #include <cmath>
 
 extern "C" void ShowFlowCaclForm(uintptr_t host) noexcept;
@@ -30,18 +28,6 @@ protected:
         host->closeButton = QStringLiteral("skbtnMain");
     }
     void Run(const std::function<void()>& user) { host->run(ShowFlowCaclForm, kWindow, user); }
-    bool Shown(const char* name) const {
-        QWidget* w = host->widget(QLatin1String(name));
-        return w && w->isVisible();
-    }
-    QRect Place(const char* name) const {
-        QWidget* w = host->widget(QLatin1String(name));
-        return w ? w->geometry() : QRect();
-    }
-    bool Checked(const char* name) const {
-        auto* b = host->find<QAbstractButton>(QLatin1String(name));
-        return b && b->isChecked();
-    }
     void Calculate() { Click("sbtnCalc"); }
     // The composition window, when it shows, confirmed or cancelled; what its
     // C field showed is kept in `composedShown`.
@@ -58,15 +44,6 @@ protected:
         if (auto* a = host->find<QAction>(QLatin1String(entry)))
             a->trigger();
         QApplication::processEvents();
-    }
-    // The points of a series of the chart (0 b, 1 operating ratio, 2 curve,
-    // 3 operating point, 4 the part up to it).
-    QList<QPointF> Series(int index) const {
-        auto* view = host->find<QChartView>(QStringLiteral("Chart1"));
-        if (!view || index >= view->chart()->series().size())
-            return {};
-        auto* s = qobject_cast<QXYSeries*>(view->chart()->series().at(index));
-        return s ? s->points() : QList<QPointF>();
     }
 };
 

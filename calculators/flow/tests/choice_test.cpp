@@ -243,11 +243,11 @@ TEST_F(Choice, TheVacuumEndOfAChokedRangeIsShownInEveryPressureUnit) {
         Click("RbP2");
         Type("EdtQ", "360");  // the choked flow of C 1 at P1 0.5
         Calculate();
-        ASSERT_TRUE(Shown("redt1"));
+        ASSERT_TRUE(Visible("redt1"));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.unit);
             host->chooseUnit("BtnRes_P2", c.unit);
-            EXPECT_TRUE(Shown("redt1"));
+            EXPECT_TRUE(Visible("redt1"));
             EXPECT_EQ(Text("redt1"), frame::ShownNumber(c.vacuum, 4));
         }
     });

@@ -131,7 +131,7 @@ TEST_F(FlowWindow, TheChokedRangeShowsFromVacuumAndGoesWithTheNextChange) {
         Click("RbP2");
         Type("EdtQ", "360");
         Calculate();
-        shown = Shown("redt1") && Shown("lbl1") && Shown("EdtRes_P2");
+        shown = Visible("redt1") && Visible("lbl1") && Visible("EdtRes_P2");
         vacuum = Text("redt1");
         p2Choked = Place("EdtRes_P2");
         EXPECT_GT(p2Choked.left(), Place("lbl1").right());
@@ -140,11 +140,11 @@ TEST_F(FlowWindow, TheChokedRangeShowsFromVacuumAndGoesWithTheNextChange) {
         vacuumKPa = Text("redt1");
         p2KPa = Text("EdtRes_P2");
         Type("EdtT", "25");
-        afterTyping = Shown("redt1") || Shown("lbl1");
+        afterTyping = Visible("redt1") || Visible("lbl1");
         p2Back = Place("EdtRes_P2");
         Type("EdtQ", "300");
         Calculate();
-        unchoked = Shown("redt1");
+        unchoked = Visible("redt1");
     });
     EXPECT_TRUE(shown);
     EXPECT_EQ(vacuum, "-0.1");
@@ -208,7 +208,7 @@ TEST_F(FlowWindow, EachTargetTakesItsInputsAndShowsItsResult) {
             for (const char* e : c.disabled)
                 EXPECT_FALSE(Enabled(e)) << e;
             for (const char* r : {"EdtRes_Q", "EdtRes_C", "EdtRes_P1", "EdtRes_P2"})
-                EXPECT_EQ(Shown(r), QLatin1String(r) == QLatin1String(c.result)) << r;
+                EXPECT_EQ(Visible(r), QLatin1String(r) == QLatin1String(c.result)) << r;
             EXPECT_EQ(Text(c.result), "0");
         }
     });
@@ -246,10 +246,10 @@ TEST_F(FlowWindow, TypingClearsTheResultsTheChartAndTheReportButtons) {
     QString after;
     Run([&] {
         Calculate();
-        pointsBefore = static_cast<int>(Series(2).size());
+        pointsBefore = static_cast<int>(SeriesPoints(*host, "Chart1", 2).size());
         Type("EdtB", "0.4");
         after = Text("EdtRes_Q");
-        pointsAfter = static_cast<int>(Series(2).size());
+        pointsAfter = static_cast<int>(SeriesPoints(*host, "Chart1", 2).size());
         EXPECT_FALSE(Enabled("skbtnPrint") || Enabled("skbtnSave"));
         // Back to the empty frame: 0 to 1050 by 0 to 1.05.
         auto* view = host->find<QChartView>(QStringLiteral("Chart1"));
@@ -272,10 +272,10 @@ TEST_F(FlowWindow, TheChartShowsTheOperatingPointOnTheCurve) {
     QPointF at;
     Run([&] {
         Calculate();
-        curve = Series(2);
-        point = Series(3);
-        operating = Series(1);
-        b = Series(0);
+        curve = SeriesPoints(*host, "Chart1", 2);
+        point = SeriesPoints(*host, "Chart1", 3);
+        operating = SeriesPoints(*host, "Chart1", 1);
+        b = SeriesPoints(*host, "Chart1", 0);
         auto* view = host->find<QChartView>(QStringLiteral("Chart1"));
         ASSERT_NE(view, nullptr);
         at = view->mapFromScene(view->chart()->mapToPosition(point.value(0), view->chart()->series().at(3)));
@@ -304,7 +304,7 @@ TEST_F(FlowWindow, AConfirmedResetBringsTheDefaultsBack) {
         Click("sbtnReset");
         for (const char* e : {"EdtP1", "EdtP2", "EdtC", "EdtQ"})
             inputs << Text(e);
-        q = Checked("RbQ") && Shown("EdtRes_Q") && !Shown("EdtRes_P2") && Text("EdtRes_Q") == "0";
+        q = Checked("RbQ") && Visible("EdtRes_Q") && !Visible("EdtRes_P2") && Text("EdtRes_Q") == "0";
     });
     EXPECT_EQ(inputs, (QStringList{"0.5", "0.3", "1", ""}));
     EXPECT_TRUE(q);

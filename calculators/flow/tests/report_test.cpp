@@ -7,6 +7,7 @@
 #include "FlowReport.h"
 #include "HtmlReport.h"
 #include "ResultValues.h"
+#include "os/IniFile.h"
 
 #include <QDateTimeEdit>
 #include <QFileInfo>
@@ -141,7 +142,7 @@ TEST_F(Report, AChokedP2IsReportedAloneAndTheConductanceOnTwoRows) {
         Click("RbP2");
         Type("EdtQ", "360");
         Calculate();
-        EXPECT_TRUE(Shown("lbl1"));
+        EXPECT_TRUE(Visible("lbl1"));
         Click("skbtnPrint");
         Click("RbConductance");
         Type("EdtQ", "300");
@@ -210,6 +211,26 @@ TEST_F(Report, ThePageHasTheNumbersUsedWithTheirUnits) {
     EXPECT_EQ(rows[6].value, "");  // the second result row is S's only
     EXPECT_EQ(legend, "Critical pressure ratio b : 0.1973");
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// A translation too long for the C radio's line takes two lines in the
+// window; the page names the input in one line, as the database has it.
+TEST_F(Report, ACaptionBrokenInTheWindowIsOneLineOnThePage) {
+    os::IniFile(path("System.ini")).writeString("Version", "LanguageName", "Russian");
+    QTemporaryDir out;
+    AnswerSavePath(out.path());
+    WorkPrintDialog([](QWidget* d) { Press(d, "btnSave"); });
+    QString radio;
+    Run([&] {
+        radio = host->find<QAbstractButton>("RbC")->text();
+        Calculate();
+        Click("skbtnPrint");
+    });
+    EXPECT_TRUE(radio.contains(u'\n')) << radio.toStdString();
+    const std::vector<FlowReportRow> rows =
+        PageRows(QString::fromUtf8(ReadBytes(out.filePath("out/page.html"))));
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[2].name, QString::fromUtf8("Звуковая проводимость C"));
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_P(FlowWalk, EndsInTheEnginesAnswer) {
                 }
             Calculate();
             for (const Shows& s : w.shows) {
-                EXPECT_TRUE(Shown(s.field)) << s.field;
+                EXPECT_TRUE(Visible(s.field)) << s.field;
                 shown.push_back(Text(s.field));
             }
             done = true;

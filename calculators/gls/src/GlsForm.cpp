@@ -4,6 +4,7 @@
 
 #include "DisplayFnc.h"
 #include "FormInfo.h"
+#include "GlsMedia.h"
 #include "GlsPrint.h"
 #include "MainDB.h"
 #include "QuietScope.h"
@@ -12,17 +13,13 @@
 #include "chart/XYChart.h"
 #include "os/NumberText.h"
 
-#include <QComboBox>
+#include <optional>
 
 namespace vrx::gls {
 
 TGLSForm* GLSForm = nullptr;
 
 namespace {
-
-using frame::TUnitControl;
-
-frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
 
 using Quiet = frame::QuietScope;
 
@@ -31,8 +28,6 @@ using Quiet = frame::QuietScope;
 bool TakenAtModeChange(int item) {
     return item != item::GasG && item != item::LiquidG && item != item::GasB && item != item::GasT;
 }
-
-constexpr int kGasTable = 1101, kLiquidTable = 1100;
 
 // A field's text into its item: a text the controller wrote stands for the
 // exact value behind it (never its rounded digits); a typed number is the
@@ -52,7 +47,7 @@ bool TakeTypedNumber(frame::TMyItem& e, const QString& text) {
 // The item's value into its field: as the user typed it while that text
 // still is the value exactly, else by the digits rule.
 void ShowItem(frame::TUnitControl& units, int i) {
-    frame::TMyItem* e = ItemEntry(i);
+    frame::TMyItem* e = units.Item(i);
     auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
     double v = 0;
     if (field && !e->ShownText.isEmpty() && os::TryStrToFloat(e->ShownText.trimmed(), v) && v == e->CurValue)
@@ -62,6 +57,8 @@ void ShowItem(frame::TUnitControl& units, int i) {
 }
 
 }  // namespace
+
+frame::TMyItem* TGLSForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
 
 TGLSForm::~TGLSForm() {
     if (GLSForm == this)
@@ -82,7 +79,8 @@ bool TGLSForm::calcLocalized() {
         b->setHint(lblHintSelect_->caption()), b->setShowHint(true);
     for (ui::TSpeedButton* b : {BtnLiquid_Select_AV, BtnStream_Select_AV})
         b->setHint(lblHintAv_->caption()), b->setShowHint(true);
-    fillMediumLists();
+    for (Page p : {Page::Gas, Page::Liquid})
+        FillMediumList(p, *pages_.mediumList(p));
     return true;
 }
 
@@ -93,7 +91,7 @@ void TGLSForm::calcShowing() {
 
 void TGLSForm::calcItemsLoaded() {
     for (int i : ResultItems())
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = entry(i))
             e->IsResult = true;
 }
 
@@ -102,20 +100,20 @@ void TGLSForm::calcInputsReset(bool full) {
     if (full) {
         resetChart();
         for (int i : {item::ResGasQ, item::ResGasC})
-            Results[i].field->setText(QStringLiteral("0"));
+            results_.row(i).field->setText(QStringLiteral("0"));
     } else {
         ClearResults();
     }
     for (ui::TRadioButton* r : {RbGas_C, RbGas_Flow, RbLiquid_Flowrate, RbStream_Flowrate})
         r->setChecked(true);
     for (Page p : {Page::Gas, Page::Liquid})
-        mediumList(p)->setItemIndex(-1);
+        pages_.mediumList(p)->setItemIndex(-1);
     applyGasConductanceChoice(false);
     for (int mode : {1, 5, 8})
         applyMode(mode);
     // The mode of the page in front is the current one.
     showPicture();
-    applyMode(checkedMode(activePage()));
+    applyMode(pages_.checkedMode(activePage()));
 }
 
 void TGLSForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
@@ -130,7 +128,7 @@ void TGLSForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
 
 void TGLSForm::calcShown(bool) {
     PageControl1Change();
-    placeResultRows();
+    results_.place();
     showResultRows(mode_);
     if (restoring_) {
         calculate();
@@ -145,12 +143,12 @@ void TGLSForm::applyCheckedModes() {
     // C or S first: the conductance mode then takes both away again.
     applyGasConductanceChoice(RbGas_S->checked());
     for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
-        applyMode(checkedMode(p));
-    applyMode(checkedMode(activePage()));
+        applyMode(pages_.checkedMode(p));
+    applyMode(pages_.checkedMode(activePage()));
     if (units())
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
-                if (frame::TMyItem* e = ItemEntry(i); e && e->Input && e->Input->isEnabled())
+                if (frame::TMyItem* e = entry(i); e && e->Input && e->Input->isEnabled())
                     ShowItem(*units(), i);
 }
 
@@ -160,27 +158,6 @@ Page TGLSForm::activePage() const {
     const int i = PageControl1->activePageIndex();
     return i == 1 ? Page::Liquid : i == 2 ? Page::Steam : Page::Gas;
 }
-
-int TGLSForm::checkedMode(Page page) const {
-    const std::vector<ui::TRadioButton*> radios =
-        page == Page::Gas ? std::vector<ui::TRadioButton*>{RbGas_Flow, RbGas_Conductance, RbGas_P1, RbGas_P2}
-        : page == Page::Liquid
-            ? std::vector<ui::TRadioButton*>{RbLiquid_Flowrate, RbLiquid_Cofficient, RbLiquid_DiffPress}
-            : std::vector<ui::TRadioButton*>{RbStream_Flowrate, RbStream_Coefficient, RbStream_P1, RbStream_P2};
-    const std::vector<int> modes = ModesOf(page);
-    for (size_t i = 0; i < radios.size(); ++i)
-        if (radios[i]->checked())
-            return modes[i];
-    return modes.front();
-}
-
-ui::TComboBox* TGLSForm::mediumList(Page page) const {
-    return page == Page::Liquid ? CmbLiquid_Selection : CmbGas_Selection;
-}
-
-ui::TRichEdit* TGLSForm::gField(Page page) const { return page == Page::Liquid ? EdtLiquid_G : EdtGas_G; }
-
-ui::TRichEdit* TGLSForm::avField(Page page) const { return page == Page::Steam ? EdtStream_Av : EdtLiquid_Av; }
 
 void TGLSForm::setFieldEnabled(ui::TRichEdit* field, bool enabled) {
     if (enabled)
@@ -205,7 +182,7 @@ void TGLSForm::applyMode(int number) {
     // that holds no number is reported and shows its item's value again.
     std::vector<int> notNumbers;
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = ItemEntry(i);
+        frame::TMyItem* e = entry(i);
         ui::TRichEdit* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || !field->isEnabled() || !TakenAtModeChange(i))
             continue;
@@ -216,7 +193,7 @@ void TGLSForm::applyMode(int number) {
         calc().checkItems(notNumbers);
 
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = ItemEntry(i);
+        frame::TMyItem* e = entry(i);
         auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || i == item::GasG || i == item::LiquidG || i == item::GasC || i == item::GasS)
             continue;
@@ -272,7 +249,7 @@ void TGLSForm::RbGas_SClick() {
 
 void TGLSForm::PageControl1Change() {
     showPicture();
-    applyMode(checkedMode(activePage()));
+    applyMode(pages_.checkedMode(activePage()));
     ClearResults();
 }
 
@@ -289,32 +266,6 @@ void TGLSForm::EdtGas_GChange() {
 
 // ==================================================================== media
 
-void TGLSForm::fillMediumLists() {
-    frame::TVrxDataModule* dm = frame::DataModule();
-    if (!dm)
-        return;
-    db::Query& q = dm->QryTemp;
-    const QString nameField = QStringLiteral("ITEM_NAME_") + frame::SafeLanguage(frame::Settings().languageName);
-    for (Page page : {Page::Gas, Page::Liquid}) {
-        q.close();
-        q.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :ctg ORDER BY ITEM_ID"));
-        q.setParam(QStringLiteral("ctg"), page == Page::Gas ? kGasTable : kLiquidTable);
-        q.open();
-        if (q.isEmpty()) {
-            q.close();
-            continue;  // the list stays as it was
-        }
-        QComboBox* list = mediumList(page);
-        list->clear();
-        for (q.first(); !q.eof(); q.next()) {
-            const QString name = q.field(nameField).asString();
-            if (!name.isEmpty())
-                list->addItem(name, q.field(QStringLiteral("ITEM_ID")).asInteger());
-        }
-        q.close();
-    }
-}
-
 void TGLSForm::CmbSelectionChange(Page page) {
     if (quiet_)
         return;
@@ -324,34 +275,19 @@ void TGLSForm::CmbSelectionChange(Page page) {
 
 void TGLSForm::chooseMedium(Page page) {
     Quiet quiet(quiet_);
-    ui::TComboBox* list = mediumList(page);
-    ui::TRichEdit* g = gField(page);
-    double gravity = 0;
-    bool found = false;
-    frame::TVrxDataModule* dm = frame::DataModule();
-    if (list->itemIndex() >= 0 && dm) {
-        db::Query& q = dm->QryTemp;
-        q.close();
-        q.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :ctg AND ITEM_ID = :id"));
-        q.setParam(QStringLiteral("ctg"), page == Page::Gas ? kGasTable : kLiquidTable);
-        q.setParam(QStringLiteral("id"), list->itemData(list->itemIndex()).toInt());
-        q.open();
-        // A row without its number leaves G to the user.
-        if (!q.isEmpty() && !q.field(QStringLiteral("NUMDATA")).isNull()) {
-            gravity = q.field(QStringLiteral("NUMDATA")).asFloat();
-            found = true;
-        }
-        q.close();
-    }
+    ui::TComboBox* list = pages_.mediumList(page);
+    ui::TRichEdit* g = pages_.gField(page);
+    const std::optional<double> gravity =
+        list->itemIndex() >= 0 ? MediumGravity(page, list->itemData(list->itemIndex()).toInt()) : std::nullopt;
     const int i = page == Page::Gas ? item::GasG : item::LiquidG;
-    frame::TMyItem* e = ItemEntry(i);
-    if (found) {
+    frame::TMyItem* e = entry(i);
+    if (gravity) {
         // The medium's own gravity, exactly, shown by the digits rule.
-        if (e && units()) {
+        if (e) {
             e->ShowSignificant = 0;
-            units()->SetValue(i, gravity);
+            units()->SetValue(i, *gravity);
         } else {
-            g->setText(os::FloatToStr(gravity));
+            g->setText(os::FloatToStr(*gravity));
         }
         g->setEnabled(false);
         g->setColor(ui::clSilver);
@@ -367,11 +303,11 @@ void TGLSForm::chooseMedium(Page page) {
 
 void TGLSForm::BitBtnClick(Page page) {
     Quiet quiet(quiet_);
-    mediumList(page)->setItemIndex(-1);
-    ui::TRichEdit* g = gField(page);
+    pages_.mediumList(page)->setItemIndex(-1);
+    ui::TRichEdit* g = pages_.gField(page);
     g->setEnabled(true);
     g->setColor(ui::clWindow);
-    if (frame::TMyItem* e = ItemEntry(page == Page::Gas ? item::GasG : item::LiquidG))
+    if (frame::TMyItem* e = entry(page == Page::Gas ? item::GasG : item::LiquidG))
         e->Active = true;
     ClearResults();
 }
@@ -387,7 +323,7 @@ void TGLSForm::setResultValid(bool valid) {
 }
 
 ChartTexts TGLSForm::chartTexts() const {
-    const frame::TMyItem* b = ItemEntry(item::GasB);
+    const frame::TMyItem* b = entry(item::GasB);
     return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(), LblLiquid_Q->caption(),
             LblStream_Q->caption(),      LblGas_Q->caption(),    b ? b->Decimals : 3};
 }
@@ -395,11 +331,7 @@ ChartTexts TGLSForm::chartTexts() const {
 void TGLSForm::resetChart() { ShowChart(*Chart1, EmptyChart(chartTexts())); }
 
 void TGLSForm::ClearResults() {
-    for (auto& [i, row] : Results) {
-        if (frame::TMyItem* e = ItemEntry(i))
-            e->BaseValue = 0, e->CurValue = 0;
-        row.field->setText(QStringLiteral("0"));
-    }
+    results_.clear(units());
     resetChart();
     setResultValid(false);
 }
@@ -410,7 +342,7 @@ Inputs TGLSForm::readInputs() const {
     in.sGiven = RbGas_S->checked();
     for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
         for (int i : InputItemsOf(p)) {
-            const frame::TMyItem* e = ItemEntry(i);
+            const frame::TMyItem* e = entry(i);
             const auto* field = e ? qobject_cast<const ui::TRichEdit*>(e->Input.data()) : nullptr;
             if (!field)
                 continue;
@@ -430,7 +362,7 @@ bool TGLSForm::calculate() {
     // A page brought to the front by code (a bad input shown on it) has
     // not made its mode the current one yet.
     if (ModeOf(mode_).page != activePage())
-        applyMode(checkedMode(activePage()));
+        applyMode(pages_.checkedMode(activePage()));
     if (!units() || !calc().checkInputs())
         return false;
     // Whatever follows, the case is the user's again.
@@ -457,15 +389,13 @@ bool TGLSForm::calculate() {
     }
     Quiet quiet(quiet_);
     for (const auto& [i, v] : ResultValues(mode_, result))
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = entry(i))
             e->BaseValue = v;
     units()->BaseToDisplay(false);
     ShowChart(*Chart1, PlanChart(mode_, engine_->record, chartTexts()));
     setResultValid(true);
     return true;
 }
-
-void TGLSForm::sbtnResetClick() { calc().askReset(); }
 
 QString TGLSForm::message(const char* id) const {
     frame::TVrxDataModule* dm = frame::DataModule();
@@ -475,20 +405,6 @@ QString TGLSForm::message(const char* id) const {
 void TGLSForm::tell(const QString& text) { calc().messageText(text, ui::TMsgDlgType::mtWarning, ui::mbOK); }
 
 // ============================================================== result rows
-
-void TGLSForm::placeResultRows() {
-    // Every row on the gas Q row's line, but S on the line where C stood.
-    const ResultRow& q = Results[item::ResGasQ];
-    const ResultRow& c = Results[item::ResGasC];
-    const QPoint l = q.label->pos(), f = q.field->pos(), u = q.unit->pos();
-    const QPoint cl = c.label->pos(), cf = c.field->pos(), cu = c.unit->pos();
-    for (auto& [i, row] : Results) {
-        const bool s = i == item::ResGasS;
-        row.label->move(s ? cl : l);
-        row.field->move(s ? cf : f);
-        row.unit->move(s ? cu : u);
-    }
-}
 
 void TGLSForm::showResultRows(int mode) {
     const std::vector<int>& shown = ModeOf(mode).results;
@@ -507,11 +423,12 @@ void TGLSForm::skbtnPrintClick() {
         ShowPrintDialog(*this);
 }
 
-void TGLSForm::skbtnSaveClick() {
-    if (resultValid_)
-        calc().saveHistory();
-}
+void TGLSForm::BtnGas_SelectClick() { pickUp_.popMenu(); }
 
-void TGLSForm::skbtnDispayClick() { calc().openHistory(); }
+void TGLSForm::CompositionofConductance1Click() { pickUp_.compose(); }
+
+void TGLSForm::ConductanceSearch1Click() { pickUp_.search(); }
+
+void TGLSForm::BtnSelect_AVClick(Page page) { pickUp_.enterAv(page); }
 
 }  // namespace vrx::gls

@@ -2,11 +2,16 @@
 // The GLS calculator window: one unknown of the flow of a gas, a liquid or
 // saturated steam through a component (flow, conductance or flow
 // coefficient, a pressure or the pressure drop), solved by the engine, with
-// the component's flow characteristic and its operating point. Layout and
-// wiring; the rules are in GlsRules, the chart in GlsChart.
+// the component's flow characteristic and its operating point. Layout,
+// wiring and the modes; the rules are in GlsRules, the chart in GlsChart,
+// the input pages in GlsInputPages, the result rows in GlsResultRows, the
+// pick-ups in GlsPickUp, the media in GlsMedia.
 #include "CalculatorWindow.h"
 #include "GlsChart.h"
+#include "GlsInputPages.h"
+#include "GlsPickUp.h"
 #include "GlsReport.h"
+#include "GlsResultRows.h"
 #include "GlsRules.h"
 
 #include <array>
@@ -15,17 +20,11 @@
 namespace vrx::ui {
 class TXYChart;
 }
+namespace vrx::frame {
+struct TMyItem;
+}
 
 namespace vrx::gls {
-
-class TParamInputForm;
-
-// One row of a result: its label, its yellow field and its unit label.
-struct ResultRow {
-    ui::TLabel* label = nullptr;
-    ui::TRichEdit* field = nullptr;
-    ui::TLabel* unit = nullptr;
-};
 
 class TGLSForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame2> {
     Q_OBJECT
@@ -57,7 +56,6 @@ public:
     ui::TRichEdit *EdtStream_P1, *EdtStream_P2, *EdtStream_Av, *EdtStream_Q;
     ui::TLabel *BtnStream_P1, *BtnStream_P2, *BtnStream_Av, *BtnStream_Q;
     // Results, chart, picture.
-    std::map<int, ResultRow> Results;  // by result item
     ui::TXYChart* Chart1;
     ui::TLabel* LblPressureratio;
     ui::TImage* DBImage1;
@@ -67,7 +65,6 @@ public:
 
     // Handlers.
     void sbtnCalcClick();
-    void sbtnResetClick();
     void ModeClick(int mode);
     void RbGas_CClick();
     void RbGas_SClick();
@@ -80,8 +77,6 @@ public:
     void EdtGas_GChange();
     void PageControl1Change();
     void skbtnPrintClick();
-    void skbtnSaveClick();
-    void skbtnDispayClick();
 
     // The calculation; false when it stopped (bad input, a check, the engine).
     bool calculate();
@@ -92,23 +87,12 @@ public:
     bool resultValid() const { return resultValid_; }
 
     // The Av fields and their items (liquid, steam).
-    ui::TRichEdit* avField(Page page) const;
-    // An Av in the calculation unit (1e-6 m2) into a page's Av field, in the
-    // unit shown there.
-    void setAv(Page page, double av);
+    ui::TRichEdit* avField(Page page) const { return pages_.avField(page); }
     QString message(const char* id) const;
     void tell(const QString& text);
-    // An export of a library of the program folder ("libMivane.so"), bound
-    // when the user asks for it; null after the fixed text of the failure
-    // was told.
-    template <class Fn>
-    Fn lateExport(const char* library, const char* name) {
-        return reinterpret_cast<Fn>(lateExportAddress(library, name));
-    }
-
-    // The report's content as the window shows it (the print dialog adds
-    // its title, registrant, date and comment).
-    GlsReportData reportData() const;
+    GlsPickUp& pickUp() { return pickUp_; }
+    const GlsInputPages& pages() const { return pages_; }
+    const GlsResultRows& resultRows() const { return results_; }
 
 protected:
     void calcCreated() override;
@@ -120,7 +104,6 @@ protected:
     void calcShown(bool fromHistory) override;
 
 private:
-    void* lateExportAddress(const char* library, const char* name);
     int mode_ = 1;
     bool restoring_ = false;
     bool showing_ = false;  // between creation and the end of the showing
@@ -128,52 +111,24 @@ private:
     int quiet_ = 0;  // input changes do not clear the results while > 0
     std::unique_ptr<EngineCall> engine_;
     ui::TLabel *lblHintClear_, *lblHintSelect_, *lblHintAv_;
+    GlsInputPages pages_{*this};
+    GlsResultRows results_;
+    GlsPickUp pickUp_{*this, calc()};
 
-    struct ModeRadio {
-        const char* name;
-        int tag;
-        const char* caption;
-    };
-    struct RowSpec {
-        const char* label;
-        int tag;
-        const char* caption;
-        const char* field;
-        int item;
-        const char* unit = nullptr;
-        const char* unitCaption = nullptr;
-    };
-    // The mode radios of a page under its heading, each applying its mode.
-    std::vector<ui::TRadioButton*> addModes(QWidget* page, Page which, ui::TLabel*& heading,
-                                            std::initializer_list<ModeRadio> radios);
-    // The medium's label, list and clear button.
-    void addMedium(QWidget* page, Page which, ui::TLabel*& label, ui::TComboBox*& list, ui::TSpeedButton*& clear);
-    // An input row: caption, field and unit label.
-    ui::TRichEdit* addRow(QWidget* page, int row, const RowSpec& spec, ui::TLabel** label, ui::TLabel** unit = nullptr);
-    void buildGasPage(QWidget* page);
-    void buildLiquidPage(QWidget* page);
-    void buildSteamPage(QWidget* page);
-    void buildResults(QWidget* panel);
+    void buildWorkPanel(QWidget* work);
+    void wire();
+    frame::TMyItem* entry(int item) const;
     void applyMode(int mode);
     void applyCheckedModes();
     void applyGasConductanceChoice(bool sGiven);
     void setFieldEnabled(ui::TRichEdit* field, bool enabled);
     void showResultRows(int mode);
-    void placeResultRows();
     void showPicture();
     void chooseMedium(Page page);
     void setResultValid(bool valid);
     void resetChart();
     ChartTexts chartTexts() const;
     Inputs readInputs() const;
-    int checkedMode(Page page) const;
-    ui::TComboBox* mediumList(Page page) const;
-    ui::TRichEdit* gField(Page page) const;
-    void fillMediumLists();
-    // C and S handed back in their units, and b, into the items.
-    void takeConductance(double c, int unitC, double s, int unitS, double b);
-    // The enabled conductance fields show their items; results cleared.
-    void showConductance();
 };
 
 // The library's window while it runs (null otherwise).

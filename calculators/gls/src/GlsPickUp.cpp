@@ -2,6 +2,8 @@
 // composition calculator or picked in the conductance search (loaded by
 // file name when the user asks), and a flow coefficient entered as Cv, Kv
 // or Av in the flow-coefficient dialog.
+#include "GlsPickUp.h"
+
 #include "GlsForm.h"
 
 #include "LateLibrary.h"
@@ -18,8 +20,6 @@
 namespace vrx::gls {
 
 namespace {
-
-using frame::TUnitControl;
 
 using CompositionGetValueFn = decltype(&ShowCompositionCaclForm_GetValue);
 
@@ -38,57 +38,58 @@ struct PartLists {
     PartLists& operator=(const PartLists&) = delete;
 };
 
-double CurrentValue(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
+}  // namespace
+
+void GlsPickUp::popMenu() { window_.PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
+
+double GlsPickUp::currentValue(int item) const {
+    const frame::TMyItem* e = calc_.units() ? calc_.units()->Item(item) : nullptr;
     return e ? e->CurValue : 0.0;
 }
 
-}  // namespace
-
-void TGLSForm::BtnGas_SelectClick() { PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
-
-void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
-    if (!units())
+void GlsPickUp::takeConductance(double c, int unitC, double s, int unitS, double b) {
+    frame::TUnitControl* units = calc_.units();
+    if (!units)
         return;
     const std::array<std::pair<int, std::pair<double, int>>, 2> values = {
         {{item::GasC, {c, unitC}}, {item::GasS, {s, unitS}}}};
     for (const auto& [i, value] : values) {
-        frame::TMyItem* e = TUnitControl::Item(i);
+        frame::TMyItem* e = units->Item(i);
         if (!e)
             continue;
         e->ShowSignificant = 0;  // shown by the digits rule, whatever was typed before
-        units()->ConvertItemValue(i, value.second, e->CurUnit, value.first);
+        units->ConvertItemValue(i, value.second, e->CurUnit, value.first);
         // A field the mode leaves out stays empty.
         if (auto* field = qobject_cast<ui::TRichEdit*>(e->Input.data()); field && !field->isEnabled())
             field->setText(QString());
     }
-    if (frame::TMyItem* e = TUnitControl::Item(item::GasB)) {
+    if (frame::TMyItem* e = units->Item(item::GasB)) {
         e->ShowSignificant = 0;
         e->CurValue = b;
     }
 }
 
-void TGLSForm::showConductance() {
-    if (units())
+void GlsPickUp::showConductance() {
+    if (frame::TUnitControl* units = calc_.units())
         for (int i : {item::GasC, item::GasS, item::GasB})
-            if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input && e->Input->isEnabled())
-                units()->DisplayItem(i);
-    ClearResults();
+            if (frame::TMyItem* e = units->Item(i); e && e->Input && e->Input->isEnabled())
+                units->DisplayItem(i);
+    window_.ClearResults();
 }
 
-void* TGLSForm::lateExportAddress(const char* library, const char* name) {
+void* GlsPickUp::lateExportAddress(const char* library, const char* name) {
     const frame::LateExport e = frame::BindProgramFolderExport(QString::fromLatin1(library), name);
     if (!e.address)
-        tell(frame::LateBindFailureText(e.failure));
+        window_.tell(frame::LateBindFailureText(e.failure));
     return e.address;
 }
 
-void TGLSForm::CompositionofConductance1Click() {
+void GlsPickUp::compose() {
     const auto getValue = lateExport<CompositionGetValueFn>("libDrovin.so", "ShowCompositionCaclForm_GetValue");
     if (!getValue)
         return;
     PartLists lists;
-    double c = CurrentValue(item::GasC), s = CurrentValue(item::GasS), b = CurrentValue(item::GasB);
+    double c = currentValue(item::GasC), s = currentValue(item::GasS), b = currentValue(item::GasB);
     int32_t unitC = 0, unitS = 0, unitB = 0;
     const bool confirmed = getValue(ui::Application::HostHandle(), &c, &s, &b, &unitC, &unitS, &unitB, &lists.models,
                                     &lists.lengths, false);
@@ -96,10 +97,10 @@ void TGLSForm::CompositionofConductance1Click() {
         takeConductance(c, unitC, s, unitS, b);
         showConductance();
     }
-    show();
+    window_.show();
 }
 
-void TGLSForm::ConductanceSearch1Click() {
+void GlsPickUp::search() {
     const auto search = lateExport<ShowConSearchCaclForm_GetValueFn>("libMivane.so", "ShowConSearchCaclForm_GetValue");
     if (!search)
         return;
@@ -110,27 +111,28 @@ void TGLSForm::ConductanceSearch1Click() {
                model.data(), 0, 2))
         takeConductance(c, unitC, s, unitS, b);
     showConductance();
-    show();
+    window_.show();
 }
 
-void TGLSForm::setAv(Page page, double av) {
+void GlsPickUp::setAv(Page page, double av) {
     const int i = page == Page::Steam ? item::SteamAv : item::LiquidAv;
-    frame::TMyItem* e = TUnitControl::Item(i);
-    if (!e || !units())
+    frame::TUnitControl* units = calc_.units();
+    frame::TMyItem* e = units ? units->Item(i) : nullptr;
+    if (!e)
         return;
     double shown = av;
-    if (e->CurUnit != e->BaseUnit && !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, av, shown))
+    if (e->CurUnit != e->BaseUnit && !units->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, av, shown))
         return;
     e->ShowSignificant = 0;
-    units()->SetValue(i, shown);
+    units->SetValue(i, shown);
     if (e->Input && !e->Input->isEnabled())
-        avField(page)->setText(QString());  // the unknown of its page stays empty
-    ClearResults();
+        window_.avField(page)->setText(QString());  // the unknown of its page stays empty
+    window_.ClearResults();
 }
 
-void TGLSForm::BtnSelect_AVClick(Page page) {
-    TParamInputForm& dialog = ParamInputForm(*this);
-    dialog.open(avField(page)->text());
+void GlsPickUp::enterAv(Page page) {
+    TParamInputForm& dialog = ParamInputForm(window_);
+    dialog.open(window_.avField(page)->text());
     const int answer = dialog.showModal();
     dialog.setWindow(nullptr);
     if (answer != ui::mrOk)
@@ -146,10 +148,10 @@ void TGLSForm::BtnSelect_AVClick(Page page) {
                 setAv(page, AvFromKv(value));
             break;
         case TParamInputForm::Choice::Av:
-            avField(page)->setText(dialog.EdtAV->getText());
+            window_.avField(page)->setText(dialog.EdtAV->getText());
             break;
     }
-    ClearResults();
+    window_.ClearResults();
 }
 
 }  // namespace vrx::gls

@@ -1,6 +1,7 @@
 #include "GlsPrint.h"
 
 #include "GlsForm.h"
+#include "GlsWindowReport.h"
 #include "HtmlReport.h"
 #include "MainDB.h"
 #include "chart/XYChart.h"
@@ -106,7 +107,7 @@ TfrmPrint4_1::~TfrmPrint4_1() = default;
 TGlsReportForm& TfrmPrint4_1::reportForm() { return frame::KeptUntilExit<TGlsReportForm>(); }
 
 GlsReportData TfrmPrint4_1::reportData() const {
-    GlsReportData d = window_ ? window_->reportData() : GlsReportData{};
+    GlsReportData d = window_ ? WindowReport(*window_) : GlsReportData{};
     takeDialogTexts(d);
     return d;
 }

@@ -179,7 +179,7 @@ void TParamInputForm::BtnSearchClick() {
     if (!window_)
         return;
     TGLSForm& window = *window_;
-    const auto search = window.lateExport<ShowConSearchCaclForm_GetValueFn>("libMivane.so",
+    const auto search = window.pickUp().lateExport<ShowConSearchCaclForm_GetValueFn>("libMivane.so",
                                                                             "ShowConSearchCaclForm_GetValue");
     if (search) {
         std::array<char, 100> model{};
@@ -189,8 +189,8 @@ void TParamInputForm::BtnSearchClick() {
         if (search(ui::Application::HostHandle(), &av, &c, &b, &length, &unitAv, &unitC, &unitOther, &unitLength,
                    model.data(), 1, medium)) {
             EdtAV->setText(os::FloatToStr(av));
-            window.setAv(Page::Liquid, av);
-            window.setAv(Page::Steam, av);
+            window.pickUp().setAv(Page::Liquid, av);
+            window.pickUp().setAv(Page::Steam, av);
         }
     }
     // Whatever was found is in the window already: nothing to convert.

@@ -3,6 +3,7 @@
 // shared calculator host, with the composition and the conductance search
 // in its program folder as the main program's folder has them.
 #include "testing/CalcHostTest.h"
+#include "testing/ChartSeries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,11 +39,6 @@ protected:
     void Run(const std::function<void()>& user) { host->run(ShowGLSCaclForm, kWindow, user); }
     // The user picks a page's tab.
     void Page(int index) { host->chooseTab("PageControl1", index); }
-    bool Visible(const char* name) const {
-        QWidget* w = host->widget(name);
-        return w && w->isVisibleTo(w->window());
-    }
-    double Number(const char* name) const { return Text(name).toDouble(); }
     // C, S and b composed in the composition window of its two default
     // parts in series (C 0.757216, b 0.197274), asked for through the C
     // select button's menu.

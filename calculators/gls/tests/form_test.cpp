@@ -53,11 +53,11 @@ class Form : public GlsHost {
 protected:
     // A shown result against its value, to the decimals it is shown with.
     void ExpectShown(const char* field, double expected, int decimals) {
-        EXPECT_NEAR(Number(field), expected, 0.5 * std::pow(10.0, -decimals) + 1e-9)
+        EXPECT_NEAR(FieldNumber(field), expected, 0.5 * std::pow(10.0, -decimals) + 1e-9)
             << field << " " << Text(field).toStdString();
     }
     QChart* Chart() const { return host->find<QChartView>("Chart1")->chart(); }
-    QXYSeries* Series(int i) const { return qobject_cast<QXYSeries*>(Chart()->series().at(i)); }
+    QXYSeries* Series(int i) const { return vrx::testing::ChartSeries(*host, "Chart1", i); }
     QValueAxis* Axis(Qt::Orientation o) const { return qobject_cast<QValueAxis*>(Chart()->axes(o).first()); }
     std::vector<QString> Boxes() const {
         std::vector<QString> out;
@@ -231,7 +231,7 @@ TEST_F(Form, TheConductanceModeShowsCAndSAndTakesTheChoiceOfCOrSAway) {
             EXPECT_TRUE(Visible(shown)) << shown;
         for (const char* hidden : {"EdtRes1_Q", "LblRes1_Q", "EdtRes2_Q", "EdtRes3_P2"})
             EXPECT_FALSE(Visible(hidden)) << hidden;
-        EXPECT_NEAR(Number("EdtRes1_S"), 5 * Number("EdtRes1_C"), 0.0003);
+        EXPECT_NEAR(FieldNumber("EdtRes1_S"), 5 * FieldNumber("EdtRes1_C"), 0.0003);
         // C on the common line, S below it.
         EXPECT_EQ(host->widget("EdtRes1_C")->y(), host->widget("EdtRes1_Q")->y());
         EXPECT_GT(host->widget("EdtRes1_S")->y(), host->widget("EdtRes1_C")->y());
@@ -371,7 +371,7 @@ TEST_F(Form, TheChartShowsTheCurveWithItsOperatingPointAndEmptiesOnAnyChange) {
         ASSERT_EQ(Series(3)->count(), 1);
         const QPointF op = Series(3)->at(0);
         EXPECT_NEAR(op.x(), 0.66667, 1e-9);
-        EXPECT_NEAR(op.y(), Number("EdtRes1_Q"), 0.0005);
+        EXPECT_NEAR(op.y(), FieldNumber("EdtRes1_Q"), 0.0005);
         EXPECT_TRUE(Series(2)->points().contains(op));  // on the curve
         EXPECT_EQ(Series(1)->at(0).x(), op.x());
         EXPECT_EQ(Series(0)->at(0).x(), 0.3);
