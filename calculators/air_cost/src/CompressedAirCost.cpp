@@ -19,7 +19,6 @@ TfrmCompressedAirCost* frmCompressedAirCost = nullptr;
 
 namespace {
 
-
 // The text of an item's field (every field of the window is a rich edit).
 QString FieldText(const frame::TMyItem& e) {
     const auto* field = qobject_cast<const ui::TRichEdit*>(e.Input.data());

@@ -59,6 +59,25 @@ void PartsGrid::placeButtonsBeside(bool bigFont) {
 void PartsGrid::showHeader() {
     for (int c = 0; c < kColumns; ++c)
         SgList->setCells(c, 0, heading(static_cast<Column>(c)));
+    fitHeadings();
+}
+
+void PartsGrid::fitHeadings() {
+    // A heading wider than its column (the translations of "No." in the
+    // Asian languages) widens the column; the widest column gives the room,
+    // so that the grid keeps its width and every heading shows whole.
+    const QFontMetrics metrics(SgList->font());
+    const int widest = modelColumns_ ? ColModel : ColB;
+    for (int c = 0; c < kColumns; ++c) {
+        if (c == widest || SgList->isColumnHidden(c))
+            continue;
+        // The title cell's text starts 5 pixels in; a pixel of room on the right.
+        const int short_ = metrics.horizontalAdvance(heading(static_cast<Column>(c))) + 6 - SgList->colWidths(c);
+        if (short_ <= 0)
+            continue;
+        SgList->setColWidths(c, SgList->colWidths(c) + short_);
+        SgList->setColWidths(widest, SgList->colWidths(widest) - short_);
+    }
 }
 
 QString PartsGrid::heading(Column col) const {

@@ -46,6 +46,7 @@ public:
 private:
     bool modelColumns_;
     int rowButtonX_ = 179, rowClearX_ = 212, rowButtonH_ = 22;
+    void fitHeadings();
     void drawCell(int col, int row, const QRect& rect, QPainter& canvas, const ui::TStringGrid::DrawState& state);
 };
 
