@@ -19,7 +19,6 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        {"Characteristic", "CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
         {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::Cut},
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::OutOfReach},

@@ -82,6 +82,23 @@ void TCompositionCaclForm::calcCreated() {
 void TCompositionCaclForm::calcShowing() {
     parts_->placeButtonsBeside(frame::LastBigFont() == 1);
     parts_->showHeader();
+    fitRowCaptions();
+}
+
+void TCompositionCaclForm::fitRowCaptions() {
+    // A caption longer than the room left of its field (a translation of
+    // "Length") reaches left into the free space after the C unit, rather
+    // than under the field.
+    struct Caption {
+        ui::TLabel* label;
+        QWidget* field;
+        ui::TLabel* before;  // the unit label left of it
+    };
+    for (const Caption& c : {Caption{LblModel, EdtModel, BtnSonicCond}, Caption{LblLength, EdtLength, BtnEffeArea}}) {
+        const int right = c.field->x() - 4;
+        if (c.label->QWidget::geometry().right() > right)
+            c.label->setLeft(std::max(c.before->QWidget::geometry().right() + 6, right - c.label->QWidget::width()));
+    }
 }
 
 void TCompositionCaclForm::calcInputsReset(bool full) {

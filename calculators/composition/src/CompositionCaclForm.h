@@ -112,6 +112,7 @@ private:
 
     void buildLayout();
     void buildRowPanel(QWidget* row);
+    void fitRowCaptions();
     void buildEditPanel(QWidget* edit);
     void wireGrid();
     void wireControls();
