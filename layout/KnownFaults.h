@@ -19,10 +19,7 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        {"Characteristic", "CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
-        {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
-        {"Composition", "CompositionCaclForm", "SgList", LayoutFault::Cut},
     };
     return known;
 }

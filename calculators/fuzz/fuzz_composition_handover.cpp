@@ -1,8 +1,12 @@
 // The composition handed over in "Tmp_R.ini" by another calculator (or
 // left there by anything else): whatever the bytes, reading ends with a
 // row count of 1 to 10 (0 to 10 as handed back to a caller), and the record written and read back is read back
-// the same once more (its text normalised by the first write).
+// the same once more (its text normalised by the first write). The same
+// bytes as a saved composition case: a case the check passes has 1 to 10
+// parts, each with C and S not negative and b from 0 up to 1.
 #include "CompositionRules.h"
+#include "FormInfo.h"
+#include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
 
 #include <cmath>
@@ -26,6 +30,26 @@ bool Same(const cp::TCurParm& a, const cp::TCurParm& b) {
     return true;
 }
 
+// A case the check passes holds nothing a composition cannot.
+bool PassedCaseHoldsParts(const QString& path) {
+    for (const char* section : {"History", "RecordData"}) {
+        const vrx::frame::SavedSection saved(vrx::os::IniFile(path).readSectionValues(QLatin1String(section)));
+        if (!cp::CompositionCaseFault(saved).isEmpty())
+            continue;
+        const int rows = saved.integer(QStringLiteral("SgList.RowCount"), 0);
+        if (rows < 2 || rows > cp::kMaxParts + 1)
+            return false;
+        for (int n = 1; n <= cp::kMaxParts; ++n) {
+            const QString k = u'[' + QString::number(n) + u']';
+            const double c = saved.number(QStringLiteral("C") + k, 0), s = saved.number(QStringLiteral("S") + k, 0);
+            const double b = saved.number(QStringLiteral("P") + k, 0);
+            if (!(c >= 0 && s >= 0 && b >= 0 && b < 1))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,5 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const cp::TCurParm second = cp::ReadHandOverFile(path);
     READER_CHECK(cp::WriteHandOverFile(path, second));
     READER_CHECK(Same(second, cp::ReadHandOverFile(path)));
+    const QString casePath = fz::WriteFile(QStringLiteral("History.ini"), fz::Bytes(data, size));
+    READER_CHECK(PassedCaseHoldsParts(casePath));
     return 0;
 }

@@ -116,6 +116,15 @@ public:
         timer_.start();
     }
     QString lastBox() const { return boxes.empty() ? QString() : boxes.back().text; }
+    // A dialog its window keeps and shows again, worked by `work` at every
+    // showing, also at one that follows the last at once (before the
+    // answerer has seen it hidden).
+    void answerEachShowing(const QString& dialog, const std::function<void(QWidget*)>& work) {
+        dialogs[dialog] = [work](QWidget* d) {
+            work(d);
+            d->setProperty("vrxAnswered", false);
+        };
+    }
     // The save-folder dialog of an HTML export, when it shows: the page
     // `file` + ".html" in `folder`/`dir`, confirmed or cancelled.
     void answerSaveFolder(const QString& folder, const QString& dir, const QString& file, bool confirm) {

@@ -19,31 +19,10 @@ TfrmCompressedAirCost* frmCompressedAirCost = nullptr;
 
 namespace {
 
-using frame::TUnitControl;
-
-double Base(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? e->BaseValue : 0.0;
-}
-
-// The result's value in a saved case: every digit, so that a reopened case
-// prints and stores the cost it was worked out as.
-const QString kResultKey = QStringLiteral("ResultValue");
-
-QString ExactText(double value) {
-    return QString::number(value, 'g', 17).replace(u'.', os::DecimalSeparator());
-}
-
 // The text of an item's field (every field of the window is a rich edit).
 QString FieldText(const frame::TMyItem& e) {
     const auto* field = qobject_cast<const ui::TRichEdit*>(e.Input.data());
     return field ? field->text() : QString();
-}
-
-// The factor of the currency the annual costs are given in.
-int CurrencyFactorOfCosts() {
-    const frame::TMyItem* e = TUnitControl::Item(item::PowerCost);
-    return e ? CostCurrencyFactor(e->IsCurrency, e->CurrencyFactor) : CostCurrencyFactor(false, 0);
 }
 
 }  // namespace
@@ -51,6 +30,18 @@ int CurrencyFactorOfCosts() {
 TfrmCompressedAirCost::~TfrmCompressedAirCost() {
     if (frmCompressedAirCost == this)
         frmCompressedAirCost = nullptr;
+}
+
+frame::TMyItem* TfrmCompressedAirCost::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
+
+double TfrmCompressedAirCost::base(int i) const {
+    const frame::TMyItem* e = entry(i);
+    return e ? e->BaseValue : 0.0;
+}
+
+int TfrmCompressedAirCost::currencyFactorOfCosts() const {
+    const frame::TMyItem* e = entry(item::PowerCost);
+    return e ? CostCurrencyFactor(e->IsCurrency, e->CurrencyFactor) : CostCurrencyFactor(false, 0);
 }
 
 // ================================================================ lifecycle
@@ -77,7 +68,7 @@ void TfrmCompressedAirCost::calcShowing() {
 }
 
 void TfrmCompressedAirCost::calcItemsLoaded() {
-    if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+    if (frame::TMyItem* cost = entry(item::AirCost))
         cost->IsResult = true;
     setItemsActive(kPopupE, false);
     setItemsActive(kPopupQ, false);
@@ -97,26 +88,23 @@ void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const Q
     // A case from a history file shows its saved result as it was, without a
     // new calculation; the inputs of the last opening come without one.
     if (history) {
-        if (const frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+        if (const frame::TMyItem* cost = entry(item::AirCost))
             takeResult(cost->BaseValue);
         setResultValid(true);
     }
 }
 
 QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
-    // The cost the case was worked out as, in $ per m3: a price, never
-    // negative nor beyond any price.
-    const double cost = section.number(kResultKey, -1);
-    return cost >= 0 && cost <= 1e9 ? QString() : kResultKey;
+    return CostCaseFault(section);
 }
 
 void TfrmCompressedAirCost::restoreResult(const QStringList& sectionLines) {
-    frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    frame::TMyItem* cost = entry(item::AirCost);
     if (!cost || !units())
         return;
     const frame::SavedSection saved(sectionLines);
-    if (saved.has(kResultKey)) {
-        cost->BaseValue = saved.number(kResultKey, 0);
+    if (saved.has(ResultKey())) {
+        cost->BaseValue = saved.number(ResultKey(), 0);
     } else {
         // A case saved without the value: its text, read once.
         double shown = 0;
@@ -138,8 +126,8 @@ frame::HistoryExtras TfrmCompressedAirCost::calcHistoryExtras() {
 }
 
 QStringList TfrmCompressedAirCost::calcFormInfoKeyLines() {
-    const frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
-    return {kResultKey + u'=' + ExactText(cost ? cost->BaseValue : 0.0)};
+    const frame::TMyItem* cost = entry(item::AirCost);
+    return {ResultKeyLine(cost ? cost->BaseValue : 0.0)};
 }
 
 // ============================================================ calculation
@@ -150,7 +138,7 @@ void TfrmCompressedAirCost::setResultValid(bool valid) {
 }
 
 void TfrmCompressedAirCost::ClearResult() {
-    if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+    if (frame::TMyItem* cost = entry(item::AirCost))
         cost->BaseValue = cost->CurValue = 0;
     edtValueM3->setText(QStringLiteral("0"));
 }
@@ -164,7 +152,7 @@ void TfrmCompressedAirCost::invalidate() {
 void TfrmCompressedAirCost::takeResult(double cost) {
     result_ = cost;
     for (size_t i = 0; i < kResultInputs.size(); ++i)
-        basis_[i] = Base(kResultInputs[i]);
+        basis_[i] = base(kResultInputs[i]);
 }
 
 void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
@@ -172,9 +160,9 @@ void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
         return;
     // A unit switch writes the same value in another unit: the result still
     // belongs to the inputs as long as their values are those it came from.
-    const int item = sender ? sender->tag() : 0;
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), item);
+    const int changed = sender ? sender->tag() : 0;
+    const frame::TMyItem* e = entry(changed);
+    const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), changed);
     if (result_ && e && e->Input && at != kResultInputs.end() && FieldText(*e) == e->ShownText &&
         e->BaseValue == basis_[static_cast<size_t>(at - kResultInputs.begin())])
         return;
@@ -186,25 +174,23 @@ void TfrmCompressedAirCost::sbtnCalcClick() {
         return;
     units()->InputsToBase();
     const CostResult r =
-        AirCost({Base(item::PowerCost), Base(item::OperatingCost), Base(item::MaintenanceCost),
-                 Base(item::Depreciation)},
-                Base(item::AirVolume), CurrencyFactorOfCosts());
+        AirCost({base(item::PowerCost), base(item::OperatingCost), base(item::MaintenanceCost),
+                 base(item::Depreciation)},
+                base(item::AirVolume), currencyFactorOfCosts());
     if (r.status != 0)
         return;  // the result keeps its last text
-    if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+    if (frame::TMyItem* cost = entry(item::AirCost))
         cost->BaseValue = r.cost;
     units()->BaseToDisplay(false);
     takeResult(r.cost);
     setResultValid(true);
 }
 
-void TfrmCompressedAirCost::sbtnResetClick() { calc().askReset(); }
-
 // ================================================================= pop-ups
 
 void TfrmCompressedAirCost::setItemsActive(const std::array<int, 2>& items, bool active) {
     for (int i : items)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = entry(i))
             e->Active = active;
 }
 
@@ -214,7 +200,7 @@ void TfrmCompressedAirCost::runPopup(ui::TPanel* panel, const std::array<int, 2>
     // The fields show their values; one that shows another text (left
     // unchecked by a Cancel) shows its value again, by the digits rule.
     for (int i : items)
-        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input) {
+        if (frame::TMyItem* e = entry(i); e && e->Input) {
             double typed = 0;
             const QString text = FieldText(*e);
             if (text != e->ShownText && !(os::TryStrToFloat(text, typed) && typed == e->CurValue))
@@ -238,14 +224,14 @@ void TfrmCompressedAirCost::popupOk(const std::array<int, 2>& items, int target)
         return;
     for (int i : items)
         units()->ItemDisplayToBase(i);
-    frame::TMyItem* e = TUnitControl::Item(target);
+    frame::TMyItem* e = entry(target);
     if (!e)
         return;
     units()->ItemDisplayToBase(target);
     const double before = e->BaseValue;
     e->BaseValue = target == item::PowerCost
-                       ? ElectricityCost(Base(item::PowerUse), Base(item::PowerRate), CurrencyFactorOfCosts())
-                       : AnnualAirVolume(Base(item::Flow), Base(item::Hours));
+                       ? ElectricityCost(base(item::PowerUse), base(item::PowerRate), currencyFactorOfCosts())
+                       : AnnualAirVolume(base(item::Flow), base(item::Hours));
     if (e->BaseValue != before)
         invalidate();
     units()->ItemBaseToDisplay(target);
@@ -272,7 +258,7 @@ void TfrmCompressedAirCost::btn1Click() {
         return;
     // The cost offered in the unit the window shows it in; it is stored in
     // the calculation unit, as the air-consumption window reads it.
-    frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    frame::TMyItem* cost = entry(item::AirCost);
     if (!cost)
         return;
     frame::SuiteCostRequest request;

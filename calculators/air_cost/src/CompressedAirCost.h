@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+namespace vrx::frame {
+struct TMyItem;
+}
+
 namespace vrx::air_cost {
 
 class TfrmNewGetValue;
@@ -44,7 +48,6 @@ public:
     ui::TLabel* labVersion;
 
     void sbtnCalcClick();
-    void sbtnResetClick();
     // A text of items 1 to 5 changed (the sender's tag is its item).
     void ComboBox1Change(ui::Component* sender);
     void SpeedButton1Click();
@@ -105,6 +108,12 @@ private:
     // OK of a pop-up: its fields checked, `target` worked out from them.
     void popupOk(const std::array<int, 2>& items, int target);
     void setItemsActive(const std::array<int, 2>& items, bool active);
+    // An item of the window's controller (null before it has one).
+    frame::TMyItem* entry(int i) const;
+    // An item's value in its calculation unit.
+    double base(int i) const;
+    // The factor of the currency the annual costs are given in.
+    int currencyFactorOfCosts() const;
 };
 
 // The library's window while it runs (null otherwise).

@@ -95,11 +95,10 @@ TfrmCompressedAirCost::TfrmCompressedAirCost(QWidget* parent)
     sbtnCancel_Q->OnClick = [this](ui::Component*) { sbtnCancel_QClick(); };
 
     sbtnCalc->OnClick = [this](ui::Component*) { sbtnCalcClick(); };
-    sbtnReset->OnClick = [this](ui::Component*) { sbtnResetClick(); };
     skbtnPrint->OnClick = [this](ui::Component*) { skbtnPrintClick(); };
     skbtnSave->OnClick = [this](ui::Component*) { skbtnSaveClick(); };
     skbtnDispay->OnClick = [this](ui::Component*) { skbtnDispayClick(); };
-    skbtnMain->OnClick = [this](ui::Component*) { close(); };
+    calc().wirePageButtons({.reset = sbtnReset, .close = skbtnMain});
     doCreate();
 }
 

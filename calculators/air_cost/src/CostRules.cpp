@@ -1,5 +1,8 @@
 #include "CostRules.h"
 
+#include "FormInfo.h"
+#include "os/NumberText.h"
+
 namespace vrx::air_cost {
 
 int CostCurrencyFactor(bool isCurrency, int32_t factor) { return isCurrency && factor > 0 ? factor : 1000; }
@@ -25,5 +28,16 @@ double ElectricityCost(double powerUse, double rate, int currencyFactor) {
 }
 
 double AnnualAirVolume(double flow, double hours) { return GET_PRESSAIR(flow, hours); }
+
+QString ResultKey() { return QStringLiteral("ResultValue"); }
+
+QString ResultKeyLine(double cost) {
+    return ResultKey() + u'=' + QString::number(cost, 'g', 17).replace(u'.', os::DecimalSeparator());
+}
+
+QString CostCaseFault(const frame::SavedSection& section) {
+    const double cost = section.number(ResultKey(), -1);
+    return cost >= 0 && cost <= 1e9 ? QString() : ResultKey();
+}
 
 }  // namespace vrx::air_cost

@@ -5,8 +5,13 @@
 // and a rate, the air consumption from a flow and an operating time).
 #include "tolvex/simple_calc.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
+
+namespace vrx::frame {
+class SavedSection;
+}
 
 namespace vrx::air_cost {
 
@@ -53,5 +58,13 @@ CostResult AirCost(const std::array<double, 4>& annualCosts, double airVolume, i
 double ElectricityCost(double powerUse, double rate, int currencyFactor);
 // Annual air consumption (m3) from a flow (m3/min) and the hours per year.
 double AnnualAirVolume(double flow, double hours);
+
+// A saved case keeps the cost it was worked out as under this key, every
+// digit of it, so that a reopened case prints and stores that cost.
+QString ResultKey();
+QString ResultKeyLine(double cost);
+// What is wrong with a saved case's cost (empty: nothing). It is a price
+// in the calculation unit: never negative nor beyond any price.
+QString CostCaseFault(const frame::SavedSection& section);
 
 }  // namespace vrx::air_cost

@@ -32,15 +32,8 @@ protected:
         host->type("ComboBox5", air);
         host->click("sbtnCalc");
     }
-    // Works a dialog of the window that the window keeps (and shows again).
-    void WhenShown(const char* dialog, const std::function<void(QWidget*)>& work) {
-        host->dialogs[QString::fromLatin1(dialog)] = [work](QWidget* d) {
-            work(d);
-            d->setProperty("vrxAnswered", false);
-        };
-    }
     void Popup(const char* button, const std::function<void()>& work) {
-        WhenShown("frmNewGetValue", [work](QWidget*) { work(); });
+        host->answerEachShowing("frmNewGetValue", [work](QWidget*) { work(); });
         host->click(QString::fromLatin1(button));
     }
     // Pop-up E with the power consumption and the rate typed (empty: as

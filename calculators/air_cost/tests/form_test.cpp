@@ -344,13 +344,13 @@ TEST_F(CostWindow, TheReportPrintsToPdfAndExportsTheGoldenPage) {
                                           d->done(QDialog::Accepted);
                                       },
                                       [] { ADD_FAILURE() << "no print dialog"; });
-        WhenShown("frmSetSavePath", [&](QWidget* d) {
+        host->answerEachShowing("frmSetSavePath", [&](QWidget* d) {
             qobject_cast<QLineEdit*>(FindByName(d, "ediPath"))->setText(path("out"));
             qobject_cast<QLineEdit*>(FindByName(d, "ediDir"))->setText("cost");
             qobject_cast<QLineEdit*>(FindByName(d, "ediFileName"))->setText("report");
             QMetaObject::invokeMethod(FindByName(d, "btnOk"), "click");
         });
-        WhenShown("frmPrint2_1", [&](QWidget* d) {
+        host->answerEachShowing("frmPrint2_1", [&](QWidget* d) {
             qobject_cast<QLineEdit*>(FindByName(d, "edtTitle"))->setText("Plant <B> & Co");
             qobject_cast<QLineEdit*>(FindByName(d, "edtReg"))->setText("J. Smith");
             FindByName(d, "memComment")->setProperty("plainText", "a b\nc");

@@ -2,6 +2,8 @@
 // yearly costs and air, and the two pop-up calculations, worked by hand.
 #include "CostRules.h"
 
+#include "FormInfo.h"
+
 #include <gtest/gtest.h>
 
 namespace vrx::air_cost {
@@ -45,6 +47,32 @@ TEST(CostRules, TheAnnualCostsTakeTheFactorOfTheirCurrency) {
     // Not a currency item (or no factor): thousands, as the costs are named.
     EXPECT_EQ(CostCurrencyFactor(false, 10000), 1000);
     EXPECT_EQ(CostCurrencyFactor(true, 0), 1000);
+}
+
+TEST(CostRules, ASavedCaseIsRefusedUnlessItsCostIsAPrice) {
+    const struct {
+        QStringList lines;
+        bool refused;
+    } cases[] = {
+        {{QStringLiteral("ResultValue=1")}, false},
+        {{QStringLiteral("ResultValue=0")}, false},
+        {{QStringLiteral("ResultValue=1000000000")}, false},
+        {{QStringLiteral("ResultValue=1000000000.5")}, true},
+        {{QStringLiteral("ResultValue=-0.01")}, true},
+        {{QStringLiteral("ResultValue=nan")}, true},
+        {{QStringLiteral("ResultValue=inf")}, true},
+        {{QStringLiteral("ResultValue=abc")}, true},
+        {{}, true},  // no cost at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!CostCaseFault(frame::SavedSection(c.lines)).isEmpty(), c.refused) << c.lines.join(u' ').toStdString();
+}
+
+TEST(CostRules, TheSavedCostReadsBackEveryDigit) {
+    for (double cost : {0.0, 1.0, 0.1, 2.0 / 3.0, 987654321.123456789, 1e-300}) {
+        const frame::SavedSection saved({ResultKeyLine(cost)});
+        EXPECT_EQ(saved.number(ResultKey(), -1), cost);
+    }
 }
 
 }  // namespace

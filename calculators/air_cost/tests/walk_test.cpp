@@ -77,7 +77,7 @@ protected:
         }
     }
     void Pop(const char* button, const char* first, double v, const char* second, double w, const char* ok) {
-        WhenShown("frmNewGetValue", [=, this](QWidget*) {
+        host->answerEachShowing("frmNewGetValue", [=, this](QWidget*) {
             host->type(first, Typed(v));
             host->type(second, Typed(w));
             host->click(ok);

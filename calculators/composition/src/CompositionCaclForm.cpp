@@ -5,6 +5,7 @@
 #include "CompositionCaclForm.h"
 
 #include "CompositionPrint.h"
+#include "SavedArrays.h"
 
 #include "DisplayFnc.h"
 #include "FontSet.h"
@@ -23,7 +24,6 @@
 #include <tolvex/cond_mix.h>
 
 #include <QApplication>
-#include <QSignalBlocker>
 #include <cstring>
 #include <limits>
 
@@ -40,19 +40,12 @@ int ItemOf(Column col) {
     return col == ColC ? item::C : col == ColS ? item::S : col == ColB ? item::B : item::Length;
 }
 
-frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
-
-double NumberOf(const QString& text, double fallback = 0) {
-    double v = 0;
-    return os::TryStrToFloat(text.trimmed(), v) ? v : fallback;
-}
-
 using Quiet = frame::QuietScope;
 
 }  // namespace
 
 double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
-    frame::TMyItem* e = ItemEntry(ItemOf(col));
+    frame::TMyItem* e = w_.entry(ItemOf(col));
     const int shown = w_.shownUnits_[static_cast<size_t>(col)];
     if (!e || !w_.units() || shown == e->BaseUnit)
         return v;
@@ -65,6 +58,8 @@ TCompositionCaclForm::~TCompositionCaclForm() {
     if (CompositionCaclForm == this)
         CompositionCaclForm = nullptr;
 }
+
+frame::TMyItem* TCompositionCaclForm::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
 
 void TCompositionCaclForm::setHandOver(HandOverRequest* request) {
     handOver_ = request;
@@ -85,16 +80,25 @@ void TCompositionCaclForm::calcCreated() {
 }
 
 void TCompositionCaclForm::calcShowing() {
-    // The current row's buttons sit just right of the grid, at the row's
-    // top: 34 by 22, one pixel overlapping (34 by 25 side by side with the
-    // large fonts).
-    const bool big = frame::LastBigFont() == 1;
-    rowButtonX_ = SgList->QWidget::geometry().right() + 5;
-    rowClearX_ = rowButtonX_ + (big ? 34 : 33);
-    rowButtonH_ = big ? 25 : 22;
-    const char* heads[] = {"LblGridN", "LblGridC", "LblGridS", "LblGridb", "LblGridModel", "LblGridLength"};
-    for (int c = 0; c < kColumns; ++c)
-        SgList->setCells(c, 0, captionOf(heads[c]));
+    parts_->placeButtonsBeside(frame::LastBigFont() == 1);
+    parts_->showHeader();
+    fitRowCaptions();
+}
+
+void TCompositionCaclForm::fitRowCaptions() {
+    // A caption longer than the room left of its field (a translation of
+    // "Length") reaches left into the free space after the C unit, rather
+    // than under the field.
+    struct Caption {
+        ui::TLabel* label;
+        QWidget* field;
+        ui::TLabel* before;  // the unit label left of it
+    };
+    for (const Caption& c : {Caption{LblModel, EdtModel, BtnSonicCond}, Caption{LblLength, EdtLength, BtnEffeArea}}) {
+        const int right = c.field->x() - 4;
+        if (c.label->QWidget::geometry().right() > right)
+            c.label->setLeft(std::max(c.before->QWidget::geometry().right() + 6, right - c.label->QWidget::width()));
+    }
 }
 
 void TCompositionCaclForm::calcInputsReset(bool full) {
@@ -110,10 +114,7 @@ void TCompositionCaclForm::calcInputsReset(bool full) {
         applyHandOver();
     showGrid();
     table_.select(1, ColC);
-    {
-        const QSignalBlocker block(SgList);
-        SgList->setCurrentCell(1, ColC);
-    }
+    parts_->selectQuietly(1, ColC);
     showRow(1);
     showFields();
     showPicture();
@@ -121,15 +122,14 @@ void TCompositionCaclForm::calcInputsReset(bool full) {
 }
 
 void TCompositionCaclForm::resetWindow() {
-    for (int i : {item::ResC, item::ResS, item::ResB})
-        if (frame::TMyItem* e = ItemEntry(i))
-            e->IsResult = true;
-    if (frame::TMyItem* e = ItemEntry(item::Length))
+    if (units())
+        ComposedPart::markResults(*units());
+    if (frame::TMyItem* e = entry(item::Length))
         e->Active = false;  // filled by the search, never validated
     rememberShownUnits();
     std::array<int, kColumns> decimals{};
     for (Column col : {ColC, ColS, ColB, ColLength})
-        if (const frame::TMyItem* e = ItemEntry(ItemOf(col)))
+        if (const frame::TMyItem* e = entry(ItemOf(col)))
             decimals[static_cast<size_t>(col)] = e->Decimals;
     table_.setDecimals(decimals);
     table_.reset(itemDefaults());
@@ -152,48 +152,20 @@ void TCompositionCaclForm::applyHandOver() {
 }
 
 QString TCompositionCaclForm::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
-    // Ten parts at most, each with a conductance, an area and a critical
-    // pressure ratio a part can have.
-    const int rows = section.integer(QStringLiteral("SgList.RowCount"), 0);
-    if (rows < 2 || rows > kMaxParts + 1)
-        return QStringLiteral("more parts than a composition holds");
-    for (int n = 1; n <= kMaxParts; ++n) {
-        const auto value = [&](const char* name) {
-            const QString key = QLatin1String(name) + u'[' + QString::number(n) + u']';
-            return section.has(key) ? section.number(key, std::nan("")) : 0.0;
-        };
-        const double b = value("P");
-        if (!(value("C") >= 0) || !(value("S") >= 0) || !(b >= 0 && b < 1))
-            return QStringLiteral("part %1 is no part").arg(n);
-    }
-    return {};
+    return CompositionCaseFault(section);
 }
 
 void TCompositionCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
     Quiet quiet(quiet_);
-    table_.takeCells(SgList->rowCount(), [this](int c, int r) { return SgList->cells(c, r); });
+    ui::TStringGrid* grid = parts_->SgList;
+    table_.takeCells(grid->rowCount(), [grid](int c, int r) { return grid->cells(c, r); });
     // The arrays the grid does not show: remembered inputs keep them as
     // "CurParm.C[n]" ..., history files as "C[n]" ...; a key that is missing
     // is taken from the row's cells.
     const bool history = from == frame::RestoredFrom::History;
     const frame::SavedSection saved(history ? frame::HistorySectionValues(QStringLiteral("History"))
                                             : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()));
-    const QString prefix = history ? QString() : QStringLiteral("CurParm.");
-    CompositionTable::Arrays a = table_.arrays();
-    for (int n = 1; n <= kMaxParts; ++n) {
-        const size_t i = static_cast<size_t>(n - 1);
-        const PartRow& row = table_.row(n);
-        auto read = [&](const char* name, double fallback) {
-            return saved.number(prefix + QLatin1String(name) + u'[' + QString::number(n) + u']', fallback);
-        };
-        const double c = NumberOf(row.cell(ColC), gridUnits_->cOfS(NumberOf(row.cell(ColS), row.S)));
-        a.C[i] = read("C", c);
-        a.S[i] = read("S", gridUnits_->sOfC(a.C[i]));
-        a.P[i] = read("P", NumberOf(row.cell(ColB), row.P));
-        a.CDisp[i] = read("CDisp", row.cell(ColC).isEmpty() ? 0 : 1) != 0;
-        a.SDisp[i] = read("SDisp", row.cell(ColS).isEmpty() ? 0 : 1) != 0;
-    }
-    table_.setArrays(a);
+    table_.setArrays(ReadSavedArrays(saved, history ? QString() : QStringLiteral("CurParm."), table_, *gridUnits_));
     rememberShownUnits();
     afterRestore();
     restored_ = true;
@@ -208,10 +180,7 @@ void TCompositionCaclForm::afterRestore() {
     showGrid();
     table_.moveTo(1);
     table_.select(1, table_.row(1).CDisp ? ColC : ColS);
-    {
-        const QSignalBlocker block(SgList);
-        SgList->setCurrentCell(1, table_.row(1).CDisp ? ColC : ColS);
-    }
+    parts_->selectQuietly(1, table_.row(1).CDisp ? ColC : ColS);
     showRow(1);
     showFields();
     showPicture();
@@ -221,13 +190,9 @@ void TCompositionCaclForm::afterRestore() {
 void TCompositionCaclForm::calcShown(bool) {
     if (handOver_ && handOver_->kind == HandOverRequest::Kind::Record) {
         // The composed values the caller had, until the calculation replaces them.
-        const TCurParm& r = handOver_->record;
-        const std::pair<ui::TRichEdit*, double> shown[] = {{EdtC, r.ResC}, {EdtS, r.ResS}, {EdtB, r.ResB}};
-        for (const auto& [field, value] : shown) {
+        {
             Quiet quiet(quiet_);
-            field->setText(os::FloatToStr(value));
-            if (frame::TMyItem* e = ItemEntry(field->tag()))
-                e->CurValue = value;
+            composed_->showHanded(units(), handOver_->record);
         }
         calculate();
     } else if (handOver_ && handOver_->calcAtOnce && !restored_) {
@@ -243,30 +208,13 @@ void TCompositionCaclForm::calcClosing() {
         return;
     // The arrays the grid does not show, beside the window's inputs.
     os::IniFile ini(frame::FormInfoPath());
-    const CompositionTable::Arrays a = table_.arrays();
-    for (int n = 1; n <= kMaxParts; ++n) {
-        const size_t i = static_cast<size_t>(n - 1);
-        const QString k = QStringLiteral("[%1]").arg(n);
-        ini.writeString(objectName(), QStringLiteral("CurParm.C") + k, os::FloatToStr(a.C[i]));
-        ini.writeString(objectName(), QStringLiteral("CurParm.S") + k, os::FloatToStr(a.S[i]));
-        ini.writeInteger(objectName(), QStringLiteral("CurParm.CDisp") + k, a.CDisp[i] ? 1 : 0);
-        ini.writeInteger(objectName(), QStringLiteral("CurParm.SDisp") + k, a.SDisp[i] ? 1 : 0);
-        ini.writeString(objectName(), QStringLiteral("CurParm.P") + k, os::FloatToStr(a.P[i]));
-    }
+    for (const auto& [key, value] : RememberedArrayKeys(table_.arrays()))
+        ini.writeString(objectName(), key, value);
 }
 
 frame::HistoryExtras TCompositionCaclForm::calcHistoryExtras() {
     frame::HistoryExtras extras;
-    const CompositionTable::Arrays a = table_.arrays();
-    for (int n = 1; n <= kMaxParts; ++n) {
-        const size_t i = static_cast<size_t>(n - 1);
-        const QString k = QStringLiteral("[%1]=").arg(n);
-        extras.keyLines << QStringLiteral("CDisp") + k + QString::number(a.CDisp[i] ? 1 : 0)
-                        << QStringLiteral("SDisp") + k + QString::number(a.SDisp[i] ? 1 : 0)
-                        << QStringLiteral("P") + k + os::FloatToStr(a.P[i])
-                        << QStringLiteral("C") + k + os::FloatToStr(a.C[i])
-                        << QStringLiteral("S") + k + os::FloatToStr(a.S[i]);
-    }
+    extras.keyLines = HistoryArrayLines(table_.arrays());
     return extras;
 }
 
@@ -280,42 +228,35 @@ bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
 
 void TCompositionCaclForm::rememberShownUnits() {
     for (Column col : {ColC, ColS, ColLength})
-        if (frame::TMyItem* e = ItemEntry(ItemOf(col)))
+        if (frame::TMyItem* e = entry(ItemOf(col)))
             shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
 }
 
 PartDefaults TCompositionCaclForm::itemDefaults() const {
     PartDefaults d;
-    if (frame::TMyItem* e = ItemEntry(item::C))
+    if (frame::TMyItem* e = entry(item::C))
         d.C = e->CurDef;
-    if (frame::TMyItem* e = ItemEntry(item::S))
+    if (frame::TMyItem* e = entry(item::S))
         d.S = e->CurDef;
-    if (frame::TMyItem* e = ItemEntry(item::B))
+    if (frame::TMyItem* e = entry(item::B))
         d.b = e->CurDef;
     return d;
 }
 
 Limits TCompositionCaclForm::limitsOf(int i) const {
-    if (frame::TMyItem* e = ItemEntry(i))
+    if (frame::TMyItem* e = entry(i))
         return {e->CurMin, e->CurMax};
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
 
 void TCompositionCaclForm::showGrid() {
     Quiet quiet(quiet_);
-    SgList->setRowCount(table_.count() + 1);
-    for (int r = 1; r <= table_.count(); ++r)
-        showRow(r);
-    SgList->viewport()->update();
+    parts_->show(table_);
 }
 
 void TCompositionCaclForm::showRow(int r) {
     Quiet quiet(quiet_);
-    if (r < 1 || r >= SgList->rowCount())
-        return;
-    const PartRow& row = table_.row(r);
-    for (int c = 0; c < kColumns; ++c)
-        SgList->setCells(c, r, row.cells[static_cast<size_t>(c)]);
+    parts_->showRow(table_, r);
 }
 
 void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabled) {
@@ -323,7 +264,7 @@ void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabl
     field->setText(text);
     field->setEnabled(enabled);
     field->setColor(enabled ? ui::clWhite : ui::clSilver);
-    if (frame::TMyItem* e = ItemEntry(ItemOf(col))) {
+    if (frame::TMyItem* e = entry(ItemOf(col))) {
         e->Active = enabled;
         // The field stands for the value the cell stands for; a number the
         // table wrote is the controller's own text for it.
@@ -349,7 +290,7 @@ void TCompositionCaclForm::showFields() {
     BtnEffeArea->setEnabled(EdtEffeArea->isEnabled());
     EdtModel->setText(row.cell(ColModel));
     EdtLength->setText(row.cell(ColLength));
-    if (frame::TMyItem* e = ItemEntry(item::Length))
+    if (frame::TMyItem* e = entry(item::Length))
         e->CurValue = row.Length;
     LblCurNum->setCaption(QString::number(table_.current()));
     LblSonic->setCaption((sonic ? RbSonicCond : RbEffeArea)->caption());
@@ -360,31 +301,11 @@ void TCompositionCaclForm::showPicture() {
         dm->LoadPicture(QString::number(PictureId(table_.pattern(), table_.sonic())), DBImage1, true, false);
 }
 
-void TCompositionCaclForm::placeRowButtons() {
-    QWidget* panel = SgList->parentWidget();
-    for (int n = 1; n <= kMaxParts; ++n) {
-        ui::TSpeedButton* f = RowFind[static_cast<size_t>(n - 1)];
-        ui::TSpeedButton* c = RowClear[static_cast<size_t>(n - 1)];
-        const bool shown = modelColumns_ && n == table_.current() && n <= table_.count();
-        if (shown) {
-            const QPoint top = SgList->viewport()->mapTo(panel, QPoint(0, SgList->rowViewportPosition(n)));
-            f->setBounds(rowButtonX_, top.y(), 34, rowButtonH_);
-            c->setBounds(rowClearX_, top.y(), 34, rowButtonH_);
-            f->raise();
-            c->raise();
-        }
-        f->setVisible(shown);
-        c->setVisible(shown);
-    }
-}
+void TCompositionCaclForm::placeRowButtons() { parts_->placeRowButtons(table_); }
 
 void TCompositionCaclForm::clearResults() {
     Quiet quiet(quiet_);
-    for (ui::TRichEdit* field : {EdtC, EdtS, EdtB}) {
-        field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = ItemEntry(field->tag()))
-            e->CurValue = 0, e->BaseValue = 0, e->LastShown = 0;
-    }
+    composed_->clear(units());
     skbtnPrint->setEnabled(false);
     skbtnSave->setEnabled(false);
     skbtnPrint->update();
@@ -410,13 +331,9 @@ bool TCompositionCaclForm::calculate() {
         calc().engineFailed(status);
         return false;
     }
-    const std::pair<int, double> results[] = {{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}};
-    for (const auto& [i, v] : results)
-        if (frame::TMyItem* e = ItemEntry(i))
-            e->BaseValue = v;
     {
         Quiet quiet(quiet_);
-        units()->BaseToDisplay(false);
+        composed_->show(*units(), out);
     }
     skbtnPrint->setEnabled(true);
     skbtnSave->setEnabled(true);
@@ -428,15 +345,14 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
     auto text = [dm](const char* id) {
         return dm ? frame::GetMessageText(QString::fromLatin1(id), dm->QryMessage) : QString();
     };
-    const char* heads[] = {"LblGridN", "LblGridC", "LblGridS", "LblGridb", "LblGridModel", "LblGridLength"};
-    const QString place = text("R_MSG1401").arg(p.row).arg(captionOf(heads[p.col]));
+    const QString place = text("R_MSG1401").arg(p.row).arg(parts_->heading(p.col));
     QString reason;
     if (p.reason == CellProblem::NotNumber) {
         reason = u'\'' + p.text + u'\'' + text("R_MSG0019");
     } else if (p.reason == CellProblem::OutOfRange) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
-        const frame::TMyItem* e = ItemEntry(i);
+        const frame::TMyItem* e = entry(i);
         reason = (e ? e->ItemName : QString()) + u'(' + os::FloatToStr(l.min) + QStringLiteral(" ~ ") +
                  os::FloatToStr(l.max) + u')';
     } else {
@@ -449,15 +365,12 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
 void TCompositionCaclForm::focusCell(int row, Column col) {
     // Shown and focused, but not selected through the handler: selecting
     // would fill the cell in from the kept value.
-    {
-        const QSignalBlocker block(SgList);
-        SgList->setCurrentCell(row, col);
-    }
+    parts_->selectQuietly(row, col);
     table_.moveTo(row);
     showFields();
     placeRowButtons();
-    ui::RevealAndFocus(SgList);
-    SgList->viewport()->update();
+    ui::RevealAndFocus(parts_->SgList);
+    parts_->SgList->viewport()->update();
 }
 
 // =============================================================== handlers
@@ -479,9 +392,8 @@ void TCompositionCaclForm::SpdNumberChange() {
     const int before = table_.current();
     table_.setCount(SpdNumber->value());
     showGrid();
-    if (table_.current() != before || SgList->row() > table_.count()) {
-        const QSignalBlocker block(SgList);
-        SgList->setCurrentCell(table_.current(), std::max(SgList->col(), 1));
+    if (table_.current() != before || parts_->SgList->row() > table_.count()) {
+        parts_->selectQuietly(table_.current(), static_cast<Column>(std::max(parts_->SgList->col(), 1)));
         table_.moveTo(table_.current());
     }
     showFields();
@@ -516,23 +428,13 @@ void TCompositionCaclForm::SgListSetEditText(int col, int row, const QString& va
 
 void TCompositionCaclForm::SgListKeyPress(int col, int row, QChar& key) {
     gridTyping_ = true;
-    if (col != ColC && col != ColS && col != ColB) {
-        key = QChar();
-        return;
-    }
-    if (row < 1 || row > table_.count() || table_.row(row).locked()) {
-        key = QChar();
-        return;
-    }
-    // Backspace, Enter, Escape, Delete, the decimal marks and the digits.
-    const ushort k = key.unicode();
-    if (!(k == 8 || k == 13 || k == 27 || k == 127 || key == u',' || key == u'.' || (key >= u'0' && key <= u'9')))
+    if (!PartsGrid::takesKey(table_, col, row, key))
         key = QChar();
 }
 
 void TCompositionCaclForm::SgListExit() {
     QWidget* focus = QApplication::focusWidget();
-    if (!units() || quiet_ || (focus && SgList->isAncestorOf(focus)))
+    if (!units() || quiet_ || (focus && parts_->SgList->isAncestorOf(focus)))
         return;  // into the cell's editor: still in the grid
     if (!calc().checkInputs())
         gridTyping_ = false;
@@ -557,7 +459,7 @@ void TCompositionCaclForm::FieldChange(Column col) {
     // A unit being changed writes the field in its new unit; the grid
     // follows when the change is announced.
     if (col != ColB)
-        if (frame::TMyItem* e = ItemEntry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
+        if (frame::TMyItem* e = entry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
             return;
     clearResults();
     Quiet quiet(quiet_);
@@ -570,7 +472,7 @@ void TCompositionCaclForm::UnitChangeAnnounced() {
         return;
     Quiet quiet(quiet_);
     for (Column col : {ColC, ColS, ColLength}) {
-        frame::TMyItem* e = ItemEntry(ItemOf(col));
+        frame::TMyItem* e = entry(ItemOf(col));
         int& shown = shownUnits_[static_cast<size_t>(col)];
         if (!e || e->CurUnit == shown)
             continue;
@@ -605,7 +507,7 @@ void TCompositionCaclForm::BtnFindClick(int) {
     // the values themselves, its cells show them.
     auto converted = [this](int i, int from, Column col, double value) {
         units()->ConvertItemValue(i, from, shownUnits_[static_cast<size_t>(col)], value);
-        const frame::TMyItem* e = ItemEntry(i);
+        const frame::TMyItem* e = entry(i);
         return e ? e->CurValue : value;
     };
     const double cShown = converted(item::C, unitC, ColC, c), sShown = converted(item::S, unitS, ColS, s);
@@ -639,7 +541,7 @@ void TCompositionCaclForm::BtnOKClick() {
         reportCell(bad);
         return;
     }
-    if (EdtC->text().trimmed() == QLatin1String("0")) {
+    if (composed_->none()) {
         calc().message(QStringLiteral("R_MSG0007"), ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
@@ -647,40 +549,13 @@ void TCompositionCaclForm::BtnOKClick() {
 }
 
 void TCompositionCaclForm::acceptHandOver() {
-    HandOverRequest& h = *handOver_;
-    // The composed values as the fields show them (the callers take them
-    // as shown), from the numbers the controller showed, not from the texts.
-    const auto valueOf = [](int i) {
-        const frame::TMyItem* e = ItemEntry(i);
-        return e ? e->LastShown : 0.0;
-    };
-    const double c = valueOf(item::ResC), s = valueOf(item::ResS), b = valueOf(item::ResB);
-    const auto unitOf = [](int i) {
-        const frame::TMyItem* e = ItemEntry(i);
-        return e ? e->CurUnit : 0;
-    };
-    if (h.kind == HandOverRequest::Kind::Record) {
-        TCurParm record = h.record;
-        table_.writeRecord(record, *gridUnits_);
-        record.ResC = c, record.ResS = s, record.ResB = b;
-        // The caller reads the file as soon as the window has closed.
-        if (!WriteHandOverFile(HandOverFilePath(), record)) {
-            calc().message(QStringLiteral("R_MSG1403"), ui::TMsgDlgType::mtWarning, ui::mbOK);
-            return;
-        }
-        h.record = record;
-        h.window = static_cast<uintptr_t>(winId());
-    } else {
-        h.models.clear();
-        h.lengths.clear();
-        for (int r = 1; r <= table_.count(); ++r) {
-            h.models << table_.row(r).cell(ColModel);
-            h.lengths << table_.row(r).cell(ColLength);
-        }
+    const uintptr_t window = static_cast<uintptr_t>(winId());
+    if (!HandBack(*handOver_, table_, *gridUnits_, composed_->shown(units()))) {
+        calc().message(QStringLiteral("R_MSG1403"), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return;
     }
-    h.c = c, h.s = s, h.b = b;
-    h.unitC = unitOf(item::ResC), h.unitS = unitOf(item::ResS), h.unitB = unitOf(item::ResB);
-    h.confirmed = true;
+    if (handOver_->kind == HandOverRequest::Kind::Record)
+        handOver_->window = window;
     setModalResult(ui::mrOk);
     close();
 }
@@ -690,33 +565,6 @@ void TCompositionCaclForm::skbtnPrintClick() { ShowPrintDialog(*this); }
 void TCompositionCaclForm::skbtnDispayClick() {
     Quiet quiet(quiet_);
     calc().openHistory();
-}
-
-// ================================================================ report
-
-CompositionReportData TCompositionCaclForm::reportData() const {
-    CompositionReportData d;
-    d.calculatorName = lblSubTitle->caption();
-    d.patternLine = LbLPattern->caption() + u':' + (RbParallel->checked() ? RbParallel : RbSeries)->caption();
-    d.numberLine = LblNumber->caption() + u':' + QString::number(SpdNumber->value());
-    // The columns' titles name the units their numbers are in.
-    const auto withUnit = [](const QString& caption, const ui::TLabel* unit) {
-        return caption + QStringLiteral(" (") + unit->caption() + u')';
-    };
-    d.header = {LblNo->caption(), withUnit(RbSonicCond->caption(), BtnSonicCond),
-                withUnit(RbEffeArea->caption(), BtnEffeArea), LblCritPress->caption(), LblModel->caption(),
-                withUnit(LblLength->caption(), BtnLength)};
-    for (int r = 1; r < SgList->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < kColumns; ++c)
-            cells << SgList->cells(c, r);
-        d.rows.push_back(cells);
-    }
-    d.results[0] = {LblC->caption(), EdtC->text(), BtnC->caption()};
-    d.results[1] = {LblS->caption(), EdtS->text(), BtnS->caption()};
-    d.results[2] = {LblB->caption(), EdtB->text(), QString()};
-    d.version = QStringLiteral("Version: ") + frame::Settings().versionText;
-    return d;
 }
 
 }  // namespace vrx::composition

@@ -2,17 +2,24 @@
 // The composition calculator window: up to ten pneumatic parts in series
 // or in parallel, each given by C or S and b (in Drovin2 also taken from
 // the conductance search), composed into one by the engine. Layout and
-// wiring; the state and its rules are in CompositionTable.
+// wiring; the state and its rules are in CompositionTable, the parts grid
+// in PartsGrid, the composed part in ComposedPart.
 #include "CalculatorWindow.h"
-#include "CompositionReport.h"
+#include "ComposedPart.h"
 #include "CompositionTable.h"
 #include "HandOver.h"
+#include "PartsGrid.h"
 
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 namespace vrx::ui {
 class TSpinEdit;
+}
+
+namespace vrx::frame {
+struct TMyItem;
 }
 
 namespace vrx::composition {
@@ -29,9 +36,6 @@ public:
     // the window shows; the request outlives the window.
     void setHandOver(HandOverRequest* request);
 
-    // Grid and its header captions.
-    ui::TStringGrid* SgList;
-    ui::TLabel *LblGridN, *LblGridC, *LblGridS, *LblGridb, *LblGridModel, *LblGridLength;
     // Pattern and number of parts.
     ui::TLabel *LbLPattern, *LblNumber;
     ui::TRadioButton *RbSeries, *RbParallel;
@@ -43,10 +47,6 @@ public:
     ui::TLabel *BtnSonicCond, *BtnEffeArea, *BtnLength;
     ui::TEdit* EdtModel;
     ui::TSpeedButton *BtnFind, *BtnClear;
-    std::array<ui::TSpeedButton*, kMaxParts> RowFind{}, RowClear{};
-    // The composed part.
-    ui::TLabel *LblC, *LblS, *LblB, *BtnC, *BtnS;
-    ui::TRichEdit *EdtC, *EdtS, *EdtB;
     ui::TImage* DBImage1;
     ui::TButton *BtnOK, *BtnCancle;
     ui::TLabel* labVersion;
@@ -69,9 +69,9 @@ public:
     void skbtnDispayClick();
     void UnitChangeAnnounced();
 
-    // The report's content as the window shows it now (the print dialog
-    // adds its title, registrant, date and comment).
-    CompositionReportData reportData() const;
+    // The parts grid and the composed part.
+    const PartsGrid& parts() const { return *parts_; }
+    const ComposedPart& composed() const { return *composed_; }
     bool modelColumns() const { return modelColumns_; }
 
 protected:
@@ -99,6 +99,8 @@ private:
         double convert(Column col, double v, bool toBase) const;
     };
     bool modelColumns_;
+    std::unique_ptr<PartsGrid> parts_;
+    std::unique_ptr<ComposedPart> composed_;
     HandOverRequest* handOver_ = nullptr;
     CompositionTable table_;
     std::unique_ptr<WindowUnits> gridUnits_;
@@ -107,11 +109,13 @@ private:
     bool gridTyping_ = false;
     bool restored_ = false;                   // saved inputs were restored at the showing
     QPixmap findGlyph_, clearGlyph_;
-    int rowButtonX_ = 179, rowClearX_ = 212, rowButtonH_ = 22;
 
     void buildLayout();
-    void buildGrid(QWidget* parent);
-    void buildRowButtons();
+    void buildRowPanel(QWidget* row);
+    void fitRowCaptions();
+    void buildEditPanel(QWidget* edit);
+    void wireGrid();
+    void wireControls();
     void resetWindow();
     void afterRestore();
     void applyHandOver();
@@ -129,7 +133,7 @@ private:
     void reportCell(const CellProblem& problem);
     void focusCell(int row, Column col);
     void acceptHandOver();
-    void drawCell(int col, int row, const QRect& rect, QPainter& canvas, const ui::TStringGrid::DrawState& state);
+    frame::TMyItem* entry(int i) const;
 };
 
 // The library's window while it runs (null otherwise).

@@ -3,13 +3,8 @@
 // the number of parts and the composed part in the right column.
 #include "CompositionCaclForm.h"
 
-#include "DrawFunc.h"
 #include "Buttons.h"
 #include "Layout.h"
-#include "UnitControl.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 namespace vrx::composition {
 
@@ -33,15 +28,23 @@ void TCompositionCaclForm::buildLayout() {
 
     // The white area: the parts and the picture of the pattern.
     QWidget* white = ShellPanel11->qwidget();
-    buildGrid(white);
+    parts_ = std::make_unique<PartsGrid>(white, modelColumns_);
     DBImage1 = new ui::TImage(white, QStringLiteral("DBImage1"));
     DBImage1->setBounds(10, 246, 500, 170);
     DBImage1->setStretch(true);
     DBImage1->setProportional(true);
     DBImage1->setCenter(true);
 
-    // The current row.
-    QWidget* row = ShellPanel12->qwidget();
+    buildRowPanel(ShellPanel12->qwidget());
+    buildEditPanel(pnlEdit->qwidget());
+    wireGrid();
+    wireControls();
+    parts_->buildRowButtons(
+        findGlyph_, clearGlyph_, [this](int n) { BtnFindClick(n); }, [this](int n) { BtnClearClick(n); });
+}
+
+// The current row below the grid.
+void TCompositionCaclForm::buildRowPanel(QWidget* row) {
     LblNo = Label(row, "LblNo", 800140027, Q("No."), 12, 10);
     LblCurNum = Label(row, "LblCurNum", 0, Q("1"), 52, 10);
     LblSonic = Label(row, "LblSonic", 0, QString(), 84, 10);
@@ -70,16 +73,15 @@ void TCompositionCaclForm::buildLayout() {
     BtnFind->setBounds(494, 94, 34, 22);
     BtnClear = GlyphButton(row, QStringLiteral("BtnClear"), clearGlyph_);
     BtnClear->setBounds(532, 94, 34, 22);
-    BtnFind->OnClick = [this](ui::Component*) { BtnFindClick(table_.current()); };
-    BtnClear->OnClick = [this](ui::Component*) { BtnClearClick(table_.current()); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{LblModel, EdtModel, LblLength, EdtLength, BtnLength,
                                                                BtnFind, BtnClear})
         c->setVisible(modelColumns_);
     labVersion = Label(row, "labVersion", 0, QString(), 12, 176);
     labVersion->setFontColor(ui::clGray);
+}
 
-    // The right column: pattern, number of parts, the composed part.
-    QWidget* edit = pnlEdit->qwidget();
+// The right column: pattern, number of parts, the composed part.
+void TCompositionCaclForm::buildEditPanel(QWidget* edit) {
     LbLPattern = Label(edit, "LbLPattern", 800140010, Q("Pattern"), 12, 32);
     LbLPattern->setFontStyle(true, false, false);
     QWidget* patterns = Panel(edit, "PnlPattern", {12, 52, 160, 56}, colour::EditPanel, ui::TBevelCut::bvNone)->qwidget();
@@ -94,34 +96,28 @@ void TCompositionCaclForm::buildLayout() {
     SpdNumber->setValue(2);
     SpdNumber->setTypable(false);
 
-    ui::TPanel* composed = Heading(edit, "PnlComposed", 0, QString(), {1, 276, 338, 4});
-    composed->setCaption(QString());
-    const RowColumns cols{12, 130, 246, 110};
-    const auto rows = AddNumberRows(edit, cols, 292,
-                                    {{"LblC", 800140005, "Composed C", "EdtC", item::ResC, "BtnC"},
-                                     {"LblS", 800140006, "Composed S", "EdtS", item::ResS, "BtnS"},
-                                     {"LblB", 800140007, "Composed b", "EdtB", item::ResB}});
-    LblC = rows[0].label, EdtC = rows[0].field, BtnC = rows[0].unit;
-    LblS = rows[1].label, EdtS = rows[1].field, BtnS = rows[1].unit;
-    LblB = rows[2].label, EdtB = rows[2].field;
-    for (ui::TLabel* l : {LblC, LblS, LblB})
-        BreakIntoLines(l, {cols.label, l->top() - 6, cols.field - cols.label - 4, 28});
-    for (ui::TRichEdit* e : {EdtC, EdtS, EdtB}) {
-        e->setReadOnly(true);
-        e->setColor(ui::clYellow);
-    }
+    composed_ = std::make_unique<ComposedPart>(edit, 276);
     BtnOK = Button(edit, "BtnOK", 820010018, Q("OK"), 40, 396, 120, 30);
     BtnCancle = Button(edit, "BtnCancle", 820010019, Q("Cancel"), 180, 396, 120, 30);
     BtnOK->setVisible(false);
     BtnCancle->setVisible(false);
+}
 
-    // Wiring.
+void TCompositionCaclForm::wireGrid() {
+    ui::TStringGrid* grid = parts_->SgList;
+    grid->OnSelectCell = [this](ui::Component*, int col, int row, bool&) { SgListSelectCell(col, row); };
+    grid->OnSetEditText = [this](ui::Component*, int col, int row, const QString& value) {
+        SgListSetEditText(col, row, value);
+    };
+    grid->OnKeyPress = [this, grid](ui::Component*, QChar& key) { SgListKeyPress(grid->col(), grid->row(), key); };
+    grid->OnExit = [this](ui::Component*) { SgListExit(); };
+}
+
+void TCompositionCaclForm::wireControls() {
     sbtnCalc->OnClick = [this](ui::Component*) { sbtnCalcClick(); };
-    sbtnReset->OnClick = [this](ui::Component*) { calc().askReset(); };
-    skbtnSave->OnClick = [this](ui::Component*) { calc().saveHistory(); };
+    calc().wirePageButtons({.reset = sbtnReset, .save = skbtnSave, .close = skbtnMain});
     skbtnDispay->OnClick = [this](ui::Component*) { skbtnDispayClick(); };
     skbtnPrint->OnClick = [this](ui::Component*) { skbtnPrintClick(); };
-    skbtnMain->OnClick = [this](ui::Component*) { close(); };
     RbSeries->OnClick = [this](ui::Component*) { RbPatternClick(); };
     RbParallel->OnClick = [this](ui::Component*) { RbPatternClick(); };
     SpdNumber->OnChange = [this](ui::Component*) { SpdNumberChange(); };
@@ -132,69 +128,13 @@ void TCompositionCaclForm::buildLayout() {
     EdtCritPress->OnChange = [this](ui::Component*) { FieldChange(ColB); };
     for (ui::TRichEdit* e : {EdtSonicCond, EdtEffeArea, EdtCritPress})
         e->OnKeyPress = [this](ui::Component*, QChar&) { gridTyping_ = false; };
+    BtnFind->OnClick = [this](ui::Component*) { BtnFindClick(table_.current()); };
+    BtnClear->OnClick = [this](ui::Component*) { BtnClearClick(table_.current()); };
     BtnOK->OnClick = [this](ui::Component*) { BtnOKClick(); };
     BtnCancle->OnClick = [this](ui::Component*) {
         setModalResult(ui::mrCancel);
         close();
     };
-    buildRowButtons();
-}
-
-void TCompositionCaclForm::buildGrid(QWidget* parent) {
-    LblGridN = HiddenCaption(parent, "LblGridN", 800140027, Q("No."));
-    LblGridC = HiddenCaption(parent, "LblGridC", 800140025, Q("C"));
-    LblGridS = HiddenCaption(parent, "LblGridS", 800140024, Q("S"));
-    LblGridb = HiddenCaption(parent, "LblGridb", 800140026, Q("b"));
-    LblGridModel = HiddenCaption(parent, "LblGridModel", 800140023, Q("Model"));
-    LblGridLength = HiddenCaption(parent, "LblGridLength", 800140004, Q("Length"));
-    if (modelColumns_)
-        SgList = Grid(parent, "SgList", {10, 10, 501, 224}, kColumns, 3, 1, {26, 68, 72, 71, 181, 79});
-    else
-        SgList = Grid(parent, "SgList", {10, 10, 488, 224}, kColumns, 3, 1, {26, 100, 107, 251, 0, 0});
-    SgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SgList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SgList->setEditing(true);
-    if (!modelColumns_) {
-        // The Model and Length cells exist but are not shown.
-        SgList->setColumnHidden(ColModel, true);
-        SgList->setColumnHidden(ColLength, true);
-    }
-    SgList->OnDrawCell = [this](ui::Component*, int col, int row, const QRect& rect, QPainter& canvas,
-                                ui::TStringGrid::DrawState s) { drawCell(col, row, rect, canvas, s); };
-    SgList->OnSelectCell = [this](ui::Component*, int col, int row, bool&) { SgListSelectCell(col, row); };
-    SgList->OnSetEditText = [this](ui::Component*, int col, int row, const QString& value) {
-        SgListSetEditText(col, row, value);
-    };
-    SgList->OnKeyPress = [this](ui::Component*, QChar& key) { SgListKeyPress(SgList->col(), SgList->row(), key); };
-    SgList->OnExit = [this](ui::Component*) { SgListExit(); };
-}
-
-void TCompositionCaclForm::buildRowButtons() {
-    // One pair per row, created at run time beside the grid; only the
-    // current row's shows (Drovin2).
-    QWidget* edit = SgList->parentWidget();
-    for (int n = 1; n <= kMaxParts; ++n) {
-        ui::TSpeedButton* f = GlyphButton(edit, QStringLiteral("F%1").arg(n), findGlyph_);
-        ui::TSpeedButton* c = GlyphButton(edit, QStringLiteral("C%1").arg(n), clearGlyph_);
-        f->setVisible(false);
-        c->setVisible(false);
-        f->OnClick = [this, n](ui::Component*) { BtnFindClick(n); };
-        c->OnClick = [this, n](ui::Component*) { BtnClearClick(n); };
-        RowFind[static_cast<size_t>(n - 1)] = f;
-        RowClear[static_cast<size_t>(n - 1)] = c;
-    }
-}
-
-void TCompositionCaclForm::drawCell(int col, int row, const QRect& rect, QPainter& canvas,
-                                    const ui::TStringGrid::DrawState& state) {
-    if (row == 0) {
-        frame::DrawGridTitleCell(*SgList, col, row, rect, canvas, state, Qt::AlignHCenter);
-        return;
-    }
-    ui::TStringGrid::DrawState s = state;
-    if (col == ColModel)
-        s.selected = false;  // the model is not edited: never shown as the focused cell
-    frame::DrawGridCell(*SgList, col, row, rect, canvas, s, col == ColModel ? Qt::AlignLeft : Qt::AlignRight);
 }
 
 }  // namespace vrx::composition

@@ -1,5 +1,9 @@
 #include "CompositionRules.h"
 
+#include "FormInfo.h"
+
+#include <cmath>
+
 namespace vrx::composition {
 
 int PictureId(Pattern pattern, bool sonic) {
@@ -22,6 +26,22 @@ PartLists TakePartLists(QStringList models, QStringList lengths) {
     if (lengths.size() > models.size())
         lengths = lengths.mid(0, models.size());
     return {models, lengths};
+}
+
+QString CompositionCaseFault(const frame::SavedSection& section) {
+    const int rows = section.integer(QStringLiteral("SgList.RowCount"), 0);
+    if (rows < 2 || rows > kMaxParts + 1)
+        return QStringLiteral("more parts than a composition holds");
+    for (int n = 1; n <= kMaxParts; ++n) {
+        const auto value = [&](const char* name) {
+            const QString key = QLatin1String(name) + u'[' + QString::number(n) + u']';
+            return section.has(key) ? section.number(key, std::nan("")) : 0.0;
+        };
+        const double b = value("P");
+        if (!(value("C") >= 0) || !(value("S") >= 0) || !(b >= 0 && b < 1))
+            return QStringLiteral("part %1 is no part").arg(n);
+    }
+    return {};
 }
 
 }  // namespace vrx::composition

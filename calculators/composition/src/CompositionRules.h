@@ -9,6 +9,10 @@
 #include <array>
 #include <cstdint>
 
+namespace vrx::frame {
+class SavedSection;
+}
+
 namespace vrx::composition {
 
 constexpr int kCalculatorNumber = 14;
@@ -54,5 +58,11 @@ struct PartLists {
     QStringList models, lengths;
 };
 PartLists TakePartLists(QStringList models, QStringList lengths);
+
+// What is wrong with a saved composition case (empty: nothing): a grid of
+// 1 to 10 parts, each with a conductance and an area that are not
+// negative and a critical pressure ratio from 0 up to 1 (keys "C[n]",
+// "S[n]", "P[n]"; a missing key is no fault).
+QString CompositionCaseFault(const frame::SavedSection& section);
 
 }  // namespace vrx::composition

@@ -1,7 +1,7 @@
 #pragma once
 // A composition opened by another calculator: what it hands in and what
 // the window hands back on OK.
-#include "CompositionRules.h"
+#include "CompositionTable.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -26,5 +26,18 @@ struct HandOverRequest {
     QStringList models, lengths;
     uintptr_t window = 0;
 };
+
+// The composed values as the window shows them and the units they are in.
+struct ComposedValues {
+    double c = 0, s = 0, b = 0;
+    int32_t unitC = 0, unitS = 0, unitB = 0;
+};
+
+// The confirmed composition into the request: the values as shown, and the
+// parts written to the hand-over file (Record; false when the file cannot
+// be written, the request unchanged) or the models and lengths of every
+// part (Values).
+bool HandBack(HandOverRequest& request, const CompositionTable& table, const GridUnits& units,
+              const ComposedValues& composed);
 
 }  // namespace vrx::composition

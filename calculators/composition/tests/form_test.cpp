@@ -1,5 +1,5 @@
 // The window as a user works it, entered through the library's exports.
-#include "FormHost.h"
+#include "CompositionFixture.h"
 
 #include "HistoryFiles.h"
 #include "testing/HistoryFileText.h"
@@ -18,8 +18,8 @@ protected:
     // Part 2 given by S 10 and b 0.5, calculated and saved as a history file.
     void SaveTwoPartCase(const QString& file) {
         Run([&] {
-            Type(2, 2, "10");
-            Type(3, 2, "0.5");
+            host->typeCell("SgList", 2, 2, "10");
+            host->typeCell("SgList", 3, 2, "0.5");
             host->click("sbtnCalc");
             host->fileAnswers = {file};
             host->click("skbtnSave");
@@ -34,8 +34,8 @@ TEST_F(CompositionWindow, TwoEqualPartsInSeriesAndInParallel) {
     Run([&] {
         EXPECT_EQ(Parts(), 2);
         for (int r : {1, 2}) {
-            Type(1, r, "1");
-            Type(3, r, "0.3");
+            host->typeCell("SgList", 1, r, "1");
+            host->typeCell("SgList", 3, r, "0.3");
         }
         host->click("sbtnCalc");
         series = Results();
@@ -58,8 +58,8 @@ TEST_F(CompositionWindow, ACPartAndAnSPartInSeries) {
     QStringList results, second;
     QString sField, cField;
     Run([&] {
-        Type(2, 2, "10");
-        Type(3, 2, "0.5");
+        host->typeCell("SgList", 2, 2, "10");
+        host->typeCell("SgList", 3, 2, "0.5");
         second = Row(2);
         sField = host->text("EdtEffeArea");
         cField = host->text("EdtSonicCond");
@@ -81,15 +81,15 @@ TEST_F(CompositionWindow, PartsInOtherUnitsComposeTheSame) {
     QString cUnit, sUnit;
     Run([&] {
         ChooseUnit("BtnSonicCond", "n_1");
-        afterC = {Cell(1, 1), Cell(1, 2)};
+        afterC = {Cell("SgList", 1, 1), Cell("SgList", 1, 2)};
         cUnit = host->find<QLabel>("BtnSonicCond")->text();
-        Type(2, 2, "0.5");  // 50 mm2 in the default unit, then converted
+        host->typeCell("SgList", 2, 2, "0.5");  // 50 mm2 in the default unit, then converted
         ChooseUnit("BtnEffeArea", "n_1");
-        afterS = {Cell(2, 2), host->text("EdtEffeArea")};
+        afterS = {Cell("SgList", 2, 2), host->text("EdtEffeArea")};
         sUnit = host->find<QLabel>("BtnEffeArea")->text();
-        Type(2, 2, "0.1");
-        Type(3, 2, "0.5");
-        Type(1, 1, "60");
+        host->typeCell("SgList", 2, 2, "0.1");
+        host->typeCell("SgList", 3, 2, "0.5");
+        host->typeCell("SgList", 1, 1, "60");
         host->click("sbtnCalc");
         results = Results();
     });
@@ -119,8 +119,8 @@ TEST_F(CompositionWindow, ABadCellInAnotherRowIsReportedWithItsPlace) {
         QStringList results;
         QPoint focused;
         Run([&] {
-            Type(k.col, 2, k.text);
-            ClickCell(3, 1);
+            host->typeCell("SgList", k.col, 2, k.text);
+            ClickCell("SgList", 3, 1);
             host->click("sbtnCalc");
             results = Results();
             auto* g = host->find<QTableWidget>("SgList");
@@ -138,10 +138,10 @@ TEST_F(CompositionWindow, ABadCellInAnotherRowIsReportedWithItsPlace) {
 TEST_F(CompositionWindow, KeysThatMakeNoNumberAreDroppedInTheGrid) {
     QString c, no;
     Run([&] {
-        Type(1, 1, "1a2,");
-        c = Cell(1, 1);
-        Type(0, 1, "7");  // the number is never typed
-        no = Cell(0, 1);
+        host->typeCell("SgList", 1, 1, "1a2,");
+        c = Cell("SgList", 1, 1);
+        host->typeCell("SgList", 0, 1, "7");  // the number is never typed
+        no = Cell("SgList", 0, 1);
     });
     EXPECT_EQ(c, "12,");
     EXPECT_EQ(no, "1");
@@ -153,14 +153,14 @@ TEST_F(CompositionWindow, TheNumberOfPartsAddsAndTakesAwayTheLastPart) {
     QStringList third, second;
     int raised = 0, lowered = 0;
     Run([&] {
-        Type(1, 2, "4");
-        Step(1);
+        host->typeCell("SgList", 1, 2, "4");
+        host->step("SpdNumber", 1);
         raised = Parts();
         third = Row(3);
-        Step(-1);
+        host->step("SpdNumber", -1);
         lowered = Parts();
         second = Row(2);
-        Step(-5);  // not below one part
+        host->step("SpdNumber", -5);  // not below one part
     });
     EXPECT_EQ(raised, 3);
     EXPECT_EQ(third, (QStringList{"3", "1", "", "0.3", "", ""}));
@@ -172,8 +172,8 @@ TEST_F(CompositionWindow, ResetAsksFirstAndOnYesGivesTwoDefaultParts) {
     QStringList kept, reset;
     int parts = 0;
     Run([&] {
-        Step(2);
-        Type(1, 1, "5");
+        host->step("SpdNumber", 2);
+        host->typeCell("SgList", 1, 1, "5");
         host->answers = {QMessageBox::No};
         host->click("sbtnReset");
         kept = Row(1);
@@ -198,13 +198,13 @@ TEST_F(CompositionWindow, AHistoryFileRestoresAllTenParts) {
     QStringList results, again;
     QString keptS;
     Run([&] {
-        Step(8);
+        host->step("SpdNumber", 8);
         for (int r = 1; r <= 10; ++r) {
             if (r % 2)
-                Type(1, r, QString::number(r));
+                host->typeCell("SgList", 1, r, QString::number(r));
             else
-                Type(2, r, QString::number(5 * r + 1));
-            Type(3, r, QString::number(0.1 + 0.05 * r));
+                host->typeCell("SgList", 2, r, QString::number(5 * r + 1));
+            host->typeCell("SgList", 3, r, QString::number(0.1 + 0.05 * r));
         }
         host->click("sbtnCalc");
         results = Results();
@@ -219,9 +219,9 @@ TEST_F(CompositionWindow, AHistoryFileRestoresAllTenParts) {
         for (int r = 1; r <= 10; ++r)
             after.push_back(Row(r));
         again = Results();
-        ClickCell(2, 4);  // part 4 was given by S = 21: C = 4.2 is kept for it
-        ClickCell(1, 4);
-        keptS = Cell(1, 4);
+        ClickCell("SgList", 2, 4);  // part 4 was given by S = 21: C = 4.2 is kept for it
+        ClickCell("SgList", 1, 4);
+        keptS = Cell("SgList", 1, 4);
     });
     EXPECT_EQ(after, before);
     EXPECT_EQ(again, results);
@@ -234,9 +234,9 @@ TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {
     std::vector<QStringList> rows;
     QStringList results;
     Run([&] {
-        Step(1);
-        Type(2, 3, "10");
-        Type(3, 3, "0.5");
+        host->step("SpdNumber", 1);
+        host->typeCell("SgList", 2, 3, "10");
+        host->typeCell("SgList", 3, 3, "0.5");
         host->click("RbParallel");
     });
     // The values kept for the parts, beside the window's inputs.
@@ -312,8 +312,8 @@ TEST_F(CompositionWindow, ACaseHandedOverInHistoryIniIsShownAndCalculated) {
     QString c;
     Run([&] {
         results = Results();
-        ClickCell(1, 2);
-        c = Cell(1, 2);
+        ClickCell("SgList", 1, 2);
+        c = Cell("SgList", 1, 2);
     });
     EXPECT_EQ(results, (QStringList{"0.965349", "4.826744", "0.231184"}));
     EXPECT_EQ(c, "2");  // the C kept for the S part
@@ -325,7 +325,7 @@ TEST_F(CompositionWindow, TheCurrentRowsFieldsAndRadiosChangeTheRow) {
     QStringList typed, asS, asC;
     QString banner;
     Run([&] {
-        ClickCell(3, 2);
+        ClickCell("SgList", 3, 2);
         host->type("EdtSonicCond", "3");
         host->type("EdtCritPress", "0.4");
         typed = Row(2);

@@ -1,7 +1,7 @@
 // The composition opened by another calculator: the values and lists
 // handed back on OK, the parts of "Tmp_R.ini" in and out, nothing on
 // Cancel; and the two builds side by side in one process.
-#include "FormHost.h"
+#include "CompositionFixture.h"
 
 #include "os/IniFile.h"
 
@@ -127,7 +127,7 @@ TEST_F(HandOver, ThreeModelsGiveThreePartsAndThreeEntriesBack) {
 
 TEST_F(HandOver, CancelHandsNothingBackAndAMissingListIsRefused) {
     Fill(lists.models, {"A"});
-    const bool ok = Call(Values(true), [&] { Type(1, 1, "5"); });
+    const bool ok = Call(Values(true), [&] { host->typeCell("SgList", 1, 1, "5"); });
     EXPECT_FALSE(ok);
     EXPECT_EQ(std::make_tuple(c, s, b, unitC), std::make_tuple(-1.0, -1.0, -1.0, -1));
     EXPECT_EQ(Texts(lists.models), (QStringList{"A"}));
@@ -180,8 +180,8 @@ TEST_F(HandOver, CancelLeavesTheHandOverFileAsItWas) {
     WriteTmpR("IsDef=0\r\nRowCount=3\r\nC3=4\r\n");
     const QByteArray before = TmpR();
     const bool ok = Call(Record(false), [&] {
-        Type(1, 1, "2");
-        Step(1);
+        host->typeCell("SgList", 1, 1, "2");
+        host->step("SpdNumber", 1);
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(TmpR(), before);
@@ -205,7 +205,7 @@ TEST_F(HandOver, IsDefShowsTwoDefaultPartsAndIsWrittenBack) {
 TEST_F(HandOver, LoweringTheNumberKeepsTheLeftOutPartsAsRead) {
     WriteTmpR("IsDef=0\r\nRowCount=4\r\nC4=3.5\r\nModel4=SV5-03\r\n");
     ASSERT_TRUE(Call(Record(false), [&] {
-        Step(-1);
+        host->step("SpdNumber", -1);
         host->click("BtnOK");
     }));
     EXPECT_EQ(Key("RowCount"), "3");
@@ -220,7 +220,7 @@ TEST_F(HandOver, OkWithTheComposedCShownAsZeroIsRefused) {
     const QByteArray before = TmpR();
     bool stillOpen = false;
     const bool ok = Call(Record(true), [&] {
-        Type(1, 2, "3");
+        host->typeCell("SgList", 1, 2, "3");
         EXPECT_EQ(host->text("EdtC"), "0");
         host->click("BtnOK");
         stillOpen = host->find<QWidget>(kWindow) != nullptr;

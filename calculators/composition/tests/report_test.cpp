@@ -1,6 +1,6 @@
 // The report of the window: printed to a PDF file, exported as an HTML page
 // that matches a page written by hand, and the report form's table.
-#include "FormHost.h"
+#include "CompositionFixture.h"
 
 #include "CompositionPrint.h"
 
@@ -21,8 +21,8 @@ class Report : public CompositionHost {
 protected:
     // Two parts, (C 1, b 0.3) and (S 10, b 0.5), in series and calculated.
     void TwoParts() {
-        Type(2, 2, "10");
-        Type(3, 2, "0.5");
+        host->typeCell("SgList", 2, 2, "10");
+        host->typeCell("SgList", 3, 2, "0.5");
         host->click("sbtnCalc");
     }
     // The print dialog described as the page written by hand has it.
@@ -65,10 +65,10 @@ TEST_F(Report, TheTableNamesTheUnitsOfItsColumns) {
     };
     Run([&] {
         ChooseUnit("BtnSonicCond", "n_1");  // L/(min.bar): part 1 shows 60
-        ClickCell(2, 2);
+        ClickCell("SgList", 2, 2);
         ChooseUnit("BtnEffeArea", "n_1");   // cm2
-        Type(2, 2, "0.1");                  // 10 mm2
-        Type(3, 2, "0.5");
+        host->typeCell("SgList", 2, 2, "0.1");                  // 10 mm2
+        host->typeCell("SgList", 3, 2, "0.5");
         host->click("sbtnCalc");
         host->click("skbtnPrint");
     });

@@ -2,6 +2,7 @@
 // written in, and the pictures of the patterns.
 #include "CompositionRules.h"
 
+#include "FormInfo.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 
@@ -75,6 +76,35 @@ TEST(Pictures, FollowThePatternAndWhetherCOrSIsGiven) {
     EXPECT_EQ(PictureId(Pattern::Series, false), 140002);
     EXPECT_EQ(PictureId(Pattern::Parallel, true), 140003);
     EXPECT_EQ(PictureId(Pattern::Parallel, false), 140004);
+}
+
+TEST(SavedCase, IsRefusedUnlessEveryPartIsOne) {
+    const QString rows = QStringLiteral("SgList.RowCount=3");
+    const struct {
+        QStringList lines;
+        bool refused;
+    } cases[] = {
+        {{rows, QStringLiteral("C[1]=1"), QStringLiteral("S[1]=5"), QStringLiteral("P[1]=0.3")}, false},
+        {{rows}, false},                             // arrays missing: no fault
+        {{QStringLiteral("SgList.RowCount=2")}, false},  // one part
+        {{QStringLiteral("SgList.RowCount=11")}, false}, // ten parts
+        {{QStringLiteral("SgList.RowCount=1")}, true},   // no part
+        {{QStringLiteral("SgList.RowCount=12")}, true},  // eleven parts
+        {{}, true},
+        {{rows, QStringLiteral("P[2]=0")}, false},
+        {{rows, QStringLiteral("P[2]=0.999")}, false},
+        {{rows, QStringLiteral("P[2]=1")}, true},
+        {{rows, QStringLiteral("P[10]=-0.1")}, true},
+        {{rows, QStringLiteral("C[4]=-1")}, true},
+        {{rows, QStringLiteral("S[10]=-0.001")}, true},
+        {{rows, QStringLiteral("C[1]=0"), QStringLiteral("S[1]=0")}, false},
+        {{rows, QStringLiteral("C[3]=abc")}, true},   // a key that is no number
+        {{rows, QStringLiteral("S[3]=nan")}, true},
+        {{rows, QStringLiteral("P[5]=")}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!CompositionCaseFault(frame::SavedSection(c.lines)).isEmpty(), c.refused)
+            << c.lines.join(u' ').toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The conductance search of Drovin2: a part picked for a row fills its
 // model, C (or S), b and length from the catalogue and locks the row until
 // it is cleared; a cancelled search leaves the row as it was.
-#include "FormHost.h"
+#include "CompositionFixture.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -30,7 +30,7 @@ TEST_F(Search, ARowTakesTheCataloguePartPickedForIt) {
     bool fieldsLocked = false, fieldsFree = false;
     QString model, length;
     Run2([&] {
-        ClickCell(3, 2);
+        ClickCell("SgList", 3, 2);
         host->click("F2");
         row = Row(2);
         results = Results();
@@ -39,7 +39,7 @@ TEST_F(Search, ARowTakesTheCataloguePartPickedForIt) {
         fieldsLocked = !host->enabled("EdtSonicCond") && !host->enabled("EdtCritPress") && !host->enabled("RbEffeArea");
         EXPECT_EQ(host->text("EdtSonicCond"), "1.5");  // shown, not typed
         EXPECT_EQ(host->text("EdtCritPress"), "0.35");
-        Type(1, 2, "9");  // a catalogue part takes no typing
+        host->typeCell("SgList", 1, 2, "9");  // a catalogue part takes no typing
         afterTyping = Row(2);
         host->click("C2");
         cleared = Row(2);
@@ -60,7 +60,7 @@ TEST_F(Search, ARowGivenBySShowsThePartsS) {
     Pick("SV5-02");
     QStringList row;
     Run2([&] {
-        ClickCell(2, 1);
+        ClickCell("SgList", 2, 1);
         host->click("BtnFind");
         row = Row(1);
     });
@@ -71,7 +71,7 @@ TEST_F(Search, ACancelledSearchLeavesTheRowAsItWas) {
     host->dialogs["frmConSearch"] = [](QWidget* d) { QMetaObject::invokeMethod(FindByName(d, "BtnCancel"), "click"); };
     QStringList before, after;
     Run2([&] {
-        Type(1, 1, "2");
+        host->typeCell("SgList", 1, 1, "2");
         before = Row(1);
         host->click("F1");
         after = Row(1);
@@ -96,7 +96,7 @@ TEST_F(Search, TheRowButtonsSitBesideTheCurrentRowInBothFontLayouts) {
         std::vector<Seen> seen;
         Run2([&] {
             for (int row : {2, 1, 2}) {
-                ClickCell(1, row);
+                ClickCell("SgList", 1, row);
                 auto* g = host->find<QTableWidget>("SgList");
                 QWidget* w = host->window;
                 Seen s;

@@ -5,7 +5,7 @@
 // composed C, S and b are compared with the engine's own composition of
 // the same parts in calculation units. And the two pairs of radio
 // buttons, one choice each whatever is clicked.
-#include "FormHost.h"
+#include "CompositionFixture.h"
 
 #include "ResultValues.h"
 
@@ -46,13 +46,13 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
     const std::vector<Walk> walks = {
         {"C and S in other units switched back and forth, pattern flipped",
          {[&] {
-             Type(1, 1, "1.7");
-             Type(2, 2, "8");  // C 1.6
-             Type(3, 2, "0.45");
+             host->typeCell("SgList", 1, 1, "1.7");
+             host->typeCell("SgList", 2, 2, "8");  // C 1.6
+             host->typeCell("SgList", 3, 2, "0.45");
              // A unit is chosen on the current part's field: C on part 1, S on part 2.
-             ClickCell(3, 1);
+             ClickCell("SgList", 3, 1);
              SwitchUnit("BtnSonicCond", "n_1", "n_0", 6);  // L/(min.bar) and back
-             ClickCell(3, 2);
+             ClickCell("SgList", 3, 2);
              SwitchUnit("BtnEffeArea", "n_1", "n_2", 6);   // cm2 and back
              for (int i = 0; i < 3; ++i) {
                  host->click("RbParallel");
@@ -64,9 +64,9 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
          {{1.7, 0.3}, {1.6, 0.45}}},
         {"a part given by S then shown as C: the value kept, not its rounded text",
          {[&] {
-             Type(2, 1, "1.23456");  // mm2: C = 0.246912
-             ClickCell(1, 1);        // the part becomes a C part shown as 0.2469
-             Type(1, 2, "0.55");
+             host->typeCell("SgList", 2, 1, "1.23456");  // mm2: C = 0.246912
+             ClickCell("SgList", 1, 1);        // the part becomes a C part shown as 0.2469
+             host->typeCell("SgList", 1, 2, "0.55");
              host->click("RbParallel");
              host->click("sbtnCalc");
          }},
@@ -74,12 +74,12 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
          {{0.246912, 0.3}, {0.55, 0.3}}},
         {"five parts, lowered to three, raised to four: the fourth from the defaults",
          {[&] {
-             Step(3);
+             host->step("SpdNumber", 3);
              for (int r = 1; r <= 5; ++r)
-                 Type(1, r, QString::number(r));
-             Type(3, 3, "0.2");
-             Step(-2);
-             Step(1);
+                 host->typeCell("SgList", 1, r, QString::number(r));
+             host->typeCell("SgList", 3, 3, "0.2");
+             host->step("SpdNumber", -2);
+             host->step("SpdNumber", 1);
              host->click("RbParallel");
              host->click("sbtnCalc");
          }},
@@ -87,14 +87,14 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
          {{1, 0.3}, {2, 0.3}, {3, 0.2}, {1, 0.3}}},
         {"the current row's fields and radios switch a part between C and S",
          {[&] {
-             ClickCell(3, 2);
+             ClickCell("SgList", 3, 2);
              host->type("EdtSonicCond", "2.5");
              host->type("EdtCritPress", "0.4");
              host->click("RbEffeArea");
              host->type("EdtEffeArea", "6");  // C 1.2
              host->click("RbSonicCond");
              host->click("RbEffeArea");
-             ClickCell(2, 1);
+             ClickCell("SgList", 2, 1);
              host->type("EdtEffeArea", "9");  // C 1.8
              host->click("sbtnCalc");
          }},
@@ -102,29 +102,29 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
          {{1.8, 0.3}, {1.2, 0.4}}},
         {"parts typed, Reset, parts typed anew from the defaults",
          {[&] {
-             Step(2);
-             Type(2, 1, "40");
+             host->step("SpdNumber", 2);
+             host->typeCell("SgList", 2, 1, "40");
              host->click("RbParallel");
              Reset();
-             Type(1, 2, "0.7");
-             Type(3, 2, "0.35");
+             host->typeCell("SgList", 1, 2, "0.7");
+             host->typeCell("SgList", 3, 2, "0.35");
              host->click("sbtnCalc");
          }},
          0,
          {{1, 0.3}, {0.7, 0.35}}},
         {"saved, changed, and opened from the history file; composed C in L/(min.bar)",
          {[&] {
-             Step(1);
-             Type(1, 1, "0.8");
-             Type(2, 2, "12");  // C 2.4
-             Type(3, 3, "0.5");
+             host->step("SpdNumber", 1);
+             host->typeCell("SgList", 1, 1, "0.8");
+             host->typeCell("SgList", 2, 2, "12");  // C 2.4
+             host->typeCell("SgList", 3, 3, "0.5");
              host->click("RbParallel");
              host->click("sbtnCalc");
              host->fileAnswers = {saved};
              host->click("skbtnSave");
-             Step(-1);
+             host->step("SpdNumber", -1);
              host->click("RbSeries");
-             Type(1, 1, "5");
+             host->typeCell("SgList", 1, 1, "5");
              host->fileAnswers = {saved};
              host->click("skbtnDispay");
              ChooseUnit("BtnC", "n_1");
@@ -135,18 +135,18 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
          60},
         {"saved with S in cm2, opened in a window showing S in mm2 and C in L/(min.bar)",
          {[&] {
-              ClickCell(2, 1);
+              ClickCell("SgList", 2, 1);
               ChooseUnit("BtnEffeArea", "n_1");
-              Type(2, 1, "0.06");  // 6 mm2: C 1.2
-              Type(1, 2, "0.9");
+              host->typeCell("SgList", 2, 1, "0.06");  // 6 mm2: C 1.2
+              host->typeCell("SgList", 1, 2, "0.9");
               host->click("sbtnCalc");
               host->fileAnswers = {saved};
               host->click("skbtnSave");
           },
           [&] {
-              ClickCell(2, 1);
+              ClickCell("SgList", 2, 1);
               ChooseUnit("BtnEffeArea", "n_2");
-              ClickCell(1, 2);
+              ClickCell("SgList", 1, 2);
               ChooseUnit("BtnSonicCond", "n_1");
               host->fileAnswers = {saved};
               host->click("skbtnDispay");
@@ -157,11 +157,11 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
         {"S in cm2 and C in L/(min.bar), closed and opened again",
          {[&] {
               ChooseUnit("BtnSonicCond", "n_1");
-              ClickCell(2, 1);
+              ClickCell("SgList", 2, 1);
               ChooseUnit("BtnEffeArea", "n_1");
-              Type(2, 1, "0.045");  // 4.5 mm2: C 0.9
-              Type(1, 2, "90");     // C 1.5
-              Type(3, 2, "0.25");
+              host->typeCell("SgList", 2, 1, "0.045");  // 4.5 mm2: C 0.9
+              host->typeCell("SgList", 1, 2, "90");     // C 1.5
+              host->typeCell("SgList", 3, 2, "0.25");
           },
           [&] { host->click("sbtnCalc"); }},
          0,
@@ -227,7 +227,7 @@ TEST_F(CompositionWalk, EachPairOfRadioButtonsKeepsExactlyOneChoice) {
                 else
                     byS = r == "RbEffeArea";
             } else {
-                ClickCell(c.col, c.row);
+                ClickCell("SgList", c.col, c.row);
                 byS = c.col == 2;
             }
             check(QStringLiteral("after %1 %2,%3").arg(QString::fromLatin1(c.radio ? c.radio : "cell")).arg(c.col).arg(c.row));
@@ -245,7 +245,7 @@ TEST_F(CompositionWalk, EachPairOfRadioButtonsKeepsExactlyOneChoice) {
         check("history opened");
         host->click("RbSeries");
         parallel = false;
-        ClickCell(2, 2);
+        ClickCell("SgList", 2, 2);
         byS = true;
         check("after clicks following the history");
     });

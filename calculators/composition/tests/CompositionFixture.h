@@ -1,7 +1,7 @@
 #pragma once
-// The composition window as a user works it: Drovin entered through its
-// exports on the shared calculator host, Drovin2 through a library linked
-// with it.
+// The composition window's fixture on the shared calculator host: Drovin
+// entered through its exports, Drovin2 through a library linked with it;
+// the engine's own composition and what the window shows of a case.
 #include "testing/CalcHostTest.h"
 
 #include <drovin/Composition.h>
@@ -46,24 +46,20 @@ protected:
     void Run(const std::function<void()>& user) { host->run(ShowCompositionCaclForm, kWindow, user); }
     void Run2(const std::function<void()>& user) { host->run(Drovin2Caller_Show, kWindow, user); }
 
-    QString Cell(int col, int row) const { return host->cell("SgList", col, row); }
+    // A part's six cells as shown.
     QStringList Row(int row) const {
         QStringList cells;
         for (int c = 0; c < 6; ++c)
-            cells << Cell(c, row);
+            cells << Cell("SgList", c, row);
         return cells;
     }
+    // The parts the grid shows.
     int Parts() const {
-        auto* g = host->find<QTableWidget>("SgList");
+        QTableWidget* g = Grid("SgList");
         return g ? g->rowCount() - 1 : 0;
     }
-    void Type(int col, int row, const QString& text) { host->typeCell("SgList", col, row, text); }
-    // A cell of the list clicked with the mouse, as the user picks it.
-    void ClickCell(int col, int row) { host->clickCell("SgList", col, row); }
     // The composed C, S and b as shown.
-    QStringList Results() const { return {host->text("EdtC"), host->text("EdtS"), host->text("EdtB")}; }
-    // Steps the number of parts with the spin edit's arrows.
-    void Step(int steps) { host->step("SpdNumber", steps); }
+    QStringList Results() const { return {Text("EdtC"), Text("EdtS"), Text("EdtB")}; }
     // Makes `call` (an entry with more arguments than the host's) with the
     // host's handle; `user` works the window once it shows, which is then
     // closed with `leave` when still open.

@@ -1,0 +1,24 @@
+// A cost case kept in "FormInfo.ini" or a history file (its [History]
+// section): whatever the bytes, the check of its cost ends, it passes
+// only a cost from 0 to 1e9, and a passed cost written back under its key
+// reads back the same and passes again.
+#include "CostRules.h"
+#include "FormInfo.h"
+#include "os/IniFile.h"
+#include "testing/FuzzSupport.h"
+
+namespace fz = vrx::fuzz;
+namespace ac = vrx::air_cost;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString path = fz::WriteFile(QStringLiteral("History.ini"), fz::Bytes(data, size));
+    const vrx::frame::SavedSection saved(vrx::os::IniFile(path).readSectionValues(QStringLiteral("History")));
+    if (!ac::CostCaseFault(saved).isEmpty())
+        return 0;
+    const double cost = saved.number(ac::ResultKey(), -1);
+    READER_CHECK(cost >= 0 && cost <= 1e9);
+    const vrx::frame::SavedSection again({ac::ResultKeyLine(cost)});
+    READER_CHECK(again.number(ac::ResultKey(), -1) == cost);
+    READER_CHECK(ac::CostCaseFault(again).isEmpty());
+    return 0;
+}
