@@ -3,6 +3,8 @@
 #include "FormInfo.h"
 #include "os/NumberText.h"
 
+#include <cmath>
+
 namespace vrx::air_cost {
 
 int CostCurrencyFactor(bool isCurrency, int32_t factor) { return isCurrency && factor > 0 ? factor : 1000; }
@@ -36,8 +38,11 @@ QString ResultKeyLine(double cost) {
 }
 
 QString CostCaseFault(const frame::SavedSection& section) {
+    // Any price the window can work out is kept: the four annual costs at
+    // their limits over one m3 and a currency of any factor give far more
+    // than a plausible price, and a case the window saved must reopen.
     const double cost = section.number(ResultKey(), -1);
-    return cost >= 0 && cost <= 1e9 ? QString() : ResultKey();
+    return std::isfinite(cost) && cost >= 0 ? QString() : ResultKey();
 }
 
 }  // namespace vrx::air_cost

@@ -64,7 +64,7 @@ double AnnualAirVolume(double flow, double hours);
 QString ResultKey();
 QString ResultKeyLine(double cost);
 // What is wrong with a saved case's cost (empty: nothing). It is a price
-// in the calculation unit: never negative nor beyond any price.
+// in the calculation unit: a finite number, never negative.
 QString CostCaseFault(const frame::SavedSection& section);
 
 }  // namespace vrx::air_cost

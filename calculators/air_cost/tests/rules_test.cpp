@@ -57,7 +57,9 @@ TEST(CostRules, ASavedCaseIsRefusedUnlessItsCostIsAPrice) {
         {{QStringLiteral("ResultValue=1")}, false},
         {{QStringLiteral("ResultValue=0")}, false},
         {{QStringLiteral("ResultValue=1000000000")}, false},
-        {{QStringLiteral("ResultValue=1000000000.5")}, true},
+        // Four annual costs of 1e7 thousand over 1 m3: 4e10 per m3.
+        {{QStringLiteral("ResultValue=40000000000")}, false},
+        {{QStringLiteral("ResultValue=1e300")}, false},
         {{QStringLiteral("ResultValue=-0.01")}, true},
         {{QStringLiteral("ResultValue=nan")}, true},
         {{QStringLiteral("ResultValue=inf")}, true},
