@@ -21,7 +21,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> known{
         {"Characteristic", "CompositionCaclForm", "EdtLength", LayoutFault::Overlap},
         {"Characteristic", "CompositionCaclForm", "SgList", LayoutFault::Cut},
-        {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
         {"Composition", "CompositionCaclForm", "SgList", LayoutFault::Cut},
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::Cut},
         {"Flow", "FlowCaclForm", "Chart1", LayoutFault::OutOfReach},

@@ -57,6 +57,8 @@ void TChargeCaclForm::calcInputsReset(bool full) { modes_->inputsReset(full); }
 
 void TChargeCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
     modes_->inputsRestored();
+    // A case of another mode brings its page, quietly: its picture too.
+    PageControl1Change();
     if (from == frame::RestoredFrom::History)
         replayHistory();
 }
@@ -79,8 +81,15 @@ void TChargeCaclForm::replayHistory() {
 }
 
 void TChargeCaclForm::PageControl1Change() {
+    const int m = static_cast<int>(modes_->mode());
+    // The picture goes with the page shown.
+    QWidget* picture = PnlPicture->qwidget();
+    if (QWidget* sheet = modes_->TabSheets[static_cast<size_t>(m)]->qwidget(); picture->parentWidget() != sheet) {
+        picture->setParent(sheet);
+        picture->show();
+    }
     if (frame::TVrxDataModule* dm = frame::DataModule())
-        dm->LoadPicture(QString::fromLatin1(kPictures[static_cast<int>(modes_->mode())]), DBImage1, true, true);
+        dm->LoadPicture(QString::fromLatin1(kPictures[m]), DBImage1, true, true);
 }
 
 // ============================================================= calculation

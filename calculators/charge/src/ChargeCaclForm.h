@@ -27,6 +27,7 @@ public:
     ui::TTabSheet *PageInput, *PageResult;
 
     // Input page.
+    ui::TPanel* PnlPicture;
     ui::TImage* DBImage1;
     frame::TSkinButton *BtnReset, *BtnCalculation, *BtnMain, *BtnDispay;
     ui::TLabel* labVersion;

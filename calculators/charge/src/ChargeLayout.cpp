@@ -8,6 +8,9 @@ namespace vrx::charge {
 
 using namespace frame::layout;
 
+// The picture on a mode page: right of the widest page's panels (710).
+const QRect kPictureBounds{714, 12, 272, 418};
+
 TChargeCaclForm::TChargeCaclForm(QWidget* parent)
     : TCalculatorWindow({kCalculatorNumber, "ChargeCaclForm", false}, parent) {
     lblSubTitle->setTag(800010006);
@@ -29,9 +32,10 @@ void TChargeCaclForm::buildInputPage() {
     modes_ = std::make_unique<ChargeModePages>(page, calc());
     connect(modes_.get(), &ChargeModePages::modeChanged, this, &TChargeCaclForm::PageControl1Change);
 
-    // The picture of the page's mode, over the right of the pages.
-    ui::TPanel* frameOfPicture = Panel(page, "PnlPicture", {724, 52, 272, 418}, ui::clWhite);
-    DBImage1 = new ui::TImage(frameOfPicture->qwidget(), QStringLiteral("DBImage1"));
+    // The picture of the page's mode, right of the page's panels; it goes
+    // with the page shown (PageControl1Change).
+    PnlPicture = Panel(modes_->TabSheets[0]->qwidget(), "PnlPicture", kPictureBounds, ui::clWhite);
+    DBImage1 = new ui::TImage(PnlPicture->qwidget(), QStringLiteral("DBImage1"));
     DBImage1->setBounds(2, 2, 268, 414);
     DBImage1->setStretch(true);
     DBImage1->setProportional(true);
