@@ -52,8 +52,10 @@ QWidget* TankPanel(QWidget* page, const char* pageName, int x, int width, int ro
 
 ChargeModePages::ChargeModePages(QWidget* inputPage, frame::CalculatorCore& core) : core_(core) {
     buildPageControl(inputPage);
-    buildChargePage();
-    buildDischargePage();
+    buildOneTankPage({Mode::Charge, "C", item::P0, item::V0, item::T, 800150028, "Charge Side", "P1", 800150013,
+                      "Supply pressure P1", item::SupplyP1, Radio::C_C});
+    buildOneTankPage({Mode::Discharge, "D", item::D_P0, item::D_V0, item::D_T, 800150029, "Discharge Side", "P2",
+                      800150012, "Exhaust pressure P2", item::ExhaustP2, Radio::D_C});
     buildTankToTankPage();
     buildChargeDischargePage();
     wire();
@@ -110,22 +112,15 @@ void ChargeModePages::element(QWidget* parent, int y, const char* page, Radio by
     row(parent, kWide, y + 2 * kRowHeight, page, "b", 800150016, "Critical pressure ratio b", e.b, false);
 }
 
-// Charge: the tank, then the supply through the flow element.
-void ChargeModePages::buildChargePage() {
-    QWidget* p = TabSheets[0]->qwidget();
-    tank(TankPanel(p, "C", 10, 470, 3), kWide, "C", item::P0, item::V0, item::T);
-    QWidget* s = Side(p, "PlC_Side", "PnlC_Side", 800150028, "Charge Side", 10, 126, 470, 4);
-    row(s, kWide, 8, "C", "P1", 800150013, "Supply pressure P1", item::SupplyP1);
-    element(s, 8 + kRowHeight, "C", Radio::C_C, ElementOf(Mode::Charge));
-}
-
-// Discharge: the tank, then the exhaust through the flow element.
-void ChargeModePages::buildDischargePage() {
-    QWidget* p = TabSheets[1]->qwidget();
-    tank(TankPanel(p, "D", 10, 470, 3), kWide, "D", item::D_P0, item::D_V0, item::D_T);
-    QWidget* s = Side(p, "PlD_Side", "PnlD_Side", 800150029, "Discharge Side", 10, 126, 470, 4);
-    row(s, kWide, 8, "D", "P2", 800150012, "Exhaust pressure P2", item::ExhaustP2);
-    element(s, 8 + kRowHeight, "D", Radio::D_C, ElementOf(Mode::Discharge));
+// Charge and Discharge: the tank, then the supply or the exhaust through
+// the flow element.
+void ChargeModePages::buildOneTankPage(const OneTankPage& d) {
+    QWidget* p = TabSheets[static_cast<size_t>(d.mode)]->qwidget();
+    tank(TankPanel(p, d.page, 10, 470, 3), kWide, d.page, d.p0, d.v0, d.t);
+    const QByteArray heading = NameOf("Pl", d.page, "Side"), panel = NameOf("Pnl", d.page, "Side");
+    QWidget* s = Side(p, heading.constData(), panel.constData(), d.sideTag, d.sideCaption, 10, 126, 470, 4);
+    row(s, kWide, 8, d.page, d.pressure, d.pressureTag, d.pressureCaption, d.pressureItem);
+    element(s, 8 + kRowHeight, d.page, d.byC, ElementOf(d.mode));
 }
 
 // Tank to Tank: both tanks, then the flow element between them.

@@ -65,8 +65,21 @@ private:
     std::map<int, QString> typedSwitched_;
 
     void buildPageControl(QWidget* inputPage);
-    void buildChargePage();
-    void buildDischargePage();
+    // A page of one tank: its tank, then the side panel with its pressure
+    // and the flow element.
+    struct OneTankPage {
+        Mode mode;
+        const char* page;
+        int p0, v0, t;
+        int sideTag;
+        const char* sideCaption;
+        const char* pressure;
+        int pressureTag;
+        const char* pressureCaption;
+        int pressureItem;
+        Radio byC;
+    };
+    void buildOneTankPage(const OneTankPage& d);
     void buildTankToTankPage();
     void buildChargeDischargePage();
     void wire();
