@@ -19,7 +19,6 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        {"Charge", "ChargeCaclForm", "PageControl1", LayoutFault::Overlap},
     };
     return known;
 }

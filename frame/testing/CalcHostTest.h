@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -41,8 +42,36 @@ protected:
         return l ? l->text() : QString();
     }
     QTableWidget* Grid(const QString& name) const { return qobject_cast<QTableWidget*>(host->widget(name)); }
+    // The rows of a grid; -1 when there is no such grid.
+    int RowCount(const QString& grid) const {
+        const QTableWidget* g = Grid(grid);
+        return g ? g->rowCount() : -1;
+    }
+    // The current page of a page control: its index (-1: none) and its name.
+    int PageIndex(const QString& pages) const {
+        const auto* p = qobject_cast<QTabWidget*>(host->widget(pages));
+        return p ? p->currentIndex() : -1;
+    }
+    QString PageName(const QString& pages) const {
+        const auto* p = qobject_cast<QTabWidget*>(host->widget(pages));
+        return p && p->currentWidget() ? p->currentWidget()->objectName() : QString();
+    }
     QString Cell(const QString& grid, int col, int row) const { return host->cell(grid, col, row); }
     void ClickCell(const QString& grid, int col, int row) { host->clickCell(grid, col, row); }
+    // The text the digits rule gives a result, worked out apart from the
+    // frame's own: `decimals` places and at least four significant
+    // digits, without trailing zeros.
+    static QString Digits(double v, int decimals) {
+        const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        QString t = QString::number(v, 'f', std::max(decimals, 3 - magnitude));
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+        return t;
+    }
     // A number as shown; NaN for a text that is none, so that an empty
     // cell never passes for a zero.
     static double Number(const QString& text) {

@@ -21,17 +21,6 @@ namespace vrx::charact {
 
 TCharacteristicForm* CharacteristicForm = nullptr;
 
-namespace {
-
-using frame::TUnitControl;
-
-double BaseValue(int i) {
-    const frame::TMyItem* e = TUnitControl::Item(i);
-    return e ? e->BaseValue : 0.0;
-}
-
-}  // namespace
-
 TCharacteristicForm::~TCharacteristicForm() {
     if (CharacteristicForm == this)
         CharacteristicForm = nullptr;
@@ -52,14 +41,15 @@ void TCharacteristicForm::calcShowing() {
 
 void TCharacteristicForm::calcItemsLoaded() {
     // Pipes B and C have the quantities of pipe A, each in an item of its own.
-    if (TUnitControl* u = units()) {
+    frame::TUnitControl* u = units();
+    if (u) {
         u->AliasItem(item::SonicA, item::SonicB);
         u->AliasItem(item::CritA, item::CritB);
         u->AliasItem(item::SonicA, item::SonicC);
         u->AliasItem(item::CritA, item::CritC);
     }
-    for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+    for (int i = item::FirstResult; u && i <= item::LastResult; ++i)
+        if (frame::TMyItem* e = u->Item(i))
             e->IsResult = true;
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     Results->setUpUnits(item::FirstResult, true);
@@ -121,8 +111,6 @@ frame::HistoryExtras TCharacteristicForm::calcHistoryExtras() {
 }
 
 QStringList TCharacteristicForm::calcFormInfoKeyLines() { return CompositionKeyLines(CurRecordData); }
-
-void TCharacteristicForm::SkinButton5Click() { calc().openHistory(); }
 
 void TCharacteristicForm::BtnMainClick() {
     // The compositions handed over end with the window's session.
@@ -285,7 +273,7 @@ void TCharacteristicForm::ComposePipe(int pipe) {
     // The composed C comes in the unit the composition window showed it in;
     // this window's field may show another.
     double c = r.ResC;
-    if (const frame::TMyItem* e = TUnitControl::Item(kSonicItem[pipe]);
+    if (const frame::TMyItem* e = units()->Item(kSonicItem[pipe]);
         e && e->CurUnit != unitC && !units()->ConvertValue(e->Category, unitC, e->CurUnit, r.ResC, c))
         c = r.ResC;
     units()->SetValue(kSonicItem[pipe], c);
@@ -305,13 +293,17 @@ void TCharacteristicForm::ClearComposition(int pipe) {
 // ============================================================ calculation
 
 void TCharacteristicForm::BtnCalculationClick() {
-    if (!units() || !calc().checkInputs())
+    frame::TUnitControl* u = units();
+    if (!u || !calc().checkInputs())
         return;
-    units()->InputsToBase();
-    const EngineRecords r = BuildEngineRecords(circuit(), BaseValue);
+    u->InputsToBase();
+    const EngineRecords r = BuildEngineRecords(circuit(), [u](int i) {
+        const frame::TMyItem* e = u->Item(i);
+        return e ? e->BaseValue : 0.0;
+    });
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = TUnitControl::Item(r.badItem))
+        if (frame::TMyItem* e = u->Item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }

@@ -57,7 +57,6 @@ public:
     void ClearComposition(int pipe);
     void BtnMainClick();
     void SkinButton3Click();
-    void SkinButton5Click();
     void RadioClick();
     void EdtNumberPipingChange();
 
@@ -94,6 +93,8 @@ private:
     QWidget* focusPark_ = nullptr;
 
     void buildInputPage();
+    void buildCircuit(QWidget* page);
+    void buildNozzle(QWidget* page);
     void buildPipe(QWidget* page, int pipe, int top);
     void buildResultPage();
 

@@ -91,41 +91,8 @@ void TCharacteristicForm::buildInputPage() {
     // The pipes, each with its composition.
     for (int pipe = 0; pipe < kPipes; ++pipe)
         buildPipe(page, pipe, 8 + pipe * (kPipeHeight + 4));
-
-    // Circuit configuration.
-    PlPart1 = Heading(page, "PlPart1", 800410001, Q(" Circuit configuration"), {520, 8, 482, 24});
-    QWidget* c = Panel(page, "PnlCircuit", {520, 32, 482, 152})->qwidget();
-    LblRegulator = Label(c, "LblRegulator", 800410006, Q("Regulator"), 12, 9);
-    // The radios start left of the number fields: their captions are the
-    // longest texts of the panel, the captions beside them short.
-    constexpr int kRadioLeft = 150, kRadioWidth = 330;
-    std::tie(RbUsed, RbNotUsed) = RadioPair(c, "PnlRegulator", {kRadioLeft, 6, kRadioWidth, 24},
-                                            {"RbUsed", 800410007, "Used"}, {"RbNotUsed", 800410008, "Not used"});
-    LblBrach = Label(c, "LblBrach", 800410009, Q("Branch pattern"), 12, 9 + kRowHeight);
-    std::tie(RbSymmetry, RbAsymmetry) =
-        RadioPair(c, "PnlBranch", {kRadioLeft, 6 + kRowHeight, kRadioWidth, 24}, {"RbSymmetry", 800410010, "Symmetry"},
-                  {"RbAsymmetry", 800410011, "Asymmetry"});
-    const auto rows = AddNumberRows(
-        c, kCols, 6 + 2 * kRowHeight,
-        {{"LblNumberPiping", 800400017, "Number of end pipings", "EdtNumberPiping", item::EndCount},
-         {"LblNumberEnd", 800400018, "Nozzles per end piping", "EdtNumberEnd", item::NozzlesPerEnd},
-         {"LblSupply", 0, "Supply pressure", "EdtSupply", item::Supply, "BtnSupply"}});
-    LblNumberPiping = rows[0].label, EdtNumberPiping = rows[0].field;
-    LblNumberEnd = rows[1].label, EdtNumberEnd = rows[1].field;
-    LblSupply = rows[2].label, EdtSupply = rows[2].field, BtnSupply = rows[2].unit;
-    // The supply label reads one of these.
-    LblRegdownPress = HiddenCaption(c, "LblRegdownPress", 800410015, Q("Reg. down. press."));
-    LblSupplypressure = HiddenCaption(c, "LblSupplypressure", 800410014, Q("Supply pressure"));
-
-    // Nozzle.
-    PlPart2 = Heading(page, "PlPart2", 800410002, Q(" Nozzle"), {520, 188, 482, 24});
-    QWidget* n = Panel(page, "PnlNozzle", {520, 212, 482, 68})->qwidget();
-    const auto nozzle = AddNumberRows(
-        n, kCols, 6,
-        {{"LbLNozzle", 800410050, "Nozzle diameter", "EdtNozzle", item::NozzleDia, "BtnNozzle"},
-         {"LbLDistance", 800410017, "Distance (L)", "EdtDistance", item::Distance, "BtnDistance"}});
-    LbLNozzle = nozzle[0].label, EdtNozzle = nozzle[0].field, BtnNozzle = nozzle[0].unit;
-    LbLDistance = nozzle[1].label, EdtDistance = nozzle[1].field, BtnDistance = nozzle[1].unit;
+    buildCircuit(page);
+    buildNozzle(page);
 
     // Captions the grids and the result page take from the window.
     struct Hidden {
@@ -164,10 +131,47 @@ void TCharacteristicForm::buildInputPage() {
     labVersion = buttons.version;
     BtnReset = buttons.reset, BtnCalculation = buttons.calculation;
     BtnDispay = buttons.history, BtnMain = buttons.mainMenu;
-    BtnReset->OnClick = [this](ui::Component*) { calc().askReset(); };
+    calc().wirePageButtons({.reset = BtnReset, .open = BtnDispay});
     BtnCalculation->OnClick = [this](ui::Component*) { BtnCalculationClick(); };
-    BtnDispay->OnClick = [this](ui::Component*) { SkinButton5Click(); };
     BtnMain->OnClick = [this](ui::Component*) { BtnMainClick(); };
+}
+
+// Circuit configuration: regulator, branch pattern, end pipings, supply.
+void TCharacteristicForm::buildCircuit(QWidget* page) {
+    PlPart1 = Heading(page, "PlPart1", 800410001, Q(" Circuit configuration"), {520, 8, 482, 24});
+    QWidget* c = Panel(page, "PnlCircuit", {520, 32, 482, 152})->qwidget();
+    LblRegulator = Label(c, "LblRegulator", 800410006, Q("Regulator"), 12, 9);
+    // The radios start left of the number fields: their captions are the
+    // longest texts of the panel, the captions beside them short.
+    constexpr int kRadioLeft = 150, kRadioWidth = 330;
+    std::tie(RbUsed, RbNotUsed) = RadioPair(c, "PnlRegulator", {kRadioLeft, 6, kRadioWidth, 24},
+                                            {"RbUsed", 800410007, "Used"}, {"RbNotUsed", 800410008, "Not used"});
+    LblBrach = Label(c, "LblBrach", 800410009, Q("Branch pattern"), 12, 9 + kRowHeight);
+    std::tie(RbSymmetry, RbAsymmetry) =
+        RadioPair(c, "PnlBranch", {kRadioLeft, 6 + kRowHeight, kRadioWidth, 24}, {"RbSymmetry", 800410010, "Symmetry"},
+                  {"RbAsymmetry", 800410011, "Asymmetry"});
+    const auto rows = AddNumberRows(
+        c, kCols, 6 + 2 * kRowHeight,
+        {{"LblNumberPiping", 800400017, "Number of end pipings", "EdtNumberPiping", item::EndCount},
+         {"LblNumberEnd", 800400018, "Nozzles per end piping", "EdtNumberEnd", item::NozzlesPerEnd},
+         {"LblSupply", 0, "Supply pressure", "EdtSupply", item::Supply, "BtnSupply"}});
+    LblNumberPiping = rows[0].label, EdtNumberPiping = rows[0].field;
+    LblNumberEnd = rows[1].label, EdtNumberEnd = rows[1].field;
+    LblSupply = rows[2].label, EdtSupply = rows[2].field, BtnSupply = rows[2].unit;
+    // The supply label reads one of these.
+    LblRegdownPress = HiddenCaption(c, "LblRegdownPress", 800410015, Q("Reg. down. press."));
+    LblSupplypressure = HiddenCaption(c, "LblSupplypressure", 800410014, Q("Supply pressure"));
+}
+
+void TCharacteristicForm::buildNozzle(QWidget* page) {
+    PlPart2 = Heading(page, "PlPart2", 800410002, Q(" Nozzle"), {520, 188, 482, 24});
+    QWidget* n = Panel(page, "PnlNozzle", {520, 212, 482, 68})->qwidget();
+    const auto nozzle = AddNumberRows(
+        n, kCols, 6,
+        {{"LbLNozzle", 800410050, "Nozzle diameter", "EdtNozzle", item::NozzleDia, "BtnNozzle"},
+         {"LbLDistance", 800410017, "Distance (L)", "EdtDistance", item::Distance, "BtnDistance"}});
+    LbLNozzle = nozzle[0].label, EdtNozzle = nozzle[0].field, BtnNozzle = nozzle[0].unit;
+    LbLDistance = nozzle[1].label, EdtDistance = nozzle[1].field, BtnDistance = nozzle[1].unit;
 }
 
 void TCharacteristicForm::buildResultPage() {
@@ -240,11 +244,9 @@ void TCharacteristicForm::buildResultPage() {
     const ResultPageButtons buttons = AddResultPageButtons(page, names);
     SkinButton6 = buttons.back, SkinButton3 = buttons.print, SkinButton2 = buttons.save;
     SkinButton5 = buttons.history, SkinButton4 = buttons.mainMenu;
+    calc().wirePageButtons({.save = SkinButton2, .open = SkinButton5, .close = SkinButton4});
     SkinButton6->OnClick = [this](ui::Component*) { Notebook1->setActivePage(PageInput); };
     SkinButton3->OnClick = [this](ui::Component*) { SkinButton3Click(); };
-    SkinButton2->OnClick = [this](ui::Component*) { calc().saveHistory(); };
-    SkinButton5->OnClick = [this](ui::Component*) { SkinButton5Click(); };
-    SkinButton4->OnClick = [this](ui::Component*) { close(); };
 }
 
 }  // namespace vrx::charact

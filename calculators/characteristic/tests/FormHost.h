@@ -23,30 +23,6 @@ protected:
 
     void Run(const std::function<void()>& user) { host->run(ShowCharacteristicForm, kWindow, user); }
 
-    int Rows(const QString& grid) {
-        QTableWidget* g = Grid(grid);
-        return g ? g->rowCount() : -1;
-    }
-    QString Page() {
-        auto* pages = qobject_cast<QTabWidget*>(host->widget("Notebook1"));
-        return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
-    }
-    QString Caption(const QString& label) { return host->widget(label)->property("text").toString(); }
-    // The text of a value as the result page writes it: fixed-point with
-    // `decimals` places, trailing zeros dropped.
-    // A result as the window shows it: `decimals` places and at least four
-    // significant digits, without trailing zeros.
-    static QString Plain(double v, int decimals) {
-        const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        QString t = QString::number(v, 'f', std::max(decimals, 3 - magnitude));
-        if (t.contains(u'.')) {
-            while (t.endsWith(u'0'))
-                t.chop(1);
-            if (t.endsWith(u'.'))
-                t.chop(1);
-        }
-        return t;
-    }
     // The hand-over file's key, or "<none>".
     QString TmpR(const char* key) {
         return os::IniFile(path("Tmp_R.ini")).readString("RecordData", key, "<none>");
@@ -74,7 +50,7 @@ protected:
         const double max[] = {e.RES_PRESS, e.RES_MAIN_P, e.RES_EDA_MAX, e.RES_NOZZLE_MAX, e.RES_WORKP_MAX};
         const double min[] = {0, 0, e.RES_EDA_MIN, e.RES_NOZZLE_MIN, e.RES_WORKP_MIN};
         auto text = [](int row, double v) {
-            return row == 5 ? QString::number(v, 'f', 5) : Plain(v, 3);
+            return row == 5 ? QString::number(v, 'f', 5) : Digits(v, 3);
         };
         for (int r = 1; r <= 5; ++r) {
             EXPECT_EQ(Cell("StringGridResult", 2, r), text(r, max[r - 1])) << "P" << r;
@@ -82,9 +58,9 @@ protected:
                 << "P" << r << " min";
             EXPECT_EQ(Cell("StringGridResult", 3, r), "MPa(G)");
         }
-        EXPECT_EQ(Cell("StringGridResult2", 1, 0), Plain(e.PressLoss, 3));
-        EXPECT_EQ(Cell("StringGridResult2", 1, 1), Plain(e.ConductanceRatio, 2));
-        EXPECT_EQ(Cell("StringGridResult2", 1, 2), Plain(e.Consumption, 1));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 0), Digits(e.PressLoss, 3));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 1), Digits(e.ConductanceRatio, 2));
+        EXPECT_EQ(Cell("StringGridResult2", 1, 2), Digits(e.Consumption, 1));
         EXPECT_EQ(Cell("StringGridResult2", 2, 1), "");
     }
 };

@@ -61,7 +61,7 @@ TEST_F(Compose, ThePartsGoBothWaysThroughTheHandOverFileAndTheCompositionIsCalcu
         crit = host->text("EdtCrit_A");
         editsEnabled = host->enabled("EdtSonic_A") || host->enabled("EdtCrit_A");
         clearEnabled = host->enabled("BtnClear_A");
-        for (int r = 0; r < Rows("StringGrid1"); ++r)
+        for (int r = 0; r < RowCount("StringGrid1"); ++r)
             grid << Cell("StringGrid1", 0, r) + u'|' + Cell("StringGrid1", 1, r) + u'|' + Cell("StringGrid1", 2, r);
 
         // The calculation takes the composed C and b.
@@ -71,10 +71,10 @@ TEST_F(Compose, ThePartsGoBothWaysThroughTheHandOverFileAndTheCompositionIsCalcu
         TUpperPipeOutRec out = DefaultOut();
         out.MainB = Number(first.b);
         const TUpperPipeOutRec e = Engine(in, out);
-        EXPECT_EQ(Cell("StringGridResult", 2, 2), Plain(e.RES_MAIN_P, 3));
-        EXPECT_EQ(Cell("StringGridResult", 2, 4), Plain(e.RES_NOZZLE_MAX, 3));
+        EXPECT_EQ(Cell("StringGridResult", 2, 2), Digits(e.RES_MAIN_P, 3));
+        EXPECT_EQ(Cell("StringGridResult", 2, 4), Digits(e.RES_NOZZLE_MAX, 3));
         // The list of composed parts: a row that names the pipe, then its parts.
-        EXPECT_EQ(Rows("StringGridList"), 1 + 1 + 3);
+        EXPECT_EQ(RowCount("StringGridList"), 1 + 1 + 3);
         EXPECT_EQ(Cell("StringGridList", 0, 1), "");
         EXPECT_EQ(Cell("StringGridList", 0, 4), "3");
 
@@ -82,13 +82,13 @@ TEST_F(Compose, ThePartsGoBothWaysThroughTheHandOverFileAndTheCompositionIsCalcu
         host->click("SkinButton6");
         Composing(second, nullptr, false);
         host->click("BtnSerch_A");
-        EXPECT_EQ(Rows("StringGrid1"), 4);
+        EXPECT_EQ(RowCount("StringGrid1"), 4);
         EXPECT_EQ(host->text("EdtSonic_A"), sonic);
 
         host->click("BtnClear_A");
         editsAfterClear = host->enabled("EdtSonic_A") && host->enabled("EdtCrit_A") && !host->enabled("BtnClear_A");
         sonicAfterClear = host->text("EdtSonic_A");
-        EXPECT_EQ(Rows("StringGrid1"), 1);
+        EXPECT_EQ(RowCount("StringGrid1"), 1);
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 
@@ -132,7 +132,7 @@ TEST_F(Compose, TheComposedCIsTakenInTheUnitOfThePipesField) {
         TUpperPipeOutRec out = DefaultOut();
         out.EndB = Number(seen.b);
         const TUpperPipeOutRec e = Engine(in, out);
-        EXPECT_EQ(Cell("StringGridResult", 2, 4), Plain(e.RES_NOZZLE_MAX, 3));
+        EXPECT_EQ(Cell("StringGridResult", 2, 4), Digits(e.RES_NOZZLE_MAX, 3));
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
     // Two parts of C 1 and b 0.3 in series: C 0.757216 dm3/(s.bar), 45.433 L/(min.bar).
@@ -211,12 +211,12 @@ TEST_F(Compose, ResetBringsBackTheDefaultsAndDropsTheCompositions) {
         sonicA = host->text("EdtSonic_A");
         sonicB = host->text("EdtSonic_B");
         sonicC = host->text("EdtSonic_C");
-        supply = Caption("LblSupply");
+        supply = Label("LblSupply");
         notUsed = host->find<QRadioButton>("RbNotUsed")->isChecked();
         symmetric = host->find<QRadioButton>("RbSymmetry")->isChecked();
         middle = host->enabled("EdtSonic_B") && host->enabled("BtnSerch_B");
         unlocked = host->enabled("EdtSonic_C") && !host->enabled("BtnClear_C");
-        rows = Rows("StringGrid3");
+        rows = RowCount("StringGrid3");
         Composing(after, nullptr, false);
         host->click("BtnSerch_C");
     });

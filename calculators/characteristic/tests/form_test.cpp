@@ -18,7 +18,7 @@ TEST_F(Window, TypedConductancesGiveTheEnginesPressuresOnTheResultPage) {
         host->type("EdtSonic_A", "8");
         host->type("EdtCrit_C", "0.25");
         host->click("BtnCalculation");
-        page = Page();
+        page = PageName("Notebook1");
         focus = host->focusName();
         supplyRow = Cell("StringGridResult", 0, 1);
         EXPECT_EQ(Cell("StringGridResult", 1, 0), "Min.");
@@ -39,7 +39,7 @@ TEST_F(Window, TypedConductancesGiveTheEnginesPressuresOnTheResultPage) {
         EXPECT_EQ(Cell("StringGridInput2", 0, 3), "Middle piping (B)");
         EXPECT_EQ(Cell("StringGridInput2", 1, 8), "0.25");
         EXPECT_EQ(Cell("StringGridInput3", 2, 2), "mm");
-        EXPECT_EQ(Rows("StringGridList"), 1);  // nothing composed: the header only
+        EXPECT_EQ(RowCount("StringGridList"), 1);  // nothing composed: the header only
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
     EXPECT_EQ(page, "Result");
@@ -92,7 +92,7 @@ TEST_F(Window, ARegulatorLabelsTheSupplyAndTheFirstResultRowAsItsOutletPressure)
     QString label, row, back;
     Run([&] {
         host->click("RbUsed");
-        label = Caption("LblSupply");
+        label = Label("LblSupply");
         host->click("BtnCalculation");
         row = Cell("StringGridResult", 0, 1);
         EXPECT_EQ(Cell("StringGridInput1", 0, 1), "Used");
@@ -102,7 +102,7 @@ TEST_F(Window, ARegulatorLabelsTheSupplyAndTheFirstResultRowAsItsOutletPressure)
         ExpectResults(Engine(in, DefaultOut()), true);
         host->click("SkinButton6");
         host->click("RbNotUsed");
-        back = Caption("LblSupply");
+        back = Label("LblSupply");
     });
     EXPECT_EQ(label, "Regulator outlet pressure");
     EXPECT_EQ(row, "Regulator outlet pressure");
@@ -133,7 +133,7 @@ TEST_F(Window, AResultRowKeepsTheUnitPickedForItForTheNextResults) {
         EXPECT_NEAR(Number(Cell("StringGridResult", 2, 4)), one.RES_NOZZLE_MAX * 1000, 0.05);
         EXPECT_EQ(Cell("StringGridResult", 1, 4), "");
         EXPECT_EQ(Cell("StringGridResult", 3, 1), "MPa(G)");
-        EXPECT_EQ(Cell("StringGridResult", 2, 1), Plain(one.RES_PRESS, 3));
+        EXPECT_EQ(Cell("StringGridResult", 2, 1), Digits(one.RES_PRESS, 3));
         // The five places of P5 until its unit is changed.
         EXPECT_EQ(Cell("StringGridResult", 2, 5).section(u'.', 1).size(), 5);
         ChooseUnit("StringGridResult", 3, 5, "n_1");
@@ -170,7 +170,7 @@ TEST_F(Window, AnInputOutsideItsLimitsIsReportedAndNothingIsCalculated) {
     Run([&] {
         host->type("EdtCrit_B", "1.5");
         host->click("BtnCalculation");
-        page = Page();
+        page = PageName("Notebook1");
         focus = host->focusName();
     });
     ASSERT_EQ(host->boxes.size(), 1u);

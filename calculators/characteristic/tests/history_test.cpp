@@ -66,11 +66,11 @@ TEST_F(History, ACaseWithAComposedPipeComesBackWithItsRowsAndIsCalculatedAtOnce)
         host->type("EdtSonic_C", "9");
         host->fileAnswers = {file};
         host->click("BtnDispay");
-        page = Page();
+        page = PageName("Notebook1");
         reopened = ResultCells();
         sonic = host->text("EdtSonic_C");
         locked = !host->enabled("EdtSonic_C");
-        EXPECT_EQ(Rows("StringGrid3"), 4);
+        EXPECT_EQ(RowCount("StringGrid3"), 4);
         host->click("SkinButton6");
         handed = HandedOver();
     });
@@ -97,9 +97,9 @@ TEST_F(History, ACaseWithAComposedPipeComesBackWithItsRowsAndIsCalculatedAtOnce)
     folder->write("History.ini", Unscrambled(file));
     QStringList fromMain;
     Run([&] {
-        page = Page();
+        page = PageName("Notebook1");
         fromMain = ResultCells();
-        EXPECT_EQ(Rows("StringGrid3"), 4);
+        EXPECT_EQ(RowCount("StringGrid3"), 4);
         EXPECT_FALSE(host->enabled("EdtSonic_C"));
     });
     EXPECT_EQ(page, "Result");
@@ -139,9 +139,9 @@ TEST_F(History, TheLastInputsComeBackWithTheirCompositions) {
     QStringList handed;
     QString page, number;
     Run([&] {
-        page = Page();
+        page = PageName("Notebook1");
         number = host->text("EdtNumberPiping");
-        EXPECT_EQ(Rows("StringGrid3"), 4);
+        EXPECT_EQ(RowCount("StringGrid3"), 4);
         EXPECT_EQ(Cell("StringGrid3", 0, 0), "No.");
         EXPECT_FALSE(host->enabled("EdtSonic_C"));
         EXPECT_TRUE(host->enabled("BtnClear_C"));

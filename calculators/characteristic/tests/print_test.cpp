@@ -33,7 +33,7 @@ protected:
         };
         Run([&] {
             host->click("BtnCalculation");
-            ASSERT_EQ(Page(), "Result");
+            ASSERT_EQ(PageName("Notebook1"), "Result");
             host->click("SkinButton3");
         });
     }
@@ -59,12 +59,12 @@ TEST_F(Report, TheHtmlExportWritesThePageAndItsTwoPicturesAsWrittenByHand) {
     const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
     auto five = [](double v) { return QString::number(v, 'f', 5); };
     const std::pair<const char*, QString> values[] = {
-        {"@P1@", Plain(e.RES_PRESS, 3)},         {"@P2@", Plain(e.RES_MAIN_P, 3)},
-        {"@P3MIN@", Plain(e.RES_EDA_MIN, 3)},    {"@P3MAX@", Plain(e.RES_EDA_MAX, 3)},
-        {"@P4MIN@", Plain(e.RES_NOZZLE_MIN, 3)}, {"@P4MAX@", Plain(e.RES_NOZZLE_MAX, 3)},
+        {"@P1@", Digits(e.RES_PRESS, 3)},         {"@P2@", Digits(e.RES_MAIN_P, 3)},
+        {"@P3MIN@", Digits(e.RES_EDA_MIN, 3)},    {"@P3MAX@", Digits(e.RES_EDA_MAX, 3)},
+        {"@P4MIN@", Digits(e.RES_NOZZLE_MIN, 3)}, {"@P4MAX@", Digits(e.RES_NOZZLE_MAX, 3)},
         {"@P5MIN@", five(e.RES_WORKP_MIN)},      {"@P5MAX@", five(e.RES_WORKP_MAX)},
-        {"@LOSS@", Plain(e.PressLoss, 3)},       {"@RATIO@", Plain(e.ConductanceRatio, 2)},
-        {"@FLOW@", Plain(e.Consumption, 1)}};
+        {"@LOSS@", Digits(e.PressLoss, 3)},       {"@RATIO@", Digits(e.ConductanceRatio, 2)},
+        {"@FLOW@", Digits(e.Consumption, 1)}};
     QString golden = QString::fromUtf8(
         ReadBytes(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/characteristic_page.html")));
     ASSERT_FALSE(golden.isEmpty());
@@ -104,7 +104,7 @@ TEST_F(Report, TheReportPrintsToPdf) {
           QString("Date:2026-12-14"), QString("Characteristics of Air Blow Piping"), QString("Circuit configuration"),
           QString("Middle piping (B)"), QString("Sonic conductance C"), QString("Nozzle diameter"),
           QString("Calculation result"), QString("Pressure distribution"), QString("Min."),
-          QString("Impinging press. (P5)"), Plain(e.RES_NOZZLE_MAX, 3), Plain(e.Consumption, 1),
+          QString("Impinging press. (P5)"), Digits(e.RES_NOZZLE_MAX, 3), Digits(e.Consumption, 1),
           QString("\"first line\",\"second, with comma\""), QString("Version: 1.0.00")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(QFile::exists(path("TmpChart.bmp")) || QFile::exists(path("tmpChart.bmp")));

@@ -48,7 +48,7 @@ protected:
         return [this] {
             host->fileAnswers.push_back(path("walk.H41"));
             host->click("BtnDispay");
-            EXPECT_EQ(Page(), "Result");
+            EXPECT_EQ(PageName("Notebook1"), "Result");
             host->click("SkinButton6");
         };
     }
@@ -127,7 +127,7 @@ TEST_F(CharacteristicWalk, EverySequenceEndsInTheEnginesPressuresForItsInputs) {
                 if (s + 1 < c.sessions.size())
                     return;
                 host->click("BtnCalculation");
-                page = Page();
+                page = PageName("Notebook1");
                 TUpperPipeInRec in = DefaultIn(c.endCount);
                 TUpperPipeOutRec out = DefaultOut(c.endCount);
                 c.inputs(in, out);
@@ -153,7 +153,7 @@ TEST_F(CharacteristicWalk, AnyClickSequenceLeavesOneChoiceInEveryGroup) {
             host->click(radio);
             ExpectOneChoicePerGroup("click " + std::to_string(i));
             EXPECT_TRUE(host->find<QRadioButton>(radio)->isChecked()) << i;
-            EXPECT_EQ(Caption("LblSupply"), host->find<QRadioButton>("RbUsed")->isChecked()
+            EXPECT_EQ(Label("LblSupply"), host->find<QRadioButton>("RbUsed")->isChecked()
                                                 ? "Regulator outlet pressure"
                                                 : "Supply pressure")
                 << i;

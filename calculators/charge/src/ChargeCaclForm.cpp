@@ -1,5 +1,5 @@
-// The tank charge window: its steps in the calculator lifecycle, the
-// choices between inputs, the calculation and the pick-up of a conductance.
+// The tank charge window: its steps in the calculator lifecycle and the
+// calculation.
 #include "ChargeCaclForm.h"
 
 #include "ChargePrint.h"
@@ -7,28 +7,12 @@
 #include "MainDB.h"
 #include "UnitControl.h"
 #include "Version.h"
-#include "os/NumberText.h"
-#include "ui/Application.h"
-
-#include <QCursor>
 
 namespace vrx::charge {
 
 TChargeCaclForm* ChargeCaclForm = nullptr;
 
 namespace {
-
-using frame::TUnitControl;
-
-ui::TRichEdit* FieldOf(int item) {
-    frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
-}
-
-double BaseOf(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? e->BaseValue : 0.0;
-}
 
 const char* const kPictures[kModeCount] = {"150001", "150002", "150003", "150004"};
 
@@ -39,54 +23,42 @@ TChargeCaclForm::~TChargeCaclForm() {
         ChargeCaclForm = nullptr;
 }
 
-Mode TChargeCaclForm::mode() const {
-    return static_cast<Mode>(std::clamp(PageControl1->activePageIndex(), 0, kModeCount - 1));
-}
-
 // ================================================================ lifecycle
 
 void TChargeCaclForm::calcCreated() {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         dm->LoadPicture(QString::fromLatin1(kPictures[0]), DBImage1, true, true);
     labVersion->setCaption(QStringLiteral("Version: ") + frame::Settings().versionText);
-    viewTimeSet_ = false;
+    results_->view().setTimeSet(false);
 }
 
 void TChargeCaclForm::calcShowing() {
     Notebook1->setActivePageIndex(0);
-    PageControl1->setActivePageIndex(0);
-    viewByPressure_ = false;
-    relayoutViewGrid_ = true;
+    modes_->PageControl1->setActivePageIndex(0);
+    results_->view().windowShowing();
 }
 
 void TChargeCaclForm::calcItemsLoaded() {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         results_->attach(units(), popShellMenu, &dm->QryTemp2);
     for (int i : kZeroMinimumItems)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = units()->Item(i))
             e->Min = e->CurMin = 0;
     for (const ItemCopy& c : ItemCopies())
         units()->AliasItem(c.from, c.to);
     // The tank-1 copies are named as their rows.
-    if (frame::TMyItem* e = TUnitControl::Item(item::TT_P1))
+    if (frame::TMyItem* e = units()->Item(item::TT_P1))
         e->ItemName = captionOf("LblTT_P1");
-    if (frame::TMyItem* e = TUnitControl::Item(item::TT_V1))
+    if (frame::TMyItem* e = units()->Item(item::TT_V1))
         e->ItemName = captionOf("LblTT_V1");
 }
 
-void TChargeCaclForm::calcInputsReset(bool full) {
-    typedSwitched_.clear();
-    if (full)
-        for (int i : {item::C2, item::Q21})
-            if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input)
-                FieldOf(i)->setText(os::FloatToStr(e->CurDef));
-    applyDefaultChoices();
-}
+void TChargeCaclForm::calcInputsReset(bool full) { modes_->inputsReset(full); }
 
 void TChargeCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
-    // The restored case's values stand; what was typed before it is gone.
-    typedSwitched_.clear();
-    replayRadios();
+    modes_->inputsRestored();
+    // A case of another mode brings its page, quietly: its picture too.
+    PageControl1Change();
     if (from == frame::RestoredFrom::History)
         replayHistory();
 }
@@ -103,181 +75,63 @@ void TChargeCaclForm::calcClosing() {
 }
 
 void TChargeCaclForm::replayHistory() {
-    relayoutViewGrid_ = false;
+    results_->view().setRelayout(false);
     BtnCalculationClick();
-    relayoutViewGrid_ = true;
+    results_->view().setRelayout(true);
 }
 
 void TChargeCaclForm::PageControl1Change() {
+    const int m = static_cast<int>(modes_->mode());
+    // The picture goes with the page shown.
+    QWidget* picture = PnlPicture->qwidget();
+    if (QWidget* sheet = modes_->TabSheets[static_cast<size_t>(m)]->qwidget(); picture->parentWidget() != sheet) {
+        picture->setParent(sheet);
+        picture->show();
+    }
     if (frame::TVrxDataModule* dm = frame::DataModule())
-        dm->LoadPicture(QString::fromLatin1(kPictures[static_cast<int>(mode())]), DBImage1, true, true);
-}
-
-// ============================================================ the choices
-
-void TChargeCaclForm::applyChoice(Radio radio) {
-    choices_.choose(radio);
-    const SwitchEffect effect = EffectOf(radio);
-    for (int i : effect.enable)
-        if (ui::TRichEdit* f = FieldOf(i))
-            frame::EnableInputControl(f);
-    for (int i : effect.disable)
-        if (ui::TRichEdit* f = FieldOf(i))
-            frame::DisableInputControl(f);
-    syncSwitchedControls();
-}
-
-void TChargeCaclForm::applyDefaultChoices() {
-    for (Radio r : kDefaultRadios) {
-        Radios[static_cast<int>(r)]->setChecked(true);
-        applyChoice(r);
-    }
-}
-
-void TChargeCaclForm::replayRadios() {
-    for (int r = 0; r < kRadioCount; ++r)
-        if (Radios[r]->checked())
-            RadioClick(static_cast<Radio>(r));
-    restoreSwitchedInputs();
-}
-
-void TChargeCaclForm::RadioClick(Radio radio) {
-    rememberSwitchedInputs();
-    applyChoice(radio);
-    restoreSwitchedInputs();
-}
-
-void TChargeCaclForm::rememberSwitchedInputs() {
-    for (int i : kSwitchedItems) {
-        ui::TRichEdit* f = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
-        if (!f || !f->isEnabled())
-            continue;
-        // The text the controller wrote stands for the exact value it keeps.
-        const QString text = f->text();
-        if (text == e->ShownText) {
-            typedSwitched_.erase(i);
-            continue;
-        }
-        if (const std::optional<double> typed = TypedNumber(text)) {
-            e->CurValue = *typed;
-            typedSwitched_[i] = text;
-        }
-    }
-}
-
-void TChargeCaclForm::restoreSwitchedInputs() {
-    for (int i : kSwitchedItems) {
-        ui::TRichEdit* f = FieldOf(i);
-        if (!f || !f->isEnabled())
-            continue;
-        if (const auto typed = typedSwitched_.find(i); typed != typedSwitched_.end())
-            f->setText(typed->second);
-        else if (units())
-            units()->DisplayItem(i);
-    }
-}
-
-void TChargeCaclForm::syncSwitchedControls() {
-    // A unit label and a search button are usable exactly while their input is.
-    for (int i : kSwitchedItems)
-        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input && e->UnitLabel)
-            e->UnitLabel->setEnabled(e->Input->isEnabled());
-    for (const SearchButton& s : searchButtons_)
-        if (ui::TRichEdit* f = FieldOf(s.item))
-            s.button->setEnabled(f->isEnabled());
+        dm->LoadPicture(QString::fromLatin1(kPictures[m]), DBImage1, true, true);
 }
 
 // ============================================================= calculation
 
 void TChargeCaclForm::BtnCalculationClick() {
-    if (!units() || !calc().checkInputs())
+    frame::TUnitControl* u = units();
+    if (!u || !calc().checkInputs())
         return;
-    units()->InputsToBase();
-    const Mode m = mode();
-    if (const QString id = PressureCheck(m, BaseOf); !id.isEmpty()) {
+    u->InputsToBase();
+    const Mode m = modes_->mode();
+    const auto base = [u](int item) {
+        const frame::TMyItem* e = u->Item(item);
+        return e ? e->BaseValue : 0.0;
+    };
+    if (const QString id = PressureCheck(m, base); !id.isEmpty()) {
         calc().message(id, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    Chart1->clearAllSeries();
+    results_->Chart1->clearAllSeries();
     tank_.clearResults();
-    FillInputs(tank_.record(), m, choices_, BaseOf);
-    viewTimeSet_ = FirstViewTimeSet(m);
+    FillInputs(tank_.record(), m, modes_->choices(), base);
+    results_->view().setTimeSet(FirstViewTimeSet(m));
     const int32_t status = tank_.run();
     if (status != 0) {
         calc().engineFailed(status);
         return;
     }
-    calculatedMode_ = m;
-    calculated_ = choices_;
     tank_.clearView();
     tank_.record().ViewTime = FirstViewTime(tank_.record(), m);
-    drawPressureChart();
+    results_->drawCalculation(m, modes_->choices());
     Notebook1->setActivePageIndex(1);
-    fillInputSummary();
-    fillResultGrid();
-    viewByPressure_ = false;
-    updateViewPoint();
-    placeViewBar(m != Mode::ChargeDischarge);
+    results_->fillCalculation();
 }
 
 void TChargeCaclForm::BtnReturnClick() { Notebook1->setActivePageIndex(0); }
 
 void TChargeCaclForm::BtnPrintClick() { ShowPrintDialog(*this); }
 
-// ================================================================= pick-up
+// ==================================================================== report
 
-void TChargeCaclForm::SearchButtonClick(int target) {
-    searchTarget_ = target;
-    const QPoint at = QCursor::pos();
-    PopupMenu1->popup(at.x(), at.y());
-}
+ResultSheet TChargeCaclForm::resultSheet() const { return results_->sheet(lblSubTitle->caption()); }
 
-void TChargeCaclForm::CompositionofConductance1Click() { pickUp(PickFromComposition(ui::Application::HostHandle())); }
-
-void TChargeCaclForm::ConductanceSearch1Click() { pickUp(PickFromSearch(ui::Application::HostHandle())); }
-
-void TChargeCaclForm::pickUp(const PickResult& result) {
-    // The window comes back to the front however the other one ended.
-    show();
-    raise();
-    activateWindow();
-    if (result.failure != frame::LateBindFailure::None) {
-        calc().messageText(frame::LateBindFailureText(result.failure), ui::TMsgDlgType::mtInformation, ui::mbOK);
-        return;
-    }
-    if (!result.picked || !units())
-        return;
-    const Mode m = mode();
-    if (m != Mode::ChargeDischarge) {
-        const Element e = ElementOf(m);
-        fillPair(e.c, e.s, e.b, result.values);
-    } else if (searchTarget_ == 2) {
-        fillPair(item::C2, 0, item::B2, result.values);
-    } else {
-        fillPair(item::CD_C, 0, item::CD_B, result.values);
-    }
-}
-
-void TChargeCaclForm::fillPair(int cItem, int sItem, int bItem, const PickedConductance& v) {
-    // Each item takes the value in its own unit (b has none) and shows it;
-    // a field not chosen keeps it for a later switch, shown empty.
-    auto fill = [this](int i, std::optional<int> unit, double value) {
-        frame::TMyItem* e = TUnitControl::Item(i);
-        if (!e)
-            return;
-        if (unit)
-            units()->ConvertItemValue(i, *unit, e->CurUnit, value);
-        else
-            units()->SetValue(i, value);
-        typedSwitched_.erase(i);
-        if (ui::TRichEdit* f = FieldOf(i); f && !f->isEnabled())
-            f->setText(QString());
-    };
-    fill(cItem, v.unitC, v.c);
-    if (sItem)
-        fill(sItem, v.unitS, v.s);
-    fill(bItem, std::nullopt, v.b);
-}
+QImage TChargeCaclForm::chartPicture(const QSize& size, qreal scale) { return results_->chartPicture(size, scale); }
 
 }  // namespace vrx::charge

@@ -75,6 +75,23 @@ TChargeReportForm::~TChargeReportForm() = default;
 TChargeReportForm::TChargeReportForm() {
     setObjectName(QStringLiteral("frmReport1_6"));
     QuickRep1->setMarginsMm(10, 8, 10, 8);
+    buildHeader();
+    auto* detail = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
+    detail->setHeight(kViewTop + kHeaderHeight + 4 * kRowHeight + 4);
+    LblModalName = Title(detail, "LblModalName", 0);
+    LblInputTitle = Title(detail, "LblInputTitle", 20);
+    LblResultTitle = Title(detail, "LblResultTitle", 320);
+    buildInputLabels(detail);
+    buildResultTable(detail);
+    QRImage1 = new TQRImage(detail, QStringLiteral("QRImage1"));
+    QRImage1->setBounds(40, 449, kChartSize.width(), kChartSize.height());
+    QRImage1->setStretch(true);
+    buildViewTable(detail);
+    buildFooter();
+    doCreate();
+}
+
+void TChargeReportForm::buildHeader() {
     auto* header = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
     header->setHeight(64);
     LblPageTile = Text(header, QStringLiteral("LblPageTile"), 1, 1, 715, ui::TAlignment::taCenter);
@@ -95,76 +112,75 @@ TChargeReportForm::TChargeReportForm() {
     for (TQRLabel* l : {LblTitle, LblRegistrant, LblDate})
         l->setFontStyle(true, false, false);
     Shape(header, TQRShapeType::qrsHorLine, 1, 60, 713, 2);
+}
 
-    auto* detail = new TQRBand(QuickRep1, TQRBandType::rbDetail, QStringLiteral("DetailBand1"));
-    detail->setHeight(kViewTop + kHeaderHeight + 4 * kRowHeight + 4);
-    LblModalName = Title(detail, "LblModalName", 0);
-    LblInputTitle = Title(detail, "LblInputTitle", 20);
-    LblResultTitle = Title(detail, "LblResultTitle", 320);
-    auto label = [&](int n, int x, int y, int w, ui::TAlignment a = ui::TAlignment::taLeftJustify) {
-        QRLabel[static_cast<size_t>(n)] = Text(detail, QStringLiteral("QRLabel%1").arg(n), x, y, w, a);
-        return QRLabel[static_cast<size_t>(n)];
-    };
-    // The four rows of a table, their labels numbered from `first` on.
-    struct Column {
-        int x, width;
-        ui::TAlignment alignment;
-    };
-    const ui::TAlignment left = ui::TAlignment::taLeftJustify, right = ui::TAlignment::taRightJustify;
-    auto tableRows = [&](int first, int top, std::initializer_list<Column> columns) {
-        int n = first;
-        for (int r = 0; r < 4; ++r)
-            for (const Column& c : columns)
-                label(n++, c.x, top + kHeaderHeight + r * kRowHeight + 2, c.width, c.alignment);
-    };
-    // Inputs: the first section on the left, two sections on the right.
-    label(1, 42, 44, 300)->setFontStyle(false, false, true);
+TQRLabel* TChargeReportForm::label(QWidget* band, int n, int x, int y, int w, ui::TAlignment a) {
+    QRLabel[static_cast<size_t>(n)] = Text(band, QStringLiteral("QRLabel%1").arg(n), x, y, w, a);
+    return QRLabel[static_cast<size_t>(n)];
+}
+
+void TChargeReportForm::tableRows(QWidget* band, int first, int top, std::initializer_list<Column> columns) {
+    int n = first;
+    for (int r = 0; r < 4; ++r)
+        for (const Column& c : columns)
+            label(band, n++, c.x, top + kHeaderHeight + r * kRowHeight + 2, c.width, c.alignment);
+}
+
+// Inputs: the first section on the left, two sections on the right.
+void TChargeReportForm::buildInputLabels(QWidget* detail) {
+    label(detail, 1, 42, 44, 300)->setFontStyle(false, false, true);
     const int leftRows[] = {70, 93, 118, 141, 164};
     for (int r = 0; r < 5; ++r) {
-        label(2 + 3 * r, 55, leftRows[r], 156);
-        label(3 + 3 * r, 211, leftRows[r], 50, ui::TAlignment::taRightJustify);
-        label(4 + 3 * r, 275, leftRows[r], 115);
+        label(detail, 2 + 3 * r, 55, leftRows[r], 156);
+        label(detail, 3 + 3 * r, 211, leftRows[r], 50, ui::TAlignment::taRightJustify);
+        label(detail, 4 + 3 * r, 275, leftRows[r], 115);
     }
     for (int n : {17, 27}) {
-        label(n, 400, n == 17 ? 67 : 155, 279)->setColor(ui::clSilver);
+        label(detail, n, 400, n == 17 ? 67 : 155, 279)->setColor(ui::clSilver);
     }
     const int rightRows[] = {90, 112, 134, 179, 202, 225, 248, 271, 293, 315};
     for (int r = 0; r < 10; ++r) {
         const int n = r < 3 ? 18 + 3 * r : 28 + 3 * (r - 3);
-        label(n, 400, rightRows[r], 150);
-        label(n + 1, 551, rightRows[r], 51, ui::TAlignment::taRightJustify);
-        label(n + 2, 615, rightRows[r], 100);
+        label(detail, n, 400, rightRows[r], 150);
+        label(detail, n + 1, 551, rightRows[r], 51, ui::TAlignment::taRightJustify);
+        label(detail, n + 2, 615, rightRows[r], 100);
     }
-    // Results: a table of four columns.
+}
+
+// Results: a table of four columns.
+void TChargeReportForm::buildResultTable(QWidget* detail) {
+    const ui::TAlignment left = ui::TAlignment::taLeftJustify, right = ui::TAlignment::taRightJustify;
     results_ = std::make_unique<ReportTable>(detail, 40, kResultTop, 450, std::initializer_list<int>{210, 315, 421});
-    label(49, 212, kResultTop + 3, 102, ui::TAlignment::taCenter);
-    label(50, 317, kResultTop + 3, 103, ui::TAlignment::taCenter);
-    tableRows(51, kResultTop, {{44, 164, left}, {212, 99, right}, {317, 100, right}, {425, 62, left}});
+    label(detail, 49, 212, kResultTop + 3, 102, ui::TAlignment::taCenter);
+    label(detail, 50, 317, kResultTop + 3, 103, ui::TAlignment::taCenter);
+    tableRows(detail, 51, kResultTop, {{44, 164, left}, {212, 99, right}, {317, 100, right}, {425, 62, left}});
     // The rows in a smaller font, so that the longer names fit.
     for (int n = 2; n <= 48; ++n)
         if (n != 17 && n != 27)
             QRLabel[static_cast<size_t>(n)]->setFontSize(8);
-    QRImage1 = new TQRImage(detail, QStringLiteral("QRImage1"));
-    QRImage1->setBounds(40, 449, kChartSize.width(), kChartSize.height());
-    QRImage1->setStretch(true);
-    // The view point: a table of three columns.
+}
+
+// The view point: a table of three columns.
+void TChargeReportForm::buildViewTable(QWidget* detail) {
+    const ui::TAlignment left = ui::TAlignment::taLeftJustify, right = ui::TAlignment::taRightJustify;
     views_ = std::make_unique<ReportTable>(detail, 283, kViewTop, 398, std::initializer_list<int>{504, 597});
     // Its column titles carry their units: a smaller font, two lines where
     // one is not enough.
     for (const auto& [n, x, w] : {std::array<int, 3>{67, 506, 90}, std::array<int, 3>{68, 599, 81}}) {
-        TQRLabel* title = label(n, x, kViewTop + 1, w, ui::TAlignment::taCenter);
+        TQRLabel* title = label(detail, n, x, kViewTop + 1, w, ui::TAlignment::taCenter);
         title->setHeight(kHeaderHeight - 2);
         title->setWordWrap(true);
         title->setFontSize(7);
     }
-    tableRows(69, kViewTop, {{287, 215, left}, {506, 86, right}, {599, 78, right}});
+    tableRows(detail, 69, kViewTop, {{287, 215, left}, {506, 86, right}, {599, 78, right}});
+}
 
+void TChargeReportForm::buildFooter() {
     auto* footer = new TQRBand(QuickRep1, TQRBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
     footer->setHeight(44);
     QRLabel[81] = Text(footer, QStringLiteral("QRLabel81"), 10, 5, 700);
     labVersion = Text(footer, QStringLiteral("labVersion"), 415, 24, 300, ui::TAlignment::taRightJustify);
     labVersion->setFontSize(7);
-    doCreate();
 }
 
 void TChargeReportForm::fill(const ReportHead& h, const ReportLabels& l, const QImage& chart, const QString& version) {

@@ -42,6 +42,22 @@ public:
 
 private:
     std::unique_ptr<ReportTable> results_, views_;
+
+    // A column of a table's rows.
+    struct Column {
+        int x, width;
+        ui::TAlignment alignment;
+    };
+    void buildHeader();
+    void buildInputLabels(QWidget* detail);
+    void buildResultTable(QWidget* detail);
+    void buildViewTable(QWidget* detail);
+    void buildFooter();
+    // QRLabel<n> on `band`.
+    report::TQRLabel* label(QWidget* band, int n, int x, int y, int w,
+                            ui::TAlignment a = ui::TAlignment::taLeftJustify);
+    // The four rows of a table, their labels numbered from `first` on.
+    void tableRows(QWidget* band, int first, int top, std::initializer_list<Column> columns);
 };
 
 class TfrmPrint1_6 : public frame::TReportPrintDialog {

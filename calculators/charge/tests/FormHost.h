@@ -7,8 +7,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 
 extern "C" void ShowChargeCaclForm(uintptr_t host) noexcept;
@@ -20,15 +18,6 @@ using vrx::testing::FindByName;
 class ChargeHost : public vrx::testing::CalcHostTest {
 protected:
     void Run(const std::function<void()>& user) { host->run(ShowChargeCaclForm, QStringLiteral("ChargeCaclForm"), user); }
-    // A tab of the input pages, chosen with the mouse.
-    void Tab(int page) {
-        auto* tabs = host->find<QTabWidget>(QStringLiteral("PageControl1"));
-        ASSERT_TRUE(tabs);
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-        QApplication::processEvents();
-    }
-    int Page(const char* pages) const { return host->find<QTabWidget>(QString::fromLatin1(pages))->currentIndex(); }
     // The result rows as shown: isothermal, adiabatic, unit.
     std::vector<QStringList> Rows() const {
         std::vector<QStringList> out;

@@ -25,7 +25,7 @@ TEST_F(ChargeFiles, AHistoryFileReopensTheCaseAndCalculatesItAgain) {
     QString p1, reopenedP1;
     int pageAfter = -1, tabAfter = -1;
     Run([&] {
-        Tab(2);
+        host->chooseTab("PageControl1", 2);
         Type("EdtTT_P1", "0.7");
         Click("RbTT_S");
         Type("EdtTT_S", "4");
@@ -36,11 +36,11 @@ TEST_F(ChargeFiles, AHistoryFileReopensTheCaseAndCalculatesItAgain) {
         Click("BtnReturn");
         Type("EdtTT_P1", "0.4");
         Click("RbTT_C");
-        Tab(0);
+        host->chooseTab("PageControl1", 0);
         host->fileAnswers.push_back(file);
         Click("BtnDispay");
-        pageAfter = Page("Notebook1");
-        tabAfter = Page("PageControl1");
+        pageAfter = PageIndex("Notebook1");
+        tabAfter = PageIndex("PageControl1");
         reopened = Results();
         reopenedP1 = Text("EdtTT_P1");
         for (int r = 0; r < 4; ++r)
@@ -79,7 +79,7 @@ TEST_F(ChargeFiles, TheReportPrintsTheCaseAndExportsThePageWithItsChart) {
     };
     QString time;
     Run([&] {
-        Tab(2);
+        host->chooseTab("PageControl1", 2);
         Click("BtnCalculation");
         time = Cell("StringGridResult", 1, 0);
         Click("BtnPrint");

@@ -107,10 +107,10 @@ TEST_F(ChargeWindow, EachModeShowsTheEnginesResultsForTheInputsInCalculationUnit
         int rows = 0, page = -1, series = 0;
         QStringList units;
         Run([&] {
-            Tab(c.page);
+            host->chooseTab("PageControl1", c.page);
             c.enter();
             Click("BtnCalculation");
-            page = Page("Notebook1");
+            page = PageIndex("Notebook1");
             rows = host->find<QTableWidget>("StringGridResult")->rowCount();
             for (int r = 0; r < rows; ++r) {
                 shown.emplace_back(Number("StringGridResult", 1, r), Number("StringGridResult", 2, r));
@@ -142,8 +142,8 @@ TEST_F(ChargeWindow, PressuresThatDoNotFitStopWithTheirMessage) {
         Type("EdtC_P0", "0.5");
         Type("EdtC_P1", "0.5");
         Click("BtnCalculation");
-        pageAfterCharge = Page("Notebook1");
-        Tab(3);
+        pageAfterCharge = PageIndex("Notebook1");
+        host->chooseTab("PageControl1", 3);
         // The cycle takes a supply equal to the tank's pressure.
         Type("EdtCD_P0", "0.5");
         Type("EdtCD_P1", "0.5");
@@ -182,7 +182,7 @@ TEST_F(ChargeWindow, SwitchingBetweenInputsKeepsWhatWasTypedAndAPartialNumberKee
         Click("RbC_C");
         Click("RbC_S");
         cAfterPartial = Text("EdtC_S");
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Type("EdtCD_Q21", "");
         Click("RbCD_C2");
         Click("RbCD_Q21");
@@ -224,7 +224,7 @@ TEST_F(ChargeWindow, ResetBringsBackTheDefaultsAndTheDefaultChoices) {
     Run([&] {
         Click("RbC_S");
         Type("EdtC_S", "9");
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Click("RbCD_C");
         Type("EdtCD_C", "4");
         host->answers.push_back(QMessageBox::Yes);
@@ -245,11 +245,11 @@ TEST_F(ChargeWindow, PhasesOfNoLengthAreAccepted) {
     int page = -1;
     QString off1;
     Run([&] {
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Type("EdtCD_OFF1", "0");
         Type("EdtCD_OFF2", "0");
         Click("BtnCalculation");
-        page = Page("Notebook1");
+        page = PageIndex("Notebook1");
         off1 = Cell("StringGridResult", 0, 0);
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
@@ -261,10 +261,10 @@ TEST_F(ChargeWindow, ACopyOfAnItemChecksItsOwnFieldWithTheItemsLimits) {
     int page = -1;
     QString focus;
     Run([&] {
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Type("EdtCD_P2", "5");
         Click("BtnCalculation");
-        page = Page("Notebook1");
+        page = PageIndex("Notebook1");
         focus = host->focusName();
     });
     ASSERT_EQ(host->boxes.size(), 1u);
@@ -280,7 +280,7 @@ TEST_F(ChargeWindow, TheChartNamesItsCurvesAndAxesAndMarksTheViewPoint) {
     int markers = 0;
     QList<QPointF> marks;
     Run([&] {
-        Tab(2);
+        host->chooseTab("PageControl1", 2);
         Click("BtnCalculation");
         auto* view = host->find<QChartView>("Chart1");
         QChart* chart = view->chart();
@@ -402,7 +402,7 @@ TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayF
     std::vector<QStringList> switched, recalculated, otherMode;
     bool timeMenu = true;
     Run([&] {
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Enter({{"EdtCD_P0", "0.4"}, {"EdtCD_V0", "20"}, {"EdtCD_T", "20"}, {"EdtCD_Q1", "150"}, {"EdtCD_P1", "0.6"},
                {"EdtCD_Q21", "300"}, {"EdtCD_P2", "0"}, {"EdtCD_Q22", "100"}, {"EdtCD_ON1", "5"},
                {"EdtCD_OFF1", "4"}, {"EdtCD_ON2", "6"}, {"EdtCD_OFF2", "3"}});
@@ -419,7 +419,7 @@ TEST_F(ChargeWindow, ResultUnitsSwitchedBackAndForthShowTheEnginesValuesAndStayF
         Click("BtnCalculation");
         recalculated = Rows();
         Click("BtnReturn");
-        Tab(0);
+        host->chooseTab("PageControl1", 0);
         Enter({{"EdtC_P0", "0.3"}, {"EdtC_V0", "10"}, {"EdtC_T", "20"}, {"EdtC_P1", "0.5"}, {"EdtC_C", "1"},
                {"EdtC_b", "0.3"}});
         Click("BtnCalculation");

@@ -88,7 +88,7 @@ TEST_F(PickUp, TheConsumersButtonFillsC2AndB2AndLeavesTheSupplySide) {
     AnswerComposition("BtnOK");
     QString c2, b2, c, b;
     Run([&] {
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Click("RbCD_C2");
         Pick("BtnCD_Serch_C2", "CompositionofConductance1");
         c2 = Text("EdtCD_C2"), b2 = Text("EdtCD_b2");
@@ -106,7 +106,7 @@ TEST_F(PickUp, CancellingTheCompositionChangesNothing) {
     AnswerComposition("BtnCancle");
     QString c, b;
     Run([&] {
-        Tab(1);
+        host->chooseTab("PageControl1", 1);
         Pick("BtnD_Serch_C", "CompositionofConductance1");
         c = Text("EdtD_C"), b = Text("EdtD_b");
     });
@@ -122,7 +122,7 @@ TEST_F(PickUp, WithoutTheCompositionItsFixedMessageShowsAndTheWindowGoesOn) {
         Pick("BtnC_Serch_C", "CompositionofConductance1");
         c = Text("EdtC_C");
         Click("BtnCalculation");
-        page = Page("Notebook1");
+        page = PageIndex("Notebook1");
     });
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].text, frame::fixed::LibraryNotLoadedText());
@@ -139,7 +139,7 @@ TEST_F(PickUp, TheConductanceSearchHandsBackACataloguePart) {
     };
     Run([&] {
         offered = host->find<QAction>("ConductanceSearch1")->isVisible();
-        Tab(1);
+        host->chooseTab("PageControl1", 1);
         Click("RbD_S");
         Pick("BtnD_Serch_S", "ConductanceSearch1");
         s = Text("EdtD_S"), b = Text("EdtD_b");

@@ -87,7 +87,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
          {0, 0}},
         {"discharge: inputs in units of their own, S in cm2, S and C switched",
          {[&] {
-             Tab(1);
+             host->chooseTab("PageControl1", 1);
              Click("RbD_S");
              ChooseUnit("BtnD_S", "n_1");   // cm2
              ChooseUnit("BtnD_P0", "n_1");  // kPa(G)
@@ -105,7 +105,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
          {0, 0}},
         {"tank to tank: S chosen and typed, Reset, the defaults' choice typed anew",
          {[&] {
-             Tab(2);
+             host->chooseTab("PageControl1", 2);
              Click("RbTT_S");
              Enter({{"EdtTT_P1", "0.9"}, {"EdtTT_S", "30"}});
              Reset();
@@ -119,7 +119,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
          {0, 0}},
         {"cycle: supply and consumption flipped between flows and conductances, rows in kPa and bar",
          {[&] {
-             Tab(3);
+             host->chooseTab("PageControl1", 3);
              Enter({{"EdtCD_P0", "0.4"}, {"EdtCD_V0", "20"}, {"EdtCD_T", "20"}, {"EdtCD_Q1", "150"},
                     {"EdtCD_P1", "0.6"}, {"EdtCD_Q21", "300"}, {"EdtCD_P2", "0"}, {"EdtCD_Q22", "100"},
                     {"EdtCD_ON1", "5"}, {"EdtCD_OFF1", "4"}, {"EdtCD_ON2", "6"}, {"EdtCD_OFF2", "3"}});
@@ -144,7 +144,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
          {1, 0, 4, 0}},
         {"cycle by flows saved, changed, and opened from the history file",
          {[&] {
-             Tab(3);
+             host->chooseTab("PageControl1", 3);
              Enter({{"EdtCD_P0", "0.5"}, {"EdtCD_V0", "15"}, {"EdtCD_T", "30"}, {"EdtCD_Q1", "120"},
                     {"EdtCD_P1", "0.7"}, {"EdtCD_Q21", "250"}, {"EdtCD_P2", "0.05"}, {"EdtCD_Q22", "80"},
                     {"EdtCD_ON1", "4"}, {"EdtCD_OFF1", "5"}, {"EdtCD_ON2", "3"}, {"EdtCD_OFF2", "6"}});
@@ -157,7 +157,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
              Click("RbCD_C");
              Click("RbCD_C2");
              Type("EdtCD_P0", "0.2");
-             Tab(0);
+             host->chooseTab("PageControl1", 0);
              Open(saved);
              Click("BtnReturn");
              Click("BtnCalculation");
@@ -204,7 +204,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
          {0, 0}},
         {"tank to tank opened from a history file in another window, S back to C",
          {[&] {
-              Tab(2);
+              host->chooseTab("PageControl1", 2);
               Click("RbTT_S");
               Enter({{"EdtTT_P1", "0.8"}, {"EdtTT_V1", "4"}, {"EdtTT_P2", "0.2"}, {"EdtTT_V2", "10"},
                      {"EdtTT_T", "20"}, {"EdtTT_S", "2.5"}, {"EdtTT_b", "0.45"}});
@@ -212,7 +212,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
               Save(saved);
           },
           [&] {
-              Tab(0);
+              host->chooseTab("PageControl1", 0);
               Open(saved);
               Click("BtnReturn");
               Click("RbTT_C");
@@ -236,7 +236,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
                 w.sessions[s]();
                 if (s + 1 == w.sessions.size()) {
                     rows = Rows();
-                    page = Page("PageControl1");
+                    page = PageIndex("PageControl1");
                 }
             });
         for (const auto& box : host->boxes)
@@ -288,7 +288,7 @@ TEST_F(ChargeWalk, EachPairOfRadioButtonsKeepsExactlyOneChoice) {
     Run([&] {
         check("opened");
         for (const auto& [g, b] : clicks) {
-            Tab(pageOf[g]);
+            host->chooseTab("PageControl1", pageOf[g]);
             Click(b ? groups[static_cast<size_t>(g)].second : groups[static_cast<size_t>(g)].first);
             chosen[static_cast<size_t>(g)] = b;
             check(QStringLiteral("after clicking %1 of group %2").arg(b).arg(g));
@@ -309,7 +309,7 @@ TEST_F(ChargeWalk, EachPairOfRadioButtonsKeepsExactlyOneChoice) {
         Click("BtnDispay");
         check("history opened");
         Click("BtnReturn");
-        Tab(3);
+        host->chooseTab("PageControl1", 3);
         Click("RbCD_Q21");
         chosen[4] = 0;
         check("after a click following the history");

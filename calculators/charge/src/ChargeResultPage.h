@@ -1,0 +1,84 @@
+#pragma once
+// The result page of the tank charge window: the pressure chart (Chart1),
+// the result grid with a unit per pressure row (StringGridResult under
+// SG_HeadResult), the summary of the inputs (StringGridInput), the view
+// point and the page's buttons. It shows the last successful calculation.
+#include "ChargeReport.h"
+#include "ChargeRules.h"
+#include "ChargeViewPoint.h"
+#include "ResultGrid.h"
+#include "chart/XYChart.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+namespace vrx::db {
+class Query;
+}
+namespace vrx::frame {
+class CalculatorCore;
+class TSkinButton;
+class TUnitControl;
+}  // namespace vrx::frame
+
+namespace vrx::charge {
+
+class TankCase;
+
+class ChargeResultPage : public QObject {
+    Q_OBJECT
+public:
+    // Built on `page` of `window`, whose controls name the inputs and
+    // captions; the results are read from `tank`.
+    ChargeResultPage(QWidget* page, ui::TForm& window, frame::CalculatorCore& core, TankCase& tank);
+    ~ChargeResultPage() override;
+
+    ui::TXYChart* Chart1;
+    ui::TStringGrid *SG_HeadResult, *StringGridResult, *StringGridInput;
+    ui::TLabel *LblResult, *LblInputItem;
+    frame::TSkinButton *BtnReturn, *BtnPrint, *BtnSave, *SkinButton1, *SkinButton2;
+    ChargeViewPoint& view() { return *view_; }
+
+    // The window's unit controller, pop-up menu and scratch query, from its
+    // showing to its closing (null: no unit menus).
+    void attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query);
+    // A calculation of `mode` with `choices` succeeded: the chart.
+    void drawCalculation(Mode mode, const Choices& choices);
+    // Then the summary, the result rows and the view point.
+    void fillCalculation();
+
+    // The last calculation as the report prints it.
+    ResultSheet sheet(const QString& subTitle) const;
+    QImage chartPicture(const QSize& size, qreal scale = 1);
+
+private:
+    ui::TForm& window_;
+    TankCase& tank_;
+    std::unique_ptr<ChargeViewPoint> view_;
+    Mode mode_ = Mode::Charge;  // of the calculation shown
+    Choices choices_;
+    // The result rows: values kept in MPa and s, shown in the unit chosen.
+    frame::ResultGrid* results_ = nullptr;
+    // The unit chosen for each row that shows pressures; it stays for
+    // later calculations.
+    struct RowUnit {
+        int unit = kPressureUnit;
+        QString name = QStringLiteral("MPa");
+    };
+    std::array<RowUnit, 4> rowUnits_;
+
+    QString caption(const char* name) const;
+    void buildHiddenCaptions(QWidget* page);
+    void buildChart(QWidget* page);
+    void buildResultGrid(QWidget* page);
+    void buildInputGrid(QWidget* page);
+    void buildButtons(QWidget* page);
+
+    void fillInputSummary();
+    void fillResultGrid();
+};
+
+}  // namespace vrx::charge
