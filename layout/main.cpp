@@ -6,19 +6,19 @@
 // message under each set of buttons.
 #include "LayoutTour.h"
 
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "HistoryFiles.h"
 #include "MessageDlg.h"
 #include "ProgramState.h"
 #include "SetSavePath.h"
-#include "UFrmAgreement.h"
-#include "UFrmSetProxy.h"
-#include "UFrmUpdate.h"
+#include "AgreementDialog.h"
+#include "ProxyDialog.h"
+#include "UpdateWizard.h"
 #include "UFunc.h"
 #include "Version.h"
-#include "u_dm.h"
-#include "u_frmFirstSet.h"
-#include "u_frmNewVrxMain.h"
+#include "DataModule.h"
+#include "FirstSettings.h"
+#include "MainWindow.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // "System.ini" kept in line with the table.
 #include "CurrencyStore.h"
 #include "SettingsTestSupport.h"
-#include "u_frmCurrency.h"
-#include "u_frmLanguage.h"
+#include "CurrencyDialog.h"
+#include "SettingsDialog.h"
 #include "testing/FileFaults.h"
 #include "ui/Application.h"
 

@@ -1,15 +1,15 @@
-#include "UFrmUpdate.h"
+#include "UpdateWizard.h"
 
 #include "DisplayFnc.h"
 #include "FontSet.h"
 #include "PlaceControl.h"
 #include "ProgramState.h"
-#include "UFrmSetProxy.h"
+#include "ProxyDialog.h"
 #include "UFunc.h"
 #include "UpdateFiles.h"
 #include "Version.h"
 #include "os/AppPaths.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "UFrmSetProxy.h"
+#include "ProxyDialog.h"
 
 #include "DisplayFnc.h"
 #include "FontSet.h"
@@ -8,7 +8,7 @@
 #include "Version.h"
 #include "WriteFailures.h"
 #include "os/AppPaths.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QApplication>
 

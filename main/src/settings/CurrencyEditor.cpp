@@ -7,7 +7,7 @@
 #include "UFunc.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "FontSet.h"
 #include "Version.h"
 #include "os/NumberText.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <algorithm>
 

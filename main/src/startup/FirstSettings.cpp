@@ -1,11 +1,11 @@
-#include "u_frmFirstSet.h"
+#include "FirstSettings.h"
 
 #include "CurrencyStore.h"
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
 #include "LanguageSettings.h"
 #include "Version.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 namespace vrx::mainprog {
 

@@ -1,4 +1,4 @@
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
@@ -7,7 +7,7 @@
 #include "UFunc.h"
 #include "Version.h"
 #include "WriteFailures.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QDir>
 

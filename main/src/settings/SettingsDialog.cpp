@@ -1,4 +1,4 @@
-#include "u_frmLanguage.h"
+#include "SettingsDialog.h"
 
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
@@ -7,7 +7,7 @@
 #include "SettingsPictures.h"
 #include "Version.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 namespace vrx::mainprog {
 
