@@ -14,7 +14,10 @@ inline std::vector<testing::DesignedLayout> DesignedLayouts() {
     static const char* const kRowButtons =
         "the composition's row buttons stand at x 847 and 880 of the window, 34 pixels wide: they share a pixel";
     static const char* const kBottomBar = "the size grip lies on the end of the skin's bottom bar";
-    return {
+    static const char* const kMenuButtons =
+        "the main menu's calculator buttons are 34 pixels high and stacked 33 apart: each shares a pixel with the next";
+    static const char* const kNotYet = "the update wizard's status line and file count stay empty until an update runs";
+    std::vector<testing::DesignedLayout> designed{
         {"*", "imgTopLeft", "*", LayoutFault::Overlap, kTitleBar},
         {"*", "imgTopMidLeft", "*", LayoutFault::Overlap, kTitleBar},
         {"*", "imgTopMidRight", "*", LayoutFault::Overlap, kTitleBar},
@@ -34,7 +37,19 @@ inline std::vector<testing::DesignedLayout> DesignedLayouts() {
         {"CompositionCaclForm", "C10", "F10", LayoutFault::Overlap, kRowButtons},
         {"*", "lblShellHint", "", LayoutFault::Missing,
          "the hint line shows the hint of the control under the mouse and is empty while there is none"},
+        {"frmNewVrxMain", "pnlButtons", "", LayoutFault::Missing,
+         "the accordion's container of the button panels: no text of its own"},
+        {"frmNewVrxMain", "imgShell1", "labVersion", LayoutFault::Overlap, "the version label lies on the skin's bottom bar"},
+        {"frmLanguage", "imgVersion", "labVersion", LayoutFault::Overlap, "the version text lies on the version page's picture"},
+        {"FrmUpdate", "labStatus", "", LayoutFault::Missing, kNotYet},
+        {"FrmUpdate", "labFinishCount", "", LayoutFault::Missing, kNotYet},
     };
+    static const char* const kStackedButtons[] = {"skbtn101", "skbtn102", "skbtn103", "skbtn104", "skbtn105", "skbtn106",
+                                                  "skbtn201", "skbtn202", "skbtn203", "skbtn204", "skbtn205", "skbtn206",
+                                                  "skbtn207", "skbtn208", "skbtn209", "skbtn210", "skbtn401"};
+    for (const char* button : kStackedButtons)
+        designed.push_back({"frmNewVrxMain", button, "*", LayoutFault::Overlap, kMenuButtons});
+    return designed;
 }
 
 }  // namespace vrx::layout

@@ -52,10 +52,7 @@ protected:
         const auto* p = qobject_cast<QTabWidget*>(host->widget(pages));
         return p ? p->currentIndex() : -1;
     }
-    QString PageName(const QString& pages) const {
-        const auto* p = qobject_cast<QTabWidget*>(host->widget(pages));
-        return p && p->currentWidget() ? p->currentWidget()->objectName() : QString();
-    }
+    QString PageName(const QString& pages) const { return host->shownPage(pages); }
     QString Cell(const QString& grid, int col, int row) const { return host->cell(grid, col, row); }
     void ClickCell(const QString& grid, int col, int row) { host->clickCell(grid, col, row); }
     // The text the digits rule gives a result, worked out apart from the

@@ -9,8 +9,8 @@
 #include "UserHands.h"
 #include "Version.h"
 #include "testing/VrxTestApp.h"
-#include "u_dm.h"
-#include "u_frmNewVrxMain.h"
+#include "DataModule.h"
+#include "MainWindow.h"
 #include "testing/FakeDialogProvider.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "Version.h"
 #include "db/Database.h"
 #include "testing/VrxTestApp.h"
-#include "u_dm.h"
+#include "DataModule.h"
 #include "testing/FakeDialogProvider.h"
 #include "net/Digest.h"
 #include "testing/LocalServers.h"

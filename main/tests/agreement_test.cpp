@@ -3,8 +3,8 @@
 // Japanese version, and the print split into two pages at a white row.
 #include "Agreement.h"
 #include "SettingsTestSupport.h"
-#include "UFrmAgreement.h"
-#include "UFrmAgreement_Japen.h"
+#include "AgreementDialog.h"
+#include "JapaneseAgreement.h"
 #include "os/IniFile.h"
 
 #include <QPainter>

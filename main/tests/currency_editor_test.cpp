@@ -4,10 +4,12 @@
 // "System.ini" kept in line with the table.
 #include "CurrencyStore.h"
 #include "SettingsTestSupport.h"
-#include "u_frmCurrency.h"
-#include "u_frmLanguage.h"
+#include "CurrencyDialog.h"
+#include "SettingsDialog.h"
 #include "testing/FileFaults.h"
 #include "ui/Application.h"
+
+#include <QFontMetrics>
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -365,10 +367,18 @@ TEST_F(CurrencyEditorTest, TheGridColumnsFollowTheFontSize) {
     showMain();
     for (const auto& c : cases) {
         ini().writeInteger("Version", "BigFont", c.bigFont);
-        std::array<int, 5> widths{};
+        // Each column keeps its design width unless a text of it (a
+        // currency's name, a heading) needs more: then it is that text's
+        // width and the cell margins, so that no value is cut.
+        std::array<int, 5> widths{}, expected{};
         auto read = [&](CurrencyEditor& e) {
-            for (int i = 0; i < 5; ++i)
+            const QFontMetrics fm(e.sgCurrency->font());
+            for (int i = 0; i < 5; ++i) {
                 widths[i] = e.sgCurrency->colWidths(i);
+                expected[i] = c.widths[i];
+                for (int r = 0; r < e.sgCurrency->rowCount(); ++r)
+                    expected[i] = std::max(expected[i], fm.horizontalAdvance(e.sgCurrency->cells(i, r)) + 16);
+            }
         };
         if (c.settingsHost) {
             inDialog([&](ui::TForm& d) { read(*static_cast<TfrmLanguage&>(d).currency); });
@@ -376,7 +386,8 @@ TEST_F(CurrencyEditorTest, TheGridColumnsFollowTheFontSize) {
         } else {
             openEditor([&](CurrencyEditor& e, TfrmCurrency&) { read(e); });
         }
-        EXPECT_EQ(widths, c.widths) << c.bigFont << " " << c.settingsHost;
+        EXPECT_EQ(widths, expected) << c.bigFont << " " << c.settingsHost;
+        EXPECT_GT(widths[1], c.widths[1]) << "the longest name is wider than the design's column";
     }
 }
 

@@ -1,11 +1,11 @@
 // The main program's dialogs tell the window manager their localised
 // caption (the one on their own title bar), never the program's name.
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "SettingsTestSupport.h"
-#include "UFrmSetProxy.h"
-#include "UFrmUpdate.h"
-#include "u_frmCurrency.h"
-#include "u_frmLanguage.h"
+#include "ProxyDialog.h"
+#include "UpdateWizard.h"
+#include "CurrencyDialog.h"
+#include "SettingsDialog.h"
 
 namespace vrx::mainprog::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "FirstRun.h"
 #include "LocaleTable.h"
 #include "SettingsTestSupport.h"
-#include "u_frmFirstSet.h"
+#include "FirstSettings.h"
 
 namespace vrx::mainprog::testing {
 namespace {

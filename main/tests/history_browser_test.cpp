@@ -1,7 +1,7 @@
 // The history browser: categories, calculators and their masks, the
 // folders and files, and OK restoring a saved case for the calculator
 // that the main menu then launches.
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "HistoryCatalog.h"
 #include "HistoryFiles.h"
 #include "CalculatorWatch.h"

@@ -1,6 +1,6 @@
 // The proxy settings dialog: which inputs its two boxes enable, what OK
 // stores (the password only protected), and that Cancel stores nothing.
-#include "UFrmSetProxy.h"
+#include "ProxyDialog.h"
 #include "UFunc.h"
 #include "UpdateTestSupport.h"
 #include "UserHands.h"

@@ -2,7 +2,7 @@
 // writes, and the main menu localised and laid out again afterwards.
 #include "FontSet.h"
 #include "SettingsTestSupport.h"
-#include "u_frmLanguage.h"
+#include "SettingsDialog.h"
 
 namespace vrx::mainprog::testing {
 namespace {

@@ -5,17 +5,17 @@
 // that is no case.
 #include "Agreement.h"
 #include "CalculatorWatch.h"
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "FirstRun.h"
 #include "HistoryCatalog.h"
 #include "HistoryFiles.h"
 #include "HistoryTreeHands.h"
 #include "LanguageSettings.h"
 #include "SettingsTestSupport.h"
-#include "UFrmAgreement.h"
+#include "AgreementDialog.h"
 #include "testing/FileFaults.h"
-#include "u_frmFirstSet.h"
-#include "u_frmLanguage.h"
+#include "FirstSettings.h"
+#include "SettingsDialog.h"
 
 #include <optional>
 

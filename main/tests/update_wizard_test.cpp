@@ -3,8 +3,8 @@
 // that failures and Cancel change nothing, that the window does not close
 // under a transfer, and the proxy dialog on the way.
 #include "MainTestSupport.h"
-#include "UFrmSetProxy.h"
-#include "UFrmUpdate.h"
+#include "ProxyDialog.h"
+#include "UpdateWizard.h"
 #include "UFunc.h"
 #include "UpdateTestSupport.h"
 #include "os/IniFile.h"

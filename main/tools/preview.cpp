@@ -7,18 +7,18 @@
 // of the built program folder. Run under a real X server (Xvfb):
 // build/main/vrx_main_preview.
 #include "CurrencyEditor.h"
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "HistoryFiles.h"
-#include "UFrmAgreement.h"
-#include "UFrmAgreement_Japen.h"
+#include "AgreementDialog.h"
+#include "JapaneseAgreement.h"
 #include "ProgramState.h"
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
-#include "u_frmFirstSet.h"
-#include "u_frmLanguage.h"
-#include "u_frmNewVrxMain.h"
+#include "DataModule.h"
+#include "FirstSettings.h"
+#include "SettingsDialog.h"
+#include "MainWindow.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>

@@ -59,6 +59,9 @@ private:
     bool filling_ = false;
 
     void fillGrid();
+    // Each column as wide as its design width or its longest text.
+    void fitColumns();
+    std::array<int, 5> designWidths_{};
     void selectGridRow(int row);
     void showValues(const CurrencyText& values);
     void setFactor(const QString& factor);

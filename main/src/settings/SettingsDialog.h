@@ -65,6 +65,13 @@ public:
     bool languageEnabled(int row) const;
 
 private:
+    // The constructor's steps, one per part of the dialog.
+    void buildPageButtons(QWidget* client);
+    void buildLanguagePage(QWidget* page);
+    void buildCurrencyPage(QWidget* page);
+    void buildVersionPage(QWidget* page);
+    void wireEvents();
+
     LanguageState state_;
     int defaultIndex_ = -1;
     bool bigFontClicked_ = false;

@@ -1,18 +1,19 @@
-#include "UFrmUpdate.h"
+#include "UpdateWizard.h"
 
 #include "DisplayFnc.h"
 #include "FontSet.h"
 #include "PlaceControl.h"
 #include "ProgramState.h"
-#include "UFrmSetProxy.h"
+#include "ProxyDialog.h"
 #include "UFunc.h"
 #include "UpdateFiles.h"
 #include "Version.h"
 #include "os/AppPaths.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,9 +111,10 @@ ui::TStringGrid* PlaceLog(QWidget* parent, const char* name, int left, int top, 
 
 }  // namespace
 
+using frame::PlaceControl;
+using frame::PlaceSkinButton;
+
 TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
-    using frame::PlaceControl;
-    using frame::PlaceSkinButton;
     setObjectName(QStringLiteral("FrmUpdate"));
     setFixedSize(534, 408);
     lblTitle->setTag(860000001);
@@ -123,16 +125,25 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
     std::vector<QWidget*> pages;
     for (const char* name : kPageNames)
         pages.push_back(new ui::TPage(nbMain, QString::fromLatin1(name)));
-    QWidget* welcome = pages[0];
-    QWidget* path = pages[4];
-    QWidget* before = pages[5];
-    QWidget* copy = pages[6];
-    QWidget* finish = pages[8];
-    QWidget* cancel = pages[9];
+    buildBannerPages(pages[0], pages[9]);
+    buildPathPage(pages[4]);
+    memBeforeCopy = PlaceMemo(pages[5], "memBeforeCopy", 24, 16, 478, 270);
+    buildCopyPage(pages[6]);
+    buildFinishPage(pages[8]);
+    buildButtonRow(area);
+    wireEvents();
+    doCreate();
+}
 
+// The welcome and cancel pages: the banner picture beside a memo.
+void TFrmUpdate::buildBannerPages(QWidget* welcome, QWidget* cancel) {
     imgWelcome = PlaceControl<ui::TImage>(welcome, "imgWelcome", 0, 0, 0, kBannerWidth, kPageHeight);
     memWelcome = PlaceMemo(welcome, "memWelcome", kBannerWidth + 16, 16, kPageWidth - kBannerWidth - 28, 270);
+    imgCancel = PlaceControl<ui::TImage>(cancel, "imgCancel", 0, 0, 0, kBannerWidth, kPageHeight);
+    memCancel = PlaceMemo(cancel, "memCancel", kBannerWidth + 16, 16, kPageWidth - kBannerWidth - 28, 270);
+}
 
+void TFrmUpdate::buildPathPage(QWidget* path) {
     labSource = PlaceControl<ui::TLabel>(path, "labSource", 860000010, 24, 24, 480, 17);
     labSource->setCaption(QStringLiteral("Source folder:"));
     edtSource = frame::PlaceInput<ui::TEdit>(path, "edtSource", 24, 44, 380, 21);
@@ -140,9 +151,9 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
     labInstallFolder->setCaption(QStringLiteral("Folder to update:"));
     edtInstallFolder = frame::PlaceInput<ui::TEdit>(path, "edtInstallFolder", 24, 104, 370, 21);
     btnChangeFolder = PlaceSkinButton(path, "btnChangeFolder", 860000009, 404, 100, 100, "Change...");
+}
 
-    memBeforeCopy = PlaceMemo(before, "memBeforeCopy", 24, 16, 478, 270);
-
+void TFrmUpdate::buildCopyPage(QWidget* copy) {
     memCopy = PlaceMemo(copy, "memCopy", 24, 6, 478, 86);
     labStatus = PlaceControl<ui::TLabel>(copy, "labStatus", 0, 24, 96, 478, 17);
     labStatus->setAutoSize(false);
@@ -153,14 +164,16 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
     btnHideDetails->setVisible(false);
     sgCopyLog = PlaceLog(copy, "sgCopyLog", 24, 200, 478, 96);
     sgCopyLog->setVisible(false);
+}
 
+void TFrmUpdate::buildFinishPage(QWidget* finish) {
     memFinish = PlaceMemo(finish, "memFinish", 24, 6, 478, 58);
     sgFinishLog = PlaceLog(finish, "sgFinishLog", 24, 68, 478, 200);
     labFinishCount = PlaceControl<ui::TLabel>(finish, "labFinishCount", 0, 24, 276, 478, 17);
+}
 
-    imgCancel = PlaceControl<ui::TImage>(cancel, "imgCancel", 0, 0, 0, kBannerWidth, kPageHeight);
-    memCancel = PlaceMemo(cancel, "memCancel", kBannerWidth + 16, 16, kPageWidth - kBannerWidth - 28, 270);
-
+// Back, Next and Cancel under a rule, and the hidden labels that carry texts.
+void TFrmUpdate::buildButtonRow(QWidget* area) {
     auto* rule = PlaceControl<ui::TPanel>(area, "pnlRule", 0, 8, kPageHeight + 3, kPageWidth - 16, 2);
     rule->setBevelOuter(ui::TBevelCut::bvLowered);
     btnBack = PlaceSkinButton(area, "btnBack", 860000028, 206, 312, 100, "< Back");
@@ -168,7 +181,9 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
     btnCancel = PlaceSkinButton(area, "btnCancel", 860000032, 418, 312, 100, "Cancel");
     for (const TextRow& t : kTexts)
         addText(area, t.tag, t.design);
+}
 
+void TFrmUpdate::wireEvents() {
     Tm8Install = new QTimer(this);
     Tm8Install->setInterval(1000);
     connect(Tm8Install, &QTimer::timeout, this, [this] { ui::Guarded([this] { Tm8InstallTimer(); }); });
@@ -199,7 +214,6 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : frame::TFrmShell(parent) {
         if (running_)
             btnCancelClick();
     };
-    doCreate();
 }
 
 TFrmUpdate::~TFrmUpdate() {
@@ -238,6 +252,11 @@ void TFrmUpdate::FormCreate() {
         g->setCells(1, 0, text(860000033));
         g->setCells(2, 0, text(860000034));
         g->setCells(4, 0, text(860000035));
+        // The two time columns at least as wide as their headings; the
+        // log scrolls sideways when they need more than it has.
+        const QFontMetrics fm(g->font());
+        for (int c : {2, 4})
+            g->setColWidths(c, std::max(g->colWidths(c), fm.horizontalAdvance(g->cells(c, 0)) + 12));
     }
     const QPixmap picture = WizardPicture(QSize(kBannerWidth, kPageHeight));
     imgWelcome->setPicture(picture);

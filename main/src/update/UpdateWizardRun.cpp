@@ -1,10 +1,10 @@
 // The copy page of the update wizard: the run of the update itself.
 #include "ProgramState.h"
-#include "UFrmSetProxy.h"
-#include "UFrmUpdate.h"
+#include "ProxyDialog.h"
+#include "UpdateWizard.h"
 #include "UFunc.h"
 #include "os/AppPaths.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>

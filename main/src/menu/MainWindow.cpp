@@ -1,25 +1,25 @@
-#include "u_frmNewVrxMain.h"
+#include "MainWindow.h"
 
 #include "DisplayFnc.h"
 #include "FontSet.h"
 #include "CurrencyStore.h"
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "HistoryFiles.h"
 #include "LaunchTable.h"
 #include "Pictures.h"
 #include "ProgramState.h"
 #include "RunReports.h"
 #include "RunFiles.h"
-#include "UFrmUpdate.h"
+#include "UpdateWizard.h"
 #include "UFunc.h"
 #include "UpdateSwap.h"
 #include "Version.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
-#include "u_frmCurrency.h"
-#include "u_frmFirstSet.h"
-#include "u_frmLanguage.h"
+#include "DataModule.h"
+#include "CurrencyDialog.h"
+#include "FirstSettings.h"
+#include "SettingsDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -110,6 +110,18 @@ const HistoryButtons kHistoryButtons[] = {{10, 16, 800010001},
 
 TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(parent) {
     setObjectName(QStringLiteral("frmNewVrxMain"));
+    buildMenuColumn();
+    buildCategoryTitles();
+    buildCategoryButtons();
+    buildFixedButtons();
+    buildBottomBorder();
+    OnCloseQuery = [this](ui::Component*, bool& canClose) { FormCloseQuery(canClose); };
+    doCreate();
+}
+
+// The cover on the left, the menu column on the right: the accordion's
+// grey area above the panel of the fixed buttons.
+void TfrmNewVrxMain::buildMenuColumn() {
     QWidget* work = pnlShellMain->qwidget();
 
     imgCover = new ui::TImage(work, QStringLiteral("imgCover"));
@@ -135,7 +147,11 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     pnlBack->setBevelOuter(ui::TBevelCut::bvNone);
     pnlBack->setColor(ui::clGray);
     pnlBack->setBounds(0, 0, kMenuWidth, kAllBackHeight);
+}
 
+// The four category titles (the third hidden later) with their caption
+// labels, and the container of the button panels.
+void TfrmNewVrxMain::buildCategoryTitles() {
     for (int i = 0; i < 4; ++i) {
         ui::TPanel* title = new ui::TPanel(pnlBack, QStringLiteral("pnlTitle%1").arg(i + 1));
         title->setTag(i + 1);
@@ -164,7 +180,9 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     titles[4]->setBevelOuter(ui::TBevelCut::bvNone);
     titles[4]->setColor(ui::clSilver);
     titles[4]->setBounds(0, 0, kMenuWidth, 0);
+}
 
+void TfrmNewVrxMain::buildCategoryButtons() {
     // The calculator buttons, in their category panels inside the container.
     for (int i = 0; i < 4; ++i) {
         ui::TPanel* panel = new ui::TPanel(titles[4], QStringLiteral("pnlButton%1").arg(i + 1));
@@ -186,8 +204,9 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     // The hidden category: no title, no room.
     titles[2]->setVisible(false);
     titles[2]->setHeight(0);
+}
 
-    // The fixed buttons below the accordion.
+void TfrmNewVrxMain::buildFixedButtons() {
     const int half = (kButtonWidth - 2) / 2;
     SkinButton1 = addButton(pnlBottom, "SkinButton1", 800000001, QStringLiteral("Unit Conversion"), 1, 4, kButtonWidth);
     SkinButton3 = addButton(pnlBottom, "SkinButton3", 800000008, QStringLiteral("AllSetting"), 1, 40, half);
@@ -206,7 +225,10 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     SkinButton5->OnClick = [this](ui::Component* s) { SkinButton5Click(s); };
     SkinButton6->OnClick = [this](ui::Component* s) { SkinButton6Click(s); };
     skbUpdate->OnClick = [this](ui::Component* s) { skbUpdateClick(s); };
+}
 
+// The version label and the F1 short cut.
+void TfrmNewVrxMain::buildBottomBorder() {
     // In the bottom border, at its right end.
     labVersion = new ui::TLabel(pnlShellBottom, QStringLiteral("labVersion"));
     labVersion->setTransparent(true);
@@ -217,9 +239,6 @@ TfrmNewVrxMain::TfrmNewVrxMain(QWidget* parent) : frame::TfrmVrxMainformFrame(pa
     // F1 opens the help, as the help button does.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { ui::Guarded([this] { ShowHelp(); }); });
-
-    OnCloseQuery = [this](ui::Component*, bool& canClose) { FormCloseQuery(canClose); };
-    doCreate();
 }
 
 TfrmNewVrxMain::~TfrmNewVrxMain() {

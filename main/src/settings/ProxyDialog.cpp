@@ -1,4 +1,4 @@
-#include "UFrmSetProxy.h"
+#include "ProxyDialog.h"
 
 #include "DisplayFnc.h"
 #include "FontSet.h"
@@ -8,7 +8,7 @@
 #include "Version.h"
 #include "WriteFailures.h"
 #include "os/AppPaths.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QApplication>
 
@@ -35,22 +35,24 @@ TFrmSetProxy::TFrmSetProxy(QWidget* parent) : frame::TFrmShell(parent) {
     gboxProxy = PlaceControl<ui::TGroupBox>(area, "gboxProxy", 870000002, 8, 2, 360, 154);
     gboxProxy->setCaption(QStringLiteral("Proxy server"));
     QWidget* box = gboxProxy;
+    // Captions from 24 to 148, fields from 150: the longest caption of the
+    // eleven languages fits before its field.
     cboxUseProxy = PlaceControl<ui::TCheckBox>(box, "cboxUseProxy", 870000003, 12, 20, 336, 20);
     cboxUseProxy->setCaption(QStringLiteral("Connect through a proxy server"));
-    labProxyAddress = PlaceControl<ui::TLabel>(box, "labProxyAddress", 870000004, 32, 45, 100, 17);
+    labProxyAddress = PlaceControl<ui::TLabel>(box, "labProxyAddress", 870000004, 24, 43, 124, 17);
     labProxyAddress->setCaption(QStringLiteral("Address:"));
-    edtProxyAddress = frame::PlaceInput<ui::TEdit>(box, "edtProxyAddress", 136, 42, 212, 21);
-    labProxyPort = PlaceControl<ui::TLabel>(box, "labProxyPort", 870000005, 32, 67, 100, 17);
+    edtProxyAddress = frame::PlaceInput<ui::TEdit>(box, "edtProxyAddress", 150, 40, 198, 21);
+    labProxyPort = PlaceControl<ui::TLabel>(box, "labProxyPort", 870000005, 24, 67, 124, 17);
     labProxyPort->setCaption(QStringLiteral("Port:"));
-    edtProxyPort = frame::PlaceInput<ui::TEdit>(box, "edtProxyPort", 136, 64, 80, 21);
+    edtProxyPort = frame::PlaceInput<ui::TEdit>(box, "edtProxyPort", 150, 64, 80, 21);
     cboxProxyLogin = PlaceControl<ui::TCheckBox>(box, "cboxProxyLogin", 870000006, 12, 88, 336, 20);
     cboxProxyLogin->setCaption(QStringLiteral("The proxy server needs a login"));
-    labUseName = PlaceControl<ui::TLabel>(box, "labUseName", 870000007, 32, 111, 100, 17);
+    labUseName = PlaceControl<ui::TLabel>(box, "labUseName", 870000007, 24, 111, 124, 17);
     labUseName->setCaption(QStringLiteral("User name:"));
-    edtUseName = frame::PlaceInput<ui::TEdit>(box, "edtUseName", 136, 108, 212, 21);
-    labUsePassword = PlaceControl<ui::TLabel>(box, "labUsePassword", 870000008, 32, 133, 100, 17);
+    edtUseName = frame::PlaceInput<ui::TEdit>(box, "edtUseName", 150, 108, 198, 21);
+    labUsePassword = PlaceControl<ui::TLabel>(box, "labUsePassword", 870000008, 24, 133, 124, 17);
     labUsePassword->setCaption(QStringLiteral("Password:"));
-    edtUsePassword = frame::PlaceInput<ui::TEdit>(box, "edtUsePassword", 136, 130, 212, 21);
+    edtUsePassword = frame::PlaceInput<ui::TEdit>(box, "edtUsePassword", 150, 130, 198, 21);
     edtUsePassword->setPasswordChar(u'*');
     edtUsePassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // shown as "*"
 

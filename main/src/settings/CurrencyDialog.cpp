@@ -1,9 +1,9 @@
-#include "u_frmCurrency.h"
+#include "CurrencyDialog.h"
 
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
 #include "Version.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 namespace vrx::mainprog {
 

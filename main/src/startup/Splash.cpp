@@ -1,4 +1,4 @@
-#include "u_login.h"
+#include "Splash.h"
 
 #include "FirstRun.h"
 #include "Pictures.h"

@@ -1,16 +1,16 @@
 #include "Program.h"
 
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 #include "ErrorBoxes.h"
 #include "MessageDlg.h"
 #include "RunFiles.h"
 #include "RunReports.h"
 #include "SingleInstance.h"
-#include "UFrmAgreement.h"
+#include "AgreementDialog.h"
 #include "UpdateSession.h"
-#include "u_dm.h"
-#include "u_frmNewVrxMain.h"
-#include "u_login.h"
+#include "DataModule.h"
+#include "MainWindow.h"
+#include "Splash.h"
 #include "os/AppPaths.h"
 
 #include <QApplication>

@@ -7,7 +7,10 @@
 #include "UFunc.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
+#include "DataModule.h"
+
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace vrx::mainprog {
 
@@ -38,6 +41,7 @@ frame::TSkinButton* Button(QWidget* parent, const char* name, int32_t tag, const
 }  // namespace
 
 CurrencyEditor::CurrencyEditor(QWidget* parent, CurrencyEditorOptions options) : options_(std::move(options)) {
+    designWidths_ = options_.bigWidths;
     lblNo = Caption(parent, "lblNo", 850000002, QStringLiteral("No."), 0, 0, 40);
     lblNo->setVisible(false);
     sgCurrency = new ui::TStringGrid(parent, QStringLiteral("sgCurrency"));
@@ -47,25 +51,27 @@ CurrencyEditor::CurrencyEditor(QWidget* parent, CurrencyEditorOptions options) :
     sgCurrency->setRowCount(2);
     sgCurrency->setDefaultRowHeight(20);
     sgCurrency->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The columns fit the grid of their layout; "Factor" may lose a few pixels.
-    sgCurrency->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns grow to their longest text (a currency's name may be
+    // long) and the grid scrolls sideways when they need more room.
+    sgCurrency->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sgCurrency->setBounds(8, 6, 584, 164);
 
-    // Each caption as wide as the field below it.
-    lblCountry = Caption(parent, "lblCountry", 850000003, QStringLiteral("Country"), 8, 176, 222);
-    lblSign1 = Caption(parent, "lblSign1", 850000004, QStringLiteral("Currency sign"), 238, 176, 112);
-    lblSign2 = Caption(parent, "lblSign2", 850000005, QStringLiteral("Large-unit sign"), 358, 176, 112);
-    lblFactor = Caption(parent, "lblFactor", 850000009, QStringLiteral("Factor"), 478, 176, 114);
+    // Each caption as wide as the field below it (the factor's beside it):
+    // a currency's name in any language fits its field.
+    lblCountry = Caption(parent, "lblCountry", 850000003, QStringLiteral("Country"), 8, 176, 300);
+    lblSign1 = Caption(parent, "lblSign1", 850000004, QStringLiteral("Currency sign"), 316, 176, 134);
+    lblSign2 = Caption(parent, "lblSign2", 850000005, QStringLiteral("Large-unit sign"), 458, 176, 134);
+    lblFactor = Caption(parent, "lblFactor", 850000009, QStringLiteral("Factor"), 300, 230, 120);
     edtCountry = new ui::TEdit(parent, QStringLiteral("edtCountry"));
     edtCountry->setMaxLength(100);
-    edtCountry->setBounds(8, 196, 222, 22);
+    edtCountry->setBounds(8, 196, 300, 22);
     edtSign1 = new ui::TEdit(parent, QStringLiteral("edtSign1"));
     edtSign1->setMaxLength(10);
-    edtSign1->setBounds(238, 196, 112, 22);
+    edtSign1->setBounds(316, 196, 134, 22);
     edtSign2 = new ui::TEdit(parent, QStringLiteral("edtSign2"));
     edtSign2->setMaxLength(10);
-    edtSign2->setBounds(358, 196, 112, 22);
-    cboxFactor = DropDownList(parent, QStringLiteral("cboxFactor"), QRect(478, 196, 114, 22));
+    edtSign2->setBounds(458, 196, 134, 22);
+    cboxFactor = DropDownList(parent, QStringLiteral("cboxFactor"), QRect(458, 226, 134, 22));
     cboxFactor->setItems(kFactors);
     cboxFactor->setItemIndex(-1);
     cboxLanguage = DropDownList(parent, QStringLiteral("cboxLanguage"), QRect(0, 0, 120, 22));
@@ -103,8 +109,19 @@ void CurrencyEditor::setColumnWidths() {
     // The layout code's default is the big font.
     const int bigFont = os::IniFile(frame::SystemIniPath()).readInteger(QStringLiteral("Version"), QStringLiteral("BigFont"), 1);
     const std::array<int, 5>& w = bigFont == 1 ? options_.bigWidths : options_.smallWidths;
-    for (int c = 0; c < 5; ++c)
-        sgCurrency->setColWidths(c, w[c]);
+    designWidths_ = w;
+    fitColumns();
+}
+
+void CurrencyEditor::fitColumns() {
+    const QFontMetrics fm(sgCurrency->font());
+    constexpr int kCellMargins = 16;
+    for (int c = 0; c < 5; ++c) {
+        int width = designWidths_[c];
+        for (int r = 0; r < sgCurrency->rowCount(); ++r)
+            width = std::max(width, fm.horizontalAdvance(sgCurrency->cells(c, r)) + kCellMargins);
+        sgCurrency->setColWidths(c, width);
+    }
     sgCurrency->setColWidths(kIdColumn, 0);
 }
 
@@ -146,6 +163,7 @@ void CurrencyEditor::fillGrid() {
             sgCurrency->setCells(c, gr, cells[c]);
     }
     setHeaders();
+    fitColumns();
     filling_ = false;
     selectGridRow(model_->initialRow());
 }

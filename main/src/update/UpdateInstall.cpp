@@ -71,6 +71,57 @@ void UndoSteps(const std::vector<Step>& steps) {
     }
 }
 
+// Removes the folders an install made, innermost first.
+void UndoFolders(const QStringList& created) {
+    for (auto it = created.crbegin(); it != created.crend(); ++it)
+        QDir().rmdir(*it);
+}
+
+// The missing folders of every target and the hard links that keep the
+// old files, before any change; why not, when one cannot be made (the
+// folders made are removed again).
+QString KeepOldFiles(const std::vector<Step>& steps, QStringList& created) {
+    for (const Step& st : steps) {
+        for (const QString& dir : MissingFolders(st.target)) {
+            if (!QDir().mkdir(dir)) {
+                UndoFolders(created);
+                return QStringLiteral("cannot make the folder ") + dir;
+            }
+            created << dir;
+        }
+        if (st.existed && ::link(QFile::encodeName(st.target).constData(), QFile::encodeName(st.backup).constData()) != 0) {
+            UndoFolders(created);
+            return QStringLiteral("cannot keep the installed ") + st.target;
+        }
+    }
+    return {};
+}
+
+// Moves every staged file to its target; when one cannot be moved, the
+// ones moved are undone and the folders made removed: why, then.
+QString ReplaceFiles(std::vector<Step>& steps, const QStringList& created) {
+    for (Step& st : steps) {
+        if (std::rename(QFile::encodeName(st.staged).constData(), QFile::encodeName(st.target).constData()) != 0) {
+            std::vector<Step> done;
+            std::copy_if(steps.begin(), steps.end(), std::back_inserter(done), [](const Step& s) { return s.done; });
+            UndoSteps(done);
+            UndoFolders(created);
+            return QStringLiteral("cannot replace ") + st.target;
+        }
+        st.done = true;
+    }
+    return {};
+}
+
+// The changed folders to disk.
+void SyncFolders(const std::vector<Step>& steps) {
+    std::set<QString> folders;
+    for (const Step& st : steps)
+        folders.insert(QFileInfo(st.target).absolutePath());
+    for (const QString& f : folders)
+        SyncPath(f);
+}
+
 }  // namespace
 
 QString UpdateSession::journalPath() const { return stagingDir() + QStringLiteral("/install-journal"); }
@@ -164,61 +215,25 @@ UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
         steps.push_back(step);
     }
 
-    // Folders and the hard links that keep the old files, before any change.
     QStringList created;
-    const auto undoFolders = [&] {
-        for (auto it = created.crbegin(); it != created.crend(); ++it)
-            QDir().rmdir(*it);
-    };
-    for (const Step& st : steps) {
-        for (const QString& dir : MissingFolders(st.target)) {
-            if (!QDir().mkdir(dir)) {
-                undoFolders();
-                return fail(QStringLiteral("cannot make the folder ") + dir);
-            }
-            created << dir;
-        }
-        if (st.existed && ::link(QFile::encodeName(st.target).constData(), QFile::encodeName(st.backup).constData()) != 0) {
-            undoFolders();
-            return fail(QStringLiteral("cannot keep the installed ") + st.target);
-        }
-    }
-
+    if (const QString why = KeepOldFiles(steps, created); !why.isEmpty())
+        return fail(why);
     // Written before the first file is replaced: a crash from here on is
     // undone at the next start.
     if (!os::WriteFileWhole(journalPath(), JournalText(steps))) {
-        undoFolders();
+        UndoFolders(created);
         return fail(QStringLiteral("cannot write the install journal"));
     }
     if (database && hooks.beforeDatabase)
         hooks.beforeDatabase();
-    bool failed = false;
-    QString why;
-    for (Step& st : steps) {
-        if (std::rename(QFile::encodeName(st.staged).constData(), QFile::encodeName(st.target).constData()) != 0) {
-            failed = true;
-            why = QStringLiteral("cannot replace ") + st.target;
-            break;
-        }
-        st.done = true;
-    }
-    if (failed) {
-        std::vector<Step> done;
-        std::copy_if(steps.begin(), steps.end(), std::back_inserter(done), [](const Step& st) { return st.done; });
-        UndoSteps(done);
-        undoFolders();
-    }
-    std::set<QString> folders;
-    for (const Step& st : steps)
-        folders.insert(QFileInfo(st.target).absolutePath());
-    for (const QString& f : folders)
-        SyncPath(f);
+    const QString why = ReplaceFiles(steps, created);
+    SyncFolders(steps);
     if (database && hooks.afterDatabase)
         hooks.afterDatabase();
     // Finished or undone: nothing is left for the next start to undo.
     QFile::remove(journalPath());
     SyncPath(stagingDir());
-    if (failed)
+    if (!why.isEmpty())
         return fail(why);
 
     for (const Staged& s : staged_)

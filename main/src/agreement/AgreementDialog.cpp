@@ -1,8 +1,8 @@
-#include "UFrmAgreement.h"
+#include "AgreementDialog.h"
 
 #include "DialogSupport.h"
 #include "QtLanguage.h"
-#include "UFrmAgreement_Japen.h"
+#include "JapaneseAgreement.h"
 #include "UFunc.h"
 
 namespace vrx::mainprog {

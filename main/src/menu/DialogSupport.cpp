@@ -4,13 +4,20 @@
 #include "FontSet.h"
 #include "Version.h"
 #include "os/NumberText.h"
-#include "u_dm.h"
+#include "DataModule.h"
+
+#include <algorithm>
 
 namespace vrx::mainprog {
 
 void LocalizeDialog(frame::TFrmShell& dialog) {
     if (TDM* dm = DM())
         frame::LocalizeForm(dialog, 0, dm->ADOQTemp, frame::Settings().languageName, dialog.hintLineHandler());
+}
+
+void FitHeightsToFont(std::initializer_list<QWidget*> fields) {
+    for (QWidget* f : fields)
+        f->resize(f->width(), std::max(f->height(), f->sizeHint().height()));
 }
 
 void ApplyDialogLayout(frame::TFrmShell& dialog) {

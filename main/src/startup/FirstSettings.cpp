@@ -1,11 +1,11 @@
-#include "u_frmFirstSet.h"
+#include "FirstSettings.h"
 
 #include "CurrencyStore.h"
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
 #include "LanguageSettings.h"
 #include "Version.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 namespace vrx::mainprog {
 
@@ -15,11 +15,11 @@ TfrmFirstSet::TfrmFirstSet(QWidget* parent) : frame::TFrmShell(parent) {
     lblTitle->setCaption(QStringLiteral("Default parameter setting"));
     resize(261, 186);
     QWidget* c = panClient->qwidget();
-    lblArea = CaptionLabel(c, QStringLiteral("lblArea"), 840000015, QStringLiteral("Area"), QRect(14, 16, 100, 16));
-    cbArea = DropDownList(c, QStringLiteral("cbArea"), QRect(116, 12, 121, 22));
+    lblArea = CaptionLabel(c, QStringLiteral("lblArea"), 840000015, QStringLiteral("Area"), QRect(8, 16, 120, 16));
+    cbArea = DropDownList(c, QStringLiteral("cbArea"), QRect(130, 12, 115, 22));
     lblCurrency =
-        CaptionLabel(c, QStringLiteral("lblCurrency"), 850000004, QStringLiteral("Currency"), QRect(14, 50, 100, 16));
-    cbCurrency = DropDownList(c, QStringLiteral("cbCurrency"), QRect(116, 46, 121, 22));
+        CaptionLabel(c, QStringLiteral("lblCurrency"), 850000004, QStringLiteral("Currency"), QRect(8, 50, 120, 16));
+    cbCurrency = DropDownList(c, QStringLiteral("cbCurrency"), QRect(130, 46, 115, 22));
     btnOk = TextButton(c, QStringLiteral("btnOk"), 840000013, QStringLiteral("OK"), QRect(66, 86, 120, 34));
     btnOk->OnClick = [this](ui::Component*) { btnOkClick(); };
     for (int i = 0; i < 5; ++i)

@@ -1,4 +1,4 @@
-#include "UFrmAgreement_Japen.h"
+#include "JapaneseAgreement.h"
 
 namespace vrx::mainprog {
 

@@ -8,6 +8,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <initializer_list>
 
 namespace vrx::mainprog {
 
@@ -23,6 +24,9 @@ Dialog& KeptDialog(QWidget* owner) {
 void LocalizeDialog(frame::TFrmShell& dialog);
 // The font-size layout; a damaged layout file leaves the design layout.
 void ApplyDialogLayout(frame::TFrmShell& dialog);
+// Fields as high as their font needs at least (the CJK fonts need more
+// than the design gave); they grow downwards into the gap below them.
+void FitHeightsToFont(std::initializer_list<QWidget*> fields);
 
 // Controls the dialogs build alike: a text skin button, a caption with its
 // text key (0 for none), a label that only carries a text, a drop-down list.

@@ -1,4 +1,4 @@
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include "DisplayFnc.h"
 #include "MainFixedTexts.h"

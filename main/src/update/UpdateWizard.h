@@ -73,6 +73,14 @@ public:
     void reject() override;
 
 private:
+    // The constructor's steps, one per page or part of the wizard.
+    void buildBannerPages(QWidget* welcome, QWidget* cancel);
+    void buildPathPage(QWidget* path);
+    void buildCopyPage(QWidget* copy);
+    void buildFinishPage(QWidget* finish);
+    void buildButtonRow(QWidget* area);
+    void wireEvents();
+
     UpdateOptions options_ = DefaultUpdateOptions();
     int step_ = 0;
     bool cancelled_ = false;

@@ -1,4 +1,4 @@
-#include "DispHistory.h"
+#include "HistoryBrowser.h"
 
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
@@ -7,7 +7,7 @@
 #include "UFunc.h"
 #include "Version.h"
 #include "WriteFailures.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 #include <QDir>
 
@@ -22,11 +22,11 @@ TDispHistoryForm::TDispHistoryForm(QWidget* parent) : frame::TFrmShell(parent) {
     // Work area: 358 by 355 inside the bars and borders.
     QWidget* c = panClient->qwidget();
     LblBigModalName = CaptionLabel(c, QStringLiteral("LblBigModalName"), 830030002, QStringLiteral("Category"),
-                                   QRect(8, 12, 104, 16));
-    CmbBigModalName = DropDownList(c, QStringLiteral("CmbBigModalName"), QRect(114, 8, 236, 22));
+                                   QRect(8, 12, 98, 16));
+    CmbBigModalName = DropDownList(c, QStringLiteral("CmbBigModalName"), QRect(108, 8, 244, 22));
     LblSmallModalName = CaptionLabel(c, QStringLiteral("LblSmallModalName"), 830030003,
-                                     QStringLiteral("Calculation"), QRect(8, 42, 104, 16));
-    CmbSmallModalName = DropDownList(c, QStringLiteral("CmbSmallModalName"), QRect(114, 38, 236, 22));
+                                     QStringLiteral("Calculation"), QRect(8, 42, 98, 16));
+    CmbSmallModalName = DropDownList(c, QStringLiteral("CmbSmallModalName"), QRect(108, 38, 244, 22));
     CmbSmallModalName->setMaxVisibleItems(11);
     LblDir = CaptionLabel(c, QStringLiteral("LblDir"), 830030004, QStringLiteral("Folders"), QRect(8, 70, 166, 16));
     tvPath = new ui::TShellTreeView(c, QStringLiteral("tvPath"));
@@ -82,6 +82,7 @@ void TDispHistoryForm::fillNames() {
 void TDispHistoryForm::FormShow() {
     result_ = 0;
     LocalizeDialog(*this);
+    FitHeightsToFont({CmbBigModalName, CmbSmallModalName, edtFileName});
     // Folders made or removed while the browser was away show as they are.
     tvPath->refresh();
     fillNames();

@@ -1,7 +1,7 @@
 #include "AgreementWindow.h"
 
 #include "DialogSupport.h"
-#include "UFrmPrintAgree.h"
+#include "AgreementPrint.h"
 
 namespace vrx::mainprog {
 

@@ -1,4 +1,4 @@
-#include "UFrmPrintAgree.h"
+#include "AgreementPrint.h"
 
 #include "Agreement.h"
 #include "os/IniFile.h"

@@ -1,4 +1,4 @@
-#include "u_frmLanguage.h"
+#include "SettingsDialog.h"
 
 #include "DialogSupport.h"
 #include "DisplayFnc.h"
@@ -7,7 +7,7 @@
 #include "SettingsPictures.h"
 #include "Version.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 namespace vrx::mainprog {
 
@@ -39,6 +39,24 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     resize(627, 502);
     QWidget* c = panClient->qwidget();
 
+    buildPageButtons(c);
+    nbMain = new ui::TPageControl(c, QStringLiteral("nbMain"));
+    nbMain->tabBar()->hide();
+    nbMain->setDocumentMode(true);
+    nbMain->setBounds(8, 72, 603, 318);
+    buildLanguagePage(new ui::TTabSheet(nbMain, QStringLiteral("Language")));
+    buildCurrencyPage(new ui::TTabSheet(nbMain, QStringLiteral("CurrencySetting")));
+    buildVersionPage(new ui::TTabSheet(nbMain, QStringLiteral("Version")));
+
+    btnOk = TextButton(c, QStringLiteral("btnOk"), 840000013, QStringLiteral("OK"), QRect(489, 398, 120, 34));
+    btnCancel = TextButton(c, QStringLiteral("btnCancel"), 0, QStringLiteral("Cancel"), QRect(361, 398, 120, 34));
+    btnCancel->setVisible(false);
+    wireEvents();
+    doCreate();
+}
+
+// The three page buttons at the top and the titles they set.
+void TfrmLanguage::buildPageButtons(QWidget* c) {
     BitBtnLanguage = PageButton(c, "BitBtnLanguage", 840000001, QStringLiteral("Language"), 10);
     BitBtnCurrency = PageButton(c, "BitBtnCurrency", 850000001, QStringLiteral("Currency"), 156);
     BitBtnVision = PageButton(c, "BitBtnVision", 850000016, QStringLiteral("Version"), 302);
@@ -48,20 +66,13 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     labSubTitle->setFontStyle(true, false, false);
     labSubTitle->setFontSize(10);
     labSubTitle->setBounds(12, 48, 400, 18);
+}
 
-    nbMain = new ui::TPageControl(c, QStringLiteral("nbMain"));
-    nbMain->tabBar()->hide();
-    nbMain->setDocumentMode(true);
-    nbMain->setBounds(8, 72, 603, 318);
-    auto* pageLanguage = new ui::TTabSheet(nbMain, QStringLiteral("Language"));
-    auto* pageCurrency = new ui::TTabSheet(nbMain, QStringLiteral("CurrencySetting"));
-    auto* pageVersion = new ui::TTabSheet(nbMain, QStringLiteral("Version"));
-
-    // The language page.
+void TfrmLanguage::buildLanguagePage(QWidget* pageLanguage) {
     lvLanguage = new ui::TListView(pageLanguage, QStringLiteral("lvLanguage"));
     lvLanguage->setColumnCount(2);
     lvLanguage->setColumnWidth(0, 60);
-    lvLanguage->setColumnWidth(1, 240);
+    lvLanguage->setColumnWidth(1, 262);  // the longest name in the big font
     lvLanguage->setSmallImages(LanguageFlags());
     lvLanguage->setBounds(8, 8, 330, 300);
     for (const LanguageRow& r : LanguageRows())
@@ -87,8 +98,9 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     for (int i = 0; i < 5; ++i)
         areaLabels.push_back(HiddenLabel(pageLanguage, QString::fromLatin1(kAreaLabelNames[i]), AreaTags()[i],
                                          AreaCaption(i)));
+}
 
-    // The currency page.
+void TfrmLanguage::buildCurrencyPage(QWidget* pageCurrency) {
     CurrencyEditorOptions options;
     options.languages = CurrencyLanguages11();
     options.compared = 10;  // all but Traditional Chinese
@@ -96,8 +108,9 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     options.bigWidths = {65, 170, 155, 155, 90};
     options.smallWidths = {55, 140, 135, 135, 122};
     currency = std::make_unique<CurrencyEditor>(pageCurrency, options);
+}
 
-    // The version page.
+void TfrmLanguage::buildVersionPage(QWidget* pageVersion) {
     imgVersion = new ui::TImage(pageVersion, QStringLiteral("imgVersion"));
     imgVersion->setStretch(true);
     imgVersion->setBounds(0, 0, 603, 318);
@@ -108,11 +121,9 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     labVersion->setFontStyle(true, false, false);
     labVersion->setFontSize(11);
     labVersion->setBounds(20, 280, 300, 20);
+}
 
-    btnOk = TextButton(c, QStringLiteral("btnOk"), 840000013, QStringLiteral("OK"), QRect(489, 398, 120, 34));
-    btnCancel = TextButton(c, QStringLiteral("btnCancel"), 0, QStringLiteral("Cancel"), QRect(361, 398, 120, 34));
-    btnCancel->setVisible(false);
-
+void TfrmLanguage::wireEvents() {
     BitBtnLanguage->OnClick = [this](ui::Component*) { BitBtnLanguageClick(); };
     BitBtnCurrency->OnClick = [this](ui::Component*) { BitBtnCurrencyClick(); };
     BitBtnVision->OnClick = [this](ui::Component*) { BitBtnVisionClick(); };
@@ -127,7 +138,6 @@ TfrmLanguage::TfrmLanguage(QWidget* parent) : frame::TFrmShell(parent) {
     btnCancel->OnClick = [this](ui::Component*) { btnCancelClick(); };
     OnShow = [this](ui::Component*) { FormShow(); };
     OnActivate = [this](ui::Component*) { FormActivate(); };
-    doCreate();
 }
 
 TfrmLanguage::~TfrmLanguage() = default;

@@ -55,6 +55,13 @@ public:
     void FormClose(ui::TCloseAction& action) override;
 
 private:
+    // The constructor's steps, one per part of the window.
+    void buildMenuColumn();
+    void buildCategoryTitles();
+    void buildCategoryButtons();
+    void buildFixedButtons();
+    void buildBottomBorder();
+
     uintptr_t host_ = 0;
     int openCategory_ = 0;
     bool firstActivationDone_ = false;

@@ -2,7 +2,7 @@
 
 #include "FixedTexts.h"
 #include "os/IniFile.h"
-#include "u_dm.h"
+#include "DataModule.h"
 
 namespace vrx::mainprog {
 
