@@ -21,11 +21,6 @@ namespace {
 
 using frame::TUnitControl;
 
-double Base(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? e->BaseValue : 0.0;
-}
-
 // The result's value in a saved case: every digit, so that a reopened case
 // prints and stores the cost it was worked out as.
 const QString kResultKey = QStringLiteral("ResultValue");
@@ -41,8 +36,7 @@ QString FieldText(const frame::TMyItem& e) {
 }
 
 // The factor of the currency the annual costs are given in.
-int CurrencyFactorOfCosts() {
-    const frame::TMyItem* e = TUnitControl::Item(item::PowerCost);
+int CurrencyFactorOfCosts(const frame::TMyItem* e) {
     return e ? CostCurrencyFactor(e->IsCurrency, e->CurrencyFactor) : CostCurrencyFactor(false, 0);
 }
 
@@ -77,7 +71,7 @@ void TfrmCompressedAirCost::calcShowing() {
 }
 
 void TfrmCompressedAirCost::calcItemsLoaded() {
-    if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+    if (frame::TMyItem* cost = calc().item(item::AirCost))
         cost->IsResult = true;
     setItemsActive(kPopupE, false);
     setItemsActive(kPopupQ, false);
@@ -97,7 +91,7 @@ void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const Q
     // A case from a history file shows its saved result as it was, without a
     // new calculation; the inputs of the last opening come without one.
     if (history) {
-        if (const frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+        if (const frame::TMyItem* cost = calc().item(item::AirCost))
             takeResult(cost->BaseValue);
         setResultValid(true);
     }
@@ -111,7 +105,7 @@ QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section,
 }
 
 void TfrmCompressedAirCost::restoreResult(const QStringList& sectionLines) {
-    frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    frame::TMyItem* cost = calc().item(item::AirCost);
     if (!cost || !units())
         return;
     const frame::SavedSection saved(sectionLines);
@@ -138,7 +132,7 @@ frame::HistoryExtras TfrmCompressedAirCost::calcHistoryExtras() {
 }
 
 QStringList TfrmCompressedAirCost::calcFormInfoKeyLines() {
-    const frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    const frame::TMyItem* cost = calc().item(item::AirCost);
     return {kResultKey + u'=' + ExactText(cost ? cost->BaseValue : 0.0)};
 }
 
@@ -150,7 +144,7 @@ void TfrmCompressedAirCost::setResultValid(bool valid) {
 }
 
 void TfrmCompressedAirCost::ClearResult() {
-    if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+    if (frame::TMyItem* cost = calc().item(item::AirCost))
         cost->BaseValue = cost->CurValue = 0;
     edtValueM3->setText(QStringLiteral("0"));
 }
@@ -164,7 +158,7 @@ void TfrmCompressedAirCost::invalidate() {
 void TfrmCompressedAirCost::takeResult(double cost) {
     result_ = cost;
     for (size_t i = 0; i < kResultInputs.size(); ++i)
-        basis_[i] = Base(kResultInputs[i]);
+        basis_[i] = calc().baseValue(kResultInputs[i]);
 }
 
 void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
@@ -173,7 +167,7 @@ void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
     // A unit switch writes the same value in another unit: the result still
     // belongs to the inputs as long as their values are those it came from.
     const int item = sender ? sender->tag() : 0;
-    const frame::TMyItem* e = TUnitControl::Item(item);
+    const frame::TMyItem* e = calc().item(item);
     const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), item);
     if (result_ && e && e->Input && at != kResultInputs.end() && FieldText(*e) == e->ShownText &&
         e->BaseValue == basis_[static_cast<size_t>(at - kResultInputs.begin())])
@@ -186,12 +180,12 @@ void TfrmCompressedAirCost::sbtnCalcClick() {
         return;
     units()->InputsToBase();
     const CostResult r =
-        AirCost({Base(item::PowerCost), Base(item::OperatingCost), Base(item::MaintenanceCost),
-                 Base(item::Depreciation)},
-                Base(item::AirVolume), CurrencyFactorOfCosts());
+        AirCost({calc().baseValue(item::PowerCost), calc().baseValue(item::OperatingCost), calc().baseValue(item::MaintenanceCost),
+                 calc().baseValue(item::Depreciation)},
+                calc().baseValue(item::AirVolume), CurrencyFactorOfCosts(calc().item(item::PowerCost)));
     if (r.status != 0)
         return;  // the result keeps its last text
-    if (frame::TMyItem* cost = TUnitControl::Item(item::AirCost))
+    if (frame::TMyItem* cost = calc().item(item::AirCost))
         cost->BaseValue = r.cost;
     units()->BaseToDisplay(false);
     takeResult(r.cost);
@@ -204,7 +198,7 @@ void TfrmCompressedAirCost::sbtnResetClick() { calc().askReset(); }
 
 void TfrmCompressedAirCost::setItemsActive(const std::array<int, 2>& items, bool active) {
     for (int i : items)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->Active = active;
 }
 
@@ -214,7 +208,7 @@ void TfrmCompressedAirCost::runPopup(ui::TPanel* panel, const std::array<int, 2>
     // The fields show their values; one that shows another text (left
     // unchecked by a Cancel) shows its value again, by the digits rule.
     for (int i : items)
-        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input) {
+        if (frame::TMyItem* e = calc().item(i); e && e->Input) {
             double typed = 0;
             const QString text = FieldText(*e);
             if (text != e->ShownText && !(os::TryStrToFloat(text, typed) && typed == e->CurValue))
@@ -238,14 +232,14 @@ void TfrmCompressedAirCost::popupOk(const std::array<int, 2>& items, int target)
         return;
     for (int i : items)
         units()->ItemDisplayToBase(i);
-    frame::TMyItem* e = TUnitControl::Item(target);
+    frame::TMyItem* e = calc().item(target);
     if (!e)
         return;
     units()->ItemDisplayToBase(target);
     const double before = e->BaseValue;
     e->BaseValue = target == item::PowerCost
-                       ? ElectricityCost(Base(item::PowerUse), Base(item::PowerRate), CurrencyFactorOfCosts())
-                       : AnnualAirVolume(Base(item::Flow), Base(item::Hours));
+                       ? ElectricityCost(calc().baseValue(item::PowerUse), calc().baseValue(item::PowerRate), CurrencyFactorOfCosts(calc().item(item::PowerCost)))
+                       : AnnualAirVolume(calc().baseValue(item::Flow), calc().baseValue(item::Hours));
     if (e->BaseValue != before)
         invalidate();
     units()->ItemBaseToDisplay(target);
@@ -272,7 +266,7 @@ void TfrmCompressedAirCost::btn1Click() {
         return;
     // The cost offered in the unit the window shows it in; it is stored in
     // the calculation unit, as the air-consumption window reads it.
-    frame::TMyItem* cost = TUnitControl::Item(item::AirCost);
+    frame::TMyItem* cost = calc().item(item::AirCost);
     if (!cost)
         return;
     frame::SuiteCostRequest request;

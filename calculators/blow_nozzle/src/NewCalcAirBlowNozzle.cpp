@@ -18,11 +18,6 @@ namespace {
 
 using frame::TUnitControl;
 
-double BaseValue(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? e->BaseValue : 0.0;
-}
-
 // Row 1 of the section grid holds the units; rows 2 to 4 the sections.
 constexpr int kUnitRow = 1, kFirstSectionRow = 2;
 
@@ -185,11 +180,11 @@ void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
     in.NozzleType = rbtnType1->checked() ? 0 : 1;
     in.CriticalRatio = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_B")).toDouble();
     in.AirTemp = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_T")).toDouble();
-    in.Diameter = BaseValue(item::Diameter);
-    in.PipeLength = BaseValue(item::PipeLength);
-    in.InletPress = BaseValue(item::InletPress);
-    in.Distance = BaseValue(item::Distance);
-    in.TargetPress = BaseValue(item::TargetPress);
+    in.Diameter = calc().baseValue(item::Diameter);
+    in.PipeLength = calc().baseValue(item::PipeLength);
+    in.InletPress = calc().baseValue(item::InletPress);
+    in.Distance = calc().baseValue(item::Distance);
+    in.TargetPress = calc().baseValue(item::TargetPress);
     if (!DistanceRatioAllowed(in.Distance, in.Diameter)) {
         calc().messageText(lblDistance->caption() + u'/' + lblNozzleDiameter->caption() + QStringLiteral("<=500"),
                            ui::TMsgDlgType::mtWarning, ui::mbOK);

@@ -25,11 +25,6 @@ namespace {
 
 using frame::TUnitControl;
 
-double BaseValue(int i) {
-    const frame::TMyItem* e = TUnitControl::Item(i);
-    return e ? e->BaseValue : 0.0;
-}
-
 }  // namespace
 
 TCharacteristicForm::~TCharacteristicForm() {
@@ -59,10 +54,10 @@ void TCharacteristicForm::calcItemsLoaded() {
         u->AliasItem(item::CritA, item::CritC);
     }
     for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->IsResult = true;
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
-    Results->setUpUnits(item::FirstResult, true);
+    Results->setUpUnits(*units(), item::FirstResult, true);
 }
 
 void TCharacteristicForm::calcInputsReset(bool full) {
@@ -285,7 +280,7 @@ void TCharacteristicForm::ComposePipe(int pipe) {
     // The composed C comes in the unit the composition window showed it in;
     // this window's field may show another.
     double c = r.ResC;
-    if (const frame::TMyItem* e = TUnitControl::Item(kSonicItem[pipe]);
+    if (const frame::TMyItem* e = calc().item(kSonicItem[pipe]);
         e && e->CurUnit != unitC && !units()->ConvertValue(e->Category, unitC, e->CurUnit, r.ResC, c))
         c = r.ResC;
     units()->SetValue(kSonicItem[pipe], c);
@@ -308,10 +303,10 @@ void TCharacteristicForm::BtnCalculationClick() {
     if (!units() || !calc().checkInputs())
         return;
     units()->InputsToBase();
-    const EngineRecords r = BuildEngineRecords(circuit(), BaseValue);
+    const EngineRecords r = BuildEngineRecords(circuit(), [this](int i) { return calc().baseValue(i); });
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = TUnitControl::Item(r.badItem))
+        if (frame::TMyItem* e = calc().item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }

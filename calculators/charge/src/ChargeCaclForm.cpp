@@ -20,16 +20,6 @@ namespace {
 
 using frame::TUnitControl;
 
-ui::TRichEdit* FieldOf(int item) {
-    frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
-}
-
-double BaseOf(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? e->BaseValue : 0.0;
-}
-
 const char* const kPictures[kModeCount] = {"150001", "150002", "150003", "150004"};
 
 }  // namespace
@@ -63,14 +53,14 @@ void TChargeCaclForm::calcItemsLoaded() {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         results_->attach(units(), popShellMenu, &dm->QryTemp2);
     for (int i : kZeroMinimumItems)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->Min = e->CurMin = 0;
     for (const ItemCopy& c : ItemCopies())
         units()->AliasItem(c.from, c.to);
     // The tank-1 copies are named as their rows.
-    if (frame::TMyItem* e = TUnitControl::Item(item::TT_P1))
+    if (frame::TMyItem* e = calc().item(item::TT_P1))
         e->ItemName = captionOf("LblTT_P1");
-    if (frame::TMyItem* e = TUnitControl::Item(item::TT_V1))
+    if (frame::TMyItem* e = calc().item(item::TT_V1))
         e->ItemName = captionOf("LblTT_V1");
 }
 
@@ -78,8 +68,8 @@ void TChargeCaclForm::calcInputsReset(bool full) {
     typedSwitched_.clear();
     if (full)
         for (int i : {item::C2, item::Q21})
-            if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input)
-                FieldOf(i)->setText(os::FloatToStr(e->CurDef));
+            if (frame::TMyItem* e = calc().item(i); e && e->Input)
+                calc().field(i)->setText(os::FloatToStr(e->CurDef));
     applyDefaultChoices();
 }
 
@@ -119,10 +109,10 @@ void TChargeCaclForm::applyChoice(Radio radio) {
     choices_.choose(radio);
     const SwitchEffect effect = EffectOf(radio);
     for (int i : effect.enable)
-        if (ui::TRichEdit* f = FieldOf(i))
+        if (ui::TRichEdit* f = calc().field(i))
             frame::EnableInputControl(f);
     for (int i : effect.disable)
-        if (ui::TRichEdit* f = FieldOf(i))
+        if (ui::TRichEdit* f = calc().field(i))
             frame::DisableInputControl(f);
     syncSwitchedControls();
 }
@@ -149,8 +139,8 @@ void TChargeCaclForm::RadioClick(Radio radio) {
 
 void TChargeCaclForm::rememberSwitchedInputs() {
     for (int i : kSwitchedItems) {
-        ui::TRichEdit* f = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
+        ui::TRichEdit* f = calc().field(i);
+        frame::TMyItem* e = calc().item(i);
         if (!f || !f->isEnabled())
             continue;
         // The text the controller wrote stands for the exact value it keeps.
@@ -168,7 +158,7 @@ void TChargeCaclForm::rememberSwitchedInputs() {
 
 void TChargeCaclForm::restoreSwitchedInputs() {
     for (int i : kSwitchedItems) {
-        ui::TRichEdit* f = FieldOf(i);
+        ui::TRichEdit* f = calc().field(i);
         if (!f || !f->isEnabled())
             continue;
         if (const auto typed = typedSwitched_.find(i); typed != typedSwitched_.end())
@@ -181,10 +171,10 @@ void TChargeCaclForm::restoreSwitchedInputs() {
 void TChargeCaclForm::syncSwitchedControls() {
     // A unit label and a search button are usable exactly while their input is.
     for (int i : kSwitchedItems)
-        if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input && e->UnitLabel)
+        if (frame::TMyItem* e = calc().item(i); e && e->Input && e->UnitLabel)
             e->UnitLabel->setEnabled(e->Input->isEnabled());
     for (const SearchButton& s : searchButtons_)
-        if (ui::TRichEdit* f = FieldOf(s.item))
+        if (ui::TRichEdit* f = calc().field(s.item))
             s.button->setEnabled(f->isEnabled());
 }
 
@@ -195,13 +185,13 @@ void TChargeCaclForm::BtnCalculationClick() {
         return;
     units()->InputsToBase();
     const Mode m = mode();
-    if (const QString id = PressureCheck(m, BaseOf); !id.isEmpty()) {
+    if (const QString id = PressureCheck(m, [this](int i) { return calc().baseValue(i); }); !id.isEmpty()) {
         calc().message(id, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
     Chart1->clearAllSeries();
     tank_.clearResults();
-    FillInputs(tank_.record(), m, choices_, BaseOf);
+    FillInputs(tank_.record(), m, choices_, [this](int i) { return calc().baseValue(i); });
     viewTimeSet_ = FirstViewTimeSet(m);
     const int32_t status = tank_.run();
     if (status != 0) {
@@ -263,7 +253,7 @@ void TChargeCaclForm::fillPair(int cItem, int sItem, int bItem, const PickedCond
     // Each item takes the value in its own unit (b has none) and shows it;
     // a field not chosen keeps it for a later switch, shown empty.
     auto fill = [this](int i, std::optional<int> unit, double value) {
-        frame::TMyItem* e = TUnitControl::Item(i);
+        frame::TMyItem* e = calc().item(i);
         if (!e)
             return;
         if (unit)
@@ -271,7 +261,7 @@ void TChargeCaclForm::fillPair(int cItem, int sItem, int bItem, const PickedCond
         else
             units()->SetValue(i, value);
         typedSwitched_.erase(i);
-        if (ui::TRichEdit* f = FieldOf(i); f && !f->isEnabled())
+        if (ui::TRichEdit* f = calc().field(i); f && !f->isEnabled())
             f->setText(QString());
     };
     fill(cItem, v.unitC, v.c);

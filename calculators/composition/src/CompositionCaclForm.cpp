@@ -40,8 +40,6 @@ int ItemOf(Column col) {
     return col == ColC ? item::C : col == ColS ? item::S : col == ColB ? item::B : item::Length;
 }
 
-frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
-
 double NumberOf(const QString& text, double fallback = 0) {
     double v = 0;
     return os::TryStrToFloat(text.trimmed(), v) ? v : fallback;
@@ -52,7 +50,7 @@ using Quiet = frame::QuietScope;
 }  // namespace
 
 double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
-    frame::TMyItem* e = ItemEntry(ItemOf(col));
+    frame::TMyItem* e = w_.calc().item(ItemOf(col));
     const int shown = w_.shownUnits_[static_cast<size_t>(col)];
     if (!e || !w_.units() || shown == e->BaseUnit)
         return v;
@@ -122,14 +120,14 @@ void TCompositionCaclForm::calcInputsReset(bool full) {
 
 void TCompositionCaclForm::resetWindow() {
     for (int i : {item::ResC, item::ResS, item::ResB})
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->IsResult = true;
-    if (frame::TMyItem* e = ItemEntry(item::Length))
+    if (frame::TMyItem* e = calc().item(item::Length))
         e->Active = false;  // filled by the search, never validated
     rememberShownUnits();
     std::array<int, kColumns> decimals{};
     for (Column col : {ColC, ColS, ColB, ColLength})
-        if (const frame::TMyItem* e = ItemEntry(ItemOf(col)))
+        if (const frame::TMyItem* e = calc().item(ItemOf(col)))
             decimals[static_cast<size_t>(col)] = e->Decimals;
     table_.setDecimals(decimals);
     table_.reset(itemDefaults());
@@ -226,7 +224,7 @@ void TCompositionCaclForm::calcShown(bool) {
         for (const auto& [field, value] : shown) {
             Quiet quiet(quiet_);
             field->setText(os::FloatToStr(value));
-            if (frame::TMyItem* e = ItemEntry(field->tag()))
+            if (frame::TMyItem* e = calc().item(field->tag()))
                 e->CurValue = value;
         }
         calculate();
@@ -280,23 +278,23 @@ bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
 
 void TCompositionCaclForm::rememberShownUnits() {
     for (Column col : {ColC, ColS, ColLength})
-        if (frame::TMyItem* e = ItemEntry(ItemOf(col)))
+        if (frame::TMyItem* e = calc().item(ItemOf(col)))
             shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
 }
 
 PartDefaults TCompositionCaclForm::itemDefaults() const {
     PartDefaults d;
-    if (frame::TMyItem* e = ItemEntry(item::C))
+    if (frame::TMyItem* e = calc().item(item::C))
         d.C = e->CurDef;
-    if (frame::TMyItem* e = ItemEntry(item::S))
+    if (frame::TMyItem* e = calc().item(item::S))
         d.S = e->CurDef;
-    if (frame::TMyItem* e = ItemEntry(item::B))
+    if (frame::TMyItem* e = calc().item(item::B))
         d.b = e->CurDef;
     return d;
 }
 
 Limits TCompositionCaclForm::limitsOf(int i) const {
-    if (frame::TMyItem* e = ItemEntry(i))
+    if (frame::TMyItem* e = calc().item(i))
         return {e->CurMin, e->CurMax};
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
@@ -323,7 +321,7 @@ void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabl
     field->setText(text);
     field->setEnabled(enabled);
     field->setColor(enabled ? ui::clWhite : ui::clSilver);
-    if (frame::TMyItem* e = ItemEntry(ItemOf(col))) {
+    if (frame::TMyItem* e = calc().item(ItemOf(col))) {
         e->Active = enabled;
         // The field stands for the value the cell stands for; a number the
         // table wrote is the controller's own text for it.
@@ -349,7 +347,7 @@ void TCompositionCaclForm::showFields() {
     BtnEffeArea->setEnabled(EdtEffeArea->isEnabled());
     EdtModel->setText(row.cell(ColModel));
     EdtLength->setText(row.cell(ColLength));
-    if (frame::TMyItem* e = ItemEntry(item::Length))
+    if (frame::TMyItem* e = calc().item(item::Length))
         e->CurValue = row.Length;
     LblCurNum->setCaption(QString::number(table_.current()));
     LblSonic->setCaption((sonic ? RbSonicCond : RbEffeArea)->caption());
@@ -382,7 +380,7 @@ void TCompositionCaclForm::clearResults() {
     Quiet quiet(quiet_);
     for (ui::TRichEdit* field : {EdtC, EdtS, EdtB}) {
         field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = ItemEntry(field->tag()))
+        if (frame::TMyItem* e = calc().item(field->tag()))
             e->CurValue = 0, e->BaseValue = 0, e->LastShown = 0;
     }
     skbtnPrint->setEnabled(false);
@@ -412,7 +410,7 @@ bool TCompositionCaclForm::calculate() {
     }
     const std::pair<int, double> results[] = {{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}};
     for (const auto& [i, v] : results)
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->BaseValue = v;
     {
         Quiet quiet(quiet_);
@@ -436,7 +434,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
     } else if (p.reason == CellProblem::OutOfRange) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
-        const frame::TMyItem* e = ItemEntry(i);
+        const frame::TMyItem* e = calc().item(i);
         reason = (e ? e->ItemName : QString()) + u'(' + os::FloatToStr(l.min) + QStringLiteral(" ~ ") +
                  os::FloatToStr(l.max) + u')';
     } else {
@@ -557,7 +555,7 @@ void TCompositionCaclForm::FieldChange(Column col) {
     // A unit being changed writes the field in its new unit; the grid
     // follows when the change is announced.
     if (col != ColB)
-        if (frame::TMyItem* e = ItemEntry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
+        if (frame::TMyItem* e = calc().item(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
             return;
     clearResults();
     Quiet quiet(quiet_);
@@ -570,7 +568,7 @@ void TCompositionCaclForm::UnitChangeAnnounced() {
         return;
     Quiet quiet(quiet_);
     for (Column col : {ColC, ColS, ColLength}) {
-        frame::TMyItem* e = ItemEntry(ItemOf(col));
+        frame::TMyItem* e = calc().item(ItemOf(col));
         int& shown = shownUnits_[static_cast<size_t>(col)];
         if (!e || e->CurUnit == shown)
             continue;
@@ -605,7 +603,7 @@ void TCompositionCaclForm::BtnFindClick(int) {
     // the values themselves, its cells show them.
     auto converted = [this](int i, int from, Column col, double value) {
         units()->ConvertItemValue(i, from, shownUnits_[static_cast<size_t>(col)], value);
-        const frame::TMyItem* e = ItemEntry(i);
+        const frame::TMyItem* e = calc().item(i);
         return e ? e->CurValue : value;
     };
     const double cShown = converted(item::C, unitC, ColC, c), sShown = converted(item::S, unitS, ColS, s);
@@ -650,13 +648,13 @@ void TCompositionCaclForm::acceptHandOver() {
     HandOverRequest& h = *handOver_;
     // The composed values as the fields show them (the callers take them
     // as shown), from the numbers the controller showed, not from the texts.
-    const auto valueOf = [](int i) {
-        const frame::TMyItem* e = ItemEntry(i);
+    const auto valueOf = [this](int i) {
+        const frame::TMyItem* e = calc().item(i);
         return e ? e->LastShown : 0.0;
     };
     const double c = valueOf(item::ResC), s = valueOf(item::ResS), b = valueOf(item::ResB);
-    const auto unitOf = [](int i) {
-        const frame::TMyItem* e = ItemEntry(i);
+    const auto unitOf = [this](int i) {
+        const frame::TMyItem* e = calc().item(i);
         return e ? e->CurUnit : 0;
     };
     if (h.kind == HandOverRequest::Kind::Record) {

@@ -52,10 +52,7 @@ constexpr int kRestoredItems[] = {item::LeftInner, item::LeftLength, item::LeftS
 
 }  // namespace
 
-ui::TRichEdit* TAirConsumptionForm::FieldOf(int item) {
-    frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
-}
+ui::TRichEdit* TAirConsumptionForm::FieldOf(int item) const { return calc().field(item); }
 
 TAirConsumptionForm::~TAirConsumptionForm() {
     if (AirConsumptionForm == this)
@@ -86,7 +83,7 @@ void TAirConsumptionForm::calcShowing() {
         StringGridList->setCells(2 + i, 0, frame::CenterString(captionOf(QString::fromLatin1(heads[i])), 20, u' '));
 
     // The unit of the list's air column and total.
-    auto& others = frame::OtherMyItems();
+    auto& others = units()->OtherItems();
     others.assign(1, frame::TOtherMyItem{});
     frame::TOtherMyItem& air = others[0];
     air.Category = kAirVolumeCategory;
@@ -101,7 +98,7 @@ void TAirConsumptionForm::calcShowing() {
 }
 
 void TAirConsumptionForm::calcItemsLoaded() {
-    if (frame::TMyItem* air = TUnitControl::Item(item::Air))
+    if (frame::TMyItem* air = calc().item(item::Air))
         air->IsResult = true;
     // The gripper's volumes are the rotary actuator's quantities again.
     units()->AliasItem(item::RotaryLeftVolume, item::GripperLeftVolume);
@@ -109,11 +106,11 @@ void TAirConsumptionForm::calcItemsLoaded() {
     QStringList names;
     if (units()->GetUnitNames(names, 0, kAirVolumeCategory, frame::DataModule()->QryTemp2, false) &&
         names.size() > kAirCalculationUnit) {
-        frame::TOtherMyItem& air = frame::OtherMyItems()[0];
+        frame::TOtherMyItem& air = units()->OtherItems()[0];
         air.Name = air.UnitName = names[kAirCalculationUnit];
     }
-    figures_.setAirUnit(kAirCalculationUnit, frame::OtherMyItems()[0].UnitName);
-    lblNew1->setCaption(frame::OtherMyItems()[0].UnitName);
+    figures_.setAirUnit(kAirCalculationUnit, units()->OtherItems()[0].UnitName);
+    lblNew1->setCaption(units()->OtherItems()[0].UnitName);
     units()->BindOtherItemLabels();
 }
 
@@ -192,7 +189,7 @@ void TAirConsumptionForm::setField(ui::TRichEdit* field, bool on) {
     field->setColor(on ? ui::clWhite : ui::clSilver);
     if (!on)
         field->setText(QString());
-    if (frame::TMyItem* e = TUnitControl::Item(field->tag()))
+    if (frame::TMyItem* e = calc().item(field->tag()))
         e->Active = on;
 }
 
@@ -232,7 +229,7 @@ void TAirConsumptionForm::rememberShared() {
         p.rightSeries = CmbRigth_Series->itemIndex(), p.rightModel = CmbRigth_Model->itemIndex();
     for (int i : kSharedItems) {
         ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
+        frame::TMyItem* e = calc().item(i);
         if (!field || !e || !field->isEnabled() || field->text().isEmpty() || field->text() == e->ShownText)
             continue;
         // A number typed stands for its value from now on, as typed; a field
@@ -247,7 +244,7 @@ void TAirConsumptionForm::rememberShared() {
 }
 
 void TAirConsumptionForm::showValue(int item) {
-    frame::TMyItem* e = TUnitControl::Item(item);
+    frame::TMyItem* e = calc().item(item);
     ui::TRichEdit* field = FieldOf(item);
     if (!e || !field || !units())
         return;
@@ -271,7 +268,7 @@ void TAirConsumptionForm::restoreShared() {
 }
 
 void TAirConsumptionForm::unitLabelsFollow() {
-    for (frame::TMyItem& e : frame::MyItems())
+    for (frame::TMyItem& e : units()->Items())
         if (e.Input && e.UnitLabel)
             e.UnitLabel->setEnabled(e.Input->isEnabled());
 }
@@ -280,7 +277,7 @@ void TAirConsumptionForm::activateUsedItems() {
     // Exactly the fields of the chosen kind and type take part (and the
     // cost); a used field left empty fails like any other.
     const std::vector<int> used = UsedItems(state_.kind, state_.type());
-    auto& items = frame::MyItems();
+    auto& items = units()->Items();
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         frame::TMyItem& e = items[static_cast<size_t>(i)];
         if (e.Input && !e.IsResult)
@@ -371,8 +368,8 @@ void TAirConsumptionForm::BtnCalculationClick() {
     if (!calc().checkInputs())
         return;
     units()->InputsToBase();
-    auto base = [](int i) {
-        frame::TMyItem* e = TUnitControl::Item(i);
+    auto base = [this](int i) {
+        frame::TMyItem* e = calc().item(i);
         return e ? e->BaseValue : 0.0;
     };
     state_.cost = base(item::Cost);
@@ -385,7 +382,7 @@ void TAirConsumptionForm::BtnCalculationClick() {
     }
     const RecordResult rec = BuildRecord(kind, type, base);
     if (!rec.ok()) {
-        const frame::TMyItem* bad = TUnitControl::Item(rec.badItem);
+        const frame::TMyItem* bad = calc().item(rec.badItem);
         calc().messageText((bad ? bad->ItemName + QStringLiteral(": ") : QString()) + rec.message,
                            ui::TMsgDlgType::mtWarning, ui::mbOK);
         ui::RevealAndFocus(FieldOf(rec.badItem));
@@ -397,7 +394,7 @@ void TAirConsumptionForm::BtnCalculationClick() {
         calc().engineFailed(status);
         return;
     }
-    if (frame::TMyItem* e = TUnitControl::Item(item::Air))
+    if (frame::TMyItem* e = calc().item(item::Air))
         e->BaseValue = out;
     units()->BaseToDisplay(false);
     if (!historyReplay_) {

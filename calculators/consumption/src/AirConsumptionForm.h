@@ -130,7 +130,7 @@ private:
     // Writes an item's value into its field as it last stood for it.
     void showValue(int item);
     // The input of an item (null when it has none).
-    static ui::TRichEdit* FieldOf(int item);
+    ui::TRichEdit* FieldOf(int item) const;
     void loadPicture();
     void resetFields();
 

@@ -78,7 +78,7 @@ SystemRecord TAirConsumptionForm::currentRecord() const {
     // Values as their fields show them, each with the exact number behind
     // its text and the unit it was entered in.
     for (const FieldControl& f : fieldControls()) {
-        const frame::TMyItem* e = TUnitControl::Item(f.edit->tag());
+        const frame::TMyItem* e = calc().item(f.edit->tag());
         const QString text = f.edit->text();
         r.set(f.field, text);
         if (!e)
@@ -176,7 +176,7 @@ void TAirConsumptionForm::showSummary() {
         StringGridResult->setColWidths(c, StringGridInput2->colWidths(c));
 
     // The hidden result: the air in the unit of item 30, the cost.
-    if (frame::TMyItem* air = TUnitControl::Item(item::Air); air && units()) {
+    if (frame::TMyItem* air = calc().item(item::Air); air && units()) {
         air->BaseValue = sys->air();
         units()->ItemBaseToDisplay(item::Air);
         units()->DisplayItem(item::Air);
@@ -209,7 +209,7 @@ ValueView TAirConsumptionForm::storedValue(const SystemRecord& s, int field) {
     // typed, or by the digits rule where the window wrote it).
     ValueView view{s[field], {}};
     for (const FieldControl& f : fieldControls()) {
-        const frame::TMyItem* e = f.field == field ? TUnitControl::Item(f.edit->tag()) : nullptr;
+        const frame::TMyItem* e = f.field == field ? calc().item(f.edit->tag()) : nullptr;
         if (e && units() && s.unit(field) >= 0 && e->Category != frame::kNoUnitChoiceCategory)
             view.unit = units()->UnitNameOf(f.edit->tag(), s.unit(field));
     }
@@ -256,7 +256,7 @@ void TAirConsumptionForm::BtnEditClick() {
     for (const FieldControl& f : fieldControls()) {
         if (f.kind != k && (f.kind != -1 || (f.tube && kind == Kind::AirBlow)))
             continue;
-        frame::TMyItem* e = TUnitControl::Item(f.edit->tag());
+        frame::TMyItem* e = calc().item(f.edit->tag());
         double value = 0;
         if (!e || !(sys.value(f.field) || os::TryStrToFloat(sys[f.field], value))) {
             if (f.edit->isEnabled())
@@ -396,7 +396,7 @@ void TAirConsumptionForm::UnitMenuClick(ui::Component* sender) {
     // keep in dm3(ANR), never from what they showed before.
     if (!figures_.setAirUnit(unit, sender->caption()))
         return;
-    frame::TOtherMyItem& other = frame::OtherMyItems()[0];
+    frame::TOtherMyItem& other = units()->OtherItems()[0];
     other.EnteredUnit = other.DisplayUnit = other.CalcUnit = unit;
     other.UnitName = sender->caption();
     lblNew1->setCaption(other.UnitName);
@@ -413,7 +413,7 @@ void TAirConsumptionForm::BtnModifyCostClick() {
     if (!calc().checkInputs())
         return;
     units()->ItemDisplayToBase(item::Cost);
-    state_.applyCost(TUnitControl::Item(item::Cost)->BaseValue);
+    state_.applyCost(calc().item(item::Cost)->BaseValue);
     showList();
 }
 

@@ -154,7 +154,7 @@ bool TAirConsumptionForm::modelFieldOn(Picker picker, int item) const {
 void TAirConsumptionForm::lockModelFields(Picker picker) {
     for (int i : ModelItems(picker)) {
         ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
+        frame::TMyItem* e = calc().item(i);
         if (!field || !e || !modelFieldOn(picker, i))
             continue;
         field->setEnabled(false);
@@ -200,7 +200,7 @@ void TAirConsumptionForm::ModelChange(Picker picker) {
     for (size_t k = 0; k < items.size(); ++k) {
         const int i = items[k];
         ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = TUnitControl::Item(i);
+        frame::TMyItem* e = calc().item(i);
         if (!field || !e)
             continue;
         if (!v.found) {
@@ -244,8 +244,8 @@ void TAirConsumptionForm::ClearModel(Picker picker) {
 void TAirConsumptionForm::copyTubeValue(int fromItem, int toItem) {
     ui::TRichEdit* from = FieldOf(fromItem);
     ui::TRichEdit* to = FieldOf(toItem);
-    frame::TMyItem* a = TUnitControl::Item(fromItem);
-    frame::TMyItem* b = TUnitControl::Item(toItem);
+    frame::TMyItem* a = calc().item(fromItem);
+    frame::TMyItem* b = calc().item(toItem);
     if (!from || !to || !a || !b || !units())
         return;
     // The number behind the left text, in the unit the right field shows.

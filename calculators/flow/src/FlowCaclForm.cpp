@@ -31,13 +31,6 @@ namespace {
 
 using frame::TUnitControl;
 
-frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
-
-double BaseOf(int i) {
-    const frame::TMyItem* e = ItemEntry(i);
-    return e ? e->BaseValue : 0;
-}
-
 void SetEnabled(ui::Component* control, bool enabled) {
     if (enabled)
         frame::EnableInputControl(control);
@@ -120,7 +113,7 @@ void TFlowCaclForm::InitFlowItems(bool full) {
     (void)full;  // the items themselves were loaded (full) or reset by the frame
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
     for (int i : {item::ResQ, item::ResC, item::ResS, item::ResP1, item::ResP2})
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->IsResult = true;
     for (ui::Component* c : std::initializer_list<ui::Component*>{EdtP1, EdtP2, EdtC, EdtB, EdtT, RbC, RbS})
         frame::EnableInputControl(c);
@@ -229,7 +222,7 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
     lbl1->setVisible(false);
     const std::vector<int> shown = ResultItems(target());
     for (const ResultTrio& r : resultTrios())
-        if (frame::TMyItem* e = ItemEntry(r.field->tag())) {
+        if (frame::TMyItem* e = calc().item(r.field->tag())) {
             const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
             e->IsResult = on;
             e->Active = on;
@@ -240,7 +233,7 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
 
 void TFlowCaclForm::RememberEnabledInputs() {
     for (const Input& in : inputs()) {
-        frame::TMyItem* e = ItemEntry(in.item);
+        frame::TMyItem* e = calc().item(in.item);
         if (!e || !in.edit->isEnabled())
             continue;
         const QString text = in.edit->text();
@@ -262,7 +255,7 @@ void TFlowCaclForm::RestoreEnabledInputs() {
     if (!units())
         return;
     for (const Input& in : inputs()) {
-        frame::TMyItem* e = ItemEntry(in.item);
+        frame::TMyItem* e = calc().item(in.item);
         if (!e || !in.edit->isEnabled())
             continue;
         // The text last shown for the value when it still stands for it
@@ -292,7 +285,7 @@ void TFlowCaclForm::placeP2AtQ() {
 void TFlowCaclForm::ClearFlowResults() {
     for (const ResultTrio& r : resultTrios()) {
         r.field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = ItemEntry(r.field->tag()))
+        if (frame::TMyItem* e = calc().item(r.field->tag()))
             e->CurValue = 0, e->BaseValue = 0;
     }
     showChart(EmptyFlowChart(chartCaptions()));
@@ -323,13 +316,13 @@ void TFlowCaclForm::EdtP1Change() {
 
 FlowInputs TFlowCaclForm::baseInputs() const {
     FlowInputs in;
-    in.p1 = BaseOf(item::P1);
-    in.p2 = BaseOf(item::P2);
-    in.c = BaseOf(item::C);
-    in.s = BaseOf(item::S);
-    in.b = BaseOf(item::B);
-    in.t = BaseOf(item::T);
-    in.q = BaseOf(item::Q);
+    in.p1 = calc().baseValue(item::P1);
+    in.p2 = calc().baseValue(item::P2);
+    in.c = calc().baseValue(item::C);
+    in.s = calc().baseValue(item::S);
+    in.b = calc().baseValue(item::B);
+    in.t = calc().baseValue(item::T);
+    in.q = calc().baseValue(item::Q);
     return in;
 }
 
@@ -360,7 +353,7 @@ void TFlowCaclForm::sbtnCalcClick() {
         return;
     }
     for (int i : ResultItems(t))
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->BaseValue = i == item::ResS ? 5 * ResultCell : ResultCell;
     units()->BaseToDisplay(false);
     DrawFlowChart();
@@ -368,7 +361,7 @@ void TFlowCaclForm::sbtnCalcClick() {
 }
 
 double TFlowCaclForm::inShownUnit(int i, double base) const {
-    const frame::TMyItem* e = ItemEntry(i);
+    const frame::TMyItem* e = calc().item(i);
     double shown = base;
     if (e && units() && e->CurUnit != e->BaseUnit &&
         !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
@@ -377,19 +370,19 @@ double TFlowCaclForm::inShownUnit(int i, double base) const {
 }
 
 QString TFlowCaclForm::shownIn(int i, double value) const {
-    const frame::TMyItem* e = ItemEntry(i);
+    const frame::TMyItem* e = calc().item(i);
     return frame::ShownNumber(value, e ? e->Decimals : 0);
 }
 
 QString TFlowCaclForm::flowText(double flow) const {
-    const frame::TMyItem* e = ItemEntry(item::Q);
+    const frame::TMyItem* e = calc().item(item::Q);
     return shownIn(item::Q, inShownUnit(item::Q, flow)) + (e ? u' ' + e->UnitName : QString());
 }
 
 // ================================================================== chart
 
 FlowChartCaptions TFlowCaclForm::chartCaptions() const {
-    const frame::TMyItem* b = ItemEntry(item::B);
+    const frame::TMyItem* b = calc().item(item::B);
     return {LblQ->caption(), LblCharBottonTitle->caption(), LblB->caption(), b ? b->Decimals : 3};
 }
 
@@ -460,14 +453,14 @@ void TFlowCaclForm::takeConductance(double c, int unitC, double s, int unitS, do
     // is. Each keeps its exact value and shows it by the digits rule.
     for (const auto& [i, v, unit, edit] :
          {std::tuple{item::C, c, unitC, EdtC}, std::tuple{item::S, s, unitS, EdtS}}) {
-        if (frame::TMyItem* e = ItemEntry(i)) {
+        if (frame::TMyItem* e = calc().item(i)) {
             e->ShowSignificant = 0;
             units()->ConvertItemValue(i, unit, e->CurUnit, v);
         }
         if (!edit->isEnabled())
             edit->setText(QString());
     }
-    if (frame::TMyItem* e = ItemEntry(item::B)) {
+    if (frame::TMyItem* e = calc().item(item::B)) {
         e->ShowSignificant = 0;
         units()->SetValue(item::B, b);
     }

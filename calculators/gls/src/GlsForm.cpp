@@ -22,8 +22,6 @@ namespace {
 
 using frame::TUnitControl;
 
-frame::TMyItem* ItemEntry(int i) { return TUnitControl::Item(i); }
-
 using Quiet = frame::QuietScope;
 
 // The fields whose numbers a mode change takes into their items: pressures,
@@ -52,7 +50,7 @@ bool TakeTypedNumber(frame::TMyItem& e, const QString& text) {
 // The item's value into its field: as the user typed it while that text
 // still is the value exactly, else by the digits rule.
 void ShowItem(frame::TUnitControl& units, int i) {
-    frame::TMyItem* e = ItemEntry(i);
+    frame::TMyItem* e = units.Item(i);
     auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
     double v = 0;
     if (field && !e->ShownText.isEmpty() && os::TryStrToFloat(e->ShownText.trimmed(), v) && v == e->CurValue)
@@ -93,7 +91,7 @@ void TGLSForm::calcShowing() {
 
 void TGLSForm::calcItemsLoaded() {
     for (int i : ResultItems())
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->IsResult = true;
 }
 
@@ -150,7 +148,7 @@ void TGLSForm::applyCheckedModes() {
     if (units())
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
-                if (frame::TMyItem* e = ItemEntry(i); e && e->Input && e->Input->isEnabled())
+                if (frame::TMyItem* e = calc().item(i); e && e->Input && e->Input->isEnabled())
                     ShowItem(*units(), i);
 }
 
@@ -205,7 +203,7 @@ void TGLSForm::applyMode(int number) {
     // that holds no number is reported and shows its item's value again.
     std::vector<int> notNumbers;
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = ItemEntry(i);
+        frame::TMyItem* e = calc().item(i);
         ui::TRichEdit* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || !field->isEnabled() || !TakenAtModeChange(i))
             continue;
@@ -216,7 +214,7 @@ void TGLSForm::applyMode(int number) {
         calc().checkItems(notNumbers);
 
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = ItemEntry(i);
+        frame::TMyItem* e = calc().item(i);
         auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || i == item::GasG || i == item::LiquidG || i == item::GasC || i == item::GasS)
             continue;
@@ -344,7 +342,7 @@ void TGLSForm::chooseMedium(Page page) {
         q.close();
     }
     const int i = page == Page::Gas ? item::GasG : item::LiquidG;
-    frame::TMyItem* e = ItemEntry(i);
+    frame::TMyItem* e = calc().item(i);
     if (found) {
         // The medium's own gravity, exactly, shown by the digits rule.
         if (e && units()) {
@@ -371,7 +369,7 @@ void TGLSForm::BitBtnClick(Page page) {
     ui::TRichEdit* g = gField(page);
     g->setEnabled(true);
     g->setColor(ui::clWindow);
-    if (frame::TMyItem* e = ItemEntry(page == Page::Gas ? item::GasG : item::LiquidG))
+    if (frame::TMyItem* e = calc().item(page == Page::Gas ? item::GasG : item::LiquidG))
         e->Active = true;
     ClearResults();
 }
@@ -387,7 +385,7 @@ void TGLSForm::setResultValid(bool valid) {
 }
 
 ChartTexts TGLSForm::chartTexts() const {
-    const frame::TMyItem* b = ItemEntry(item::GasB);
+    const frame::TMyItem* b = calc().item(item::GasB);
     return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(), LblLiquid_Q->caption(),
             LblStream_Q->caption(),      LblGas_Q->caption(),    b ? b->Decimals : 3};
 }
@@ -396,7 +394,7 @@ void TGLSForm::resetChart() { ShowChart(*Chart1, EmptyChart(chartTexts())); }
 
 void TGLSForm::ClearResults() {
     for (auto& [i, row] : Results) {
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->BaseValue = 0, e->CurValue = 0;
         row.field->setText(QStringLiteral("0"));
     }
@@ -410,7 +408,7 @@ Inputs TGLSForm::readInputs() const {
     in.sGiven = RbGas_S->checked();
     for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
         for (int i : InputItemsOf(p)) {
-            const frame::TMyItem* e = ItemEntry(i);
+            const frame::TMyItem* e = calc().item(i);
             const auto* field = e ? qobject_cast<const ui::TRichEdit*>(e->Input.data()) : nullptr;
             if (!field)
                 continue;
@@ -457,7 +455,7 @@ bool TGLSForm::calculate() {
     }
     Quiet quiet(quiet_);
     for (const auto& [i, v] : ResultValues(mode_, result))
-        if (frame::TMyItem* e = ItemEntry(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->BaseValue = v;
     units()->BaseToDisplay(false);
     ShowChart(*Chart1, PlanChart(mode_, engine_->record, chartTexts()));

@@ -38,11 +38,6 @@ struct PartLists {
     PartLists& operator=(const PartLists&) = delete;
 };
 
-double CurrentValue(int item) {
-    const frame::TMyItem* e = TUnitControl::Item(item);
-    return e ? e->CurValue : 0.0;
-}
-
 }  // namespace
 
 void TGLSForm::BtnGas_SelectClick() { PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
@@ -53,7 +48,7 @@ void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double 
     const std::array<std::pair<int, std::pair<double, int>>, 2> values = {
         {{item::GasC, {c, unitC}}, {item::GasS, {s, unitS}}}};
     for (const auto& [i, value] : values) {
-        frame::TMyItem* e = TUnitControl::Item(i);
+        frame::TMyItem* e = calc().item(i);
         if (!e)
             continue;
         e->ShowSignificant = 0;  // shown by the digits rule, whatever was typed before
@@ -62,7 +57,7 @@ void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double 
         if (auto* field = qobject_cast<ui::TRichEdit*>(e->Input.data()); field && !field->isEnabled())
             field->setText(QString());
     }
-    if (frame::TMyItem* e = TUnitControl::Item(item::GasB)) {
+    if (frame::TMyItem* e = calc().item(item::GasB)) {
         e->ShowSignificant = 0;
         e->CurValue = b;
     }
@@ -71,7 +66,7 @@ void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double 
 void TGLSForm::showConductance() {
     if (units())
         for (int i : {item::GasC, item::GasS, item::GasB})
-            if (frame::TMyItem* e = TUnitControl::Item(i); e && e->Input && e->Input->isEnabled())
+            if (frame::TMyItem* e = calc().item(i); e && e->Input && e->Input->isEnabled())
                 units()->DisplayItem(i);
     ClearResults();
 }
@@ -88,7 +83,7 @@ void TGLSForm::CompositionofConductance1Click() {
     if (!getValue)
         return;
     PartLists lists;
-    double c = CurrentValue(item::GasC), s = CurrentValue(item::GasS), b = CurrentValue(item::GasB);
+    double c = calc().currentValue(item::GasC), s = calc().currentValue(item::GasS), b = calc().currentValue(item::GasB);
     int32_t unitC = 0, unitS = 0, unitB = 0;
     const bool confirmed = getValue(ui::Application::HostHandle(), &c, &s, &b, &unitC, &unitS, &unitB, &lists.models,
                                     &lists.lengths, false);
@@ -115,7 +110,7 @@ void TGLSForm::ConductanceSearch1Click() {
 
 void TGLSForm::setAv(Page page, double av) {
     const int i = page == Page::Steam ? item::SteamAv : item::LiquidAv;
-    frame::TMyItem* e = TUnitControl::Item(i);
+    frame::TMyItem* e = calc().item(i);
     if (!e || !units())
         return;
     double shown = av;

@@ -42,10 +42,10 @@ void TSelectionAirPipForm::calcShowing() {
 
 void TSelectionAirPipForm::calcItemsLoaded() {
     for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = TUnitControl::Item(i))
+        if (frame::TMyItem* e = calc().item(i))
             e->IsResult = true;
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
-    Results->setUpUnits(item::FirstResult);
+    Results->setUpUnits(*units(), item::FirstResult);
     // An empty result page shows its header.
     piping::ResultCaptions header;
     header.min = captionOf("LblMin");
@@ -182,14 +182,14 @@ void TSelectionAirPipForm::BtnCalculationClick() {
     units()->InputsToBase();
     const InputRecord r = BuildInputRecord(
         circuit(),
-        [](int i) {
-            const frame::TMyItem* e = TUnitControl::Item(i);
+        [this](int i) {
+            const frame::TMyItem* e = calc().item(i);
             return e ? e->BaseValue : 0.0;
         },
         InRec);
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = TUnitControl::Item(r.badItem))
+        if (frame::TMyItem* e = calc().item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }

@@ -6,7 +6,7 @@
 namespace vrx::piping {
 
 void KeptFieldTexts::setEnabled(frame::TUnitControl& units, int item, bool enabled) {
-    const frame::TMyItem* e = frame::TUnitControl::Item(item);
+    const frame::TMyItem* e = units.Item(item);
     auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input) : nullptr;
     // What the field shows now, unless it is one this class emptied.
     if (field && (field->isEnabled() || !field->text().isEmpty()))

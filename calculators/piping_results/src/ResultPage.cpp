@@ -85,7 +85,7 @@ void PressureResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu
     results_.attach(units, menu, query);
 }
 
-void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
+void PressureResultPage::setUpUnits(const frame::TUnitControl& units, int firstItem, bool fiveDecimalP5) {
     // The rows with a unit, in result-row order: P1 and P2 (Max. only), P3
     // to P5 (Min. and Max.), P1-P4Min and the consumption; the conductance
     // ratio has no unit and is written as it stands.
@@ -109,7 +109,7 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     results_.removeAll();
     for (const Row& r : rows) {
         frame::ResultQuantity q;
-        if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + r.row)) {
+        if (const frame::TMyItem* e = units.Item(firstItem + r.row)) {
             q.category = e->Category;
             q.baseUnit = q.unit = e->BaseUnit;
             q.unitName = e->UnitName;
@@ -121,12 +121,12 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
         results_.add(q, r.cells, r.unit);
     }
     ratioDecimals_ = 0;
-    if (const frame::TMyItem* e = frame::TUnitControl::Item(firstItem + kRowRatio))
+    if (const frame::TMyItem* e = units.Item(firstItem + kRowRatio))
         ratioDecimals_ = e->Decimals;
     // The chart plots the pressures in their calculation unit, whatever
     // unit the rows show: its left axis names it, so that the numbers of
     // the chart (its marks and labels, in the report too) carry their unit.
-    if (const frame::TMyItem* p1 = frame::TUnitControl::Item(firstItem + kRowP1))
+    if (const frame::TMyItem* p1 = units.Item(firstItem + kRowP1))
         if (QAbstractAxis* left = Chart1->chart()->axes(Qt::Vertical).value(0))
             left->setTitleText(p1->BaseUnitName);
     results_.show();

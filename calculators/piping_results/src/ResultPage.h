@@ -50,7 +50,7 @@ public:
     // The rows with a unit, from the result items from `firstItem` (their
     // quantity, calculation unit, name and decimals); `fiveDecimalP5`: both
     // P5 cells with five places always.
-    void setUpUnits(int firstItem, bool fiveDecimalP5 = false);
+    void setUpUnits(const frame::TUnitControl& units, int firstItem, bool fiveDecimalP5 = false);
 
     // The row captions and the header.
     void showCaptions(const ResultCaptions& captions);

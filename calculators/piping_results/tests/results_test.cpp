@@ -21,7 +21,7 @@ protected:
         os::SetDecimalSeparator(u'.');
         // Result items 42 to 49: pressures in MPa(G) with three places, the
         // ratio with two, the consumption in dm3/min with one.
-        auto& items = frame::MyItems();
+        auto& items = Units().Items();
         items.assign(50, frame::TMyItem{});
         for (int i = 42; i <= 49; ++i) {
             frame::TMyItem& e = items[static_cast<size_t>(i)];
@@ -33,7 +33,11 @@ protected:
             e.IsResult = true;
         }
     }
-    void TearDown() override { frame::MyItems().clear(); }
+    // The window's controller with the result items.
+    static frame::TUnitControl& Units() {
+        static frame::TUnitControl units(nullptr, nullptr);
+        return units;
+    }
 
     static TUpperPipeOutRec Out() {
         TUpperPipeOutRec o{};
@@ -63,7 +67,7 @@ protected:
         QWidget widget;
         PressureResultPage p{&widget, {{0, 0, 400, 300}, {0, 310, 400, 130}, {0, 450, 400, 70}}, ChartStyle{}};
         Page(int endCount, bool fiveDecimalP5 = false) {
-            p.setUpUnits(42, fiveDecimalP5);
+            p.setUpUnits(Units(), 42, fiveDecimalP5);
             p.showCaptions(Captions());
             p.showResults(FromEngine(Out()), endCount);
         }
