@@ -109,7 +109,7 @@ void TfrmAirCompressed::btnCancelClick() { setModalResult(ui::mrCancel); }
 
 bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostRequest& request,
                          const std::function<void(const QString& text, ui::TMsgDlgType type)>& tell) {
-    TMyItem* e = TUnitControl::Item(request.item);
+    TMyItem* e = units.Item(request.item);
     if (!e || !DataModule())
         return false;
     TfrmAirCompressed dialog(owner, request.clientWidth);

@@ -1,5 +1,6 @@
 #include "CalcEntry.h"
 
+#include "EntryDepth.h"
 #include "ErrorBoxes.h"
 
 #include "ui/Application.h"
@@ -20,6 +21,27 @@ void HideHostWindow() {
 
 namespace {
 
+int gEntryDepth = 0;
+
+// One entry running: an entry inside another gives the outer one its host
+// handle back when it ends, so that the outer window, activated again,
+// hides the main window and never itself.
+class EntryScope {
+public:
+    EntryScope() : outerHost_(ui::Application::HostHandle()), nested_(gEntryDepth > 0) { ++gEntryDepth; }
+    ~EntryScope() {
+        --gEntryDepth;
+        if (nested_)
+            ui::Application::SetHostHandle(outerHost_);
+    }
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+
+private:
+    uintptr_t outerHost_;
+    bool nested_;
+};
+
 // The calculator's windows belong to the main program's window.
 void makeTransientForHost(TfrmVrxMainformFrame& form, uintptr_t host) {
     QWidget* hostWindow = host ? ui::Application::FindTopLevelByHandle(host) : nullptr;
@@ -32,11 +54,14 @@ void makeTransientForHost(TfrmVrxMainformFrame& form, uintptr_t host) {
 
 }  // namespace
 
+int CalculatorEntryDepth() { return gEntryDepth; }
+
 void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame*()>& create,
                         const std::function<void(TfrmVrxMainformFrame&)>& setup,
                         const std::function<void(bool alive)>& release) noexcept {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;  // no window system in this process
+    const EntryScope entry;
     bool made = false;
     QPointer<TfrmVrxMainformFrame> alive;
     InstallErrorBoxes();

@@ -5,7 +5,7 @@
 // of the library.
 //
 //   extern "C" void ShowFlowCaclForm(uintptr_t host) {
-//       vrx::frame::RunCalculatorForm<TFlowCaclForm>(host, FlowCaclForm,
+//       vrx::frame::RunCalculatorForm<TFlowCaclForm>(host,
 //           [](TFlowCaclForm& f) { /* the calculator's start-up options */ });
 //   }
 #include "MainformFrame.h"
@@ -49,6 +49,14 @@ void RunCalculatorForm(uintptr_t host, Form*& global, const std::function<void(F
                 delete global;
             global = nullptr;
         });
+}
+
+// The same, the window kept by the frame for as long as it runs: for a
+// library whose other code never reads its window through a global.
+template <class Form>
+void RunCalculatorForm(uintptr_t host, const std::function<void(Form&)>& setup = {}) noexcept {
+    Form* open = nullptr;
+    RunCalculatorForm<Form>(host, open, setup);
 }
 
 }  // namespace vrx::frame

@@ -12,6 +12,7 @@
 #include "WriteFailures.h"
 #include "os/AppPaths.h"
 #include "os/NumberText.h"
+#include "ui/Controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,38 @@ namespace vrx::frame {
 CalculatorCore::CalculatorCore(TfrmVrxMainformFrame& window, CalculatorHooks& hooks, const CalculatorDecl& decl)
     : window_(window), hooks_(hooks), decl_(decl) {}
 
-CalculatorCore::~CalculatorCore() = default;
+CalculatorCore::~CalculatorCore() { dropUnits(); }
+
+void CalculatorCore::makeUnits(TVrxDataModule& dm) {
+    dropUnits();
+    units_ = std::make_unique<TUnitControl>(window_.popShellMenu, &dm.QryTemp2);
+    itemStore_ = std::make_unique<UnitItemsStore>(*units_);
+    SetFormItems(window_, itemStore_.get());
+}
+
+void CalculatorCore::dropUnits() {
+    if (itemStore_)
+        SetFormItems(window_, nullptr);
+    itemStore_.reset();
+    units_.reset();
+}
+
+TMyItem* CalculatorCore::item(int n) const { return units_ ? units_->Item(n) : nullptr; }
+
+double CalculatorCore::baseValue(int n) const {
+    const TMyItem* e = item(n);
+    return e ? e->BaseValue : 0.0;
+}
+
+double CalculatorCore::currentValue(int n) const {
+    const TMyItem* e = item(n);
+    return e ? e->CurValue : 0.0;
+}
+
+ui::TRichEdit* CalculatorCore::field(int n) const {
+    const TMyItem* e = item(n);
+    return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
+}
 
 TVrxDataModule* CalculatorCore::data() const { return DataModule(); }
 
@@ -57,7 +89,7 @@ void CalculatorCore::refuseUnreadable() {
     // Without its texts and items the window would be a shell: it says so
     // and closes without keeping anything (a damage found while showing).
     usable_ = false;
-    units_.reset();
+    dropUnits();
     messageText(fixed::CalculatorDataUnreadableText(), ui::TMsgDlgType::mtWarning, ui::mbOK);
     closeLater();
 }
@@ -88,9 +120,10 @@ void CalculatorCore::show() {
     } catch (const os::ConvertError&) {
         // A damaged layout file leaves the design layout.
     }
+    // The controller first: the calculator fills its result-column units
+    // into it while showing.
+    makeUnits(*dm);
     hooks_.calcShowing();
-
-    units_ = std::make_unique<TUnitControl>(window_.popShellMenu, &dm->QryTemp2);
     // The currency of System.ini, as the controller read it: its signs name
     // the cost units and its factor sizes the second sign.
     units_->LoadItems(decl_.number, dm->QryTemp, units_->Currency);
@@ -191,7 +224,7 @@ void CalculatorCore::close() {
         hooks_.calcClosing();
     }
     FreeDataModule();
-    units_.reset();
+    dropUnits();
 }
 
 bool CalculatorCore::checkInputs() { return units_ && units_->CheckInputs(QString()) < 0; }

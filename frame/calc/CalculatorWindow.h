@@ -22,9 +22,14 @@
 #include <memory>
 #include <vector>
 
+namespace vrx::ui {
+class TRichEdit;
+}
+
 namespace vrx::frame {
 
 class TUnitControl;
+struct TMyItem;
 
 // What a calculator says about itself.
 struct CalculatorDecl {
@@ -116,6 +121,13 @@ public:
     bool refused() const { return refused_; }
     // Present from showing to closing.
     TUnitControl* units() const { return units_.get(); }
+    // The window's unit item of that number (null: none, or no controller).
+    TMyItem* item(int n) const;
+    // Its value in the calculation unit, in the unit shown (0 without the item).
+    double baseValue(int n) const;
+    double currentValue(int n) const;
+    // Its input, when that is a rich edit.
+    ui::TRichEdit* field(int n) const;
     TVrxDataModule* data() const;
 
     // Every active input valid; else the first bad one has shown its message
@@ -144,6 +156,7 @@ private:
     bool refused_ = false;
     QString msgTitle_, msgButtons_;
     std::unique_ptr<TUnitControl> units_;
+    std::unique_ptr<FormItemStore> itemStore_;  // the persistence's view of units_
 
     bool restoreFormInfo();
     bool restoreHandedOverCase();
@@ -153,6 +166,8 @@ private:
     bool restoreCase(const QByteArray& part, const QString& file);
     void closeLater();
     void refuseUnreadable();
+    void makeUnits(TVrxDataModule& dm);
+    void dropUnits();
 };
 
 // The base class: Frame is TfrmVrxCalcformFrame, TfrmVrxCalcformFrame2 or

@@ -1,5 +1,6 @@
 #include "MainDB.h"
 
+#include "EntryDepth.h"
 #include "RunReports.h"
 #include "Version.h"
 #include "os/AppPaths.h"
@@ -7,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <vector>
 
 namespace vrx::frame {
 
@@ -15,9 +17,17 @@ namespace {
 const QString kDefaultStatement = QStringLiteral(
     "SELECT * FROM FactorDefVrx WHERE FactCtgId=:FactCtgId AND FactItemId=:FactItemId AND StandardId=1");
 
-std::unique_ptr<TVrxDataModule>& moduleSlot() {
-    static std::unique_ptr<TVrxDataModule> m;
-    return m;
+// The data modules of the calculator entries running, innermost last, each
+// with the entry depth that made it: an entry inside another uses the outer
+// one's module and leaves it (its own, when it made one, goes at its end).
+struct HeldModule {
+    std::unique_ptr<TVrxDataModule> module;
+    int depth = 0;
+};
+
+std::vector<HeldModule>& heldModules() {
+    static std::vector<HeldModule> held;
+    return held;
 }
 
 }  // namespace
@@ -92,19 +102,35 @@ void TVrxDataModule::LoadPicture(const QString& id, ui::TImage* image, bool show
         image->clearPicture();
 }
 
-TVrxDataModule* DataModule() { return moduleSlot().get(); }
+TVrxDataModule* DataModule() {
+    const auto& held = heldModules();
+    return held.empty() ? nullptr : held.back().module.get();
+}
 
 TVrxDataModule& CreateDataModuleIfNone() {
-    if (!moduleSlot())
-        moduleSlot() = std::make_unique<TVrxDataModule>();
-    return *moduleSlot();
+    auto& held = heldModules();
+    if (held.empty())
+        held.push_back({nullptr, CalculatorEntryDepth()});
+    if (!held.back().module)
+        held.back().module = std::make_unique<TVrxDataModule>();
+    return *held.back().module;
 }
 
 TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module) {
-    moduleSlot() = std::move(module);
+    auto& held = heldModules();
+    const int depth = CalculatorEntryDepth();
+    if (!held.empty() && held.back().depth == depth)
+        held.back().module = std::move(module);
+    else
+        held.push_back({std::move(module), depth});
     return CreateDataModuleIfNone();
 }
 
-void FreeDataModule() { moduleSlot().reset(); }
+void FreeDataModule() {
+    auto& held = heldModules();
+    const int depth = CalculatorEntryDepth();
+    while (!held.empty() && held.back().depth >= depth)
+        held.pop_back();
+}
 
 }  // namespace vrx::frame

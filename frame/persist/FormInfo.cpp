@@ -2,7 +2,6 @@
 
 #include "RunFiles.h"
 #include "UnitControl.h"
-#include "UnitNumbers.h"
 
 #include "db/Database.h"
 #include "os/AppPaths.h"
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextStream>
@@ -24,56 +24,15 @@ namespace vrx::frame {
 
 namespace {
 
-// The default store: the unit controller's library-wide item array, by
-// item number.
-class UnitItemsStore : public FormItemStore {
-public:
-    bool hasItem(int tag) const override {
-        const auto& items = MyItems();
-        return tag >= 1 && tag < static_cast<int>(items.size()) && items[tag].ItemNo == tag;
-    }
-    InputValues inputValues(int tag) const override {
-        const TMyItem& i = MyItems()[tag];
-        return {i.CurValue, i.CurDef, i.CurMax, i.CurMin};
-    }
-    void setInputValues(int tag, const InputValues& v) override {
-        TMyItem& i = MyItems()[tag];
-        i.CurValue = v.value;
-        i.CurDef = v.def;
-        i.CurMax = v.max;
-        i.CurMin = v.min;
-    }
-    int currentUnit(int tag) const override { return MyItems()[tag].CurUnit; }
-    void setCurrentUnit(int tag, int unit, const QString& unitName) override {
-        TMyItem& i = MyItems()[tag];
-        i.CurUnit = unit;
-        i.UnitName = unitName;
-    }
-    void setActive(int tag, bool active) override { MyItems()[tag].Active = active; }
-    bool takesValue(int tag, int unit, double value) const override {
-        const TMyItem& i = MyItems()[tag];
-        double base = value;
-        if (!std::isfinite(value) ||
-            (unit != i.BaseUnit && (i.Category == kNoUnitChoiceCategory ||
-                                    !ConvertOne(i.Category, unit, i.BaseUnit, 0.0, value, base))))
-            return false;
-        if (i.IsResult)
-            return std::isfinite(base);
-        // A value at a limit, saved in another unit, may come back a hair
-        // beyond it.
-        const double slack = 1e-9 * std::max({std::abs(i.Min), std::abs(i.Max), 1e-300});
-        return i.Min - slack <= base && base <= i.Max + slack;
-    }
+// The stores bound to open windows (a window's controller binds its own).
+struct Binding {
+    QPointer<const ui::TForm> form;
+    FormItemStore* store = nullptr;
 };
 
-FormItemStore* defaultStore() {
-    static UnitItemsStore store;
-    return &store;
-}
-
-FormItemStore*& storeSlot() {
-    static FormItemStore* s = defaultStore();
-    return s;
+std::vector<Binding>& bindings() {
+    static std::vector<Binding> b;
+    return b;
 }
 
 enum class Scheme { FormInfo, History };
@@ -112,9 +71,9 @@ void setInputText(ui::Component* c, const QString& text) {
 
 // `.defnum`, `.InputMax`, `.InputMin` of an input: the item's values in its
 // current unit ("0" for an input without item).
-void writeLimits(QStringList& out, const QString& name, int tag) {
+void writeLimits(QStringList& out, const FormItemStore* s, const QString& name, int tag) {
     FormItemStore::InputValues v;
-    if (FormItemStore* s = FormItems(); s && s->hasItem(tag))
+    if (s && s->hasItem(tag))
         v = s->inputValues(tag);
     out << name + QStringLiteral(".defnum=") + os::FloatToStr(v.def)
         << name + QStringLiteral(".InputMax=") + os::FloatToStr(v.max)
@@ -123,30 +82,30 @@ void writeLimits(QStringList& out, const QString& name, int tag) {
 
 // An input's value: its item's, exactly; a text that is no number (the
 // user left it so) as it stands.
-QString valueText(ui::Component* c) {
+QString valueText(const FormItemStore* s, ui::Component* c) {
     const QString text = inputText(c);
     double typed = 0;
-    if (FormItemStore* s = FormItems(); s && s->hasItem(c->tag()) && os::TryStrToFloat(text, typed))
+    if (s && s->hasItem(c->tag()) && os::TryStrToFloat(text, typed))
         return os::FloatToStr(s->inputValues(c->tag()).value);
     return text;
 }
 
 QStringList keyLines(ui::TForm& form, Scheme scheme) {
     const bool desc = scheme == Scheme::History;
+    const FormItemStore* s = FormItems(form);
     QStringList out;
     for (ui::Component* c : form.components()) {
         const QString n = c->name();
         const int tag = c->tag();
         if (isClass(c, "TLabel", desc)) {
             if (tag >= 1 && tag <= labelTagLimit(scheme)) {
-                const FormItemStore* s = FormItems();
                 out << n + QStringLiteral(".Caption=") + c->caption()
                     << n + QStringLiteral(".UnitItem=") +
                            QString::number(s && s->hasItem(tag) ? s->currentUnit(tag) : 0);
             }
         } else if (isClass(c, "TRichEdit", desc) || isClass(c, "TEdit", desc)) {
-            out << n + QStringLiteral(".Text=") + valueText(c);
-            writeLimits(out, n, tag);
+            out << n + QStringLiteral(".Text=") + valueText(s, c);
+            writeLimits(out, s, n, tag);
         } else if (isClass(c, "TRadioButton", desc) || isClass(c, "TCheckBox", desc)) {
             bool checked = false;
             if (auto* r = dynamic_cast<ui::TRadioButton*>(c->object()))
@@ -159,10 +118,10 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
             if (!combo)
                 continue;
             if (simpleCombo(combo))
-                out << n + QStringLiteral(".Text=") + valueText(c);
+                out << n + QStringLiteral(".Text=") + valueText(s, c);
             else
                 out << n + QStringLiteral(".ItemIndex=") + QString::number(combo->itemIndex());
-            writeLimits(out, n, tag);
+            writeLimits(out, s, n, tag);
         } else if (isClass(c, "TStringGrid", desc)) {
             auto* g = dynamic_cast<ui::TStringGrid*>(c->object());
             if (!g)
@@ -202,7 +161,7 @@ int toInt(const QString& text) { return os::StrToInt(text.trimmed()); }
 
 void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
     const QString sep = s.separator();
-    FormItemStore* store = FormItems();
+    FormItemStore* store = FormItems(form);
     const bool history = scheme == Scheme::History;
     // Copy: restoring may fire handlers that change the window.
     const std::vector<ui::Component*> components = form.components();
@@ -295,7 +254,7 @@ QString historyFault(ui::TForm& form, const Section& s) {
     if (!s.has(QStringLiteral("DecimalSeparator")))
         return QStringLiteral("the section is cut short");
     const QString sep = s.separator();
-    FormItemStore* store = FormItems();
+    FormItemStore* store = FormItems(form);
     const QHash<int, int> units = sectionUnits(form, s);
     auto whole = [&](const QString& key, int& value) { return os::TryStrToInt(s.text(key, QString()), value); };
     for (ui::Component* c : form.components()) {
@@ -399,8 +358,21 @@ int SavedSection::integer(const QString& key, int def) const {
 QString FormInfoPath() { return os::ProgramFile(QStringLiteral("FormInfo.ini")); }
 QString HistoryIniPath() { return os::ProgramFile(QStringLiteral("History.ini")); }
 
-FormItemStore* FormItems() { return storeSlot(); }
-void SetFormItems(FormItemStore* store) { storeSlot() = store; }
+FormItemStore* FormItems(const ui::TForm& form) {
+    auto& all = bindings();
+    std::erase_if(all, [](const Binding& b) { return b.form.isNull(); });
+    for (const Binding& b : all)
+        if (b.form == &form)
+            return b.store;
+    return nullptr;
+}
+
+void SetFormItems(const ui::TForm& form, FormItemStore* store) {
+    auto& all = bindings();
+    std::erase_if(all, [&form](const Binding& b) { return b.form.isNull() || b.form == &form; });
+    if (store)
+        all.push_back({&form, store});
+}
 
 os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection) {
     return SaveFormInfo(form, extraSection, {});
@@ -522,7 +494,7 @@ void setInputEnabled(ui::Component* c, bool enabled) {
         ctl->setColor(enabled ? ui::clWhite : ui::clSilver);
         if (!enabled)
             setInputText(c, QString());
-        if (FormItemStore* s = FormItems(); s && s->hasItem(c->tag()))
+        if (FormItemStore* s = c->owner() ? FormItems(*c->owner()) : nullptr; s && s->hasItem(c->tag()))
             s->setActive(c->tag(), enabled);
     } else if (cls == QLatin1String("TRadioButton") || cls == QLatin1String("TLabel")) {
         ctl->qwidget()->setEnabled(enabled);

@@ -26,10 +26,13 @@ class TForm;
 
 namespace vrx::frame {
 
+class TUnitControl;
+
 // The unit controller's items as the persistence sees them, by item number
-// (the control's tag), in each item's current unit. By default the store is
-// the unit controller's library-wide item array; a control without an item
-// is saved by its own text.
+// (the control's tag), in each item's current unit. Each window has its own
+// (a calculator window: its unit controller's items, UnitItemsStore); a
+// control without an item, or of a window without a store, is saved by its
+// own text.
 class FormItemStore {
 public:
     virtual ~FormItemStore() = default;
@@ -48,9 +51,26 @@ public:
     // item takes: a unit it knows and a value within its limits.
     virtual bool takesValue(int tag, int unit, double value) const = 0;
 };
-// The store of this library (null: none). SetFormItems replaces it (tests).
-FormItemStore* FormItems();
-void SetFormItems(FormItemStore* store);
+// The store bound to the window (null: none). SetFormItems binds one (null:
+// unbinds) for as long as both live; the store outlives the binding.
+FormItemStore* FormItems(const ui::TForm& form);
+void SetFormItems(const ui::TForm& form, FormItemStore* store);
+
+// The store over a unit controller's items.
+class UnitItemsStore : public FormItemStore {
+public:
+    explicit UnitItemsStore(TUnitControl& units) : units_(units) {}
+    bool hasItem(int tag) const override;
+    InputValues inputValues(int tag) const override;
+    void setInputValues(int tag, const InputValues& values) override;
+    int currentUnit(int tag) const override;
+    void setCurrentUnit(int tag, int unit, const QString& unitName) override;
+    void setActive(int tag, bool active) override;
+    bool takesValue(int tag, int unit, double value) const override;
+
+private:
+    TUnitControl& units_;
+};
 
 // "FormInfo.ini" and "History.ini" in the program folder (both live for one run).
 QString FormInfoPath();

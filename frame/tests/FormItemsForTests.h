@@ -33,10 +33,16 @@ public:
     }
 };
 
-// Installs a store for the lifetime of the scope.
+// The store that a test's windows bind when they are made (null: none).
+inline FormItemStore*& StoreOfNewWindows() {
+    static FormItemStore* store = nullptr;
+    return store;
+}
+
+// Windows made during the scope bind the store.
 struct FormItemsScope {
-    explicit FormItemsScope(FormItemStore* s) : previous(FormItems()) { SetFormItems(s); }
-    ~FormItemsScope() { SetFormItems(previous); }
+    explicit FormItemsScope(FormItemStore* s) : previous(StoreOfNewWindows()) { StoreOfNewWindows() = s; }
+    ~FormItemsScope() { StoreOfNewWindows() = previous; }
     FormItemStore* previous;
 };
 

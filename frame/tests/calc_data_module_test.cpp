@@ -4,6 +4,9 @@
 #include "CalcEntry.h"
 #include "CalculatorWindow.h"
 #include "testing/CalcHostTest.h"
+#include "ui/Application.h"
+
+#include <QMetaObject>
 
 namespace {
 
@@ -32,6 +35,16 @@ protected:
 };
 
 TDataModuleForm* DataModuleForm = nullptr;
+
+// A window of another calculator opened over the first (as a conductance is
+// picked up there); it closes as soon as it is shown.
+class TInnerForm : public TDataModuleForm {
+protected:
+    void calcShown(bool fromHistory) override {
+        TDataModuleForm::calcShown(fromHistory);
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    }
+};
 
 void ShowDataModuleForm(uintptr_t host) { RunCalculatorForm<TDataModuleForm>(host, DataModuleForm); }
 
@@ -71,6 +84,28 @@ TEST_F(CalcDataModuleTest, WithoutOneTheFramesModuleOnVrxMdb) {
     Run();
     EXPECT_TRUE(usable);
     EXPECT_EQ(file, "Vrx.mdb");
+}
+
+// The outer window keeps its data module and its host handle through an
+// entry run over it: the inner one neither frees the module nor leaves its
+// own host (the outer window) to be hidden at the outer's next activation.
+TEST_F(CalcDataModuleTest, AnEntryOverAnotherLeavesTheOuterOnesModuleAndHost) {
+    TVrxDataModule* outerModule = nullptr;
+    TVrxDataModule* afterInner = nullptr;
+    uintptr_t outerHost = 0, hostAfterInner = 0;
+    host->run(ShowDataModuleForm, "DataModuleForm", [&] {
+        outerModule = DataModule();
+        outerHost = vrx::ui::Application::HostHandle();
+        // Over no window here, so that the outer one stays shown for its close.
+        RunCalculatorForm<TInnerForm>(0);
+        afterInner = DataModule();
+        hostAfterInner = vrx::ui::Application::HostHandle();
+    });
+    ASSERT_NE(outerModule, nullptr);
+    EXPECT_EQ(afterInner, outerModule);
+    EXPECT_NE(outerHost, 0u);
+    EXPECT_EQ(hostAfterInner, outerHost);
+    EXPECT_EQ(DataModule(), nullptr);  // freed with the outer window
 }
 
 }  // namespace

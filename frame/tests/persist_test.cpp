@@ -31,6 +31,7 @@ struct Window {
     TSpeedButton* sbtnB;
     Window() {
         form.setObjectName("frmTest");
+        SetFormItems(form, vrx::frame::testing::StoreOfNewWindows());
         lblBore = new TLabel(&form, "lblBore");
         lblBore->setTag(5);
         lblBore->setCaption("mm");

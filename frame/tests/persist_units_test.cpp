@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
         vrx::os::SetDecimalSeparator(u'.');
-        MyItems().assign(7, TMyItem{});
-        TMyItem& i = MyItems()[5];
+        units.Items().assign(7, TMyItem{});
+        TMyItem& i = units.Items()[5];
         i.ItemNo = 5;
         i.CurValue = 2.5;
         i.CurDef = 3;
@@ -27,15 +27,16 @@ protected:
         i.CurMin = 0.5;
         i.CurUnit = 2;
     }
-    void TearDown() override {
-        MyItems().clear();
-        ProgramFolderTest::TearDown();
-    }
+    // The window's controller, as a calculator window binds it.
+    TUnitControl units{nullptr, nullptr};
+    UnitItemsStore store{units};
+    TMyItem& item(int i) { return units.Items()[static_cast<size_t>(i)]; }
 };
 
 TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
     TForm form;
     form.setObjectName("frmUnits");
+    SetFormItems(form, &store);
     auto* label = new TLabel(&form, "lblFlow");
     label->setTag(5);
     label->setCaption("L/min");
@@ -51,14 +52,14 @@ TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
     EXPECT_TRUE(text.contains("reFlow.Text=2.5\r\nreFlow.defnum=3\r\nreFlow.InputMax=40\r\nreFlow.InputMin=0.5\r\n"));
     EXPECT_TRUE(text.contains("reNote.Text=7\r\n"));
 
-    MyItems()[5].CurValue = 0;
-    MyItems()[5].CurUnit = 0;
-    MyItems()[5].CurMax = 30;
+    item(5).CurValue = 0;
+    item(5).CurUnit = 0;
+    item(5).CurMax = 30;
     ASSERT_TRUE(LoadFormInfo(form));
-    EXPECT_DOUBLE_EQ(MyItems()[5].CurValue, 2.5);
-    EXPECT_DOUBLE_EQ(MyItems()[5].CurMax, 30);  // the item's own limit, never the file's
-    EXPECT_EQ(MyItems()[5].CurUnit, 2);
-    EXPECT_EQ(MyItems()[5].UnitName, "L/min");
+    EXPECT_DOUBLE_EQ(item(5).CurValue, 2.5);
+    EXPECT_DOUBLE_EQ(item(5).CurMax, 30);  // the item's own limit, never the file's
+    EXPECT_EQ(item(5).CurUnit, 2);
+    EXPECT_EQ(item(5).UnitName, "L/min");
     EXPECT_EQ(edit->text(), "2.5");
 
     // A text left as no number is saved and restored as it stands; the
@@ -69,12 +70,12 @@ TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
     edit->setText("");
     ASSERT_TRUE(LoadFormInfo(form));
     EXPECT_EQ(edit->text(), "2.5x");
-    EXPECT_DOUBLE_EQ(MyItems()[5].CurValue, 2.5);
+    EXPECT_DOUBLE_EQ(item(5).CurValue, 2.5);
 
     DisableInputControl(edit);
-    EXPECT_FALSE(MyItems()[5].Active);
+    EXPECT_FALSE(item(5).Active);
     EnableInputControl(edit);
-    EXPECT_TRUE(MyItems()[5].Active);
+    EXPECT_TRUE(item(5).Active);
 }
 
 }  // namespace

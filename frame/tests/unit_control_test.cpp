@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -89,22 +90,18 @@ protected:
         conn->open();
         conn->execute(kItemRows);
         query = std::make_unique<Query>(conn.get());
-        TUnitControl(nullptr, nullptr).ClearItems(-1);
-        OtherMyItems().clear();
-        LastValidationPassed() = true;
-    }
-    void TearDown() override {
-        TUnitControl(nullptr, nullptr).ClearItems(-1);
-        OtherMyItems().clear();
-        ProgramFolderTest::TearDown();
     }
 
     // The show sequence of a calculator window: create, load, mark results, bind.
+    // The window's remembered inputs are its controller's items.
     std::unique_ptr<TUnitControl> open(Window& w) {
         auto ctl = std::make_unique<TUnitControl>(w.menu, query.get());
+        current = ctl.get();
         ctl->LoadItems(kCalc, *query, ctl->Currency);
-        MyItems()[5].IsResult = true;
+        ctl->Items()[5].IsResult = true;
         ctl->BindControls(w.form);
+        stores.push_back(std::make_unique<UnitItemsStore>(*ctl));
+        SetFormItems(w.form, stores.back().get());
         return ctl;
     }
     // The user opens the unit menu on the item's label and picks a unit.
@@ -127,7 +124,10 @@ protected:
         else
             w.input[item]->setText(t);
     }
-    static TMyItem& item(int i) { return MyItems().at(static_cast<size_t>(i)); }
+    // An item of the controller opened last.
+    TMyItem& item(int i) { return current->Items().at(static_cast<size_t>(i)); }
+    QPointer<TUnitControl> current;
+    std::vector<std::unique_ptr<UnitItemsStore>> stores;
     std::vector<MessageRequest> messages() const { return fake.messages(); }
 };
 
@@ -139,7 +139,7 @@ void ExpectRelative(double actual, double expected, double tolerance, const QStr
 TEST_F(UnitControlTest, LoadsItemsAndBindsTheWindowByTag) {
     Window w;
     auto ctl = open(w);
-    ASSERT_EQ(MyItems().size(), 7u);  // largest item number + 1; entry 0 stays empty
+    ASSERT_EQ(ctl->Items().size(), 7u);  // largest item number + 1; entry 0 stays empty
     EXPECT_EQ(item(0).ItemNo, 0);
     EXPECT_FALSE(item(0).Input);
 
@@ -223,7 +223,7 @@ TEST_F(UnitControlTest, ABadValueShowsItsMessageAndKeepsTheFocus) {
     EXPECT_TRUE(w.input[2]->hasFocus());
     EXPECT_EQ(text(w, 2), "1.5x");  // the text stays for correcting
     EXPECT_DOUBLE_EQ(item(2).CurValue, 1.0);
-    EXPECT_FALSE(LastValidationPassed());
+    EXPECT_FALSE(ctl->ValidationPassed());
 
     // Focus coming back with the window (as after the box) checks nothing.
     QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
@@ -242,9 +242,50 @@ TEST_F(UnitControlTest, ABadValueShowsItsMessageAndKeepsTheFocus) {
     w.input[3]->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(messages().size(), 2u);
-    EXPECT_TRUE(LastValidationPassed());
+    EXPECT_TRUE(ctl->ValidationPassed());
     EXPECT_DOUBLE_EQ(item(2).CurValue, 2.5);
     EXPECT_EQ(w.input[3]->textCursor().selectedText(), "20");
+}
+
+// Two windows open in one process (a calculator over another, or two
+// opened one after the other) each keep their own items: a unit, a value
+// or a validation in one never reaches the other, and each saves its own.
+TEST_F(UnitControlTest, EachWindowHasItsOwnItems) {
+    Window a, b;
+    a.form.setObjectName("frmA");
+    b.form.setObjectName("frmB");
+    auto first = open(a);
+    auto second = open(b);
+    choose(*first, a, 1, 4);  // bar(G) in the first window only
+    EXPECT_EQ(first->Item(1)->CurUnit, 4);
+    EXPECT_EQ(second->Item(1)->CurUnit, 0);
+    EXPECT_EQ(b.unit[1]->caption(), "MPa(G)");
+    type(b, 2, "4x");
+    EXPECT_EQ(second->CheckInputs(QString()), 2);
+    EXPECT_FALSE(second->ValidationPassed());
+    EXPECT_TRUE(first->ValidationPassed());
+    EXPECT_EQ(first->CheckInputs(QString()), -1);
+    type(b, 2, "4");
+
+    SaveFormInfo(a.form, "");
+    SaveFormInfo(b.form, "");
+    const QString saved = QString::fromUtf8(read("FormInfo.ini"));
+    EXPECT_TRUE(saved.contains("Lbl1.Caption=bar(G)\r\nLbl1.UnitItem=4\r\n")) << qPrintable(saved);
+    EXPECT_TRUE(saved.contains("Lbl1.Caption=MPa(G)\r\nLbl1.UnitItem=0\r\n")) << qPrintable(saved);
+
+    // The first window closes; the second goes on with its items.
+    first.reset();
+    EXPECT_EQ(second->CheckInputs(QString()), -1);
+    EXPECT_EQ(second->Item(1)->UnitLabel.data(), b.unit[1]);
+    // A window opened later starts from the database, not from a
+    // controller that was open before.
+    Window c;
+    c.form.setObjectName("frmA");
+    auto third = open(c);
+    EXPECT_EQ(third->Item(1)->CurUnit, 0);
+    ASSERT_TRUE(LoadFormInfo(c.form));
+    EXPECT_EQ(third->Item(1)->CurUnit, 4);
+    EXPECT_EQ(second->Item(1)->CurUnit, 0);
 }
 
 TEST_F(UnitControlTest, OutOfRangeShowsTheRangeInTheCurrentUnit) {
@@ -462,6 +503,7 @@ TEST_F(UnitControlTest, ADefaultIsWrittenInTheUnitTheFieldShows) {
 TEST_F(UnitControlTest, AnAliasIsACopyOfTheItemForASecondField) {
     Window w;
     auto ctl = std::make_unique<TUnitControl>(w.menu, query.get());
+    current = ctl.get();
     ctl->LoadItems(kCalc, *query, ctl->Currency);
     ASSERT_TRUE(ctl->AliasItem(2, 12));
     EXPECT_FALSE(ctl->AliasItem(40, 13));    // nothing loaded there
@@ -775,7 +817,7 @@ TEST_F(UnitControlTest, HoverHighlightsOneLabelAtATime) {
     TOtherMyItem o;
     o.Category = 1023;
     o.Label = total;
-    OtherMyItems().push_back(o);
+    ctl->OtherItems().push_back(o);
     ctl->BindOtherItemLabels();
     ctl->UnitLabelMouseMove(w.unit[3], {}, 1, 1);
     total->OnMouseMove(total, {}, 1, 1);
@@ -878,11 +920,11 @@ TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {
     o.EnteredUnit = 2;   // L(ANR): the same size as the base dm3(ANR)
     o.DisplayUnit = 0;   // m3(ANR), 0 decimals meaning 5
     o.Values = {1500.0, 0.0001, 12345.678};
-    OtherMyItems().push_back(o);
+    ctl->OtherItems().push_back(o);
     ctl->SelectOtherItem(0);
-    EXPECT_TRUE(OtherMyItems()[0].Selected);
-    ctl->ConvertSeries(OtherMyItems()[0]);
-    const std::vector<double>& shown = OtherMyItems()[0].DisplayValues;
+    EXPECT_TRUE(ctl->OtherItems()[0].Selected);
+    ctl->ConvertSeries(ctl->OtherItems()[0]);
+    const std::vector<double>& shown = ctl->OtherItems()[0].DisplayValues;
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_DOUBLE_EQ(shown[0], 1.5);
     ExpectRelative(shown[1], 1e-7, 1e-12, "rounds to 0: kept");

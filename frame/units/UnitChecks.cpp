@@ -60,7 +60,7 @@ int TUnitControl::CheckInputs(const QString& itemList) {
     const CheckingFlag done{this, &checking_};
 
     // The field's own Enabled flag, whatever its parents are.
-    for (TMyItem& e : MyItems())
+    for (TMyItem& e : items_)
         if (e.Input && IsInputClass(e.Input) && e.Input->testAttribute(Qt::WA_ForceDisabled))
             e.Active = false;
     if (!itemList.isEmpty()) {
@@ -77,8 +77,8 @@ int TUnitControl::CheckInputs(const QString& itemList) {
         }
     }
     std::vector<int> active;
-    for (int i = 0; i < static_cast<int>(MyItems().size()); ++i) {
-        const TMyItem& e = MyItems()[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        const TMyItem& e = items_[static_cast<size_t>(i)];
         if (!e.IsResult && e.Input && e.Active)
             active.push_back(i);
     }
@@ -118,10 +118,10 @@ int TUnitControl::CheckItems(const std::vector<int>& items) {
 
 int TUnitControl::checkList(const std::vector<int>& items) {
     for (int i : items) {
-        TMyItem& e = MyItems()[static_cast<size_t>(i)];
+        TMyItem& e = items_[static_cast<size_t>(i)];
         int reason = 0;
         const bool passed = validateItem(i, reason);
-        LastValidationPassed() = passed;
+        validationPassed_ = passed;
         if (passed)
             continue;
         const QString message = reason == 1 ? notANumberText(e, e.LastTypedText) : rangeText(e, e.CurMin, e.CurMax);

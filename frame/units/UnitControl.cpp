@@ -22,18 +22,6 @@
 
 namespace vrx::frame {
 
-namespace {
-
-std::vector<TMyItem> gItems;
-std::vector<TOtherMyItem> gOtherItems;
-bool gLastValidationPassed = true;
-
-}  // namespace
-
-std::vector<TMyItem>& MyItems() { return gItems; }
-std::vector<TOtherMyItem>& OtherMyItems() { return gOtherItems; }
-bool& LastValidationPassed() { return gLastValidationPassed; }
-
 // ---------------------------------------------------------------- creation
 
 TUnitControl::TUnitControl(ui::TPopupMenu* menu, db::Query* query, QObject* parent)
@@ -65,15 +53,17 @@ TUnitControl::~TUnitControl() = default;
 QString TUnitControl::language() const { return SafeLanguage(Settings().languageName); }
 
 TMyItem* TUnitControl::Item(int item) {
-    if (item < 0 || item >= static_cast<int>(gItems.size()))
+    if (item < 0 || item >= static_cast<int>(items_.size()))
         return nullptr;
-    return &gItems[static_cast<size_t>(item)];
+    return &items_[static_cast<size_t>(item)];
 }
 
+const TMyItem* TUnitControl::Item(int item) const { return const_cast<TUnitControl*>(this)->Item(item); }
+
 TOtherMyItem* TUnitControl::OtherItem(int index) {
-    if (index < 0 || index >= static_cast<int>(gOtherItems.size()))
+    if (index < 0 || index >= static_cast<int>(otherItems_.size()))
         return nullptr;
-    return &gOtherItems[static_cast<size_t>(index)];
+    return &otherItems_[static_cast<size_t>(index)];
 }
 
 // ------------------------------------------------------------- loading
@@ -102,9 +92,9 @@ void TUnitControl::LoadItems(int calculator, db::Query& query, const TCurrencyIn
     // Each showing starts afresh: the library stays loaded between
     // openings, and nothing of the last one (a typed text, a snapshot) may
     // reach this one.
-    gItems.clear();
+    items_.clear();
     if (last >= 0 && last < 100000)
-        gItems.resize(static_cast<size_t>(last) + 1);
+        items_.resize(static_cast<size_t>(last) + 1);
     for (query.first(); !query.eof(); query.next()) {
         TMyItem* e = Item(query.field(QStringLiteral("FactItemID")).asInteger());
         if (!e)
@@ -228,7 +218,7 @@ void TUnitControl::InputEnter(ui::Component* sender) {
     lastFocusReason_ = -1;
     if (!ValidateOnEnter || !entering || checking_) {
         ValidateOnEnter = true;
-        if (gLastValidationPassed && input)
+        if (validationPassed_ && input)
             SelectAllOf(input);
         return;
     }
@@ -242,7 +232,7 @@ void TUnitControl::InputEnter(ui::Component* sender) {
         if (checking_)
             return;
         CheckInputs(QString());
-        if (gLastValidationPassed && input && input->hasFocus())
+        if (validationPassed_ && input && input->hasFocus())
             SelectAllOf(input);
     });
 }
@@ -257,13 +247,13 @@ void TUnitControl::InputKeyPress(ui::Component*, QChar& key) {
 // ------------------------------------------------------ values and display
 
 void TUnitControl::InputsToBase() {
-    for (int i = 0; i < static_cast<int>(gItems.size()); ++i)
-        if (!gItems[static_cast<size_t>(i)].IsResult)
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+        if (!items_[static_cast<size_t>(i)].IsResult)
             ItemDisplayToBase(i);
 }
 
 void TUnitControl::AcceptTypedTexts() {
-    for (TMyItem& e : gItems) {
+    for (TMyItem& e : items_) {
         if (!e.Input || e.IsResult)
             continue;
         const QString text = InputText(e.Input);
@@ -276,8 +266,8 @@ void TUnitControl::AcceptTypedTexts() {
 }
 
 void TUnitControl::RedisplayInputs() {
-    for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
-        TMyItem& e = gItems[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        TMyItem& e = items_[static_cast<size_t>(i)];
         double value = 0;
         if (!e.Input || e.IsResult || !os::TryStrToFloat(InputText(e.Input), value))
             continue;
@@ -290,8 +280,8 @@ void TUnitControl::RedisplayInputs() {
 }
 
 void TUnitControl::BaseToDisplay(bool all) {
-    for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
-        if (!all && !gItems[static_cast<size_t>(i)].IsResult)
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        if (!all && !items_[static_cast<size_t>(i)].IsResult)
             continue;
         ItemBaseToDisplay(i);
         DisplayItem(i);
@@ -329,15 +319,15 @@ void TUnitControl::DisplayItem(int item) {
 }
 
 void TUnitControl::ResetValues() {
-    for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
-        TMyItem& e = gItems[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        TMyItem& e = items_[static_cast<size_t>(i)];
         if (!e.Input)
             continue;
         e.CurValue = e.CurDef;
         e.TypedText.clear();
         DisplayItem(i);
     }
-    for (TMyItem& e : gItems) {
+    for (TMyItem& e : items_) {
         if (!e.IsResult)
             continue;
         e.BaseValue = 0;
@@ -375,21 +365,21 @@ void TUnitControl::WriteDefault(int item) {
 bool TUnitControl::AliasItem(int from, int to) {
     if (!Item(from) || to < 1 || to > 9999 || to == from)
         return false;
-    if (gItems.size() <= static_cast<size_t>(to))
-        gItems.resize(static_cast<size_t>(to) + 1);
-    TMyItem copy = gItems[static_cast<size_t>(from)];
+    if (items_.size() <= static_cast<size_t>(to))
+        items_.resize(static_cast<size_t>(to) + 1);
+    TMyItem copy = items_[static_cast<size_t>(from)];
     copy.ItemNo = to;
     copy.Input = nullptr;
     copy.UnitLabel = nullptr;
     copy.SnapshotText.clear();
     copy.LastTypedText.clear();
     copy.SnapshotBase = 0;
-    gItems[static_cast<size_t>(to)] = copy;
+    items_[static_cast<size_t>(to)] = copy;
     return true;
 }
 
 void TUnitControl::ClearSnapshots() {
-    for (TMyItem& e : gItems) {
+    for (TMyItem& e : items_) {
         e.SnapshotText.clear();
         e.LastTypedText.clear();
         e.SnapshotBase = 0;
@@ -454,7 +444,7 @@ bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, boo
 
 os::WriteResult TUnitControl::SaveUnitChoices(int calculator) {
     QString names, units;
-    for (const TMyItem& e : gItems) {
+    for (const TMyItem& e : items_) {
         names += e.UnitName + QStringLiteral("##");
         units += QString::number(e.CurUnit) + QStringLiteral("##");
     }
@@ -475,12 +465,12 @@ void TUnitControl::LoadUnitChoices(int calculator) {
     if (names.isEmpty() || units.isEmpty())
         return;
     const QString sep = QStringLiteral("##");
-    for (int i = 0; i < static_cast<int>(gItems.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
         try {
             int unit = 0;
             if (!os::TryStrToInt(GetToken(units, sep, i + 1), unit))
                 continue;
-            TMyItem& e = gItems[static_cast<size_t>(i)];
+            TMyItem& e = items_[static_cast<size_t>(i)];
             if (unit == e.CurUnit)
                 continue;
             // The label must name the unit of that number as this database
@@ -510,7 +500,7 @@ void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double v
 }
 
 void TUnitControl::ConvertLimits() {
-    for (TMyItem& e : gItems) {
+    for (TMyItem& e : items_) {
         if (e.Category == kNoUnitChoiceCategory)
             continue;
         // Companion A is not read back; it is zeroed so that a value left in
@@ -545,7 +535,7 @@ void TUnitControl::ConvertSeries(TOtherMyItem& other) {
 }
 
 void TUnitControl::SelectOtherItem(int index) {
-    for (TOtherMyItem& o : gOtherItems)
+    for (TOtherMyItem& o : otherItems_)
         o.Selected = false;
     if (TOtherMyItem* o = OtherItem(index))
         o->Selected = true;
@@ -581,7 +571,7 @@ void TUnitControl::SetItemEnabled(int item, bool enabled, bool keepValue) {
 
 void TUnitControl::ClearItems(int item) {
     if (item == -1) {
-        gItems.clear();
+        items_.clear();
         return;
     }
     if (TMyItem* e = Item(item))

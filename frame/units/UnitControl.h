@@ -5,9 +5,9 @@
 // validates what was typed, offers the units of a quantity in a pop-up menu
 // on its label and converts through libMurvell's CommonUnitConversion.
 //
-// The items live in one array per library (shared by whatever window of the
-// library is open), indexed by item number; the controller is one per
-// window. Every access by item number or unit number is range-checked, and
+// The controller is one per window and holds that window's items, indexed
+// by item number: two calculators open in one process never share them.
+// Every access by item number or unit number is range-checked, and
 // controls are held through QPointer, so a closed window's controls are
 // never touched.
 #include "Version.h"
@@ -94,11 +94,6 @@ struct TOtherMyItem {
     bool Hover = false;
 };
 
-// The library-wide item arrays and the outcome of the last validation.
-std::vector<TMyItem>& MyItems();
-std::vector<TOtherMyItem>& OtherMyItems();
-bool& LastValidationPassed();
-
 // Text of a value shown with `decimals` decimals, or more where needed for
 // `significant` significant digits (rounded half away from zero, no
 // trailing zeros; a value that rounds to 0 shows unrounded).
@@ -126,13 +121,15 @@ public:
     TCurrencyInfo Currency;
 
     // The item of that number, or null when the number is outside the array.
-    static TMyItem* Item(int item);
-    static TOtherMyItem* OtherItem(int index);
-    // The item arrays and the outcome of the last validation, reached
-    // through the window's own controller.
-    std::vector<TMyItem>& Items() { return MyItems(); }
-    std::vector<TOtherMyItem>& OtherItems() { return OtherMyItems(); }
-    bool& ValidationPassed() { return LastValidationPassed(); }
+    TMyItem* Item(int item);
+    const TMyItem* Item(int item) const;
+    TOtherMyItem* OtherItem(int index);
+    // The window's item arrays (by item number; result-column units, filled
+    // by the calculator) and the outcome of its last validation.
+    std::vector<TMyItem>& Items() { return items_; }
+    const std::vector<TMyItem>& Items() const { return items_; }
+    std::vector<TOtherMyItem>& OtherItems() { return otherItems_; }
+    bool& ValidationPassed() { return validationPassed_; }
 
     void LoadItems(int calculator, db::Query& query, const TCurrencyInfo& currency);
     void BindControls(ui::TForm& window);
@@ -232,6 +229,9 @@ private:
     void unhighlightAll();
     QString language() const;
 
+    std::vector<TMyItem> items_;
+    std::vector<TOtherMyItem> otherItems_;
+    bool validationPassed_ = true;
     int lastFocusReason_ = -1;      // reason of the latest focus-in on an input
     bool checking_ = false;         // a validation (and its message box) is running
     bool checkPending_ = false;     // a validation on entering a field is queued

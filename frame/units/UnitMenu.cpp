@@ -74,7 +74,7 @@ void TUnitControl::refreshNames(bool currencyOnly) {
         return;
     // One query per quantity, not per item.
     QHash<qint64, QStringList> byCategory;
-    for (TMyItem& e : MyItems()) {
+    for (TMyItem& e : items_) {
         if (e.ItemNo <= 0 || (currencyOnly && !e.IsCurrency))
             continue;
         const qint64 key = (qint64(e.Category) << 1) | (e.IsCurrency ? 1 : 0);
@@ -152,13 +152,13 @@ void TUnitControl::highlight(ui::TLabel* label, bool on) {
 }
 
 void TUnitControl::unhighlightAll() {
-    for (TMyItem& e : MyItems())
+    for (TMyItem& e : items_)
         if (e.Hover) {
             highlight(e.UnitLabel, false);
             e.Hover = false;
             break;
         }
-    for (TOtherMyItem& o : OtherMyItems())
+    for (TOtherMyItem& o : otherItems_)
         if (o.Hover) {
             highlight(o.Label, false);
             o.Hover = false;
@@ -184,7 +184,7 @@ void TUnitControl::OtherLabelMouseMove(ui::Component* sender, Qt::KeyboardModifi
         return;
     // The label's tag is its index; the label itself identifies it surely.
     TOtherMyItem* o = nullptr;
-    for (TOtherMyItem& candidate : OtherMyItems())
+    for (TOtherMyItem& candidate : otherItems_)
         if (candidate.Label && candidate.Label.data() == qobject_cast<ui::TLabel*>(sender->object()))
             o = &candidate;
     if (!o || o->Hover)
@@ -198,7 +198,7 @@ void TUnitControl::OtherLabelMouseMove(ui::Component* sender, Qt::KeyboardModifi
 
 void TUnitControl::BindOtherItemLabels() {
     QPointer<TUnitControl> self(this);
-    for (TOtherMyItem& o : OtherMyItems())
+    for (TOtherMyItem& o : otherItems_)
         if (o.Label)
             o.Label->OnMouseMove = [self](ui::Component* s, Qt::KeyboardModifiers k, int x, int y) {
                 if (self)

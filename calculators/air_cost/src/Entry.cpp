@@ -4,7 +4,6 @@
 #include "CompressedAirCost.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowCompressedAirCostForm(uintptr_t host) noexcept {
-    using vrx::air_cost::frmCompressedAirCost;
     using vrx::air_cost::TfrmCompressedAirCost;
-    vrx::frame::RunCalculatorForm<TfrmCompressedAirCost>(host, frmCompressedAirCost);
+    vrx::frame::RunCalculatorForm<TfrmCompressedAirCost>(host);
 }

@@ -4,7 +4,6 @@
 #include "NewCalcAirBlowNozzle.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowCalcAirBlowNozzleForm(uintptr_t host) noexcept {
-    using vrx::blow::frmNewCalcAirBlowNozzle;
     using vrx::blow::TfrmNewCalcAirBlowNozzle;
-    vrx::frame::RunCalculatorForm<TfrmNewCalcAirBlowNozzle>(host, frmNewCalcAirBlowNozzle);
+    vrx::frame::RunCalculatorForm<TfrmNewCalcAirBlowNozzle>(host);
 }

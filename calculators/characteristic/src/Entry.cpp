@@ -4,7 +4,6 @@
 #include "CharacteristicForm.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowCharacteristicForm(uintptr_t host) noexcept {
-    using vrx::charact::CharacteristicForm;
     using vrx::charact::TCharacteristicForm;
-    vrx::frame::RunCalculatorForm<TCharacteristicForm>(host, CharacteristicForm);
+    vrx::frame::RunCalculatorForm<TCharacteristicForm>(host);
 }

@@ -4,5 +4,5 @@
 #include "ChargeCaclForm.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowChargeCaclForm(uintptr_t host) noexcept {
-    vrx::frame::RunCalculatorForm<vrx::charge::TChargeCaclForm>(host, vrx::charge::ChargeCaclForm);
+    vrx::frame::RunCalculatorForm<vrx::charge::TChargeCaclForm>(host);
 }

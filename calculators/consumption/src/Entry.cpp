@@ -4,8 +4,7 @@
 #include "CalcEntry.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowAirConsumptionCaclForm(uintptr_t host) noexcept {
-    using vrx::consumption::AirConsumptionForm;
     using vrx::consumption::TAirConsumptionForm;
-    vrx::frame::RunCalculatorForm<TAirConsumptionForm>(host, AirConsumptionForm,
+    vrx::frame::RunCalculatorForm<TAirConsumptionForm>(host,
                                                        [](TAirConsumptionForm& f) { f.ResetTypes = true; });
 }

@@ -4,7 +4,6 @@
 #include "NewUnitConversion.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowUnitConversionForm(uintptr_t host) noexcept {
-    using vrx::converter::frmNewUnitConversion;
     using vrx::converter::TfrmNewUnitConversion;
-    vrx::frame::RunCalculatorForm<TfrmNewUnitConversion>(host, frmNewUnitConversion);
+    vrx::frame::RunCalculatorForm<TfrmNewUnitConversion>(host);
 }

@@ -3,5 +3,5 @@
 #include "FlowCaclForm.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowFlowCaclForm(uintptr_t host) noexcept {
-    vrx::frame::RunCalculatorForm<vrx::flow::TFlowCaclForm>(host, vrx::flow::FlowCaclForm);
+    vrx::frame::RunCalculatorForm<vrx::flow::TFlowCaclForm>(host);
 }

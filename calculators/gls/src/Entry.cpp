@@ -5,5 +5,5 @@
 #define VRX_EXPORT extern "C" __attribute__((visibility("default")))
 
 VRX_EXPORT void ShowGLSCaclForm(uintptr_t host) noexcept {
-    vrx::frame::RunCalculatorForm<vrx::gls::TGLSForm>(host, vrx::gls::GLSForm);
+    vrx::frame::RunCalculatorForm<vrx::gls::TGLSForm>(host);
 }

@@ -4,7 +4,6 @@
 #include "SelectionAirPipForm.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowSelectionAirPipForm(uintptr_t host) noexcept {
-    using vrx::pipesel::SelectionAirPipForm;
     using vrx::pipesel::TSelectionAirPipForm;
-    vrx::frame::RunCalculatorForm<TSelectionAirPipForm>(host, SelectionAirPipForm);
+    vrx::frame::RunCalculatorForm<TSelectionAirPipForm>(host);
 }

@@ -70,7 +70,6 @@ class TTestCaclForm2 : public TTestCaclForm {
 public:
     TTestCaclForm2() : TTestCaclForm({17, "TestCaclForm2", false, false}) {}
 };
-TTestCaclForm2* TestCaclForm2 = nullptr;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm(uintptr_
 }
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclForm2(uintptr_t host) {
-    RunCalculatorForm<TTestCaclForm2>(host, TestCaclForm2);
+    RunCalculatorForm<TTestCaclForm2>(host);  // no global of its own
 }
 
 extern "C" __attribute__((visibility("default"))) void ShowTestCaclFormHandOver(uintptr_t host) {
