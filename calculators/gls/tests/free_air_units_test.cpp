@@ -1,0 +1,184 @@
+// The gas flow of the GLS window, typed and sought, is free air: its units
+// are named "(ANR)" in every language (the liquid's flow is not), convert
+// as the plain flow units do (1 dm3 = 0.001 m3, 1 ft3 = 0.028316846592 m3,
+// 1 h = 60 min), and a case saved while they were named without "(ANR)"
+// still means the same flow.
+#include "HistoryFiles.h"
+#include "ResultValues.h"
+#include "testing/CalcHostTest.h"
+
+#include <tolvex/DynArray.h>
+#include <tolvex/flow_characteristic.h>
+
+#include <QFile>
+#include <QMessageBox>
+
+extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
+
+namespace vrx::gls::testing {
+namespace {
+
+// The engine's answer for the gas defaults of the window (G 1, C 1, b 0.3,
+// P1 0.5, P2 0.3, T 20) with the flow `q` in dm3/min (ANR), for `target`.
+double Engine(int target, double q) {
+    tolvex::TDynArrayF64 curveQ(500), curveP(500);
+    TRyuryoCondInRec r{};
+    r.Fluid = RYURYO_FLUID_GAS;
+    r.Target = target;
+    r.C = 1, r.b = 0.3, r.P1 = 0.5, r.P2 = 0.3, r.T = 20, r.Q = q, r.GasG = 1;
+    r.Points = 500, r.CurveQ = curveQ.data(), r.CurveP = curveP.data();
+    double result = 0;
+    EXPECT_EQ(GET_RYURYOCOND(&r, &result), 0);
+    return result;
+}
+
+// dm3/min (ANR) in unit 0 to 6 of the free-air flow, by hand.
+constexpr double kFoot3 = 0.028316846592;  // m3
+double InUnit(double dm3PerMin, int unit) {
+    const double perUnit[] = {1, 0.001, 0.001, 60, 1.0 / 60, kFoot3, kFoot3 / 60};  // m3/min
+    return dm3PerMin / 1000 / perUnit[unit];
+}
+
+class FreeAirFlow : public vrx::testing::CalcHostTest {
+protected:
+    void SetUp() override {
+        CalcHostTest::SetUp();
+        host->closeButton = QStringLiteral("skbtnMain");
+    }
+    void Run(const std::function<void()>& user) { host->run(ShowGLSCaclForm, QStringLiteral("GLSForm"), user); }
+};
+
+// The names in three languages; a unit chosen in one is named in the
+// language of the next opening.
+TEST_F(FreeAirFlow, TheGasFlowUnitsAreNamedAnrInEnglishJapaneseAndGerman) {
+    struct Opening {
+        const char* language;
+        const char* gasFlow;
+        const char* gasResult;
+        const char* liquidFlow;
+        const char* gasFlowChosen;  // after choosing unit 1 (litres)
+    };
+    const Opening openings[] = {
+        {"English", "dm³/min(ANR)", "dm³/min(ANR)", "L/min", "L/min(ANR)"},
+        {"Japanese", "L/min(ANR)", "ft³/min(ANR)", "L/min", "L/min(ANR)"},
+        {"German", "l/min(ANR)", "ft³/min(ANR)", "l/min", "l/min(ANR)"},
+    };
+    for (const Opening& o : openings) {
+        vrx::testing::UseLanguage(QLatin1String(o.language));
+        QStringList seen;
+        Run([&] {
+            seen << Label("BtnGas_Q") << Label("BtnRes1_Q") << Label("BtnLiquid_Q");
+            Click("RbGas_Flow");
+            host->chooseUnit("BtnRes1_Q", "n_5");  // ft3/min, kept for the next opening
+            Click("RbGas_P2");  // Q becomes an input
+            host->chooseUnit("BtnGas_Q", "n_1");
+            seen << Label("BtnGas_Q");
+        });
+        EXPECT_EQ(seen, (QStringList{QString::fromUtf8(o.gasFlow), QString::fromUtf8(o.gasResult),
+                                     QString::fromUtf8(o.liquidFlow), QString::fromUtf8(o.gasFlowChosen)}))
+            << o.language;
+    }
+}
+
+// A typed flow goes through every unit and back to the text it was typed
+// as; each unit shows the number worked by hand.
+TEST_F(FreeAirFlow, ATypedGasFlowConvertsAsThePlainFlowUnits) {
+    QStringList shown, names;
+    Run([&] {
+        Click("RbGas_P2");
+        Type("EdtGas_Q", "250");
+        for (int unit : {0, 1, 3, 4, 5, 6, 2}) {
+            host->chooseUnit("BtnGas_Q", QStringLiteral("n_%1").arg(unit));
+            shown << Text("EdtGas_Q");
+            names << Label("BtnGas_Q");
+        }
+    });
+    QStringList expected;
+    for (int unit : {0, 1, 3, 4, 5, 6})
+        expected << frame::ShownNumber(InUnit(250, unit), 3);
+    expected << "250";
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(expected, (QStringList{"0.25", "250", "0.004167", "15", "8.829", "529.72", "250"}));
+    EXPECT_EQ(names, (QStringList{"m³/min(ANR)", "L/min(ANR)", "m³/s(ANR)", "m³/h(ANR)", "ft³/min(ANR)",
+                                  "ft³/h(ANR)", "dm³/min(ANR)"}));
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// The gas flow typed in m3/h(ANR) and the gas flow sought shown in
+// ft3/h(ANR): the engine's answers for the flow in dm3/min.
+TEST_F(FreeAirFlow, TheCalculationTakesAndGivesTheGasFlowInTheChosenUnit) {
+    QString p2, q;
+    Run([&] {
+        Click("RbGas_P2");
+        host->chooseUnit("BtnGas_Q", "n_4");  // m3/h: 15 is 250 dm3/min
+        Type("EdtGas_Q", "15");
+        Click("sbtnCalc");
+        p2 = Text("EdtRes1_P2");
+        Click("RbGas_Flow");
+        host->chooseUnit("BtnRes1_Q", "n_6");  // ft3/h
+        Click("sbtnCalc");
+        q = Text("EdtRes1_Q");
+    });
+    EXPECT_EQ(p2, frame::ShownNumber(Engine(RYURYO_TARGET_P2, 250), 5));
+    EXPECT_EQ(q, frame::ShownNumber(InUnit(Engine(RYURYO_TARGET_Q, 0), 6), 3));
+    EXPECT_EQ(q, "649.777");  // 306.6607512 dm3/min x 60 / 28.316846592
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// A case saved before the gas flow units were named "(ANR)": its labels
+// name them plainly, by the same unit numbers. It opens with the same flow
+// in the same unit, named "(ANR)", and the same result; so does the next
+// opening of the window.
+TEST_F(FreeAirFlow, ACaseSavedWithThePlainNamesOpensWithTheSameGasFlow) {
+    const QString file = path("before.H70");
+    QString savedQ, savedP2, openedQ, openedUnit, openedP2, reopenedQ, reopenedUnit;
+    Run([&] {
+        Click("RbGas_P2");
+        host->chooseUnit("BtnGas_Q", "n_4");  // m3/h
+        Type("EdtGas_Q", "15");
+        Click("sbtnCalc");
+        savedQ = Text("EdtGas_Q");
+        savedP2 = Text("EdtRes1_P2");
+        host->fileAnswers = {file};
+        Click("skbtnSave");
+    });
+    // The file as it was written before: the unit names without "(ANR)".
+    QByteArray bytes = vrx::testing::ReadBytes(file);
+    frame::UnscrambleBytes(bytes);
+    ASSERT_TRUE(bytes.contains(QByteArray("BtnGas_Q.Caption=m³/h(ANR)")));
+    ASSERT_TRUE(bytes.contains(QByteArray("BtnGas_Q.UnitItem=4")));
+    bytes.replace("(ANR)", "");
+    frame::ScrambleBytes(bytes);
+    folder->write(QStringLiteral("before.H70"), bytes);
+
+    Run([&] {
+        host->answers = {QMessageBox::Yes};
+        Click("sbtnReset");
+        Click("RbGas_P2");
+        host->chooseUnit("BtnGas_Q", "n_2");  // dm3/min, not the case's unit
+        host->fileAnswers = {file};
+        Click("skbtnDispay");
+        openedQ = Text("EdtGas_Q");
+        openedUnit = Label("BtnGas_Q");
+        openedP2 = Text("EdtRes1_P2");
+    });
+    Run([&] {
+        reopenedQ = Text("EdtGas_Q");
+        reopenedUnit = Label("BtnGas_Q");
+    });
+    EXPECT_EQ(savedQ, "15");
+    EXPECT_EQ(openedQ, savedQ);
+    EXPECT_EQ(openedUnit, QString::fromUtf8("m³/h(ANR)"));
+    EXPECT_EQ(openedP2, savedP2);
+    EXPECT_EQ(openedP2, frame::ShownNumber(Engine(RYURYO_TARGET_P2, 250), 5));
+    EXPECT_EQ(reopenedQ, savedQ);
+    EXPECT_EQ(reopenedUnit, openedUnit);
+    QStringList boxes;
+    for (const auto& b : host->boxes)
+        boxes << b.text;
+    // Nothing refused or told but the saving and the question of Reset.
+    EXPECT_EQ(boxes, (QStringList{"The history file has been saved.", "Set every input back to its default value?"}));
+}
+
+}  // namespace
+}  // namespace vrx::gls::testing
