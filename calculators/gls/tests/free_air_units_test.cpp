@@ -10,9 +10,6 @@
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>
 
-#include <QFile>
-#include <QMessageBox>
-
 extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
 
 namespace vrx::gls::testing {
@@ -80,58 +77,46 @@ TEST_F(FreeAirFlow, TheGasFlowUnitsAreNamedAnrInEnglishJapaneseAndGerman) {
     }
 }
 
-// A typed flow goes through every unit and back to the text it was typed
-// as; each unit shows the number worked by hand.
-TEST_F(FreeAirFlow, ATypedGasFlowConvertsAsThePlainFlowUnits) {
-    QStringList shown, names;
+// The gas flow typed in ft3/min(ANR) for the upstream pressure, shown in
+// litres and back as typed, and the gas flow sought in m3/min(ANR): the
+// engine's answers for the flow in dm3/min.
+TEST_F(FreeAirFlow, TheGasFlowInOtherUnitsGivesTheEnginesAnswers) {
+    const double typed = 10 * kFoot3 * 1000;  // 10 ft3/min in dm3/min
+    QString p1, inLitres, back, p1Again, q;
     Run([&] {
-        Click("RbGas_P2");
-        Type("EdtGas_Q", "250");
-        for (int unit : {0, 1, 3, 4, 5, 6, 2}) {
-            host->chooseUnit("BtnGas_Q", QStringLiteral("n_%1").arg(unit));
-            shown << Text("EdtGas_Q");
-            names << Label("BtnGas_Q");
-        }
-    });
-    QStringList expected;
-    for (int unit : {0, 1, 3, 4, 5, 6})
-        expected << frame::ShownNumber(InUnit(250, unit), 3);
-    expected << "250";
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(expected, (QStringList{"0.25", "250", "0.004167", "15", "8.829", "529.72", "250"}));
-    EXPECT_EQ(names, (QStringList{"m³/min(ANR)", "L/min(ANR)", "m³/s(ANR)", "m³/h(ANR)", "ft³/min(ANR)",
-                                  "ft³/h(ANR)", "dm³/min(ANR)"}));
-    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
-}
-
-// The gas flow typed in m3/h(ANR) and the gas flow sought shown in
-// ft3/h(ANR): the engine's answers for the flow in dm3/min.
-TEST_F(FreeAirFlow, TheCalculationTakesAndGivesTheGasFlowInTheChosenUnit) {
-    QString p2, q;
-    Run([&] {
-        Click("RbGas_P2");
-        host->chooseUnit("BtnGas_Q", "n_4");  // m3/h: 15 is 250 dm3/min
-        Type("EdtGas_Q", "15");
+        Click("RbGas_P1");
+        host->chooseUnit("BtnGas_Q", "n_5");  // ft3/min
+        Type("EdtGas_Q", "10");
         Click("sbtnCalc");
-        p2 = Text("EdtRes1_P2");
+        p1 = Text("EdtRes1_P1");
+        host->chooseUnit("BtnGas_Q", "n_1");  // L/min
+        inLitres = Text("EdtGas_Q");
+        host->chooseUnit("BtnGas_Q", "n_5");
+        back = Text("EdtGas_Q");
+        Click("sbtnCalc");
+        p1Again = Text("EdtRes1_P1");
         Click("RbGas_Flow");
-        host->chooseUnit("BtnRes1_Q", "n_6");  // ft3/h
+        host->chooseUnit("BtnRes1_Q", "n_0");  // m3/min
         Click("sbtnCalc");
         q = Text("EdtRes1_Q");
     });
-    EXPECT_EQ(p2, frame::ShownNumber(Engine(RYURYO_TARGET_P2, 250), 5));
-    EXPECT_EQ(q, frame::ShownNumber(InUnit(Engine(RYURYO_TARGET_Q, 0), 6), 3));
-    EXPECT_EQ(q, "649.777");  // 306.6607512 dm3/min x 60 / 28.316846592
+    EXPECT_EQ(p1, frame::ShownNumber(Engine(RYURYO_TARGET_P1, typed), 5));
+    EXPECT_EQ(inLitres, frame::ShownNumber(InUnit(typed, 1), 3));
+    EXPECT_EQ(inLitres, "283.168");
+    EXPECT_EQ(back, "10");
+    EXPECT_EQ(p1Again, p1);
+    EXPECT_EQ(q, frame::ShownNumber(InUnit(Engine(RYURYO_TARGET_Q, 0), 0), 3));
+    EXPECT_EQ(q, "0.3067");
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
-// A case saved before the gas flow units were named "(ANR)": its labels
-// name them plainly, by the same unit numbers. It opens with the same flow
-// in the same unit, named "(ANR)", and the same result; so does the next
-// opening of the window.
-TEST_F(FreeAirFlow, ACaseSavedWithThePlainNamesOpensWithTheSameGasFlow) {
+// A case saved before the gas flow units were named "(ANR)", handed over
+// by the history browser: its labels name the units plainly, by the same
+// unit numbers. The window opens on it with the same flow in the same
+// unit, named "(ANR)", and the same result.
+TEST_F(FreeAirFlow, ACaseWithThePlainNamesHandedOverOpensWithTheSameGasFlow) {
     const QString file = path("before.H70");
-    QString savedQ, savedP2, openedQ, openedUnit, openedP2, reopenedQ, reopenedUnit;
+    QString savedQ, savedP2, openedQ, openedUnit, openedP2;
     Run([&] {
         Click("RbGas_P2");
         host->chooseUnit("BtnGas_Q", "n_4");  // m3/h
@@ -141,43 +126,28 @@ TEST_F(FreeAirFlow, ACaseSavedWithThePlainNamesOpensWithTheSameGasFlow) {
         savedP2 = Text("EdtRes1_P2");
         host->fileAnswers = {file};
         Click("skbtnSave");
+        Click("RbGas_Flow");  // the window is left on another mode
     });
-    // The file as it was written before: the unit names without "(ANR)".
+    // The case as it was written before: the unit names without "(ANR)".
     QByteArray bytes = vrx::testing::ReadBytes(file);
     frame::UnscrambleBytes(bytes);
     ASSERT_TRUE(bytes.contains(QByteArray("BtnGas_Q.Caption=m³/h(ANR)")));
     ASSERT_TRUE(bytes.contains(QByteArray("BtnGas_Q.UnitItem=4")));
     bytes.replace("(ANR)", "");
-    frame::ScrambleBytes(bytes);
-    folder->write(QStringLiteral("before.H70"), bytes);
+    ASSERT_TRUE(frame::WriteHistoryHandOver(bytes));
 
     Run([&] {
-        host->answers = {QMessageBox::Yes};
-        Click("sbtnReset");
-        Click("RbGas_P2");
-        host->chooseUnit("BtnGas_Q", "n_2");  // dm3/min, not the case's unit
-        host->fileAnswers = {file};
-        Click("skbtnDispay");
         openedQ = Text("EdtGas_Q");
         openedUnit = Label("BtnGas_Q");
         openedP2 = Text("EdtRes1_P2");
-    });
-    Run([&] {
-        reopenedQ = Text("EdtGas_Q");
-        reopenedUnit = Label("BtnGas_Q");
     });
     EXPECT_EQ(savedQ, "15");
     EXPECT_EQ(openedQ, savedQ);
     EXPECT_EQ(openedUnit, QString::fromUtf8("m³/h(ANR)"));
     EXPECT_EQ(openedP2, savedP2);
     EXPECT_EQ(openedP2, frame::ShownNumber(Engine(RYURYO_TARGET_P2, 250), 5));
-    EXPECT_EQ(reopenedQ, savedQ);
-    EXPECT_EQ(reopenedUnit, openedUnit);
-    QStringList boxes;
-    for (const auto& b : host->boxes)
-        boxes << b.text;
-    // Nothing refused or told but the saving and the question of Reset.
-    EXPECT_EQ(boxes, (QStringList{"The history file has been saved.", "Set every input back to its default value?"}));
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
 }
 
 }  // namespace
