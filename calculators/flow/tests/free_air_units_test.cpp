@@ -2,17 +2,14 @@
 // are named "(ANR)" in every language, convert as the plain flow units do
 // (1 dm3 = 0.001 m3, 1 ft3 = 0.028316846592 m3, 1 h = 60 min), and a case
 // saved while they were named without "(ANR)" still means the same flow.
+#include "FormHost.h"
 #include "HistoryFiles.h"
 #include "ResultValues.h"
-#include "testing/CalcHostTest.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>
 
-#include <QFile>
 #include <QMessageBox>
-
-extern "C" void ShowFlowCaclForm(uintptr_t host) noexcept;
 
 namespace vrx::flow::testing {
 namespace {
@@ -38,14 +35,7 @@ double InUnit(double dm3PerMin, int unit) {
     return m3PerMin / perUnit[unit];
 }
 
-class FreeAirFlow : public vrx::testing::CalcHostTest {
-protected:
-    void SetUp() override {
-        CalcHostTest::SetUp();
-        host->closeButton = QStringLiteral("skbtnMain");
-    }
-    void Run(const std::function<void()>& user) { host->run(ShowFlowCaclForm, QStringLiteral("FlowCaclForm"), user); }
-};
+class FreeAirFlow : public FlowHost {};
 
 // The names in three languages, the choice kept into the next opening in
 // another language, and a unit chosen there named in that language.

@@ -3,14 +3,12 @@
 // as the plain flow units do (1 dm3 = 0.001 m3, 1 ft3 = 0.028316846592 m3,
 // 1 h = 60 min), and a case saved while they were named without "(ANR)"
 // still means the same flow.
+#include "GlsHost.h"
 #include "HistoryFiles.h"
 #include "ResultValues.h"
-#include "testing/CalcHostTest.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>
-
-extern "C" void ShowGLSCaclForm(uintptr_t host) noexcept;
 
 namespace vrx::gls::testing {
 namespace {
@@ -36,14 +34,7 @@ double InUnit(double dm3PerMin, int unit) {
     return dm3PerMin / 1000 / perUnit[unit];
 }
 
-class FreeAirFlow : public vrx::testing::CalcHostTest {
-protected:
-    void SetUp() override {
-        CalcHostTest::SetUp();
-        host->closeButton = QStringLiteral("skbtnMain");
-    }
-    void Run(const std::function<void()>& user) { host->run(ShowGLSCaclForm, QStringLiteral("GLSForm"), user); }
-};
+class FreeAirFlow : public GlsHost {};
 
 // The names in three languages; a unit chosen in one is named in the
 // language of the next opening.
