@@ -2,7 +2,7 @@
 -- window by text key and its messages. Item names are the captions of
 -- keys 0013nnnn, as the unit controller joins them by item number; the
 -- labels of P1 and P2 share the keys of their result items (13, 14). The
--- flow is free air (ANR) in the flow units of the suite (dm3/min). The
+-- flow is free air (ANR) in the free-air flow units (dm3/min(ANR)). The
 -- frame's shared keys of reports and small dialogs are in
 -- 15_frame_shared_captions.sql, the sub-title and the pick-up menu's
 -- entries (800010004, 800010005, 800010008) in 40_main_program.sql.
@@ -21,10 +21,10 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (13, 5, 1, '10200002', 0.99, 0, 0.3, 3),
 -- 6: temperature T, degC.
 (13, 6, 1, '10020001', 100, -30, 20, 1),
--- 7: flow Q, dm3/min (ANR).
-(13, 7, 1, '10010002', 1000000000, 0.001, 100, 3),
--- 10 to 14: the results Q, C, S, P1 and P2.
-(13, 10, 1, '10010002', 1000000000000000.0, 0, 0, 3),
+-- 7: flow Q, dm3/min (ANR): a free-air flow (category 1022).
+(13, 7, 1, '10220002', 1000000000, 0.001, 100, 3),
+-- 10 to 14: the results Q (free air, as item 7), C, S, P1 and P2.
+(13, 10, 1, '10220002', 1000000000000000.0, 0, 0, 3),
 (13, 11, 1, '10250000', 1000000000000000.0, 0, 0, 4),
 (13, 12, 1, '10070002', 1000000000000000.0, 0, 0, 4),
 (13, 13, 1, '10000000', 1000000000000000.0, -0.1, 0, 4),

@@ -22,14 +22,14 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (70, 6, 1, '10200002', 0.99, 0, 0.3, 3),
 -- 7: temperature of the gas, degrees Celsius.
 (70, 7, 1, '10020001', 200, -50, 20, 1),
--- 8: flow of the gas, dm3/min (ANR).
-(70, 8, 1, '10010002', 10000000, 0.001, 100, 3),
+-- 8: flow of the gas, dm3/min (ANR): a free-air flow (category 1022).
+(70, 8, 1, '10220002', 10000000, 0.001, 100, 3),
 -- 9: pressure drop of the liquid, MPa (a difference: no gauge or absolute units).
 (70, 9, 1, '10260000', 10, 0.0001, 0.1, 4),
 -- 10: specific gravity of the gas (air = 1), no unit.
 (70, 10, 1, '10200002', 100, 0.01, 1, 4),
--- 12: result: flow of the gas, dm3/min (ANR).
-(70, 12, 1, '10010002', 1e15, -1e15, 0, 3),
+-- 12: result: flow of the gas, dm3/min (ANR) (category 1022).
+(70, 12, 1, '10220002', 1e15, -1e15, 0, 3),
 -- 13: result: flow coefficient Av of the liquid, 1e-6 m2.
 (70, 13, 1, '10710000', 1e15, -1e15, 0, 4),
 -- 14: result: sonic conductance C, dm3/(s.bar).

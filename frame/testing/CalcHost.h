@@ -252,11 +252,10 @@ inline QString PreviewFolder(int argc, char** argv) {
     QDir().mkpath(out);
     return out;
 }
-// The language a preview tool shows (VRX_PREVIEW_LANGUAGE, English by
-// default), written into "System.ini" of the program folder that
-// VRX_PROGRAM_DIR names.
-inline QString UsePreviewLanguage() {
-    const QString language = qEnvironmentVariable("VRX_PREVIEW_LANGUAGE", QStringLiteral("English"));
+// The language the windows opened from now on speak (its English name, as
+// `LanguageName` of "System.ini" holds it), written into "System.ini" of
+// the program folder that VRX_PROGRAM_DIR names.
+inline void UseLanguage(const QString& language) {
     QFile ini(QDir(qEnvironmentVariable("VRX_PROGRAM_DIR")).filePath(QStringLiteral("System.ini")));
     if (ini.open(QIODevice::ReadOnly)) {
         QString text = QString::fromUtf8(ini.readAll());
@@ -266,6 +265,12 @@ inline QString UsePreviewLanguage() {
         if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
             ini.write(text.toUtf8());
     }
+}
+// The language a preview tool shows (VRX_PREVIEW_LANGUAGE, English by
+// default).
+inline QString UsePreviewLanguage() {
+    const QString language = qEnvironmentVariable("VRX_PREVIEW_LANGUAGE", QStringLiteral("English"));
+    UseLanguage(language);
     return language;
 }
 inline void SaveScreen(const QString& folder, const QString& name) {

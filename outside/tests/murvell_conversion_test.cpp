@@ -193,7 +193,12 @@ TEST(MurvellConversion, EveryUnitToEveryOtherAndBackAgrees) {
 TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
     const OneUnit units[] = {
         {1021, 0, 0, 1},      {1021, 1, 0, 0.001},           {1021, 2, 0, 60},
-        {1021, 3, 0, 3600},   {1023, 0, 0, 1},               {1023, 1, 0, 0.001},
+        {1021, 3, 0, 3600},
+        // Free-air flow in m3/min(ANR): the factors of the flow rate.
+        {1022, 0, 0, 1},      {1022, 1, 0, 0.001},           {1022, 2, 0, 0.001},
+        {1022, 3, 0, 60},     {1022, 4, 0, 1.0 / 60},        {1022, 5, 0, 0.028316846592},
+        {1022, 6, 0, 0.028316846592 / 60},
+        {1023, 0, 0, 1},      {1023, 1, 0, 0.001},
         {1023, 2, 0, 0.001},  {1023, 3, 0, 0.000001},        {1023, 4, 0, 0.028316846592},
         {1024, 0, 0, 1},      {1024, 1, 0, 1000},            {1024, 2, 0, 35.314666721488590},
         // 1 ft3/min per psi: 28.316846592 dm3 / 60 s per 0.06894757293168361 bar.
@@ -233,13 +238,29 @@ TEST(MurvellConversion, CalculatorQuantitiesInTheirBaseUnitAndBack) {
         EXPECT_FALSE(Convert()(&src, &dst)) << "one past the last unit of " << q.category;
     }
     EXPECT_EQ(counted, expected) << "the table above covers every unit";
-    // Between two of these quantities, or to the missing 1022: refused.
+    // Between two of these quantities, between a free-air flow and a plain
+    // one (the same factors, another quantity), or to the missing 1027:
+    // refused.
     TCommonUnitConvRec src = Rec(1023, 1, 1.0);
     TCommonUnitConvRec dst = Rec(1024, 0);
     EXPECT_FALSE(Convert()(&src, &dst));
-    src = Rec(1022, 0, 1.0);
-    dst = Rec(1022, 0);
+    src = Rec(1022, 2, 1.0);
+    dst = Rec(1001, 2);
     EXPECT_FALSE(Convert()(&src, &dst));
+    src = Rec(1027, 0, 1.0);
+    dst = Rec(1027, 0);
+    EXPECT_FALSE(Convert()(&src, &dst));
+}
+
+// A free-air flow converts between two of its units to the same number,
+// bit for bit, as the plain flow between the same two units.
+TEST(MurvellConversion, FreeAirFlowConvertsAsThePlainFlow) {
+    for (int a = 0; a < kUnitCounts[1]; ++a)
+        for (int b = 0; b < kUnitCounts[1]; ++b)
+            for (double v : {0.001, 1.0, 306.66075, 123456.789}) {
+                const double plain = ConvertOne(1001, a, b, v);
+                EXPECT_EQ(ConvertOne(1022, a, b, v), plain) << a << " -> " << b << ": " << v;
+            }
 }
 
 // Affine conversions keep their last digits: 20 degC is 68 degF exactly,

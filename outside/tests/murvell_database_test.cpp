@@ -113,7 +113,8 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
     const struct {
         const char* uid;
         const char* english;
-    } names[] = {{"10210000", "s"}, {"10210002", "min"}, {"10230001", "dm³(ANR)"}, {"10230004", "ft³(ANR)"},
+    } names[] = {{"10210000", "s"}, {"10210002", "min"}, {"10220002", "dm³/min(ANR)"}, {"10220005", "ft³/min(ANR)"},
+                 {"10230001", "dm³(ANR)"}, {"10230004", "ft³(ANR)"},
                  {"10240000", "$/m³(ANR)"}, {"10240002", "$/ft³(ANR)"}, {"10200000", "pcs"},
                  {"10250000", "dm³/(s·bar)"}, {"10250001", "L/(min·bar)"}, {"10250004", "ft³/(min·psi)"},
                  {"10310000", "k$/year"}, {"10320000", "$/kWh"}, {"10700000", "kg/h"}, {"10700004", "lb/h"},
@@ -124,6 +125,27 @@ TEST_F(MurvellDatabase, CalculatorUnitRowsAreTheUnitsOfTheLibrary) {
         ASSERT_TRUE(q.locate("ITEM_UID", n.uid)) << n.uid;
         EXPECT_EQ(q.field("ITEM_NAME_English").asString(), QString::fromUtf8(n.english)) << n.uid;
     }
+}
+
+// A free-air flow unit is named as the flow unit of its number followed by
+// "(ANR)", in every language: the same unit, said to be free air.
+TEST_F(MurvellDatabase, FreeAirFlowUnitsAreTheFlowUnitsNamedAnr) {
+    auto names = [&](int category) {
+        QStringList all;
+        q.setSql("SELECT * FROM VenderItemMaster WHERE CTG_ID = :c");
+        q.setParam("c", category);
+        q.open();
+        for (; !q.eof(); q.next())
+            for (const QString& language : kLanguages)
+                all << q.field("ITEM_NAME_" + language).asString();
+        return all;
+    };
+    const QStringList plain = names(1001);
+    const QStringList anr = names(1022);
+    ASSERT_EQ(plain.size(), kUnitCounts[1] * kLanguages.size());
+    ASSERT_EQ(anr.size(), plain.size());
+    for (int i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(anr[i], plain[i] + "(ANR)") << qPrintable(kLanguages[i % kLanguages.size()]);
 }
 
 // The row at each unit number names the unit the library converts there

@@ -28,14 +28,14 @@ inline CommonUnitConversionFn Convert() {
 inline constexpr int kUnitCounts[18] = {16, 7, 4, 8, 4, 5, 4, 8, 6, 6, 7, 6, 3, 2, 4, 5, 3, 5};
 
 // The calculators' own quantities with unit choice and their unit counts:
-// time, free-air (ANR) volume, cost per free-air volume, sonic conductance,
+// time, free-air (ANR) flow, free-air volume, cost per free-air volume, sonic conductance,
 // pressure difference, annual cost and electricity rate (one unit each), steam mass flow and the
 // flow coefficient Av.
 struct CalculatorQuantity {
     int category, units;
 };
-inline constexpr CalculatorQuantity kCalculatorQuantities[] = {{1021, 4}, {1023, 5}, {1024, 3}, {1025, 5}, {1026, 9},
-                                                               {1031, 1}, {1032, 1}, {1070, 5}, {1071, 3}};
+inline constexpr CalculatorQuantity kCalculatorQuantities[] = {{1021, 4}, {1022, 7}, {1023, 5}, {1024, 3}, {1025, 5},
+                                                               {1026, 9}, {1031, 1}, {1032, 1}, {1070, 5}, {1071, 3}};
 // Rows of category 1020 (no unit choice: the library takes any number).
 inline constexpr int kNoUnitChoiceRows = 3;
 

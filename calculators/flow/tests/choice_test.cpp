@@ -219,7 +219,7 @@ TEST_F(Choice, TheChokedFlowCheckIsThatOfTheElementGiven) {
     EXPECT_EQ(solved, frame::ShownNumber(p2, 4));
     EXPECT_EQ(refused, "0");
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_TRUE(host->boxes[0].text.contains(QString::fromUtf8("(choked flow) is 144 dm³/min.")))
+    EXPECT_TRUE(host->boxes[0].text.contains(QString::fromUtf8("(choked flow) is 144 dm³/min(ANR).")))
         << host->boxes[0].text.toStdString();
     EXPECT_FALSE(host->boxes[0].text.contains("ErrorCode"));
 }

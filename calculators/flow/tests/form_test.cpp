@@ -116,8 +116,8 @@ TEST_F(FlowWindow, AFlowAboveTheChokedFlowIsRefusedWithTheChokedFlowInItsUnit) {
     ASSERT_EQ(host->boxes.size(), 2u);
     EXPECT_EQ(host->boxes[0].text,
               QString::fromUtf8("The flow Q is larger than the element can pass at the upstream pressure P1. The "
-                                "largest flow (choked flow) is 360 dm³/min. Lower the flow Q or raise P1."));
-    EXPECT_TRUE(host->boxes[1].text.contains(QString::fromUtf8("(choked flow) is 0.36 m³/min.")))
+                                "largest flow (choked flow) is 360 dm³/min(ANR). Lower the flow Q or raise P1."));
+    EXPECT_TRUE(host->boxes[1].text.contains(QString::fromUtf8("(choked flow) is 0.36 m³/min(ANR).")))
         << host->boxes[1].text.toStdString();
     EXPECT_EQ(focus, "EdtQ");
 }

@@ -49,7 +49,7 @@ FlowReportData GoldenCase() {
                  {"Sonic conductance C", "1", QString::fromUtf8("dm³/(s·bar)")},
                  {"Critical pressure ratio b", "0.3", ""},
                  {"Temperature T", "20", QString::fromUtf8("°C")}}};
-    d.results = {{{"Flow Q", "306.661", QString::fromUtf8("dm³/min")}, {}}};
+    d.results = {{{"Flow Q", "306.661", QString::fromUtf8("dm³/min(ANR)")}, {}}};
     return d;
 }
 
@@ -207,7 +207,7 @@ TEST_F(Report, ThePageHasTheNumbersUsedWithTheirUnits) {
     expect(4, "20", "°C");
     EXPECT_EQ(rows[5].value, frame::ShownNumber(flow / 1000, 3));
     EXPECT_EQ(rows[5].value, "0.2211");
-    EXPECT_EQ(rows[5].unit, QString::fromUtf8("m³/min"));
+    EXPECT_EQ(rows[5].unit, QString::fromUtf8("m³/min(ANR)"));
     EXPECT_EQ(rows[6].value, "");  // the second result row is S's only
     EXPECT_EQ(legend, "Critical pressure ratio b : 0.1973");
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();

@@ -259,13 +259,13 @@ TEST_F(Report, TheHtmlPageHasItsPartsInOrderAndTheChartBesideIt) {
               "<td width=\"20\"></td><td width=\"180\">&nbsp</td></tr>");
     EXPECT_EQ(page[16],
               "<tr><td width=\"200\">Flow rate Q</td><td width=\"200\"><p align=\"right\">-</td>"
-              "<td width=\"20\"></td><td width=\"180\">dm³/min</td></tr>");
+              "<td width=\"20\"></td><td width=\"180\">dm³/min(ANR)</td></tr>");
     EXPECT_EQ(page[17], "</table></center></div>");
     EXPECT_TRUE(page[18].contains("<strong>Calculation Result</strong>"));
     EXPECT_EQ(page[19], page[6]);
     EXPECT_EQ(page[20],
               "<tr><td width=\"200\">Flow rate Q</td><td width=\"200\"><p align=\"right\">306.661</td>"
-              "<td width=\"20\"></td><td width=\"180\">dm³/min</td></tr>");
+              "<td width=\"20\"></td><td width=\"180\">dm³/min(ANR)</td></tr>");
     EXPECT_EQ(page[21],
               "<tr><td width=\"200\">&nbsp</td><td width=\"200\"><p align=\"right\">&nbsp</td>"
               "<td width=\"20\"></td><td width=\"180\">&nbsp</td></tr>");
@@ -344,7 +344,7 @@ TEST_F(Report, ThePageHasTheNumbersUsedWithTheirUnits) {
     const QString flow = frame::ShownNumber(GasFlow(0.757216, 0.197274, 0.5, 0.3, 20) / 1000, 3);
     EXPECT_EQ(flow, "0.2211");
     EXPECT_EQ(page[20], row("Flow rate Q", flow, qUnit));
-    EXPECT_EQ(qUnit, QString::fromUtf8("m³/min"));
+    EXPECT_EQ(qUnit, QString::fromUtf8("m³/min(ANR)"));
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 

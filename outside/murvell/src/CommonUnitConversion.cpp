@@ -134,6 +134,10 @@ constexpr Unit kViscosity[] = {      // 1017, base Pa.s: Pa.s, P, cP, kgf.s/cm2,
 constexpr Unit kTime[] = {           // 1021, base s: s, ms, min, h
     {1.0L, 0.0L}, {1e-3L, 0.0L}, {60.0L, 0.0L}, {3600.0L, 0.0L},
 };
+// Free-air flow (a flow of air as its volume at the reference state,
+// ANR), base m3/min(ANR): the units of the flow rate, numbered alike, so a
+// value converts between two of them exactly as between the plain ones.
+constexpr std::span<const Unit> kAnrFlow = kFlow;  // 1022
 // Free air (ANR: the volume at the reference state), base m3(ANR):
 // m3, dm3, L, cm3, ft3 (ANR). Unit 1 is the air-consumption unit.
 constexpr Unit kAnrVolume[] = {      // 1023
@@ -192,7 +196,7 @@ constexpr Quantity kQuantities[] = {
     {1008, kPower}, {1009, kEnergy}, {1010, kVolume}, {1011, kVelocity},
     {1012, kAngularVelocity}, {1013, kAngle}, {1014, kAcceleration}, {1015, kTorque},
     {1016, kKinematicViscosity}, {1017, kViscosity},
-    {1021, kTime}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume}, {1025, kConductance},
+    {1021, kTime}, {1022, kAnrFlow}, {1023, kAnrVolume}, {1024, kCostPerAnrVolume}, {1025, kConductance},
     {1026, kPressureDifference},
     {1031, kCostPerYear}, {1032, kCostPerEnergy}, {1070, kMassFlow}, {1071, kFlowCoefficient},
 };

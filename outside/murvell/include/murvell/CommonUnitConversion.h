@@ -9,7 +9,8 @@
 // (unit menus, "Index.ini", UseUnitItemID, the converter window).
 // Category 1020 is a quantity without unit choice: any of its unit numbers
 // (0 to 9999) converts a value to itself. The calculators' own quantities
-// follow the same numbering: 1021 time, 1023 free-air (ANR) volume, 1024
+// follow the same numbering: 1021 time, 1022 free-air (ANR) flow (the
+// units of 1001 under the same numbers), 1023 free-air (ANR) volume, 1024
 // cost per free-air volume (the currency is part of the unit's name only),
 // 1025 sonic conductance, 1031 annual cost, 1032 electricity rate, 1070
 // steam mass flow, 1071 flow coefficient Av.
