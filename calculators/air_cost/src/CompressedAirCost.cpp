@@ -19,33 +19,12 @@ TfrmCompressedAirCost* frmCompressedAirCost = nullptr;
 
 namespace {
 
-<<<<<<< HEAD
-=======
-using frame::TUnitControl;
-
-// The result's value in a saved case: every digit, so that a reopened case
-// prints and stores the cost it was worked out as.
-const QString kResultKey = QStringLiteral("ResultValue");
-
-QString ExactText(double value) {
-    return QString::number(value, 'g', 17).replace(u'.', os::DecimalSeparator());
-}
-
->>>>>>> work-s
 // The text of an item's field (every field of the window is a rich edit).
 QString FieldText(const frame::TMyItem& e) {
     const auto* field = qobject_cast<const ui::TRichEdit*>(e.Input.data());
     return field ? field->text() : QString();
 }
 
-<<<<<<< HEAD
-=======
-// The factor of the currency the annual costs are given in.
-int CurrencyFactorOfCosts(const frame::TMyItem* e) {
-    return e ? CostCurrencyFactor(e->IsCurrency, e->CurrencyFactor) : CostCurrencyFactor(false, 0);
-}
-
->>>>>>> work-s
 }  // namespace
 
 TfrmCompressedAirCost::~TfrmCompressedAirCost() {
@@ -89,11 +68,7 @@ void TfrmCompressedAirCost::calcShowing() {
 }
 
 void TfrmCompressedAirCost::calcItemsLoaded() {
-<<<<<<< HEAD
     if (frame::TMyItem* cost = entry(item::AirCost))
-=======
-    if (frame::TMyItem* cost = calc().item(item::AirCost))
->>>>>>> work-s
         cost->IsResult = true;
     setItemsActive(kPopupE, false);
     setItemsActive(kPopupQ, false);
@@ -113,11 +88,7 @@ void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const Q
     // A case from a history file shows its saved result as it was, without a
     // new calculation; the inputs of the last opening come without one.
     if (history) {
-<<<<<<< HEAD
         if (const frame::TMyItem* cost = entry(item::AirCost))
-=======
-        if (const frame::TMyItem* cost = calc().item(item::AirCost))
->>>>>>> work-s
             takeResult(cost->BaseValue);
         setResultValid(true);
     }
@@ -128,11 +99,7 @@ QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section,
 }
 
 void TfrmCompressedAirCost::restoreResult(const QStringList& sectionLines) {
-<<<<<<< HEAD
     frame::TMyItem* cost = entry(item::AirCost);
-=======
-    frame::TMyItem* cost = calc().item(item::AirCost);
->>>>>>> work-s
     if (!cost || !units())
         return;
     const frame::SavedSection saved(sectionLines);
@@ -159,13 +126,8 @@ frame::HistoryExtras TfrmCompressedAirCost::calcHistoryExtras() {
 }
 
 QStringList TfrmCompressedAirCost::calcFormInfoKeyLines() {
-<<<<<<< HEAD
     const frame::TMyItem* cost = entry(item::AirCost);
     return {ResultKeyLine(cost ? cost->BaseValue : 0.0)};
-=======
-    const frame::TMyItem* cost = calc().item(item::AirCost);
-    return {kResultKey + u'=' + ExactText(cost ? cost->BaseValue : 0.0)};
->>>>>>> work-s
 }
 
 // ============================================================ calculation
@@ -176,11 +138,7 @@ void TfrmCompressedAirCost::setResultValid(bool valid) {
 }
 
 void TfrmCompressedAirCost::ClearResult() {
-<<<<<<< HEAD
     if (frame::TMyItem* cost = entry(item::AirCost))
-=======
-    if (frame::TMyItem* cost = calc().item(item::AirCost))
->>>>>>> work-s
         cost->BaseValue = cost->CurValue = 0;
     edtValueM3->setText(QStringLiteral("0"));
 }
@@ -194,11 +152,7 @@ void TfrmCompressedAirCost::invalidate() {
 void TfrmCompressedAirCost::takeResult(double cost) {
     result_ = cost;
     for (size_t i = 0; i < kResultInputs.size(); ++i)
-<<<<<<< HEAD
         basis_[i] = base(kResultInputs[i]);
-=======
-        basis_[i] = calc().baseValue(kResultInputs[i]);
->>>>>>> work-s
 }
 
 void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
@@ -206,15 +160,9 @@ void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
         return;
     // A unit switch writes the same value in another unit: the result still
     // belongs to the inputs as long as their values are those it came from.
-<<<<<<< HEAD
     const int changed = sender ? sender->tag() : 0;
     const frame::TMyItem* e = entry(changed);
     const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), changed);
-=======
-    const int item = sender ? sender->tag() : 0;
-    const frame::TMyItem* e = calc().item(item);
-    const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), item);
->>>>>>> work-s
     if (result_ && e && e->Input && at != kResultInputs.end() && FieldText(*e) == e->ShownText &&
         e->BaseValue == basis_[static_cast<size_t>(at - kResultInputs.begin())])
         return;
@@ -226,21 +174,12 @@ void TfrmCompressedAirCost::sbtnCalcClick() {
         return;
     units()->InputsToBase();
     const CostResult r =
-<<<<<<< HEAD
         AirCost({base(item::PowerCost), base(item::OperatingCost), base(item::MaintenanceCost),
                  base(item::Depreciation)},
                 base(item::AirVolume), currencyFactorOfCosts());
     if (r.status != 0)
         return;  // the result keeps its last text
     if (frame::TMyItem* cost = entry(item::AirCost))
-=======
-        AirCost({calc().baseValue(item::PowerCost), calc().baseValue(item::OperatingCost), calc().baseValue(item::MaintenanceCost),
-                 calc().baseValue(item::Depreciation)},
-                calc().baseValue(item::AirVolume), CurrencyFactorOfCosts(calc().item(item::PowerCost)));
-    if (r.status != 0)
-        return;  // the result keeps its last text
-    if (frame::TMyItem* cost = calc().item(item::AirCost))
->>>>>>> work-s
         cost->BaseValue = r.cost;
     units()->BaseToDisplay(false);
     takeResult(r.cost);
@@ -251,11 +190,7 @@ void TfrmCompressedAirCost::sbtnCalcClick() {
 
 void TfrmCompressedAirCost::setItemsActive(const std::array<int, 2>& items, bool active) {
     for (int i : items)
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(i))
-=======
-        if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
             e->Active = active;
 }
 
@@ -265,11 +200,7 @@ void TfrmCompressedAirCost::runPopup(ui::TPanel* panel, const std::array<int, 2>
     // The fields show their values; one that shows another text (left
     // unchecked by a Cancel) shows its value again, by the digits rule.
     for (int i : items)
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(i); e && e->Input) {
-=======
-        if (frame::TMyItem* e = calc().item(i); e && e->Input) {
->>>>>>> work-s
             double typed = 0;
             const QString text = FieldText(*e);
             if (text != e->ShownText && !(os::TryStrToFloat(text, typed) && typed == e->CurValue))
@@ -293,23 +224,14 @@ void TfrmCompressedAirCost::popupOk(const std::array<int, 2>& items, int target)
         return;
     for (int i : items)
         units()->ItemDisplayToBase(i);
-<<<<<<< HEAD
     frame::TMyItem* e = entry(target);
-=======
-    frame::TMyItem* e = calc().item(target);
->>>>>>> work-s
     if (!e)
         return;
     units()->ItemDisplayToBase(target);
     const double before = e->BaseValue;
     e->BaseValue = target == item::PowerCost
-<<<<<<< HEAD
                        ? ElectricityCost(base(item::PowerUse), base(item::PowerRate), currencyFactorOfCosts())
                        : AnnualAirVolume(base(item::Flow), base(item::Hours));
-=======
-                       ? ElectricityCost(calc().baseValue(item::PowerUse), calc().baseValue(item::PowerRate), CurrencyFactorOfCosts(calc().item(item::PowerCost)))
-                       : AnnualAirVolume(calc().baseValue(item::Flow), calc().baseValue(item::Hours));
->>>>>>> work-s
     if (e->BaseValue != before)
         invalidate();
     units()->ItemBaseToDisplay(target);
@@ -336,11 +258,7 @@ void TfrmCompressedAirCost::btn1Click() {
         return;
     // The cost offered in the unit the window shows it in; it is stored in
     // the calculation unit, as the air-consumption window reads it.
-<<<<<<< HEAD
     frame::TMyItem* cost = entry(item::AirCost);
-=======
-    frame::TMyItem* cost = calc().item(item::AirCost);
->>>>>>> work-s
     if (!cost)
         return;
     frame::SuiteCostRequest request;

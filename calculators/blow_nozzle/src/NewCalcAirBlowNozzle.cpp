@@ -16,14 +16,10 @@ TfrmNewCalcAirBlowNozzle* frmNewCalcAirBlowNozzle = nullptr;
 
 namespace {
 
-<<<<<<< HEAD
 double BaseValue(const frame::TUnitControl& units, int item) {
     const frame::TMyItem* e = units.Item(item);
     return e ? e->BaseValue : 0.0;
 }
-=======
-using frame::TUnitControl;
->>>>>>> work-s
 
 // Row 1 of the section grid holds the units; rows 2 to 4 the sections.
 constexpr int kUnitRow = 1, kFirstSectionRow = 2;
@@ -187,19 +183,11 @@ void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
     in.NozzleType = rbtnType1->checked() ? 0 : 1;
     in.CriticalRatio = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_B")).toDouble();
     in.AirTemp = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_T")).toDouble();
-<<<<<<< HEAD
     in.Diameter = BaseValue(*units(), item::Diameter);
     in.PipeLength = BaseValue(*units(), item::PipeLength);
     in.InletPress = BaseValue(*units(), item::InletPress);
     in.Distance = BaseValue(*units(), item::Distance);
     in.TargetPress = BaseValue(*units(), item::TargetPress);
-=======
-    in.Diameter = calc().baseValue(item::Diameter);
-    in.PipeLength = calc().baseValue(item::PipeLength);
-    in.InletPress = calc().baseValue(item::InletPress);
-    in.Distance = calc().baseValue(item::Distance);
-    in.TargetPress = calc().baseValue(item::TargetPress);
->>>>>>> work-s
     if (!DistanceRatioAllowed(in.Distance, in.Diameter)) {
         calc().messageText(lblDistance->caption() + u'/' + lblNozzleDiameter->caption() + QStringLiteral("<=500"),
                            ui::TMsgDlgType::mtWarning, ui::mbOK);

@@ -21,15 +21,6 @@ namespace vrx::charact {
 
 TCharacteristicForm* CharacteristicForm = nullptr;
 
-<<<<<<< HEAD
-=======
-namespace {
-
-using frame::TUnitControl;
-
-}  // namespace
-
->>>>>>> work-s
 TCharacteristicForm::~TCharacteristicForm() {
     if (CharacteristicForm == this)
         CharacteristicForm = nullptr;
@@ -57,16 +48,11 @@ void TCharacteristicForm::calcItemsLoaded() {
         u->AliasItem(item::SonicA, item::SonicC);
         u->AliasItem(item::CritA, item::CritC);
     }
-<<<<<<< HEAD
     for (int i = item::FirstResult; u && i <= item::LastResult; ++i)
         if (frame::TMyItem* e = u->Item(i))
-=======
-    for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
             e->IsResult = true;
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
-    Results->setUpUnits(*units(), item::FirstResult, true);
+    Results->setUpUnits(item::FirstResult, true);
 }
 
 void TCharacteristicForm::calcInputsReset(bool full) {
@@ -287,11 +273,7 @@ void TCharacteristicForm::ComposePipe(int pipe) {
     // The composed C comes in the unit the composition window showed it in;
     // this window's field may show another.
     double c = r.ResC;
-<<<<<<< HEAD
     if (const frame::TMyItem* e = units()->Item(kSonicItem[pipe]);
-=======
-    if (const frame::TMyItem* e = calc().item(kSonicItem[pipe]);
->>>>>>> work-s
         e && e->CurUnit != unitC && !units()->ConvertValue(e->Category, unitC, e->CurUnit, r.ResC, c))
         c = r.ResC;
     units()->SetValue(kSonicItem[pipe], c);
@@ -314,7 +296,6 @@ void TCharacteristicForm::BtnCalculationClick() {
     frame::TUnitControl* u = units();
     if (!u || !calc().checkInputs())
         return;
-<<<<<<< HEAD
     u->InputsToBase();
     const EngineRecords r = BuildEngineRecords(circuit(), [u](int i) {
         const frame::TMyItem* e = u->Item(i);
@@ -323,13 +304,6 @@ void TCharacteristicForm::BtnCalculationClick() {
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
         if (frame::TMyItem* e = u->Item(r.badItem))
-=======
-    units()->InputsToBase();
-    const EngineRecords r = BuildEngineRecords(circuit(), [this](int i) { return calc().baseValue(i); });
-    if (r.badItem) {
-        calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = calc().item(r.badItem))
->>>>>>> work-s
             ui::RevealAndFocus(e->Input);
         return;
     }

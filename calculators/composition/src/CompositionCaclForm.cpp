@@ -40,24 +40,12 @@ int ItemOf(Column col) {
     return col == ColC ? item::C : col == ColS ? item::S : col == ColB ? item::B : item::Length;
 }
 
-<<<<<<< HEAD
-=======
-double NumberOf(const QString& text, double fallback = 0) {
-    double v = 0;
-    return os::TryStrToFloat(text.trimmed(), v) ? v : fallback;
-}
-
->>>>>>> work-s
 using Quiet = frame::QuietScope;
 
 }  // namespace
 
 double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
-<<<<<<< HEAD
     frame::TMyItem* e = w_.entry(ItemOf(col));
-=======
-    frame::TMyItem* e = w_.calc().item(ItemOf(col));
->>>>>>> work-s
     const int shown = w_.shownUnits_[static_cast<size_t>(col)];
     if (!e || !w_.units() || shown == e->BaseUnit)
         return v;
@@ -134,25 +122,14 @@ void TCompositionCaclForm::calcInputsReset(bool full) {
 }
 
 void TCompositionCaclForm::resetWindow() {
-<<<<<<< HEAD
     if (units())
         ComposedPart::markResults(*units());
     if (frame::TMyItem* e = entry(item::Length))
-=======
-    for (int i : {item::ResC, item::ResS, item::ResB})
-        if (frame::TMyItem* e = calc().item(i))
-            e->IsResult = true;
-    if (frame::TMyItem* e = calc().item(item::Length))
->>>>>>> work-s
         e->Active = false;  // filled by the search, never validated
     rememberShownUnits();
     std::array<int, kColumns> decimals{};
     for (Column col : {ColC, ColS, ColB, ColLength})
-<<<<<<< HEAD
         if (const frame::TMyItem* e = entry(ItemOf(col)))
-=======
-        if (const frame::TMyItem* e = calc().item(ItemOf(col)))
->>>>>>> work-s
             decimals[static_cast<size_t>(col)] = e->Decimals;
     table_.setDecimals(decimals);
     table_.reset(itemDefaults());
@@ -215,13 +192,7 @@ void TCompositionCaclForm::calcShown(bool) {
         // The composed values the caller had, until the calculation replaces them.
         {
             Quiet quiet(quiet_);
-<<<<<<< HEAD
             composed_->showHanded(units(), handOver_->record);
-=======
-            field->setText(os::FloatToStr(value));
-            if (frame::TMyItem* e = calc().item(field->tag()))
-                e->CurValue = value;
->>>>>>> work-s
         }
         calculate();
     } else if (handOver_ && handOver_->calcAtOnce && !restored_) {
@@ -257,39 +228,23 @@ bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
 
 void TCompositionCaclForm::rememberShownUnits() {
     for (Column col : {ColC, ColS, ColLength})
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(ItemOf(col)))
-=======
-        if (frame::TMyItem* e = calc().item(ItemOf(col)))
->>>>>>> work-s
             shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
 }
 
 PartDefaults TCompositionCaclForm::itemDefaults() const {
     PartDefaults d;
-<<<<<<< HEAD
     if (frame::TMyItem* e = entry(item::C))
         d.C = e->CurDef;
     if (frame::TMyItem* e = entry(item::S))
         d.S = e->CurDef;
     if (frame::TMyItem* e = entry(item::B))
-=======
-    if (frame::TMyItem* e = calc().item(item::C))
-        d.C = e->CurDef;
-    if (frame::TMyItem* e = calc().item(item::S))
-        d.S = e->CurDef;
-    if (frame::TMyItem* e = calc().item(item::B))
->>>>>>> work-s
         d.b = e->CurDef;
     return d;
 }
 
 Limits TCompositionCaclForm::limitsOf(int i) const {
-<<<<<<< HEAD
     if (frame::TMyItem* e = entry(i))
-=======
-    if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
         return {e->CurMin, e->CurMax};
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
@@ -309,11 +264,7 @@ void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabl
     field->setText(text);
     field->setEnabled(enabled);
     field->setColor(enabled ? ui::clWhite : ui::clSilver);
-<<<<<<< HEAD
     if (frame::TMyItem* e = entry(ItemOf(col))) {
-=======
-    if (frame::TMyItem* e = calc().item(ItemOf(col))) {
->>>>>>> work-s
         e->Active = enabled;
         // The field stands for the value the cell stands for; a number the
         // table wrote is the controller's own text for it.
@@ -339,11 +290,7 @@ void TCompositionCaclForm::showFields() {
     BtnEffeArea->setEnabled(EdtEffeArea->isEnabled());
     EdtModel->setText(row.cell(ColModel));
     EdtLength->setText(row.cell(ColLength));
-<<<<<<< HEAD
     if (frame::TMyItem* e = entry(item::Length))
-=======
-    if (frame::TMyItem* e = calc().item(item::Length))
->>>>>>> work-s
         e->CurValue = row.Length;
     LblCurNum->setCaption(QString::number(table_.current()));
     LblSonic->setCaption((sonic ? RbSonicCond : RbEffeArea)->caption());
@@ -358,15 +305,7 @@ void TCompositionCaclForm::placeRowButtons() { parts_->placeRowButtons(table_); 
 
 void TCompositionCaclForm::clearResults() {
     Quiet quiet(quiet_);
-<<<<<<< HEAD
     composed_->clear(units());
-=======
-    for (ui::TRichEdit* field : {EdtC, EdtS, EdtB}) {
-        field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = calc().item(field->tag()))
-            e->CurValue = 0, e->BaseValue = 0, e->LastShown = 0;
-    }
->>>>>>> work-s
     skbtnPrint->setEnabled(false);
     skbtnSave->setEnabled(false);
     skbtnPrint->update();
@@ -392,13 +331,6 @@ bool TCompositionCaclForm::calculate() {
         calc().engineFailed(status);
         return false;
     }
-<<<<<<< HEAD
-=======
-    const std::pair<int, double> results[] = {{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}};
-    for (const auto& [i, v] : results)
-        if (frame::TMyItem* e = calc().item(i))
-            e->BaseValue = v;
->>>>>>> work-s
     {
         Quiet quiet(quiet_);
         composed_->show(*units(), out);
@@ -420,11 +352,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
     } else if (p.reason == CellProblem::OutOfRange) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
-<<<<<<< HEAD
         const frame::TMyItem* e = entry(i);
-=======
-        const frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
         reason = (e ? e->ItemName : QString()) + u'(' + os::FloatToStr(l.min) + QStringLiteral(" ~ ") +
                  os::FloatToStr(l.max) + u')';
     } else {
@@ -531,11 +459,7 @@ void TCompositionCaclForm::FieldChange(Column col) {
     // A unit being changed writes the field in its new unit; the grid
     // follows when the change is announced.
     if (col != ColB)
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
-=======
-        if (frame::TMyItem* e = calc().item(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
->>>>>>> work-s
             return;
     clearResults();
     Quiet quiet(quiet_);
@@ -548,11 +472,7 @@ void TCompositionCaclForm::UnitChangeAnnounced() {
         return;
     Quiet quiet(quiet_);
     for (Column col : {ColC, ColS, ColLength}) {
-<<<<<<< HEAD
         frame::TMyItem* e = entry(ItemOf(col));
-=======
-        frame::TMyItem* e = calc().item(ItemOf(col));
->>>>>>> work-s
         int& shown = shownUnits_[static_cast<size_t>(col)];
         if (!e || e->CurUnit == shown)
             continue;
@@ -587,11 +507,7 @@ void TCompositionCaclForm::BtnFindClick(int) {
     // the values themselves, its cells show them.
     auto converted = [this](int i, int from, Column col, double value) {
         units()->ConvertItemValue(i, from, shownUnits_[static_cast<size_t>(col)], value);
-<<<<<<< HEAD
         const frame::TMyItem* e = entry(i);
-=======
-        const frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
         return e ? e->CurValue : value;
     };
     const double cShown = converted(item::C, unitC, ColC, c), sShown = converted(item::S, unitS, ColS, s);
@@ -633,43 +549,10 @@ void TCompositionCaclForm::BtnOKClick() {
 }
 
 void TCompositionCaclForm::acceptHandOver() {
-<<<<<<< HEAD
     const uintptr_t window = static_cast<uintptr_t>(winId());
     if (!HandBack(*handOver_, table_, *gridUnits_, composed_->shown(units()))) {
         calc().message(QStringLiteral("R_MSG1403"), ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
-=======
-    HandOverRequest& h = *handOver_;
-    // The composed values as the fields show them (the callers take them
-    // as shown), from the numbers the controller showed, not from the texts.
-    const auto valueOf = [this](int i) {
-        const frame::TMyItem* e = calc().item(i);
-        return e ? e->LastShown : 0.0;
-    };
-    const double c = valueOf(item::ResC), s = valueOf(item::ResS), b = valueOf(item::ResB);
-    const auto unitOf = [this](int i) {
-        const frame::TMyItem* e = calc().item(i);
-        return e ? e->CurUnit : 0;
-    };
-    if (h.kind == HandOverRequest::Kind::Record) {
-        TCurParm record = h.record;
-        table_.writeRecord(record, *gridUnits_);
-        record.ResC = c, record.ResS = s, record.ResB = b;
-        // The caller reads the file as soon as the window has closed.
-        if (!WriteHandOverFile(HandOverFilePath(), record)) {
-            calc().message(QStringLiteral("R_MSG1403"), ui::TMsgDlgType::mtWarning, ui::mbOK);
-            return;
-        }
-        h.record = record;
-        h.window = static_cast<uintptr_t>(winId());
-    } else {
-        h.models.clear();
-        h.lengths.clear();
-        for (int r = 1; r <= table_.count(); ++r) {
-            h.models << table_.row(r).cell(ColModel);
-            h.lengths << table_.row(r).cell(ColLength);
-        }
->>>>>>> work-s
     }
     if (handOver_->kind == HandOverRequest::Kind::Record)
         handOver_->window = window;

@@ -31,11 +31,6 @@ const QString kListFile = QStringLiteral("tmpdata.xml");
 
 }  // namespace
 
-<<<<<<< HEAD
-=======
-ui::TRichEdit* TAirConsumptionForm::FieldOf(int item) const { return calc().field(item); }
-
->>>>>>> work-s
 TAirConsumptionForm::~TAirConsumptionForm() {
     if (AirConsumptionForm == this)
         AirConsumptionForm = nullptr;
@@ -61,55 +56,18 @@ bool TAirConsumptionForm::calcLocalized() {
 }
 
 void TAirConsumptionForm::calcShowing() {
-<<<<<<< HEAD
     list_->showHeaders(captions());
     input_->loading = true;
 }
 
 void TAirConsumptionForm::calcItemsLoaded() {
     if (frame::TMyItem* air = units()->Item(item::Air))
-=======
-    // List headers.
-    StringGridList->setCells(1, 0, frame::CenterString(captionOf(QStringLiteral("LblNo")), 6, u' '));
-    const char* heads[] = {"LblComponents", "LblSystemName", "LblAirconsumption", "LblCost"};
-    for (int i = 0; i < 4; ++i)
-        StringGridList->setCells(2 + i, 0, frame::CenterString(captionOf(QString::fromLatin1(heads[i])), 20, u' '));
-
-    // The unit of the list's air column and total.
-    auto& others = units()->OtherItems();
-    others.assign(1, frame::TOtherMyItem{});
-    frame::TOtherMyItem& air = others[0];
-    air.Category = kAirVolumeCategory;
-    air.BaseUnit = kAirCalculationUnit;
-    air.CalcUnit = kAirCalculationUnit;
-    air.Name = air.UnitName = QStringLiteral("dm3(ANR)");
-    air.Spare = 1;
-    air.Values.assign(1, 0.0);
-    air.DisplayValues.assign(1, 0.0);
-    air.Label = lblNew1;
-    loading_ = true;
-}
-
-void TAirConsumptionForm::calcItemsLoaded() {
-    if (frame::TMyItem* air = calc().item(item::Air))
->>>>>>> work-s
         air->IsResult = true;
     // The gripper's volumes are the rotary actuator's quantities again.
     units()->AliasItem(item::RotaryLeftVolume, item::GripperLeftVolume);
     units()->AliasItem(item::RotaryRightVolume, item::GripperRightVolume);
-<<<<<<< HEAD
     // The unit of the list's air column and total.
     list_->setUpAirUnit();
-=======
-    QStringList names;
-    if (units()->GetUnitNames(names, 0, kAirVolumeCategory, frame::DataModule()->QryTemp2, false) &&
-        names.size() > kAirCalculationUnit) {
-        frame::TOtherMyItem& air = units()->OtherItems()[0];
-        air.Name = air.UnitName = names[kAirCalculationUnit];
-    }
-    figures_.setAirUnit(kAirCalculationUnit, units()->OtherItems()[0].UnitName);
-    lblNew1->setCaption(units()->OtherItems()[0].UnitName);
->>>>>>> work-s
     units()->BindOtherItemLabels();
 }
 
@@ -173,187 +131,6 @@ frame::HistoryExtras TAirConsumptionForm::calcHistoryExtras() {
     return extras;
 }
 
-<<<<<<< HEAD
-=======
-// ============================================================ kinds, types
-
-void TAirConsumptionForm::setField(ui::TRichEdit* field, bool on) {
-    // On: enabled, white and validated; off: disabled, silver, empty and left out.
-    field->setEnabled(on);
-    field->setColor(on ? ui::clWhite : ui::clSilver);
-    if (!on)
-        field->setText(QString());
-    if (frame::TMyItem* e = calc().item(field->tag()))
-        e->Active = on;
-}
-
-void TAirConsumptionForm::applyFieldStates(Kind kind) {
-    const FieldStates s = StatesFor(kind, state_.type(kind));
-    for (ui::TRichEdit* f : {EdtLeft_Inner, EdtLeft_Length, EdtLeft_Supply})
-        setField(f, s.left);
-    for (ui::TRichEdit* f : {EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply})
-        setField(f, s.right);
-    CmbLeft_Series->setEnabled(s.left);
-    CmbLeft_Model->setEnabled(s.left);
-    CmbRigth_Series->setEnabled(s.right);
-    CmbRigth_Model->setEnabled(s.right);
-    BtnCopy->setEnabled(s.copy);
-    switch (kind) {
-    case Kind::Cylinder:
-        setField(EdtNt0_Rod, s.rod);
-        break;
-    case Kind::Rotary:
-        setField(EdtNt1_LeftVolume, true);
-        setField(EdtNt1_RigheVolume, true);
-        break;
-    case Kind::Gripper:
-        setField(EdtNt2_LeftVolume, s.leftVolume);
-        setField(EdtNt2_RightVolume, s.rightVolume);
-        break;
-    case Kind::AirBlow:
-        break;
-    }
-}
-
-void TAirConsumptionForm::rememberShared() {
-    RememberedPickers& p = state_.pickers;
-    if (CmbLeft_Series->isEnabled())
-        p.leftSeries = CmbLeft_Series->itemIndex(), p.leftModel = CmbLeft_Model->itemIndex();
-    if (CmbRigth_Series->isEnabled())
-        p.rightSeries = CmbRigth_Series->itemIndex(), p.rightModel = CmbRigth_Model->itemIndex();
-    for (int i : kSharedItems) {
-        ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = calc().item(i);
-        if (!field || !e || !field->isEnabled() || field->text().isEmpty() || field->text() == e->ShownText)
-            continue;
-        // A number typed stands for its value from now on, as typed; a field
-        // holding "-" or "." on its way to a number keeps its value.
-        const QString text = field->text();
-        double typed = 0;
-        if (os::TryStrToFloat(text, typed)) {
-            e->CurValue = typed;
-            e->ShownText = text;
-        }
-    }
-}
-
-void TAirConsumptionForm::showValue(int item) {
-    frame::TMyItem* e = calc().item(item);
-    ui::TRichEdit* field = FieldOf(item);
-    if (!e || !field || !units())
-        return;
-    // The text that stood for the value (as typed, or as the window wrote
-    // it), else the value by the digits rule.
-    if (!e->ShownText.isEmpty())
-        field->setText(e->ShownText);
-    else
-        units()->DisplayItem(item);
-}
-
-void TAirConsumptionForm::restoreShared() {
-    const RememberedPickers& p = state_.pickers;
-    if (CmbLeft_Series->isEnabled())
-        CmbLeft_Series->setItemIndex(p.leftSeries), CmbLeft_Model->setItemIndex(p.leftModel);
-    if (CmbRigth_Series->isEnabled())
-        CmbRigth_Series->setItemIndex(p.rightSeries), CmbRigth_Model->setItemIndex(p.rightModel);
-    for (int i : kRestoredItems)
-        if (ui::TRichEdit* field = FieldOf(i); field && field->isEnabled())
-            showValue(i);
-}
-
-void TAirConsumptionForm::unitLabelsFollow() {
-    for (frame::TMyItem& e : units()->Items())
-        if (e.Input && e.UnitLabel)
-            e.UnitLabel->setEnabled(e.Input->isEnabled());
-}
-
-void TAirConsumptionForm::activateUsedItems() {
-    // Exactly the fields of the chosen kind and type take part (and the
-    // cost); a used field left empty fails like any other.
-    const std::vector<int> used = UsedItems(state_.kind, state_.type());
-    auto& items = units()->Items();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        frame::TMyItem& e = items[static_cast<size_t>(i)];
-        if (e.Input && !e.IsResult)
-            e.Active = i == item::Cost || std::find(used.begin(), used.end(), i) != used.end();
-    }
-}
-
-void TAirConsumptionForm::loadPicture() {
-    if (frame::TVrxDataModule* dm = frame::DataModule())
-        dm->LoadPicture(QString::number(PictureId(state_.kind, state_.type())), DBImage1, true, false);
-}
-
-void TAirConsumptionForm::switchKind(Kind kind, bool pressButton) {
-    state_.kind = kind;
-    if (pressButton)
-        KindButtons[static_cast<int>(kind)]->setDown(true);
-    NtChangePage->setActivePageIndex(static_cast<int>(kind));
-    loadPicture();
-    const bool tubes = kind != Kind::AirBlow;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{PlLeft, PlRight, NTLeft, NTRight, BtnCopy})
-        c->setVisible(tubes);
-    LblActuationg->setVisible(kind != Kind::Cylinder);
-    lblActuationg1->setVisible(kind == Kind::Cylinder);
-    if (tubes) {
-        rememberShared();
-        applyFieldStates(kind);
-        restoreShared();
-        applyModelLocks();
-        unitLabelsFollow();
-    }
-    activateUsedItems();
-}
-
-void TAirConsumptionForm::BtnKindClick(Kind kind) { switchKind(kind, false); }
-
-void TAirConsumptionForm::TypeChange(Kind kind) {
-    if (loading_)
-        return;
-    state_.setType(kind, TypeLists[static_cast<int>(kind)]->itemIndex());
-    if (kind == state_.kind)
-        loadPicture();
-    fillKindSeries(kind);
-    rememberShared();
-    applyFieldStates(kind);
-    restoreShared();
-    applyModelLocks();
-    unitLabelsFollow();
-    activateUsedItems();
-}
-
-// ==================================================================== reset
-
-void TAirConsumptionForm::resetFields() {
-    loading_ = true;
-    for (int k = 0; k < 3; ++k) {
-        TypeLists[k]->setItemIndex(0);
-        state_.setType(static_cast<Kind>(k), 0);
-    }
-    for (ui::TComboBox* c : {CmbNt0_Series, CmbNt0_Model, CmbNt1_Series, CmbNt1_Model, CmbNt2_Series, CmbNt2_Model,
-                             CmbNt3_Model, CmbLeft_Series, CmbLeft_Model, CmbRigth_Series, CmbRigth_Model})
-        c->setItemIndex(-1);
-    loading_ = false;
-    units()->WriteDefault(item::NozzleDiameter);
-    units()->DisplayItem(item::NozzleDiameter);
-    loadPicture();
-    state_.pickers = RememberedPickers();
-    for (ui::TRichEdit* f : {EdtNt0_Cylinder, EdtNt0_Rod, EdtNt1_LeftVolume, EdtNt1_RigheVolume, EdtNt2_LeftVolume,
-                             EdtNt2_RightVolume, EdtNt3_NozzleDiameter, EdtLeft_Inner, EdtLeft_Length, EdtLeft_Supply,
-                             EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply}) {
-        const QString text = f->text();
-        setField(f, true);
-        if (text.isEmpty())
-            showValue(f->tag());
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{CmbLeft_Series, CmbLeft_Model, CmbRigth_Series,
-                                                               CmbRigth_Model, BtnCopy})
-        c->qwidget()->setEnabled(true);
-    unitLabelsFollow();
-    activateUsedItems();
-}
-
->>>>>>> work-s
 // ============================================================= calculation
 
 void TAirConsumptionForm::calculate() {
@@ -364,11 +141,7 @@ void TAirConsumptionForm::calculate() {
         return;
     units()->InputsToBase();
     auto base = [this](int i) {
-<<<<<<< HEAD
         frame::TMyItem* e = units()->Item(i);
-=======
-        frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
         return e ? e->BaseValue : 0.0;
     };
     state_.cost = base(item::Cost);
@@ -381,11 +154,7 @@ void TAirConsumptionForm::calculate() {
     }
     const RecordResult rec = BuildRecord(kind, type, base);
     if (!rec.ok()) {
-<<<<<<< HEAD
         const frame::TMyItem* bad = units()->Item(rec.badItem);
-=======
-        const frame::TMyItem* bad = calc().item(rec.badItem);
->>>>>>> work-s
         calc().messageText((bad ? bad->ItemName + QStringLiteral(": ") : QString()) + rec.message,
                            ui::TMsgDlgType::mtWarning, ui::mbOK);
         ui::RevealAndFocus(input_->fieldOf(rec.badItem));
@@ -397,11 +166,7 @@ void TAirConsumptionForm::calculate() {
         calc().engineFailed(status);
         return;
     }
-<<<<<<< HEAD
     if (frame::TMyItem* e = units()->Item(item::Air))
-=======
-    if (frame::TMyItem* e = calc().item(item::Air))
->>>>>>> work-s
         e->BaseValue = out;
     units()->BaseToDisplay(false);
     if (!historyReplay_) {

@@ -59,66 +59,9 @@ private:
     void wireInputPage();
     void wireResultPage();
 
-<<<<<<< HEAD
     void calculate();
     // Leaves the result page (to the inputs or closing) once every input in use is valid.
     bool inputsValid();
-=======
-    // Kinds, types, fields.
-    void switchKind(Kind kind, bool pressButton);
-    void applyFieldStates(Kind kind);
-    void rememberShared();
-    void restoreShared();
-    void unitLabelsFollow();
-    void activateUsedItems();
-    void setField(ui::TRichEdit* field, bool on);
-    // Writes an item's value into its field as it last stood for it.
-    void showValue(int item);
-    // The input of an item (null when it has none).
-    ui::TRichEdit* FieldOf(int item) const;
-    void loadPicture();
-    void resetFields();
-
-    // Pickers: the lists, and the fields a chosen model locks.
-    struct PickerControls {
-        ui::TComboBox* series;  // null for the nozzle
-        ui::TComboBox* model;
-    };
-    PickerControls pickerControls(Picker picker) const;
-    void fillListsOnce();
-    void fillKindSeries(Kind kind);
-    void setModels(Picker picker, const QStringList& models);
-    bool modelFieldOn(Picker picker, int item) const;
-    void lockModelFields(Picker picker);
-    void releaseModelFields(Picker picker);
-    void applyModelLocks();
-    void copyTubeValue(int fromItem, int toItem);
-    void pickStored(Picker picker, const SystemRecord& sys, int seriesField, int modelField);
-
-    // List (the grid shows the state).
-    struct FieldControl {
-        int field;
-        ui::TRichEdit* edit;
-        int kind;  // the kind whose page holds it, or -1: every kind (tubes: every kind but the air blow)
-        bool tube;
-    };
-    std::vector<FieldControl> fieldControls() const;
-    SystemRecord currentRecord() const;
-    QString kindCaption(int kind) const;
-    void showList();
-    void showListRow(int no);
-    void updateListButtons();
-    void showTotals();
-    QString currencySign() const;
-    void showSummary();
-    void clearSummary();
-    void drawListCell(int col, int row, const QRect& rect, QPainter& p, bool selected);
-    void loadList(const QByteArray& xml);
-    // A stored value as the summary and the report show it: an input as its
-    // field showed it, in the unit it was entered in; the air in the list's
-    // unit and the cost in the currency, by the digits rule.
-    ValueView storedValue(const SystemRecord& s, int field);
->>>>>>> work-s
     void replayHistory(const QByteArray& list);
 
     // The list and the selected system's summary, as the state holds them.

@@ -153,13 +153,8 @@ bool ProductPickers::modelFieldOn(Picker picker, int item) const {
 
 void ProductPickers::lockModelFields(Picker picker) {
     for (int i : ModelItems(picker)) {
-<<<<<<< HEAD:calculators/consumption/src/ProductPickers.cpp
         ui::TRichEdit* field = page_.fieldOf(i);
         frame::TMyItem* e = page_.item(i);
-=======
-        ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = calc().item(i);
->>>>>>> work-s:calculators/consumption/src/AirConsumptionPickers.cpp
         if (!field || !e || !modelFieldOn(picker, i))
             continue;
         field->setEnabled(false);
@@ -208,13 +203,8 @@ void ProductPickers::modelChanged(Picker picker) {
     const std::vector<int> items = ModelItems(picker);
     for (size_t k = 0; k < items.size(); ++k) {
         const int i = items[k];
-<<<<<<< HEAD:calculators/consumption/src/ProductPickers.cpp
         ui::TRichEdit* field = page_.fieldOf(i);
         frame::TMyItem* e = page_.item(i);
-=======
-        ui::TRichEdit* field = FieldOf(i);
-        frame::TMyItem* e = calc().item(i);
->>>>>>> work-s:calculators/consumption/src/AirConsumptionPickers.cpp
         if (!field || !e)
             continue;
         if (!v.found) {
@@ -255,21 +245,12 @@ void ProductPickers::clearModel(Picker picker) {
 
 // ====================================================== copy and edit
 
-<<<<<<< HEAD:calculators/consumption/src/ProductPickers.cpp
 void ProductPickers::copyTubeValue(int fromItem, int toItem) {
     ui::TRichEdit* from = page_.fieldOf(fromItem);
     ui::TRichEdit* to = page_.fieldOf(toItem);
     frame::TMyItem* a = page_.item(fromItem);
     frame::TMyItem* b = page_.item(toItem);
     if (!from || !to || !a || !b || !core_.units())
-=======
-void TAirConsumptionForm::copyTubeValue(int fromItem, int toItem) {
-    ui::TRichEdit* from = FieldOf(fromItem);
-    ui::TRichEdit* to = FieldOf(toItem);
-    frame::TMyItem* a = calc().item(fromItem);
-    frame::TMyItem* b = calc().item(toItem);
-    if (!from || !to || !a || !b || !units())
->>>>>>> work-s:calculators/consumption/src/AirConsumptionPickers.cpp
         return;
     // The number behind the left text, in the unit the right field shows.
     double value = 0, shown = 0;

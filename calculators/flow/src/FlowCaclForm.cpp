@@ -23,11 +23,6 @@ TFlowCaclForm* FlowCaclForm = nullptr;
 
 namespace {
 
-<<<<<<< HEAD
-=======
-using frame::TUnitControl;
-
->>>>>>> work-s
 void SetEnabled(ui::Component* control, bool enabled) {
     if (enabled)
         frame::EnableInputControl(control);
@@ -102,11 +97,7 @@ void TFlowCaclForm::InitFlowItems(bool full) {
     (void)full;  // the items themselves were loaded (full) or reset by the frame
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
     for (int i : {item::ResQ, item::ResC, item::ResS, item::ResP1, item::ResP2})
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(i))
-=======
-        if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
             e->IsResult = true;
     for (ui::Component* c : std::initializer_list<ui::Component*>{EdtP1, EdtP2, EdtC, EdtB, EdtT, RbC, RbS})
         frame::EnableInputControl(c);
@@ -201,13 +192,8 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
     redt1->setVisible(false);
     lbl1->setVisible(false);
     const std::vector<int> shown = ResultItems(target());
-<<<<<<< HEAD
     for (const ResultTrio& r : results_.trios())
         if (frame::TMyItem* e = entry(r.field->tag())) {
-=======
-    for (const ResultTrio& r : resultTrios())
-        if (frame::TMyItem* e = calc().item(r.field->tag())) {
->>>>>>> work-s
             const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
             e->IsResult = on;
             e->Active = on;
@@ -218,11 +204,7 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
 
 void TFlowCaclForm::RememberEnabledInputs() {
     for (const Input& in : inputs()) {
-<<<<<<< HEAD
         frame::TMyItem* e = entry(in.item);
-=======
-        frame::TMyItem* e = calc().item(in.item);
->>>>>>> work-s
         if (!e || !in.edit->isEnabled())
             continue;
         const QString text = in.edit->text();
@@ -244,11 +226,7 @@ void TFlowCaclForm::RestoreEnabledInputs() {
     if (!units())
         return;
     for (const Input& in : inputs()) {
-<<<<<<< HEAD
         frame::TMyItem* e = entry(in.item);
-=======
-        frame::TMyItem* e = calc().item(in.item);
->>>>>>> work-s
         if (!e || !in.edit->isEnabled())
             continue;
         // The text last shown for the value when it still stands for it
@@ -271,15 +249,7 @@ void TFlowCaclForm::SyncInputUnitLabels() {
 // ================================================================ results
 
 void TFlowCaclForm::ClearFlowResults() {
-<<<<<<< HEAD
     results_.clear(units());
-=======
-    for (const ResultTrio& r : resultTrios()) {
-        r.field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = calc().item(r.field->tag()))
-            e->CurValue = 0, e->BaseValue = 0;
-    }
->>>>>>> work-s
     showChart(EmptyFlowChart(chartCaptions()));
 }
 
@@ -305,7 +275,6 @@ void TFlowCaclForm::EdtP1Change() {
 
 FlowInputs TFlowCaclForm::baseInputs() const {
     FlowInputs in;
-<<<<<<< HEAD
     in.p1 = baseOf(item::P1);
     in.p2 = baseOf(item::P2);
     in.c = baseOf(item::C);
@@ -313,15 +282,6 @@ FlowInputs TFlowCaclForm::baseInputs() const {
     in.b = baseOf(item::B);
     in.t = baseOf(item::T);
     in.q = baseOf(item::Q);
-=======
-    in.p1 = calc().baseValue(item::P1);
-    in.p2 = calc().baseValue(item::P2);
-    in.c = calc().baseValue(item::C);
-    in.s = calc().baseValue(item::S);
-    in.b = calc().baseValue(item::B);
-    in.t = calc().baseValue(item::T);
-    in.q = calc().baseValue(item::Q);
->>>>>>> work-s
     return in;
 }
 
@@ -352,11 +312,7 @@ void TFlowCaclForm::sbtnCalcClick() {
         return;
     }
     for (int i : ResultItems(t))
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(i))
-=======
-        if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
             e->BaseValue = i == item::ResS ? 5 * ResultCell : ResultCell;
     units()->BaseToDisplay(false);
     DrawFlowChart();
@@ -364,11 +320,7 @@ void TFlowCaclForm::sbtnCalcClick() {
 }
 
 double TFlowCaclForm::inShownUnit(int i, double base) const {
-<<<<<<< HEAD
     const frame::TMyItem* e = entry(i);
-=======
-    const frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
     double shown = base;
     if (e && units() && e->CurUnit != e->BaseUnit &&
         !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
@@ -377,31 +329,19 @@ double TFlowCaclForm::inShownUnit(int i, double base) const {
 }
 
 QString TFlowCaclForm::shownIn(int i, double value) const {
-<<<<<<< HEAD
     const frame::TMyItem* e = entry(i);
-=======
-    const frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
     return frame::ShownNumber(value, e ? e->Decimals : 0);
 }
 
 QString TFlowCaclForm::flowText(double flow) const {
-<<<<<<< HEAD
     const frame::TMyItem* e = entry(item::Q);
-=======
-    const frame::TMyItem* e = calc().item(item::Q);
->>>>>>> work-s
     return shownIn(item::Q, inShownUnit(item::Q, flow)) + (e ? u' ' + e->UnitName : QString());
 }
 
 // ================================================================== chart
 
 FlowChartCaptions TFlowCaclForm::chartCaptions() const {
-<<<<<<< HEAD
     const frame::TMyItem* b = entry(item::B);
-=======
-    const frame::TMyItem* b = calc().item(item::B);
->>>>>>> work-s
     return {LblQ->caption(), LblCharBottonTitle->caption(), LblB->caption(), b ? b->Decimals : 3};
 }
 
@@ -445,66 +385,7 @@ void TFlowCaclForm::BtnSerch_SClick() { pickUp_.popMenu(); }
 
 void TFlowCaclForm::CompositionofConductance1Click() { pickUp_.compose(); }
 
-<<<<<<< HEAD
 void TFlowCaclForm::ConductanceSearch1Click() { pickUp_.search(); }
-=======
-void TFlowCaclForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
-    // C and S from the units they came in into the units shown; b as it
-    // is. Each keeps its exact value and shows it by the digits rule.
-    for (const auto& [i, v, unit, edit] :
-         {std::tuple{item::C, c, unitC, EdtC}, std::tuple{item::S, s, unitS, EdtS}}) {
-        if (frame::TMyItem* e = calc().item(i)) {
-            e->ShowSignificant = 0;
-            units()->ConvertItemValue(i, unit, e->CurUnit, v);
-        }
-        if (!edit->isEnabled())
-            edit->setText(QString());
-    }
-    if (frame::TMyItem* e = calc().item(item::B)) {
-        e->ShowSignificant = 0;
-        units()->SetValue(item::B, b);
-    }
-}
-
-void TFlowCaclForm::afterPickUp() {
-    show();
-    raise();
-    activateWindow();
-    RestoreEnabledInputs();
-    DiscardResults();
-}
-
-void TFlowCaclForm::CompositionofConductance1Click() {
-    if (!units())
-        return;
-    VrxStringList models, lengths;
-    VrxStringListInit(&models);
-    VrxStringListInit(&lengths);
-    double c = 0, s = 0, b = 0;
-    int32_t unitC = 0, unitS = 0, unitB = 0;
-    // The composition window opens where this one stands.
-    SaveFormState(x(), y(), width(), height(), isMaximized());
-    if (ShowCompositionCaclForm_GetValue(ui::Application::HostHandle(), &c, &s, &b, &unitC, &unitS, &unitB, &models,
-                                         &lengths, true))
-        takeConductance(c, unitC, s, unitS, b);
-    VrxStringListClear(&models);
-    VrxStringListClear(&lengths);
-    afterPickUp();
-}
-
-void TFlowCaclForm::ConductanceSearch1Click() {
-    if (!units())
-        return;
-    char model[100] = {};
-    double s = 0, c = 0, b = 0, length = 0;
-    int32_t unitS = 0, unitC = 0, unitOther = 0, unitLength = 0;
-    SaveFormState(x(), y(), width(), height(), isMaximized());
-    if (ShowConSearchCaclForm_GetValue(ui::Application::HostHandle(), &s, &c, &b, &length, &unitS, &unitC, &unitOther,
-                                       &unitLength, model, 0, 2))
-        takeConductance(c, unitC, s, unitS, b);
-    afterPickUp();
-}
->>>>>>> work-s
 
 // ============================================================ report, history
 

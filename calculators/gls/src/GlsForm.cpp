@@ -21,11 +21,6 @@ TGLSForm* GLSForm = nullptr;
 
 namespace {
 
-<<<<<<< HEAD
-=======
-using frame::TUnitControl;
-
->>>>>>> work-s
 using Quiet = frame::QuietScope;
 
 // The fields whose numbers a mode change takes into their items: pressures,
@@ -96,11 +91,7 @@ void TGLSForm::calcShowing() {
 
 void TGLSForm::calcItemsLoaded() {
     for (int i : ResultItems())
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(i))
-=======
-        if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
             e->IsResult = true;
 }
 
@@ -157,11 +148,7 @@ void TGLSForm::applyCheckedModes() {
     if (units())
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
-<<<<<<< HEAD
                 if (frame::TMyItem* e = entry(i); e && e->Input && e->Input->isEnabled())
-=======
-                if (frame::TMyItem* e = calc().item(i); e && e->Input && e->Input->isEnabled())
->>>>>>> work-s
                     ShowItem(*units(), i);
 }
 
@@ -195,11 +182,7 @@ void TGLSForm::applyMode(int number) {
     // that holds no number is reported and shows its item's value again.
     std::vector<int> notNumbers;
     for (int i : InputItemsOf(mode.page)) {
-<<<<<<< HEAD
         frame::TMyItem* e = entry(i);
-=======
-        frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
         ui::TRichEdit* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || !field->isEnabled() || !TakenAtModeChange(i))
             continue;
@@ -210,11 +193,7 @@ void TGLSForm::applyMode(int number) {
         calc().checkItems(notNumbers);
 
     for (int i : InputItemsOf(mode.page)) {
-<<<<<<< HEAD
         frame::TMyItem* e = entry(i);
-=======
-        frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
         auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || i == item::GasG || i == item::LiquidG || i == item::GasC || i == item::GasS)
             continue;
@@ -298,22 +277,19 @@ void TGLSForm::chooseMedium(Page page) {
     Quiet quiet(quiet_);
     ui::TComboBox* list = pages_.mediumList(page);
     ui::TRichEdit* g = pages_.gField(page);
-    const std::optional<double> gravity =
+    const std::optional<double> found =
         list->itemIndex() >= 0 ? MediumGravity(page, list->itemData(list->itemIndex()).toInt()) : std::nullopt;
+    const bool known = found.has_value();
+    const double gravity = found.value_or(0.0);
     const int i = page == Page::Gas ? item::GasG : item::LiquidG;
-<<<<<<< HEAD
     frame::TMyItem* e = entry(i);
-    if (gravity) {
-=======
-    frame::TMyItem* e = calc().item(i);
-    if (found) {
->>>>>>> work-s
+    if (known) {
         // The medium's own gravity, exactly, shown by the digits rule.
         if (e) {
             e->ShowSignificant = 0;
-            units()->SetValue(i, *gravity);
+            units()->SetValue(i, gravity);
         } else {
-            g->setText(os::FloatToStr(*gravity));
+            g->setText(os::FloatToStr(gravity));
         }
         g->setEnabled(false);
         g->setColor(ui::clSilver);
@@ -333,11 +309,7 @@ void TGLSForm::BitBtnClick(Page page) {
     ui::TRichEdit* g = pages_.gField(page);
     g->setEnabled(true);
     g->setColor(ui::clWindow);
-<<<<<<< HEAD
     if (frame::TMyItem* e = entry(page == Page::Gas ? item::GasG : item::LiquidG))
-=======
-    if (frame::TMyItem* e = calc().item(page == Page::Gas ? item::GasG : item::LiquidG))
->>>>>>> work-s
         e->Active = true;
     ClearResults();
 }
@@ -353,11 +325,7 @@ void TGLSForm::setResultValid(bool valid) {
 }
 
 ChartTexts TGLSForm::chartTexts() const {
-<<<<<<< HEAD
     const frame::TMyItem* b = entry(item::GasB);
-=======
-    const frame::TMyItem* b = calc().item(item::GasB);
->>>>>>> work-s
     return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(), LblLiquid_Q->caption(),
             LblStream_Q->caption(),      LblGas_Q->caption(),    b ? b->Decimals : 3};
 }
@@ -365,15 +333,7 @@ ChartTexts TGLSForm::chartTexts() const {
 void TGLSForm::resetChart() { ShowChart(*Chart1, EmptyChart(chartTexts())); }
 
 void TGLSForm::ClearResults() {
-<<<<<<< HEAD
     results_.clear(units());
-=======
-    for (auto& [i, row] : Results) {
-        if (frame::TMyItem* e = calc().item(i))
-            e->BaseValue = 0, e->CurValue = 0;
-        row.field->setText(QStringLiteral("0"));
-    }
->>>>>>> work-s
     resetChart();
     setResultValid(false);
 }
@@ -384,11 +344,7 @@ Inputs TGLSForm::readInputs() const {
     in.sGiven = RbGas_S->checked();
     for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
         for (int i : InputItemsOf(p)) {
-<<<<<<< HEAD
             const frame::TMyItem* e = entry(i);
-=======
-            const frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
             const auto* field = e ? qobject_cast<const ui::TRichEdit*>(e->Input.data()) : nullptr;
             if (!field)
                 continue;
@@ -435,11 +391,7 @@ bool TGLSForm::calculate() {
     }
     Quiet quiet(quiet_);
     for (const auto& [i, v] : ResultValues(mode_, result))
-<<<<<<< HEAD
         if (frame::TMyItem* e = entry(i))
-=======
-        if (frame::TMyItem* e = calc().item(i))
->>>>>>> work-s
             e->BaseValue = v;
     units()->BaseToDisplay(false);
     ShowChart(*Chart1, PlanChart(mode_, engine_->record, chartTexts()));

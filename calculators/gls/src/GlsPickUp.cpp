@@ -40,7 +40,6 @@ struct PartLists {
 
 }  // namespace
 
-<<<<<<< HEAD
 void GlsPickUp::popMenu() { window_.PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
 
 double GlsPickUp::currentValue(int item) const {
@@ -51,21 +50,11 @@ double GlsPickUp::currentValue(int item) const {
 void GlsPickUp::takeConductance(double c, int unitC, double s, int unitS, double b) {
     frame::TUnitControl* units = calc_.units();
     if (!units)
-=======
-void TGLSForm::BtnGas_SelectClick() { PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
-
-void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double b) {
-    if (!units())
->>>>>>> work-s
         return;
     const std::array<std::pair<int, std::pair<double, int>>, 2> values = {
         {{item::GasC, {c, unitC}}, {item::GasS, {s, unitS}}}};
     for (const auto& [i, value] : values) {
-<<<<<<< HEAD
         frame::TMyItem* e = units->Item(i);
-=======
-        frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
         if (!e)
             continue;
         e->ShowSignificant = 0;  // shown by the digits rule, whatever was typed before
@@ -74,11 +63,7 @@ void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double 
         if (auto* field = qobject_cast<ui::TRichEdit*>(e->Input.data()); field && !field->isEnabled())
             field->setText(QString());
     }
-<<<<<<< HEAD
     if (frame::TMyItem* e = units->Item(item::GasB)) {
-=======
-    if (frame::TMyItem* e = calc().item(item::GasB)) {
->>>>>>> work-s
         e->ShowSignificant = 0;
         e->CurValue = b;
     }
@@ -87,15 +72,9 @@ void TGLSForm::takeConductance(double c, int unitC, double s, int unitS, double 
 void GlsPickUp::showConductance() {
     if (frame::TUnitControl* units = calc_.units())
         for (int i : {item::GasC, item::GasS, item::GasB})
-<<<<<<< HEAD
             if (frame::TMyItem* e = units->Item(i); e && e->Input && e->Input->isEnabled())
                 units->DisplayItem(i);
     window_.ClearResults();
-=======
-            if (frame::TMyItem* e = calc().item(i); e && e->Input && e->Input->isEnabled())
-                units()->DisplayItem(i);
-    ClearResults();
->>>>>>> work-s
 }
 
 void* GlsPickUp::lateExportAddress(const char* library, const char* name) {
@@ -110,11 +89,7 @@ void GlsPickUp::compose() {
     if (!getValue)
         return;
     PartLists lists;
-<<<<<<< HEAD
     double c = currentValue(item::GasC), s = currentValue(item::GasS), b = currentValue(item::GasB);
-=======
-    double c = calc().currentValue(item::GasC), s = calc().currentValue(item::GasS), b = calc().currentValue(item::GasB);
->>>>>>> work-s
     int32_t unitC = 0, unitS = 0, unitB = 0;
     const bool confirmed = getValue(ui::Application::HostHandle(), &c, &s, &b, &unitC, &unitS, &unitB, &lists.models,
                                     &lists.lengths, false);
@@ -141,14 +116,9 @@ void GlsPickUp::search() {
 
 void GlsPickUp::setAv(Page page, double av) {
     const int i = page == Page::Steam ? item::SteamAv : item::LiquidAv;
-<<<<<<< HEAD
     frame::TUnitControl* units = calc_.units();
     frame::TMyItem* e = units ? units->Item(i) : nullptr;
     if (!e)
-=======
-    frame::TMyItem* e = calc().item(i);
-    if (!e || !units())
->>>>>>> work-s
         return;
     double shown = av;
     if (e->CurUnit != e->BaseUnit && !units->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, av, shown))

@@ -38,15 +38,17 @@ void GlsResultRows::build(QWidget* panel) {
         row.label->setAutoSize(false);
         row.label->setWordWrap(true);
         row.label->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        row.label->setBounds(10, y - 3, 156, 30);
-        row.field = NumberField(panel, s.field, s.item, 168, y, 98);
+        // The unit column holds a free-air flow's "(ANR)" name whole; the
+        // caption column gives it the room (its captions wrap).
+        row.label->setBounds(10, y - 3, 126, 30);
+        row.field = NumberField(panel, s.field, s.item, 138, y, 98);
         row.field->setReadOnly(true);
         row.field->setColor(ui::clYellow);
         row.field->setFontStyle(true, false, false);
         row.field->setHeight(24);
-        row.unit = Label(panel, s.unit, s.item, Q(s.unitCaption), 270, y + 4);
+        row.unit = Label(panel, s.unit, s.item, Q(s.unitCaption), 240, y + 4);
         row.unit->setAutoSize(false);
-        row.unit->setBounds(270, y + 4, 68, 17);
+        row.unit->setBounds(240, y + 4, 96, 17);
         rows_[s.item] = row;
     }
 }

@@ -37,17 +37,10 @@ void TSelectionAirPipForm::calcShowing() {
 
 void TSelectionAirPipForm::calcItemsLoaded() {
     for (int i = item::FirstResult; i <= item::LastResult; ++i)
-<<<<<<< HEAD
         if (frame::TMyItem* e = units()->Item(i))
             e->IsResult = true;
     result_->Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     result_->Results->setUpUnits(item::FirstResult);
-=======
-        if (frame::TMyItem* e = calc().item(i))
-            e->IsResult = true;
-    Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
-    Results->setUpUnits(*units(), item::FirstResult);
->>>>>>> work-s
     // An empty result page shows its header.
     result_->showHeader();
 }
@@ -147,25 +140,15 @@ void TSelectionAirPipForm::BtnCalculationClick() {
         return;
     units()->InputsToBase();
     const InputRecord r = BuildInputRecord(
-<<<<<<< HEAD
         input_->circuit(),
         [this](int i) {
             const frame::TMyItem* e = units()->Item(i);
-=======
-        circuit(),
-        [this](int i) {
-            const frame::TMyItem* e = calc().item(i);
->>>>>>> work-s
             return e ? e->BaseValue : 0.0;
         },
         InRec);
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-<<<<<<< HEAD
         if (frame::TMyItem* e = units()->Item(r.badItem))
-=======
-        if (frame::TMyItem* e = calc().item(r.badItem))
->>>>>>> work-s
             ui::RevealAndFocus(e->Input);
         return;
     }

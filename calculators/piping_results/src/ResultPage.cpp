@@ -86,15 +86,11 @@ void PressureResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu
     results_.attach(units, menu, query);
 }
 
-<<<<<<< HEAD
 const frame::TMyItem* PressureResultPage::item(int number) const {
     return units_ ? units_->Item(number) : nullptr;
 }
 
 void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
-=======
-void PressureResultPage::setUpUnits(const frame::TUnitControl& units, int firstItem, bool fiveDecimalP5) {
->>>>>>> work-s
     // The rows with a unit, in result-row order: P1 and P2 (Max. only), P3
     // to P5 (Min. and Max.), P1-P4Min and the consumption; the conductance
     // ratio has no unit and is written as it stands.
@@ -118,11 +114,7 @@ void PressureResultPage::setUpUnits(const frame::TUnitControl& units, int firstI
     results_.removeAll();
     for (const Row& r : rows) {
         frame::ResultQuantity q;
-<<<<<<< HEAD
         if (const frame::TMyItem* e = item(firstItem + r.row)) {
-=======
-        if (const frame::TMyItem* e = units.Item(firstItem + r.row)) {
->>>>>>> work-s
             q.category = e->Category;
             q.baseUnit = q.unit = e->BaseUnit;
             q.unitName = e->UnitName;
@@ -134,20 +126,12 @@ void PressureResultPage::setUpUnits(const frame::TUnitControl& units, int firstI
         results_.add(q, r.cells, r.unit);
     }
     ratioDecimals_ = 0;
-<<<<<<< HEAD
     if (const frame::TMyItem* e = item(firstItem + kRowRatio))
-=======
-    if (const frame::TMyItem* e = units.Item(firstItem + kRowRatio))
->>>>>>> work-s
         ratioDecimals_ = e->Decimals;
     // The chart plots the pressures in their calculation unit, whatever
     // unit the rows show: its left axis names it, so that the numbers of
     // the chart (its marks and labels, in the report too) carry their unit.
-<<<<<<< HEAD
     if (const frame::TMyItem* p1 = item(firstItem + kRowP1))
-=======
-    if (const frame::TMyItem* p1 = units.Item(firstItem + kRowP1))
->>>>>>> work-s
         if (QAbstractAxis* left = Chart1->chart()->axes(Qt::Vertical).value(0))
             left->setTitleText(p1->BaseUnitName);
     results_.show();

@@ -48,17 +48,10 @@ public:
     // The window's unit controller, pop-up menu and scratch query, from its
     // showing to its closing (null: no unit menus).
     void attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query);
-<<<<<<< HEAD
     // The rows with a unit, from the attached controller's result items
     // from `firstItem` (their quantity, calculation unit, name and
     // decimals); `fiveDecimalP5`: both P5 cells with five places always.
     void setUpUnits(int firstItem, bool fiveDecimalP5 = false);
-=======
-    // The rows with a unit, from the result items from `firstItem` (their
-    // quantity, calculation unit, name and decimals); `fiveDecimalP5`: both
-    // P5 cells with five places always.
-    void setUpUnits(const frame::TUnitControl& units, int firstItem, bool fiveDecimalP5 = false);
->>>>>>> work-s
 
     // The row captions and the header.
     void showCaptions(const ResultCaptions& captions);

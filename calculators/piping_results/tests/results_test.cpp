@@ -21,12 +21,8 @@ protected:
         os::SetDecimalSeparator(u'.');
         // Result items 42 to 49: pressures in MPa(G) with three places, the
         // ratio with two, the consumption in dm3/min with one.
-<<<<<<< HEAD
         units_ = std::make_unique<frame::TUnitControl>(nullptr, nullptr);
         auto& items = units().Items();
-=======
-        auto& items = Units().Items();
->>>>>>> work-s
         items.assign(50, frame::TMyItem{});
         for (int i = 42; i <= 49; ++i) {
             frame::TMyItem& e = items[static_cast<size_t>(i)];
@@ -38,19 +34,11 @@ protected:
             e.IsResult = true;
         }
     }
-<<<<<<< HEAD
     void TearDown() override {
         units().Items().clear();
         units_.reset();
     }
     frame::TUnitControl& units() { return *units_; }
-=======
-    // The window's controller with the result items.
-    static frame::TUnitControl& Units() {
-        static frame::TUnitControl units(nullptr, nullptr);
-        return units;
-    }
->>>>>>> work-s
 
     static TUpperPipeOutRec Out() {
         TUpperPipeOutRec o{};
@@ -81,14 +69,9 @@ protected:
     struct Page {
         QWidget widget;
         PressureResultPage p{&widget, {{0, 0, 400, 300}, {0, 310, 400, 130}, {0, 450, 400, 70}}, ChartStyle{}};
-<<<<<<< HEAD
         Page(frame::TUnitControl& units, int endCount, bool fiveDecimalP5 = false) {
             p.attach(&units, nullptr, nullptr);
             p.setUpUnits(42, fiveDecimalP5);
-=======
-        Page(int endCount, bool fiveDecimalP5 = false) {
-            p.setUpUnits(Units(), 42, fiveDecimalP5);
->>>>>>> work-s
             p.showCaptions(Captions());
             p.showResults(FromEngine(Out()), endCount);
         }
