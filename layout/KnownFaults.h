@@ -26,9 +26,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         // The Russian category name needs 228 pixels; the browser's 366-pixel
         // design gives its list 217.
         {"MainTour", "DispHistoryForm", "CmbBigModalName", LayoutFault::Cut},
-        // The save-folder dialog (frame/print): the Spanish and Portuguese
-        // caption of the file name runs into its field.
-        {"MainTour", "frmSetSavePath", "Label2", LayoutFault::Overlap},
     };
     return known;
 }
