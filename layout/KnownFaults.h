@@ -23,9 +23,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         // bar without the sideways one coming (French, Russian, German big).
         {"MainTour", "frmLanguage", "sgCurrency", LayoutFault::Cut},
         {"MainTour", "frmCurrency", "sgCurrency", LayoutFault::Cut},
-        // The Russian category name needs 228 pixels; the browser's 366-pixel
-        // design gives its list 217.
-        {"MainTour", "DispHistoryForm", "CmbBigModalName", LayoutFault::Cut},
     };
     return known;
 }
