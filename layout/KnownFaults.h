@@ -19,10 +19,6 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        // The currency grid's last column can end under the vertical scroll
-        // bar without the sideways one coming (French, Russian, German big).
-        {"MainTour", "frmLanguage", "sgCurrency", LayoutFault::Cut},
-        {"MainTour", "frmCurrency", "sgCurrency", LayoutFault::Cut},
     };
     return known;
 }
