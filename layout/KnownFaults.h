@@ -19,16 +19,6 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
-        // The currency grid's last column can end under the vertical scroll
-        // bar without the sideways one coming (French, Russian, German big).
-        {"MainTour", "frmLanguage", "sgCurrency", LayoutFault::Cut},
-        {"MainTour", "frmCurrency", "sgCurrency", LayoutFault::Cut},
-        // The Russian category name needs 228 pixels; the browser's 366-pixel
-        // design gives its list 217.
-        {"MainTour", "DispHistoryForm", "CmbBigModalName", LayoutFault::Cut},
-        // The save-folder dialog (frame/print): the Spanish and Portuguese
-        // caption of the file name runs into its field.
-        {"MainTour", "frmSetSavePath", "Label2", LayoutFault::Overlap},
     };
     return known;
 }

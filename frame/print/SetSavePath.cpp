@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vrx::frame {
 
 namespace {
@@ -20,6 +22,11 @@ void dropSeparators(QChar& key) {
     if (key == u'\\' || key == u'/')
         key = QChar();
 }
+
+// The design's name fields: from x 100 to the tree's right edge.
+constexpr int kFieldLeft = 100;
+constexpr int kFieldRight = 316;
+constexpr int kCaptionGap = 6;
 
 }  // namespace
 
@@ -35,10 +42,10 @@ TfrmSetSavePath::TfrmSetSavePath(QWidget* parent) : TFrmShell(parent) {
     ediPath->setReadOnly(true);
     Label1 = PlaceControl<ui::TLabel>(area, "Label1", 830010002, 8, 198, 90, 17);
     Label1->setCaption(QStringLiteral("Directory"));
-    ediDir = PlaceInput<ui::TEdit>(area, "ediDir", 100, 194, 216, 21);
+    ediDir = PlaceInput<ui::TEdit>(area, "ediDir", kFieldLeft, 194, kFieldRight - kFieldLeft, 21);
     Label2 = PlaceControl<ui::TLabel>(area, "Label2", 830010003, 8, 228, 90, 17);
     Label2->setCaption(QStringLiteral("FileName"));
-    ediFileName = PlaceInput<ui::TEdit>(area, "ediFileName", 100, 224, 216, 21);
+    ediFileName = PlaceInput<ui::TEdit>(area, "ediFileName", kFieldLeft, 224, kFieldRight - kFieldLeft, 21);
     btnOk = PlaceSkinButton(area, "btnOk", 830010004, 56, 262, 100, "Ok");
     btnCancel = PlaceSkinButton(area, "btnCancel", 830010005, 168, 262, 100, "Cancel");
 
@@ -60,7 +67,18 @@ void TfrmSetSavePath::FormShow() {
     if (query_)
         LocalizeForm(*this, 3001, *query_, Settings().languageName, hintLineHandler());
     ApplyFontSet(*this);
+    placeNameFields();
     centerOnScreen();
+}
+
+void TfrmSetSavePath::placeNameFields() {
+    // A long caption (Spanish, Portuguese) moves both fields right, so that
+    // the captions never run into them and the fields stay aligned.
+    int left = kFieldLeft;
+    for (const ui::TLabel* caption : {Label1, Label2})
+        left = std::max(left, caption->x() + caption->sizeHint().width() + kCaptionGap);
+    ediDir->setGeometry(left, ediDir->y(), kFieldRight - left, ediDir->height());
+    ediFileName->setGeometry(left, ediFileName->y(), kFieldRight - left, ediFileName->height());
 }
 
 void TfrmSetSavePath::tvPathChange() { ediPath->setText(tvPath->path()); }

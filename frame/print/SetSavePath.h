@@ -54,6 +54,7 @@ public:
 private:
     db::Query* query_ = nullptr;
     bool ok_ = false;
+    void placeNameFields();
     QString message(const QString& id) const;
     int tell(const QString& id, ui::TMsgDlgButtons buttons) const;
 };

@@ -108,14 +108,24 @@ inline QRectF Reach(QWidget* w, QWidget* window) {
     QRectF r(w->rect());
     ExtendWhereScrolling(r, w);
     QPoint offset;
+    // What lies past a viewport's edge is scrolled into it, not into the
+    // parents around it: along a scrolling direction they cut nothing.
+    bool across = false, down = false;
     for (QWidget* c = w; c != window && c->parentWidget(); c = c->parentWidget()) {
         offset += c->pos();
         QWidget* a = c->parentWidget();
         QRectF ar = QRectF(a->rect()).translated(-offset);
         ExtendWhereScrolling(ar, a);
+        if (across)
+            ar.setLeft(-1e6), ar.setRight(1e6);
+        if (down)
+            ar.setTop(-1e6), ar.setBottom(1e6);
         // What scrolls out of a viewport is out of its area's frame too.
-        if (ScrollAreaOfViewport(c) == a)
+        if (QAbstractScrollArea* area = ScrollAreaOfViewport(c); area == a) {
             ExtendWhereScrolling(ar, c);
+            across = across || area->horizontalScrollBar()->isVisible();
+            down = down || area->verticalScrollBar()->isVisible();
+        }
         r &= ar;
     }
     return r;

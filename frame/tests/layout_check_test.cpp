@@ -86,6 +86,23 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndNamesTheControlAndSituation) {
     }
 }
 
+TEST(LayoutCheckTest, ColumnsPastAScrollingGridsParentAreReachedByScrolling) {
+    Window w;
+    auto* panel = w.add<vrx::ui::TPanel>("PnlGrid", {10, 10, 200, 150});
+    auto* grid = new vrx::ui::TStringGrid(panel->qwidget(), QStringLiteral("SgWide"));
+    grid->setGeometry(10, 10, 180, 120);
+    // The second column begins in view and ends past the panel's edge.
+    grid->setColCount(2);
+    grid->setRowCount(12);
+    grid->setColWidths(0, 100);
+    grid->setColWidths(1, 240);
+    grid->setCells(0, 0, QStringLiteral("No."));
+    grid->setCells(1, 0, QStringLiteral("Name of the currency and its country"));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const LayoutCheck check = w.checked();
+    EXPECT_TRUE(check.faults().empty()) << (check.faults().empty() ? "" : check.faults()[0].text().toStdString());
+}
+
 TEST(LayoutCheckTest, ADesignedExceptionPassesOnlyForItsWindowControlAndKind) {
     Window w;
     w.add<vrx::ui::TButton>("BtnOver1", {100, 100, 100, 30}, QStringLiteral("One"));

@@ -10,6 +10,8 @@
 #include "ui/Application.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -389,6 +391,40 @@ TEST_F(CurrencyEditorTest, TheGridColumnsFollowTheFontSize) {
         EXPECT_EQ(widths, expected) << c.bigFont << " " << c.settingsHost;
         EXPECT_GT(widths[1], c.widths[1]) << "the longest name is wider than the design's column";
     }
+}
+
+// Whatever the language and font, the sideways scroll bar brings every
+// column whole into view (clear of the vertical bar), or none needs it.
+TEST_F(CurrencyEditorTest, EveryColumnScrollsWholeIntoView) {
+    showMain();
+    auto check = [](CurrencyEditor& e, const QString& situation) {
+        QApplication::processEvents();
+        QTableView* grid = e.sgCurrency;
+        QScrollBar* bar = grid->horizontalScrollBar();
+        const int port = grid->viewport()->width();
+        EXPECT_EQ(bar->isVisible(), grid->horizontalHeader()->length() > port) << situation.toStdString();
+        for (int c = 0; c < 5; ++c) {
+            bool whole = false;
+            for (int v = bar->minimum(); v <= bar->maximum() && !whole; ++v) {
+                bar->setValue(v);  // as dragging the bar does
+                const int left = grid->columnViewportPosition(c);
+                whole = left >= 0 && left + grid->columnWidth(c) <= port;
+            }
+            EXPECT_TRUE(whole) << situation.toStdString() << " column " << c;
+        }
+    };
+    for (const char* language : {"French", "Russian", "German", "English"})
+        for (int bigFont : {1, 0}) {
+            setLanguage(language);
+            ini().writeInteger("Version", "BigFont", bigFont);
+            const QString situation = QString::fromLatin1(language) + QString::number(bigFont);
+            inDialog([&](ui::TForm& d) {
+                in<ui::TSpeedButton>(d, "BitBtnCurrency")->click();
+                check(*static_cast<TfrmLanguage&>(d).currency, situation + " settings");
+            });
+            find<frame::TSkinButton>("SkinButton3")->click();
+            openEditor([&](CurrencyEditor& e, TfrmCurrency&) { check(e, situation + " editor"); });
+        }
 }
 
 TEST_F(CurrencyEditorTest, TextsReachTheTableAsTheyWereTyped) {

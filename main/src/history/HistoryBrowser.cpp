@@ -9,9 +9,26 @@
 #include "WriteFailures.h"
 #include "DataModule.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 
+#include <algorithm>
+
 namespace vrx::mainprog {
+
+namespace {
+
+// The lists end at the design's right edge, a small gap after their captions.
+constexpr int kListRight = 352;
+constexpr int kCaptionGap = 6;
+
+// A list drops down as wide as its longest entry.
+void FitDropDown(ui::TComboBox* list) {
+    QAbstractItemView* dropDown = list->view();
+    dropDown->setMinimumWidth(dropDown->sizeHintForColumn(0) + dropDown->frameWidth() * 2);
+}
+
+}  // namespace
 
 TDispHistoryForm::TDispHistoryForm(QWidget* parent) : frame::TFrmShell(parent) {
     setObjectName(QStringLiteral("DispHistoryForm"));
@@ -89,7 +106,9 @@ void TDispHistoryForm::FormShow() {
     const int category = CmbBigModalName->itemIndex();
     CmbBigModalName->setItems(names_.mid(0, kHistoryCategories));
     CmbBigModalName->setItemIndex(category >= 0 ? category : 0);
+    FitDropDown(CmbBigModalName);
     CmbBigModalNameChange();
+    placeLists();
     // Over the main menu when it is shown.
     if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
         const QRect o = owner->frameGeometry();
@@ -99,11 +118,22 @@ void TDispHistoryForm::FormShow() {
     }
 }
 
+void TDispHistoryForm::placeLists() {
+    // The lists take the room their captions leave: a Russian category name
+    // needs more than the design's field.
+    int left = 0;
+    for (const ui::TLabel* caption : {LblBigModalName, LblSmallModalName})
+        left = std::max(left, caption->x() + caption->sizeHint().width() + kCaptionGap);
+    for (ui::TComboBox* list : {CmbBigModalName, CmbSmallModalName})
+        list->setGeometry(left, list->y(), kListRight - left, list->height());
+}
+
 void TDispHistoryForm::CmbBigModalNameChange() {
     QStringList calculators;
     for (int position : HistoryPositionsOf(CmbBigModalName->itemIndex()))
         calculators << names_.value(position);
     CmbSmallModalName->setItems(calculators);
+    FitDropDown(CmbSmallModalName);
     CmbSmallModalName->setItemIndex(calculators.isEmpty() ? -1 : 0);
     CmbSmallModalNameChange();
 }

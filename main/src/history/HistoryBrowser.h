@@ -43,6 +43,7 @@ private:
     QStringList names_;
     void fillNames();
     void refuse();
+    void placeLists();
 };
 
 // Creates the browser as a window of the main window at start-up; it is kept.
