@@ -11,7 +11,7 @@
 //                  without a settings file (no database, no localisation)
 //   settings       the reads of "System.ini" that the main window makes on
 //                  its way to the menu, against reading the file's bytes once
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 
 #include <QApplication>

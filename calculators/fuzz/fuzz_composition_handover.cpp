@@ -5,7 +5,7 @@
 // bytes as a saved composition case: a case the check passes has 1 to 10
 // parts, each with C and S not negative and b from 0 up to 1.
 #include "CompositionRules.h"
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
 

@@ -4,7 +4,7 @@
 // value read is a finite number, and the keys written from what was read
 // read back the same.
 #include "CharacteristicRules.h"
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
 

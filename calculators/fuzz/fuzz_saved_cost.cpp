@@ -3,7 +3,7 @@
 // only a cost from 0 to 1e9, and a passed cost written back under its key
 // reads back the same and passes again.
 #include "CostRules.h"
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
 

@@ -1,11 +1,11 @@
 #include "AirCompressedDialog.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "FormInfo.h"
-#include "MainDB.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 namespace vrx::frame {

@@ -3,8 +3,8 @@
 // cost, which every calculation reads from the program database: the
 // air-consumption window offers it beside its cost field, the cost
 // calculator beside its result.
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "ui/Dialogs.h"
 
 #include <functional>

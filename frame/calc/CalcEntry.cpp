@@ -1,7 +1,7 @@
 #include "CalcEntry.h"
 
 #include "EntryDepth.h"
-#include "ErrorBoxes.h"
+#include "locale/ErrorBoxes.h"
 
 #include "ui/Application.h"
 

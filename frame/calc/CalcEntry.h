@@ -8,7 +8,7 @@
 //       vrx::frame::RunCalculatorForm<TFlowCaclForm>(host,
 //           [](TFlowCaclForm& f) { /* the calculator's start-up options */ });
 //   }
-#include "MainformFrame.h"
+#include "skin/MainformFrame.h"
 
 #include <cstdint>
 #include <functional>

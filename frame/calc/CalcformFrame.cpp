@@ -1,6 +1,6 @@
 #include "CalcformFrame.h"
 
-#include "SkinParts.h"
+#include "skin/SkinParts.h"
 
 namespace vrx::frame {
 

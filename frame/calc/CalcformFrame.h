@@ -3,7 +3,7 @@
 // the right column with the edit panel and the four text buttons
 // (TfrmVrxCalcformFrame2), and a white working area over a bottom panel
 // (TfrmVrxCalcformFrame3).
-#include "MainformFrame.h"
+#include "skin/MainformFrame.h"
 
 namespace vrx::frame {
 

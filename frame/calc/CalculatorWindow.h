@@ -11,9 +11,9 @@
 // CalculatorDecl and overrides the hooks of CalculatorHooks that are its own;
 // it is then its layout, its wiring and its own rules.
 #include "CalcformFrame.h"
-#include "FormInfo.h"
-#include "HistoryFiles.h"
-#include "MainDB.h"
+#include "persist/FormInfo.h"
+#include "persist/HistoryFiles.h"
+#include "locale/MainDB.h"
 #include "ui/Dialogs.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "LateLibrary.h"
 
-#include "FixedTexts.h"
+#include "locale/FixedTexts.h"
 #include "os/AppPaths.h"
 
 #include <QFile>

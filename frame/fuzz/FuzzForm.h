@@ -4,7 +4,7 @@
 // with unit items behind the tagged inputs, in a QApplication of its own
 // (offscreen).
 #include "../tests/FormItemsForTests.h"
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "testing/FuzzSupport.h"
 #include "testing/VrxTestApp.h"
 #include "ui/Controls.h"

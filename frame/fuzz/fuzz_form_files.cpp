@@ -3,7 +3,7 @@
 // window, and a font layout ("FontSetL.ini") applied to it. Whatever the
 // bytes, the restore ends (a value that is no number may stop it with its
 // message) with the window's grids in bounds.
-#include "FontSet.h"
+#include "locale/FontSet.h"
 #include "FuzzForm.h"
 #include "os/NumberText.h"
 

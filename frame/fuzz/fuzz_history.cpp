@@ -4,7 +4,7 @@
 // over then restoring it into a window ends with the window's grids in
 // bounds (a value that is no number may stop the restore with its message).
 #include "FuzzForm.h"
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 #include "os/NumberText.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // design place in one call, so that a window's layout reads as tables of
 // rows. Captions given here are design captions; the database replaces
 // them by the control's tag when the window is localised.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "ui/Controls.h"
 
 #include <QString>

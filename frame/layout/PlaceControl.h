@@ -1,6 +1,6 @@
 #pragma once
 // Creating a control of a dialog at its design-time place.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 
 #include <QString>
 #include <QWidget>

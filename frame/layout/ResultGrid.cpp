@@ -1,7 +1,7 @@
 #include "ResultGrid.h"
 
-#include "UFunc.h"
-#include "UnitControl.h"
+#include "locale/TextHelpers.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 #include <QCursor>

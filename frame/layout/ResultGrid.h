@@ -5,7 +5,7 @@
 // least one pixel inside it) opens the quantity's unit menu; the unit
 // chosen converts the quantity from its calculation-unit values and stays
 // for later results. Cells are written from the values, never read back.
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "ui/Controls.h"
 
 #include <QObject>

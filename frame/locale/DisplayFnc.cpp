@@ -3,7 +3,7 @@
 #include "FixedTexts.h"
 #include "MainDB.h"
 #include "RunReports.h"
-#include "Version.h"
+#include "SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "ui/Controls.h"

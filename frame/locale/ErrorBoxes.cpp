@@ -1,7 +1,7 @@
 #include "ErrorBoxes.h"
 
 #include "DisplayFnc.h"
-#include "UFunc.h"
+#include "LocalizedMessageDlg.h"
 #include "ui/Application.h"
 
 namespace vrx::frame {

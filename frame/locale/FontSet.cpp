@@ -1,6 +1,6 @@
 #include "FontSet.h"
 
-#include "Version.h"
+#include "SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"

@@ -1,8 +1,8 @@
 #include "MainDB.h"
 
-#include "EntryDepth.h"
+#include "calc/EntryDepth.h"
 #include "RunReports.h"
-#include "Version.h"
+#include "SystemSettings.h"
 #include "os/AppPaths.h"
 #include "ui/Controls.h"
 

@@ -1,6 +1,6 @@
 #include "QtLanguage.h"
 
-#include "Version.h"
+#include "SystemSettings.h"
 #include "ui/QtTranslation.h"
 
 namespace vrx::frame {

@@ -1,7 +1,7 @@
 #include "RunReports.h"
 
 #include "FixedTexts.h"
-#include "Version.h"
+#include "SystemSettings.h"
 #include "db/Database.h"
 #include "os/IniFile.h"
 #include "ui/Dialogs.h"

@@ -4,7 +4,7 @@
 #include "FixedTexts.h"
 #include "MainDB.h"
 #include "RunReports.h"
-#include "UFunc.h"
+#include "LocalizedMessageDlg.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "FormInfo.h"
 
 #include "RunFiles.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 
 #include "db/Database.h"
 #include "os/AppPaths.h"

@@ -2,9 +2,9 @@
 
 #include "FormInfo.h"
 #include "RunFiles.h"
-#include "UFunc.h"
-#include "Version.h"
-#include "WriteFailures.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/SystemSettings.h"
+#include "locale/WriteFailures.h"
 #include "db/Database.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"

@@ -1,8 +1,8 @@
 // The persistence's view of a window's unit items: its controller's array.
 #include "FormInfo.h"
 
-#include "UnitControl.h"
-#include "UnitNumbers.h"
+#include "units/UnitControl.h"
+#include "units/UnitNumbers.h"
 
 #include <algorithm>
 #include <cmath>

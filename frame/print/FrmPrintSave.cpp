@@ -1,10 +1,10 @@
 #include "FrmPrintSave.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "MainDB.h"
-#include "PlaceControl.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "locale/MainDB.h"
+#include "layout/PlaceControl.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 namespace vrx::frame {

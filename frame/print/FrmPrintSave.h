@@ -2,7 +2,7 @@
 // The print dialog base: title, registrant, date and comment of a report,
 // and the buttons Export to HTML, PrintSet, Print, Preview and Close. Each
 // calculator derives its print dialog and handles the first four buttons.
-#include "FrmShell.h"
+#include "skin/FrmShell.h"
 #include "ui/Controls.h"
 #include "ui/ShellControls.h"
 

@@ -1,6 +1,6 @@
 #include "HtmlReport.h"
 
-#include "WriteFailures.h"
+#include "locale/WriteFailures.h"
 #include "os/SafeFile.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "PrintRes.h"
 
-#include "DisplayFnc.h"
-#include "MainDB.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "locale/MainDB.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::frame {
 

@@ -1,7 +1,7 @@
 #include "ReportPrintDialog.h"
 
-#include "PlaceControl.h"
-#include "SkinArt.h"
+#include "layout/PlaceControl.h"
+#include "skin/SkinArt.h"
 
 namespace vrx::frame {
 

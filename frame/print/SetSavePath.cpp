@@ -1,12 +1,12 @@
 #include "SetSavePath.h"
 
-#include "DisplayFnc.h"
-#include "PlaceControl.h"
-#include "FixedTexts.h"
-#include "FontSet.h"
+#include "locale/DisplayFnc.h"
+#include "layout/PlaceControl.h"
+#include "locale/FixedTexts.h"
+#include "locale/FontSet.h"
 #include "HtmlReport.h"
-#include "UFunc.h"
-#include "Version.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/SystemSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

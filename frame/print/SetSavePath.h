@@ -3,7 +3,7 @@
 // name and a page name. The caller shows it modally and, when okFlag() is
 // set, writes the page to pagePath() (creating folderPath() when needed)
 // with its pictures beside it.
-#include "FrmShell.h"
+#include "skin/FrmShell.h"
 #include "HtmlReport.h"
 #include "db/Database.h"
 #include "ui/Controls.h"

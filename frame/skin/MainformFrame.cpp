@@ -1,12 +1,12 @@
 #include "MainformFrame.h"
 
-#include "DisplayFnc.h"
-#include "FixedTexts.h"
-#include "MainDB.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FixedTexts.h"
+#include "locale/MainDB.h"
 #include "MessageDlg.h"
-#include "UFunc.h"
+#include "locale/LocalizedMessageDlg.h"
 #include "SkinParts.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // A history file as the user's disk holds it (scrambled), read and written
 // as plain text by tests that damage or hand over a saved case.
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // A unit-item store for tests: items by tag with their values in the
 // current unit, as the unit controller keeps them.
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 
 #include <map>
 

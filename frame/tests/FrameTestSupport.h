@@ -2,8 +2,8 @@
 // A program folder of its own for each frame test: System.ini and friends
 // are written into a temporary folder that the frame takes as its program
 // folder.
-#include "RunReports.h"
-#include "Version.h"
+#include "locale/RunReports.h"
+#include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "testing/VrxTestApp.h"
 #include "testing/FakeDialogProvider.h"

@@ -1,7 +1,7 @@
 // Radio and glyph buttons: at their places, named and tagged, the glyphs
 // drawn and the glyph buttons out of the tab order; the pick-up menu.
-#include "Buttons.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/Layout.h"
 #include "testing/VrxTestApp.h"
 #include "ui/Form.h"
 

@@ -1,8 +1,8 @@
 // A calculator may bring its own data module: the lifecycle then opens the
 // database that module chose, and the window works without "System.ini";
 // a calculator that brings none keeps the frame's module on Vrx.mdb.
-#include "CalcEntry.h"
-#include "CalculatorWindow.h"
+#include "calc/CalcEntry.h"
+#include "calc/CalculatorWindow.h"
 #include "testing/CalcHostTest.h"
 #include "ui/Application.h"
 

@@ -3,8 +3,8 @@
 // it hides the host, takes over and hands back the window geometry,
 // remembers its inputs, and saves a history file that reopens to the same
 // inputs.
-#include "FixedTexts.h"
-#include "HistoryFiles.h"
+#include "locale/FixedTexts.h"
+#include "persist/HistoryFiles.h"
 #include "os/IniFile.h"
 #include "testing/CalcHostTest.h"
 

@@ -1,7 +1,7 @@
 // The data module opens the database file it is given: the calculators of
 // the newer kind open another file of the same folder.
 #include "FrameTestSupport.h"
-#include "MainDB.h"
+#include "locale/MainDB.h"
 
 using namespace vrx::frame;
 using vrx::db::Connection;

@@ -1,6 +1,6 @@
 // An export's page and pictures go into their folder all together or not
 // at all.
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 #include <QDir>
 #include <QFile>

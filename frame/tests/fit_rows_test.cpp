@@ -1,6 +1,6 @@
 // Grid rows grow for captions that break onto more lines, and a grid
 // that cannot grow far enough scrolls.
-#include "DrawFunc.h"
+#include "layout/DrawFunc.h"
 #include "testing/VrxTestApp.h"
 
 #include <QScrollBar>

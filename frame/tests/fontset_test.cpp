@@ -1,6 +1,6 @@
 // Font-size layouts: which file a window takes, and how each kind of
 // control is laid out from it.
-#include "FontSet.h"
+#include "locale/FontSet.h"
 #include "FrameTestSupport.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"

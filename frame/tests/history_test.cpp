@@ -1,9 +1,9 @@
 // History files: the scrambler, saving and opening through the dialogue,
 // and files that are damaged, cut short or not ours.
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
-#include "HistoryFiles.h"
-#include "RunFiles.h"
+#include "persist/HistoryFiles.h"
+#include "persist/RunFiles.h"
 #include "db/Database.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"

@@ -1,7 +1,7 @@
 // A library bound when the user asks for it: taken from the program folder
 // only, its export found by name, and the two fixed texts of a failure.
-#include "FixedTexts.h"
-#include "LateLibrary.h"
+#include "locale/FixedTexts.h"
+#include "calc/LateLibrary.h"
 #include "os/AppPaths.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // The layout vocabulary: controls at the design's places with their names
 // and tags.
-#include "Layout.h"
+#include "layout/Layout.h"
 #include "testing/VrxTestApp.h"
 #include "ui/Form.h"
 

@@ -1,7 +1,7 @@
-#include "DisplayFnc.h"
+#include "locale/DisplayFnc.h"
 #include "FrameTestSupport.h"
-#include "MainDB.h"
-#include "UFunc.h"
+#include "locale/MainDB.h"
+#include "locale/ProgramFolder.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 

@@ -1,6 +1,6 @@
 // Remembered inputs: the key scheme of "FormInfo.ini" and of the history
 // section, the two readers, the separator hand-over and the control helpers.
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "FormItemsForTests.h"
 #include "FrameTestSupport.h"
 #include "os/IniFile.h"

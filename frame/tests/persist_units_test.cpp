@@ -1,9 +1,8 @@
 // The remembered inputs read and write the unit controller's items: the
 // value, default and limits in the current unit, and the current unit.
-#if __has_include("UnitControl.h")
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -79,4 +78,3 @@ TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {
 }
 
 }  // namespace
-#endif

@@ -1,12 +1,12 @@
 // The print dialog base, the save-folder dialog's ordered checks and
 // messages (from the built program database, in German), and the report
 // form's localisation.
-#include "DisplayFnc.h"
+#include "locale/DisplayFnc.h"
 #include "FrameTestSupport.h"
-#include "FrmPrintSave.h"
-#include "MainDB.h"
-#include "PrintRes.h"
-#include "SetSavePath.h"
+#include "print/FrmPrintSave.h"
+#include "locale/MainDB.h"
+#include "print/PrintRes.h"
+#include "print/SetSavePath.h"
 
 #include <QFileSystemModel>
 #include <QTest>

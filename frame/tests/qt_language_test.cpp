@@ -2,7 +2,7 @@
 // finds its Qt translation, a switch replaces it, English and an unknown
 // name leave Qt in English.
 #include "FrameTestSupport.h"
-#include "QtLanguage.h"
+#include "locale/QtLanguage.h"
 #include "ui/QtTranslation.h"
 
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The report page routines (head, table, foot), the page writer, the
 // comma text of comments and the three grid-cell painters.
-#include "DrawFunc.h"
-#include "HtmlReport.h"
-#include "PrintRes.h"
+#include "layout/DrawFunc.h"
+#include "print/HtmlReport.h"
+#include "print/PrintRes.h"
 #include "testing/VrxTestApp.h"
 
 #include <QDir>

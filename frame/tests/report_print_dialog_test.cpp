@@ -2,8 +2,8 @@
 // title when it shows, the header lines from its fields, and Print,
 // Preview and PrintSet on the report form, filled anew before each printing.
 #include "FrameTestSupport.h"
-#include "ReportPrintDialog.h"
-#include "SkinArt.h"
+#include "print/ReportPrintDialog.h"
+#include "skin/SkinArt.h"
 #include "report/Report.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // Results kept in their calculation unit and shown in the unit picked,
 // with the digits rule of every number the program writes.
-#include "ResultGrid.h"
-#include "ResultValues.h"
+#include "layout/ResultGrid.h"
+#include "units/ResultValues.h"
 #include "testing/VrxTestApp.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The skinned windows: caption buttons, drag, grip, maximise and restore,
 // the [FormState] hand-over, the hint line, the skin button's clicks and
 // its three-slice painting, and the calculator entry.
-#include "CalcEntry.h"
-#include "CalcformFrame.h"
-#include "ComponentUnit.h"
+#include "calc/CalcEntry.h"
+#include "calc/CalcformFrame.h"
+#include "skin/ComponentUnit.h"
 #include "FrameTestSupport.h"
-#include "FrmShell.h"
-#include "MessageDlg.h"
-#include "SkinArt.h"
+#include "skin/FrmShell.h"
+#include "skin/MessageDlg.h"
+#include "skin/SkinArt.h"
 #include "os/IniFile.h"
 #include "ui/Application.h"
 

@@ -1,6 +1,7 @@
 #include "FrameTestSupport.h"
-#include "MainDB.h"
-#include "UFunc.h"
+#include "locale/MainDB.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/TextHelpers.h"
 #include "os/NumberText.h"
 
 using namespace vrx::frame;

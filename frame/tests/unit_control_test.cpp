@@ -2,9 +2,9 @@
 // unit rows plus a test calculator's items, validation with its messages
 // and focus, unit menus and the snapshot rule, "Index.ini", currency names,
 // results, series, and a closed window's controls left alone.
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"

@@ -1,5 +1,5 @@
 #include "FrameTestSupport.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 
 #include <QFontDatabase>

@@ -2,9 +2,9 @@
 // an error: in the current language, read from the program database even
 // where no window has a data module (the main program), never the
 // system's own words.
-#include "ErrorBoxes.h"
-#include "Version.h"
-#include "WriteFailures.h"
+#include "locale/ErrorBoxes.h"
+#include "locale/SystemSettings.h"
+#include "locale/WriteFailures.h"
 #include "db/Database.h"
 #include "os/IniFile.h"
 #include "testing/CalcHost.h"

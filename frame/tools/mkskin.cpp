@@ -1,7 +1,7 @@
 // Build step: writes the frame's skin pictures as PNG files into the
 // folder given as the only argument (build/app/Img/Skin).
 #include "PictureTool.h"
-#include "SkinArt.h"
+#include "skin/SkinArt.h"
 
 int main(int argc, char** argv) {
     vrx::tools::PictureFolder out(argc, argv, "vrx_mkskin");

@@ -1,9 +1,9 @@
 // Looks at the skinned windows as a user sees them: shows a calculator
 // window and a dialog, and writes what is on screen as PNG files into the
 // folder given as the only argument. Run under a real X server (Xvfb).
-#include "CalcformFrame.h"
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "calc/CalcformFrame.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "ui/Controls.h"
 
 #include <QApplication>

@@ -4,9 +4,10 @@
 // numbers as shown in UnitNumbers.cpp.
 #include "UnitControl.h"
 
-#include "DisplayFnc.h"
-#include "FixedTexts.h"
-#include "UFunc.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FixedTexts.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/TextHelpers.h"
 #include "UnitNumbers.h"
 #include "UnitInputs.h"
 #include "os/AppPaths.h"

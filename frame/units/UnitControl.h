@@ -10,7 +10,7 @@
 // Every access by item number or unit number is range-checked, and
 // controls are held through QPointer, so a closed window's controls are
 // never touched.
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "db/Database.h"
 #include "os/SafeFile.h"
 #include "ui/Component.h"

@@ -2,7 +2,7 @@
 // labels' hover highlight and the currency signs in unit names.
 #include "UnitControl.h"
 
-#include "UFunc.h"
+#include "locale/TextHelpers.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 

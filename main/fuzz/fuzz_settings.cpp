@@ -3,10 +3,10 @@
 // settings, the frame's and the main program's, ends whatever the bytes,
 // and what they give is within what the program can use (a language of
 // the eleven, an area of the five or none, a port of 1 to 65535).
-#include "LocaleTable.h"
-#include "RunReports.h"
-#include "UrlInfo.h"
-#include "Version.h"
+#include "startup/LocaleTable.h"
+#include "locale/RunReports.h"
+#include "settings/UrlInfo.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
 #include "testing/FakeDialogProvider.h"

@@ -5,8 +5,8 @@
 // only paths inside the program folder, digests of 32 bytes, and its
 // comparison with the installed files examines no more than it lists.
 // Nothing here reaches the network.
-#include "UpdateKey.h"
-#include "UpdateList.h"
+#include "update/UpdateKey.h"
+#include "update/UpdateList.h"
 #include "testing/FuzzSupport.h"
 
 namespace fz = vrx::fuzz;

@@ -1,7 +1,7 @@
 #pragma once
 // The user's hands on the history browser's folder tree: opening a folder
 // to see what it lists, and clicking one of its folders with the mouse.
-#include "HistoryBrowser.h"
+#include "history/HistoryBrowser.h"
 #include "MainTestSupport.h"
 
 #include <QFileSystemModel>

@@ -4,13 +4,13 @@
 // help folders of the built program folder linked), the data
 // module and the main window, with the dialogs of the main program
 // answered by the scripted fake. The calculator libraries run for real.
-#include "ProgramState.h"
-#include "RunReports.h"
+#include "startup/ProgramState.h"
+#include "locale/RunReports.h"
 #include "UserHands.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "testing/VrxTestApp.h"
-#include "DataModule.h"
-#include "MainWindow.h"
+#include "startup/DataModule.h"
+#include "menu/MainWindow.h"
 #include "testing/FakeDialogProvider.h"
 
 #include <QApplication>

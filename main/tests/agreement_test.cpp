@@ -1,10 +1,10 @@
 // The terms of use before the start: whether they are shown, the language
 // they come in, Agree, Disagree and the question about the next start, the
 // Japanese version, and the print split into two pages at a white row.
-#include "Agreement.h"
+#include "agreement/Agreement.h"
 #include "SettingsTestSupport.h"
-#include "AgreementDialog.h"
-#include "JapaneseAgreement.h"
+#include "agreement/AgreementDialog.h"
+#include "agreement/JapaneseAgreement.h"
 #include "os/IniFile.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Load-time binding: the program does not start when one of the
 // calculator libraries, or one of their entry points, is missing; the
 // system's loader says which.
-#include "LaunchTable.h"
+#include "menu/LaunchTable.h"
 #include "MainTestSupport.h"
 
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 // settings dialog's currency page): choosing, updating, adding and
 // deleting currencies in the database, and the section [Currency] of
 // "System.ini" kept in line with the table.
-#include "CurrencyStore.h"
+#include "settings/CurrencyStore.h"
 #include "SettingsTestSupport.h"
-#include "CurrencyDialog.h"
-#include "SettingsDialog.h"
+#include "settings/CurrencyDialog.h"
+#include "settings/SettingsDialog.h"
 #include "testing/FileFaults.h"
 #include "ui/Application.h"
 

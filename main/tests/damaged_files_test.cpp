@@ -2,9 +2,9 @@
 // once however many settings are read, one far too large, and a program
 // database that is empty, cut short, overwritten or without its tables.
 // The program says so once, in plain words, and stays usable.
-#include "FixedTexts.h"
-#include "LaunchTable.h"
-#include "MainFixedTexts.h"
+#include "locale/FixedTexts.h"
+#include "menu/LaunchTable.h"
+#include "startup/MainFixedTexts.h"
 #include "MainTestSupport.h"
 #include "db/Database.h"
 #include "os/IniFile.h"

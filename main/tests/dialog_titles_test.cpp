@@ -1,11 +1,11 @@
 // The main program's dialogs tell the window manager their localised
 // caption (the one on their own title bar), never the program's name.
-#include "HistoryBrowser.h"
+#include "history/HistoryBrowser.h"
 #include "SettingsTestSupport.h"
-#include "ProxyDialog.h"
-#include "UpdateWizard.h"
-#include "CurrencyDialog.h"
-#include "SettingsDialog.h"
+#include "settings/ProxyDialog.h"
+#include "update/UpdateWizard.h"
+#include "settings/CurrencyDialog.h"
+#include "settings/SettingsDialog.h"
 
 namespace vrx::mainprog::testing {
 namespace {

@@ -1,10 +1,10 @@
 // The first start after installation: the language from the installer's
 // first-run file, taken once, and the first-settings dialog that asks the
 // area and the currency once.
-#include "FirstRun.h"
-#include "LocaleTable.h"
+#include "startup/FirstRun.h"
+#include "startup/LocaleTable.h"
 #include "SettingsTestSupport.h"
-#include "FirstSettings.h"
+#include "startup/FirstSettings.h"
 
 namespace vrx::mainprog::testing {
 namespace {

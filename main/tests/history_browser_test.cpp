@@ -1,9 +1,9 @@
 // The history browser: categories, calculators and their masks, the
 // folders and files, and OK restoring a saved case for the calculator
 // that the main menu then launches.
-#include "HistoryBrowser.h"
-#include "HistoryCatalog.h"
-#include "HistoryFiles.h"
+#include "history/HistoryBrowser.h"
+#include "history/HistoryCatalog.h"
+#include "persist/HistoryFiles.h"
 #include "CalculatorWatch.h"
 #include "HistoryTreeHands.h"
 #include "SettingsTestSupport.h"

@@ -1,7 +1,7 @@
 // Every button of the launch table calls its library's entry point with
 // the main window's handle; the geometry goes over through [FormState]
 // and comes back from the calculator's window.
-#include "LaunchTable.h"
+#include "menu/LaunchTable.h"
 #include "MainTestSupport.h"
 #include "mivane/ConSearch.h"
 #include "os/IniFile.h"

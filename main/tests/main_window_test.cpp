@@ -1,9 +1,9 @@
 // The main menu: its accordion, its first placement, the show steps, the
 // fixed buttons and the close question with the work files of one run.
 #include "MainTestSupport.h"
-#include "FixedTexts.h"
-#include "Pictures.h"
-#include "RunFiles.h"
+#include "locale/FixedTexts.h"
+#include "menu/Pictures.h"
+#include "persist/RunFiles.h"
 #include "os/IniFile.h"
 
 #include <QGuiApplication>

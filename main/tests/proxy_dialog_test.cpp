@@ -1,7 +1,6 @@
 // The proxy settings dialog: which inputs its two boxes enable, what OK
 // stores (the password only protected), and that Cancel stores nothing.
-#include "ProxyDialog.h"
-#include "UFunc.h"
+#include "settings/ProxyDialog.h"
 #include "UpdateTestSupport.h"
 #include "UserHands.h"
 #include "os/IniFile.h"

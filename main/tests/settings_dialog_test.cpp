@@ -1,8 +1,8 @@
 // The settings dialog behind "AllSetting": its language page, what OK
 // writes, and the main menu localised and laid out again afterwards.
-#include "FontSet.h"
+#include "locale/FontSet.h"
 #include "SettingsTestSupport.h"
-#include "SettingsDialog.h"
+#include "settings/SettingsDialog.h"
 
 namespace vrx::mainprog::testing {
 namespace {

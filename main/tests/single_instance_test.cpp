@@ -2,7 +2,7 @@
 // lives (and let go when it dies), and a second start asks the first to
 // raise its window and ends.
 #include "MainTestSupport.h"
-#include "SingleInstance.h"
+#include "startup/SingleInstance.h"
 #include "os/IniFile.h"
 
 #include <QProcess>

@@ -3,19 +3,19 @@
 // user makes is told once, names the file, and still holds for the rest of
 // the run; a history file opened in the browser is never taken for one
 // that is no case.
-#include "Agreement.h"
+#include "agreement/Agreement.h"
 #include "CalculatorWatch.h"
-#include "HistoryBrowser.h"
-#include "FirstRun.h"
-#include "HistoryCatalog.h"
-#include "HistoryFiles.h"
+#include "history/HistoryBrowser.h"
+#include "startup/FirstRun.h"
+#include "history/HistoryCatalog.h"
+#include "persist/HistoryFiles.h"
 #include "HistoryTreeHands.h"
-#include "LanguageSettings.h"
+#include "settings/LanguageSettings.h"
 #include "SettingsTestSupport.h"
-#include "AgreementDialog.h"
+#include "agreement/AgreementDialog.h"
 #include "testing/FileFaults.h"
-#include "FirstSettings.h"
-#include "SettingsDialog.h"
+#include "startup/FirstSettings.h"
+#include "settings/SettingsDialog.h"
 
 #include <optional>
 

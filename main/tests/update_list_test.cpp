@@ -1,8 +1,8 @@
 // The version list: the paths it may name, what it gives for each file,
 // its signature, and the comparison with the installed files.
-#include "UpdateFiles.h"
+#include "update/UpdateFiles.h"
 #include "UpdateTestSupport.h"
-#include "UrlInfo.h"
+#include "settings/UrlInfo.h"
 #include "os/IniFile.h"
 
 namespace vrx::mainprog::testing {

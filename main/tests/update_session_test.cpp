@@ -1,8 +1,8 @@
 // A run of the update without its window, against a server on loopback:
 // what a good update installs, and that every kind of failure leaves the
 // installation byte for byte as it was.
-#include "UpdateFiles.h"
-#include "UpdateSwap.h"
+#include "update/UpdateFiles.h"
+#include "update/UpdateSwap.h"
 #include "UpdateTestSupport.h"
 #include "os/IniFile.h"
 

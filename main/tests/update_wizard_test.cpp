@@ -3,9 +3,9 @@
 // that failures and Cancel change nothing, that the window does not close
 // under a transfer, and the proxy dialog on the way.
 #include "MainTestSupport.h"
-#include "ProxyDialog.h"
-#include "UpdateWizard.h"
-#include "UFunc.h"
+#include "settings/ProxyDialog.h"
+#include "update/UpdateWizard.h"
+#include "locale/ProgramFolder.h"
 #include "UpdateTestSupport.h"
 #include "os/IniFile.h"
 

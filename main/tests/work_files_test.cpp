@@ -4,9 +4,9 @@
 // menu shows, so that no calculator opens on it.
 #include "CalculatorWatch.h"
 #include "MainTestSupport.h"
-#include "Program.h"
-#include "RunFiles.h"
-#include "SingleInstance.h"
+#include "startup/Program.h"
+#include "persist/RunFiles.h"
+#include "startup/SingleInstance.h"
 
 namespace vrx::mainprog::testing {
 namespace {

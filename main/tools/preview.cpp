@@ -6,19 +6,19 @@
 // PDF) files into the folder given as the first argument. Works on a copy
 // of the built program folder. Run under a real X server (Xvfb):
 // build/main/vrx_main_preview.
-#include "CurrencyEditor.h"
-#include "HistoryBrowser.h"
-#include "HistoryFiles.h"
-#include "AgreementDialog.h"
-#include "JapaneseAgreement.h"
-#include "ProgramState.h"
-#include "Version.h"
+#include "settings/CurrencyEditor.h"
+#include "history/HistoryBrowser.h"
+#include "persist/HistoryFiles.h"
+#include "agreement/AgreementDialog.h"
+#include "agreement/JapaneseAgreement.h"
+#include "startup/ProgramState.h"
+#include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "DataModule.h"
-#include "FirstSettings.h"
-#include "SettingsDialog.h"
-#include "MainWindow.h"
+#include "startup/DataModule.h"
+#include "startup/FirstSettings.h"
+#include "settings/SettingsDialog.h"
+#include "menu/MainWindow.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "StandIn.h"
 
-#include "CalcEntry.h"
-#include "CalcformFrame.h"
-#include "DisplayFnc.h"
-#include "MainDB.h"
-#include "Version.h"
+#include "calc/CalcEntry.h"
+#include "calc/CalcformFrame.h"
+#include "locale/DisplayFnc.h"
+#include "locale/MainDB.h"
+#include "locale/SystemSettings.h"
 
 #include <QFile>
 

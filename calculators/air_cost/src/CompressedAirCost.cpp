@@ -2,14 +2,14 @@
 // the calculation, the two pop-ups and the suite-wide cost.
 #include "CompressedAirCost.h"
 
-#include "AirCompressedDialog.h"
+#include "calc/AirCompressedDialog.h"
 #include "CostPrint.h"
-#include "FormInfo.h"
-#include "MainDB.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
 #include "NewCalcSupport.h"
 #include "NewGetValue.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 

@@ -4,7 +4,7 @@
 // electricity cost and the air consumption, the button that makes the cost
 // the suite-wide default, history files and the report. Layout and wiring;
 // the rules are in CostRules, the report's texts in CostReport.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "CostReport.h"
 #include "CostRules.h"
 #include "ResultValid.h"

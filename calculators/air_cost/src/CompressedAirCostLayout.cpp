@@ -4,7 +4,7 @@
 #include "CompressedAirCost.h"
 
 #include "CostPrint.h"
-#include "Layout.h"
+#include "layout/Layout.h"
 #include "NewGetValue.h"
 
 #include <QPainter>

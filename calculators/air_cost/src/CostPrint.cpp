@@ -1,9 +1,9 @@
 #include "CostPrint.h"
 
 #include "CompressedAirCost.h"
-#include "MainDB.h"
-#include "ReportPrintDialog.h"
-#include "Version.h"
+#include "locale/MainDB.h"
+#include "print/ReportPrintDialog.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::air_cost {
 

@@ -3,9 +3,9 @@
 // resulting cost with title, registrant, date and comment, printed,
 // previewed or exported as an HTML page.
 #include "CostReport.h"
-#include "PrintRes.h"
-#include "ReportPrintDialog.h"
-#include "SetSavePath.h"
+#include "print/PrintRes.h"
+#include "print/ReportPrintDialog.h"
+#include "print/SetSavePath.h"
 
 #include <array>
 #include <memory>

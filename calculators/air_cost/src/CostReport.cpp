@@ -1,6 +1,6 @@
 #include "CostReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::air_cost {
 

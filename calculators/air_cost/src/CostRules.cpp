@@ -1,6 +1,6 @@
 #include "CostRules.h"
 
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "os/NumberText.h"
 
 #include <cmath>

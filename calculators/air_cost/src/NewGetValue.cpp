@@ -1,6 +1,6 @@
 #include "NewGetValue.h"
 
-#include "FontSet.h"
+#include "locale/FontSet.h"
 #include "os/NumberText.h"
 
 namespace vrx::air_cost {

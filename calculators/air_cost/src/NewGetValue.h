@@ -1,7 +1,7 @@
 #pragma once
 // The small modal dialog in which the cost window shows one of its two
 // pop-up panels (electricity cost, air consumption).
-#include "FrmShell.h"
+#include "skin/FrmShell.h"
 
 #include <initializer_list>
 

@@ -3,7 +3,7 @@
 // the stored cost is the result, and every unit shows the digits rule.
 #include "CostHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 namespace vrx::air_cost::testing {
 namespace {

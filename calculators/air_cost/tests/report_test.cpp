@@ -1,6 +1,6 @@
 // The report's HTML page against a page written by hand.
 #include "GoldenCase.h"
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 #include <QDir>
 #include <QFile>

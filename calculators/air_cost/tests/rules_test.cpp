@@ -2,7 +2,7 @@
 // yearly costs and air, and the two pop-up calculations, worked by hand.
 #include "CostRules.h"
 
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // Print and Save follow whether the result shown is the inputs' own.
 #include "CostHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "tolvex/simple_calc.h"
 
 #include <algorithm>

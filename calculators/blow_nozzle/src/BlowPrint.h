@@ -4,8 +4,8 @@
 // four charts). Both are made at the first Print and kept while the
 // library is loaded.
 #include "BlowReport.h"
-#include "FrmPrintSave.h"
-#include "PrintRes.h"
+#include "print/FrmPrintSave.h"
+#include "print/PrintRes.h"
 
 #include <QImage>
 #include <array>

@@ -1,6 +1,6 @@
 #include "BlowReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::blow {
 

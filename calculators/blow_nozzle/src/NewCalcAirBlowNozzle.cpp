@@ -5,8 +5,8 @@
 
 #include "BlowNozzleRules.h"
 #include "BlowPrint.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 
 #include <QPainter>
 

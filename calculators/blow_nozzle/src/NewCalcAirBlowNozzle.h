@@ -8,11 +8,11 @@
 // engine call in JetCalculation, the charts' content in JetCharts.
 #include "BlowNozzleRules.h"
 #include "BlowReport.h"
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "JetCalculation.h"
 #include "JetCharts.h"
 #include "NewCalcSupport.h"
-#include "ResultGrid.h"
+#include "layout/ResultGrid.h"
 #include "ResultValid.h"
 #include "chart/XYChart.h"
 #include "ui/Notebook.h"

@@ -3,7 +3,7 @@
 // grids in the bottom panel.
 #include "NewCalcAirBlowNozzle.h"
 
-#include "Layout.h"
+#include "layout/Layout.h"
 
 namespace vrx::blow {
 

@@ -2,7 +2,7 @@
 // What the result grids show for a jet, from its formulas: the texts of
 // the three sections and of the consumption in the engine's units.
 #include "JetFormulas.h"
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The window as a user works it, entered through the library's export.
 #include "ExpectedGrids.h"
 #include "BlowHost.h"
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 #include "os/NumberText.h"
 
 #include <QDateEdit>

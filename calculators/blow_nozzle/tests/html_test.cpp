@@ -1,6 +1,6 @@
 // The exported page, line by line against a page written by hand.
 #include "BlowReport.h"
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 #include "BlowHost.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 // Drovin2's composition window, and the calculation.
 #include "CharacteristicForm.h"
 
-#include "FormInfo.h"
-#include "MainDB.h"
-#include "RunFiles.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
+#include "persist/RunFiles.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"

@@ -6,7 +6,7 @@
 // pressure distribution P1 to P5, consumption and conductance ratio on the
 // result page. Layout and wiring; the rules are in CharacteristicRules, the
 // result page's shared part in piping_results.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "CharacteristicRules.h"
 #include "KeptFieldTexts.h"
 #include "PipingPrint.h"

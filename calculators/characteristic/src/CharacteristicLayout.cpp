@@ -4,9 +4,9 @@
 // result page, the summaries of the inputs and the compositions on the right.
 #include "CharacteristicForm.h"
 
-#include "Buttons.h"
-#include "DrawFunc.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
 
 namespace vrx::charact {
 

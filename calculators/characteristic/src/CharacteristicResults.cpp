@@ -2,9 +2,9 @@
 // inputs, the list of the composed parts, the pressure results and chart.
 #include "CharacteristicForm.h"
 
-#include "DrawFunc.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "layout/DrawFunc.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::charact {
 

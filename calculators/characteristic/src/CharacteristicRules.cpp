@@ -1,7 +1,7 @@
 #include "CharacteristicRules.h"
 
-#include "FormInfo.h"
-#include "UFunc.h"
+#include "persist/FormInfo.h"
+#include "locale/TextHelpers.h"
 #include "os/NumberText.h"
 
 #include <algorithm>

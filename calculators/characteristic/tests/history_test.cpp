@@ -4,7 +4,7 @@
 // back with their compositions.
 #include "FormHost.h"
 
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 
 #include <QMessageBox>
 

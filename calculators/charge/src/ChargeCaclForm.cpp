@@ -3,10 +3,10 @@
 #include "ChargeCaclForm.h"
 
 #include "ChargePrint.h"
-#include "FormInfo.h"
-#include "MainDB.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::charge {
 

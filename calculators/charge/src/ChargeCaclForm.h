@@ -5,7 +5,7 @@
 // pick-up of a conductance from another calculator. Layout and wiring; the
 // pages are ChargeModePages and ChargeResultPage, the rules are in
 // ChargeRules, the calculation and the view point in TankCase.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "ChargeModePages.h"
 #include "ChargePickUp.h"
 #include "ChargeReport.h"

@@ -1,8 +1,8 @@
 // The pages of the tank charge window, laid out from the design.
 #include "ChargeCaclForm.h"
 
-#include "Buttons.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/Layout.h"
 
 namespace vrx::charge {
 

@@ -1,8 +1,8 @@
 #include "ChargeModePages.h"
 
-#include "CalculatorWindow.h"
-#include "FormInfo.h"
-#include "UnitControl.h"
+#include "calc/CalculatorWindow.h"
+#include "persist/FormInfo.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 #include <QTabBar>

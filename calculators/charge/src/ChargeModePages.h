@@ -5,7 +5,7 @@
 // the other, and a number the user typed into a field that a choice
 // disables comes back as typed when the choice comes back.
 #include "ChargeRules.h"
-#include "Layout.h"
+#include "layout/Layout.h"
 #include "PickUp.h"
 #include "ui/Controls.h"
 

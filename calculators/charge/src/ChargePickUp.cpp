@@ -1,7 +1,7 @@
 #include "ChargePickUp.h"
 
-#include "Buttons.h"
-#include "CalculatorWindow.h"
+#include "layout/Buttons.h"
+#include "calc/CalculatorWindow.h"
 #include "ui/Application.h"
 
 #include <QCursor>

@@ -1,10 +1,9 @@
 #include "ChargePrint.h"
 
 #include "ChargeCaclForm.h"
-#include "MainDB.h"
-#include "ReportPrintDialog.h"
-#include "UFunc.h"
-#include "Version.h"
+#include "locale/MainDB.h"
+#include "print/ReportPrintDialog.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 namespace vrx::charge {

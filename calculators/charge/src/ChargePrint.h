@@ -5,9 +5,9 @@
 // (one A4 page with the inputs, the results, the chart and the view
 // point). Both are made once per library, on first use.
 #include "ChargeReport.h"
-#include "ReportPrintDialog.h"
-#include "PrintRes.h"
-#include "SetSavePath.h"
+#include "print/ReportPrintDialog.h"
+#include "print/PrintRes.h"
+#include "print/SetSavePath.h"
 
 #include <QImage>
 #include <array>

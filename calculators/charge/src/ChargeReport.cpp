@@ -1,6 +1,6 @@
 #include "ChargeReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::charge {
 

@@ -1,12 +1,12 @@
 #include "ChargeResultPage.h"
 
-#include "Buttons.h"
-#include "CalculatorWindow.h"
-#include "DrawFunc.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "calc/CalculatorWindow.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
 #include "TankCase.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 
 #include <QAbstractAxis>
 #include <QLegend>

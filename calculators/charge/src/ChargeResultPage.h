@@ -6,7 +6,7 @@
 #include "ChargeReport.h"
 #include "ChargeRules.h"
 #include "ChargeViewPoint.h"
-#include "ResultGrid.h"
+#include "layout/ResultGrid.h"
 #include "chart/XYChart.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"

@@ -1,6 +1,6 @@
 #include "ChargeRules.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "chart/AxisStep.h"
 #include "os/NumberText.h"
 

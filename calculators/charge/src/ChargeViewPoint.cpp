@@ -1,12 +1,12 @@
 #include "ChargeViewPoint.h"
 
-#include "CalculatorWindow.h"
-#include "DrawFunc.h"
-#include "Layout.h"
+#include "calc/CalculatorWindow.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
 #include "ParamInput.h"
-#include "ReportPrintDialog.h"
+#include "print/ReportPrintDialog.h"
 #include "TankCase.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 
 namespace vrx::charge {
 

@@ -1,11 +1,11 @@
 #include "ParamInput.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "FormInfo.h"
-#include "MainDB.h"
-#include "Version.h"
-#include "PlaceControl.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
+#include "locale/SystemSettings.h"
+#include "layout/PlaceControl.h"
 #include "os/NumberText.h"
 
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog of the view point: a time (s) or a pressure (MPa) typed
 // in the current decimal separator, used as it stands by the curves.
-#include "FrmShell.h"
+#include "skin/FrmShell.h"
 
 #include <functional>
 

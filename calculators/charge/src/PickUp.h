@@ -2,7 +2,7 @@
 // Taking C, S and b of a flow element from another calculator: the
 // composition (libDrovin.so) or the conductance search (libMivane.so),
 // both loaded from the program folder only when the user asks for them.
-#include "LateLibrary.h"
+#include "calc/LateLibrary.h"
 
 #include <cstdint>
 

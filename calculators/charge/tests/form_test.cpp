@@ -4,7 +4,7 @@
 #include "FormHost.h"
 #include "testing/Pixels.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QAbstractAxis>
 #include <QLegend>

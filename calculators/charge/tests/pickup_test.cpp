@@ -4,8 +4,8 @@
 // without the composition.
 #include "FormHost.h"
 
-#include "FixedTexts.h"
-#include "ResultValues.h"
+#include "locale/FixedTexts.h"
+#include "units/ResultValues.h"
 #include "tolvex/cond_mix.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 // clicked.
 #include "FormHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ComposedPart.h"
 
-#include "Layout.h"
-#include "UnitControl.h"
+#include "layout/Layout.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 namespace vrx::composition {

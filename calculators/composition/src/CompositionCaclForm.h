@@ -4,7 +4,7 @@
 // the conductance search), composed into one by the engine. Layout and
 // wiring; the state and its rules are in CompositionTable, the parts grid
 // in PartsGrid, the composed part in ComposedPart.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "ComposedPart.h"
 #include "CompositionTable.h"
 #include "HandOver.h"

@@ -1,6 +1,6 @@
 #include "CompositionEntry.h"
 
-#include "CalcEntry.h"
+#include "calc/CalcEntry.h"
 #include "CompositionCaclForm.h"
 
 namespace vrx::composition {

@@ -3,8 +3,8 @@
 // the number of parts and the composed part in the right column.
 #include "CompositionCaclForm.h"
 
-#include "Buttons.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/Layout.h"
 
 namespace vrx::composition {
 

@@ -1,12 +1,12 @@
 #include "CompositionPrint.h"
 
 #include "CompositionCaclForm.h"
-#include "DisplayFnc.h"
-#include "HtmlReport.h"
-#include "MainDB.h"
-#include "SetSavePath.h"
-#include "UFunc.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "print/HtmlReport.h"
+#include "locale/MainDB.h"
+#include "print/SetSavePath.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // Print, Preview and Close; the report form laid out for the composition
 // (one A4 page). Both are made once per library, on first use.
 #include "CompositionReport.h"
-#include "ReportPrintDialog.h"
-#include "PrintRes.h"
+#include "print/ReportPrintDialog.h"
+#include "print/PrintRes.h"
 
 #include <QImage>
 #include <array>

@@ -1,6 +1,6 @@
 #include "CompositionReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::composition {
 

@@ -1,6 +1,6 @@
 #include "CompositionRules.h"
 
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "CompositionTable.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "os/NumberText.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "PartsGrid.h"
 
-#include "Buttons.h"
-#include "DrawFunc.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #include "SavedArrays.h"
 
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "os/NumberText.h"
 
 namespace vrx::composition {

@@ -1,7 +1,7 @@
 // The window as a user works it, entered through the library's exports.
 #include "CompositionFixture.h"
 
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 #include "testing/HistoryFileText.h"
 
 #include <QFile>

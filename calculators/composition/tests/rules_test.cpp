@@ -2,7 +2,7 @@
 // written in, and the pictures of the patterns.
 #include "CompositionRules.h"
 
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 

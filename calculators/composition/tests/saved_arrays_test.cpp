@@ -3,7 +3,7 @@
 // (a missing key taken from the part's cells).
 #include "SavedArrays.h"
 
-#include "FormInfo.h"
+#include "persist/FormInfo.h"
 
 #include <gtest/gtest.h>
 

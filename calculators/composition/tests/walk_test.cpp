@@ -7,7 +7,7 @@
 // buttons, one choice each whatever is clicked.
 #include "CompositionFixture.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QAbstractButton>
 #include <QFile>

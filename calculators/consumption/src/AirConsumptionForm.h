@@ -5,7 +5,7 @@
 // layout and wiring: the pages are ConsumptionInputPage, SystemListPanel
 // and SummaryPanel, the rules are in ConsumptionRules, the state in
 // ConsumptionState.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "ConsumptionReport.h"
 #include "ConsumptionState.h"
 

@@ -4,7 +4,7 @@
 
 #include "ConsumptionPrint.h"
 #include "InputPage.h"
-#include "Layout.h"
+#include "layout/Layout.h"
 #include "ProductPickers.h"
 #include "StoredValues.h"
 #include "SummaryPanel.h"

@@ -1,10 +1,10 @@
 #include "ConsumptionPrint.h"
 
 #include "AirConsumptionForm.h"
-#include "MainDB.h"
-#include "PlaceControl.h"
-#include "ReportPrintDialog.h"
-#include "Version.h"
+#include "locale/MainDB.h"
+#include "layout/PlaceControl.h"
+#include "print/ReportPrintDialog.h"
+#include "locale/SystemSettings.h"
 #include "report/Report.h"
 
 #include <QCoreApplication>

@@ -6,9 +6,9 @@
 // report form lives as long, so that the printer chosen in the set-up is
 // the one the next Print uses.
 #include "ConsumptionReport.h"
-#include "FrmPrintSave.h"
-#include "PrintRes.h"
-#include "SetSavePath.h"
+#include "print/FrmPrintSave.h"
+#include "print/PrintRes.h"
+#include "print/SetSavePath.h"
 
 #include <array>
 #include <memory>

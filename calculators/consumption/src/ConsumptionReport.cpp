@@ -1,7 +1,7 @@
 #include "ConsumptionReport.h"
 
 #include "ConsumptionRules.h"
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::consumption {
 

@@ -2,7 +2,7 @@
 
 #include "SystemList.h"
 
-#include "UFunc.h"
+#include "locale/TextHelpers.h"
 #include "os/NumberText.h"
 
 #include <algorithm>

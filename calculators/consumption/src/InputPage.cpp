@@ -2,9 +2,9 @@
 // with their field states, and the fields as a system of the list holds them.
 #include "InputPage.h"
 
-#include "MainDB.h"
+#include "locale/MainDB.h"
 #include "ProductPickers.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // the two supply tubes; which fields the kind and type switch on, the
 // shared tube values kept across switches, and the fields as a system of
 // the list holds them. The product pickers on it are ProductPickers'.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "ConsumptionRules.h"
 #include "ConsumptionState.h"
 

@@ -1,7 +1,7 @@
 // The "Input" page of the air-consumption window, laid out from the design.
 #include "InputPage.h"
 
-#include "Layout.h"
+#include "layout/Layout.h"
 #include "ProductPickers.h"
 
 namespace vrx::consumption {

@@ -3,7 +3,7 @@
 #include "InputPage.h"
 
 #include "ProductPickers.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 namespace vrx::consumption {

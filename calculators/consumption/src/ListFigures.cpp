@@ -1,6 +1,6 @@
 #include "ListFigures.h"
 
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 
 namespace vrx::consumption {
 

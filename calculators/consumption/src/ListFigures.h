@@ -5,7 +5,7 @@
 // come from the values the systems keep in calculation units, never from
 // a text shown before, and follow the digits rule in every unit.
 #include "ConsumptionRules.h"
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "SystemList.h"
 
 namespace vrx::consumption {

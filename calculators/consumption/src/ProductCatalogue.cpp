@@ -1,7 +1,7 @@
 #include "ProductCatalogue.h"
 
-#include "FormInfo.h"
-#include "Version.h"
+#include "persist/FormInfo.h"
+#include "locale/SystemSettings.h"
 #include "db/Database.h"
 
 #include <cmath>

@@ -4,11 +4,11 @@
 // calculation then uses).
 #include "ProductPickers.h"
 
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "InputPage.h"
-#include "MainDB.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "locale/MainDB.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 namespace vrx::consumption {

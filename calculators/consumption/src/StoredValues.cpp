@@ -1,7 +1,7 @@
 #include "StoredValues.h"
 
-#include "CalculatorWindow.h"
-#include "UnitControl.h"
+#include "calc/CalculatorWindow.h"
+#include "units/UnitControl.h"
 
 namespace vrx::consumption {
 

@@ -1,10 +1,10 @@
 #include "SummaryPanel.h"
 
 #include "ConsumptionRules.h"
-#include "DrawFunc.h"
-#include "Layout.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
 #include "ListFigures.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 
 namespace vrx::consumption {
 

@@ -2,7 +2,7 @@
 // The summary of the selected system on the "Result" page: its inputs as
 // rows of caption, value and unit, and below them its air consumption and
 // cost. The grids show a system of the list; they are never read back.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "SystemSummary.h"
 
 namespace vrx::consumption {

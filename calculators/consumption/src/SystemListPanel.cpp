@@ -1,9 +1,9 @@
 #include "SystemListPanel.h"
 
-#include "Layout.h"
-#include "MainDB.h"
-#include "UFunc.h"
-#include "UnitControl.h"
+#include "layout/Layout.h"
+#include "locale/MainDB.h"
+#include "locale/TextHelpers.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 #include <QApplication>

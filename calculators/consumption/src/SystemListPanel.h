@@ -2,7 +2,7 @@
 // The list of systems on the "Result" page as the state holds it: its grid
 // with the marks, renaming the selected system, deleting the marked ones,
 // the totals and the unit of the air column, and the compressed-air cost.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "ConsumptionState.h"
 #include "ListFigures.h"
 #include "SystemSummary.h"

@@ -3,7 +3,7 @@
 // unit, by the digits rule; a cost typed stays as typed and is the one used.
 #include "FormHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QLabel>
 

@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QAction>
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 #include "testing/HistoryFileText.h"
-#include "RunFiles.h"
+#include "persist/RunFiles.h"
 #include "db/Database.h"
 
 namespace vrx::consumption::testing {

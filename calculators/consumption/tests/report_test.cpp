@@ -2,7 +2,7 @@
 // report shows it, and the HTML page against a page written by hand
 // (tests/golden/consumption_report.html).
 #include "ConsumptionReport.h"
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // directly on what the user entered, in calculation units.
 #include "FormHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "db/Database.h"
 #include "tolvex/air_consumption.h"
 

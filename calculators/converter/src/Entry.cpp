@@ -1,6 +1,6 @@
 // The library's one export: the unit converter window beside the main
 // program's window.
-#include "CalcEntry.h"
+#include "calc/CalcEntry.h"
 #include "NewUnitConversion.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowUnitConversionForm(uintptr_t host) noexcept {

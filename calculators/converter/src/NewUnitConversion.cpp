@@ -3,13 +3,14 @@
 // painting of the result grid.
 #include "NewUnitConversion.h"
 
-#include "Buttons.h"
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "Layout.h"
-#include "DrawFunc.h"
-#include "UFunc.h"
-#include "Version.h"
+#include "layout/Buttons.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "layout/Layout.h"
+#include "layout/DrawFunc.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/TextHelpers.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 #include <QEvent>

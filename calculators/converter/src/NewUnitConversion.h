@@ -4,7 +4,7 @@
 // No unit controller, history or printing; it keeps the main window's
 // handle but leaves the main window visible. Layout and wiring; the rules
 // are in UnitConversion.
-#include "CalcformFrame.h"
+#include "calc/CalcformFrame.h"
 #include "NewCalcSupport.h"
 #include "UnitConversion.h"
 

@@ -1,7 +1,7 @@
 #include "UnitConversion.h"
 
-#include "UFunc.h"
-#include "Version.h"
+#include "locale/TextHelpers.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 #include "tolvex/unit_convert.h"
 

@@ -5,12 +5,12 @@
 
 #include "FlowPrint.h"
 
-#include "DisplayFnc.h"
-#include "FormInfo.h"
-#include "MainDB.h"
-#include "ResultValues.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
+#include "units/ResultValues.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "chart/XYChart.h"
 #include "os/NumberText.h"
 

@@ -4,7 +4,7 @@
 // downstream pressure) solved by the engine and shown with the element's
 // flow curve. Layout and wiring; the rules are in FlowRules, the chart in
 // FlowChart, the conductance pick-up in FlowPickUp.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "FlowChart.h"
 #include "FlowPickUp.h"
 #include "FlowResultPage.h"

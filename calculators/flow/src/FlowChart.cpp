@@ -1,6 +1,6 @@
 #include "FlowChart.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "chart/AxisStep.h"
 
 #include <algorithm>

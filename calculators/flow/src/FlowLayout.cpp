@@ -3,8 +3,8 @@
 // area, the results on one or two lines in the bottom panel.
 #include "FlowCaclForm.h"
 
-#include "Buttons.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/Layout.h"
 #include "chart/XYChart.h"
 
 #include <QLegend>

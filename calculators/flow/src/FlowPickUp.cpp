@@ -3,7 +3,7 @@
 #include "FlowPickUp.h"
 
 #include "FlowCaclForm.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "mivane/ConSearch.h"
 #include "ui/Application.h"
 

@@ -2,11 +2,11 @@
 
 #include "FlowCaclForm.h"
 #include "FlowWindowReport.h"
-#include "HtmlReport.h"
-#include "MainDB.h"
-#include "ReportPrintDialog.h"
-#include "RunFiles.h"
-#include "Version.h"
+#include "print/HtmlReport.h"
+#include "locale/MainDB.h"
+#include "print/ReportPrintDialog.h"
+#include "persist/RunFiles.h"
+#include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 
 namespace vrx::flow {

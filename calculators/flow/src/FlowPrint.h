@@ -5,9 +5,9 @@
 // flow calculator (one A4 page with the chart). Both are made once per
 // library, on first use, and kept until it is unloaded.
 #include "FlowReport.h"
-#include "PrintRes.h"
-#include "ReportPrintDialog.h"
-#include "SetSavePath.h"
+#include "print/PrintRes.h"
+#include "print/ReportPrintDialog.h"
+#include "print/SetSavePath.h"
 
 #include <QImage>
 #include <array>

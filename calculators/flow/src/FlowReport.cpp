@@ -1,6 +1,6 @@
 #include "FlowReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::flow {
 

@@ -4,8 +4,8 @@
 #include "FlowResultPage.h"
 
 #include "FlowCaclForm.h"
-#include "Layout.h"
-#include "UnitControl.h"
+#include "layout/Layout.h"
+#include "units/UnitControl.h"
 
 namespace vrx::flow {
 

@@ -3,7 +3,7 @@
 #include "FlowWindowReport.h"
 
 #include "FlowCaclForm.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::flow {
 

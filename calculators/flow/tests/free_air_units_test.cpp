@@ -3,8 +3,8 @@
 // (1 dm3 = 0.001 m3, 1 ft3 = 0.028316846592 m3, 1 h = 60 min), and a case
 // saved while they were named without "(ANR)" still means the same flow.
 #include "FormHost.h"
-#include "HistoryFiles.h"
-#include "ResultValues.h"
+#include "persist/HistoryFiles.h"
+#include "units/ResultValues.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>

@@ -4,7 +4,7 @@
 // again from their items.
 #include "FormHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QLineEdit>
 #include <QTextEdit>

@@ -5,8 +5,8 @@
 #include "FormHost.h"
 
 #include "FlowReport.h"
-#include "HtmlReport.h"
-#include "ResultValues.h"
+#include "print/HtmlReport.h"
+#include "units/ResultValues.h"
 #include "os/IniFile.h"
 
 #include <QDateTimeEdit>

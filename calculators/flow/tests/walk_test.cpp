@@ -6,7 +6,7 @@
 #include "FormHost.h"
 
 #include "FlowRules.h"
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <tolvex/DynArray.h>
 

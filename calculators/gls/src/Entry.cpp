@@ -1,5 +1,5 @@
 // The library's only export: the GLS window from the main menu.
-#include "CalcEntry.h"
+#include "calc/CalcEntry.h"
 #include "GlsForm.h"
 
 #define VRX_EXPORT extern "C" __attribute__((visibility("default")))

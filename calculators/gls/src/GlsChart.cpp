@@ -1,6 +1,6 @@
 #include "GlsChart.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 #include "chart/AxisStep.h"
 #include "chart/XYChart.h"
 

@@ -2,14 +2,14 @@
 // media, the calculation and the result rows.
 #include "GlsForm.h"
 
-#include "DisplayFnc.h"
-#include "FormInfo.h"
+#include "locale/DisplayFnc.h"
+#include "persist/FormInfo.h"
 #include "GlsMedia.h"
 #include "GlsPrint.h"
-#include "MainDB.h"
-#include "QuietScope.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "locale/MainDB.h"
+#include "calc/QuietScope.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "chart/XYChart.h"
 #include "os/NumberText.h"
 

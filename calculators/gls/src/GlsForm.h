@@ -6,7 +6,7 @@
 // wiring and the modes; the rules are in GlsRules, the chart in GlsChart,
 // the input pages in GlsInputPages, the result rows in GlsResultRows, the
 // pick-ups in GlsPickUp, the media in GlsMedia.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "GlsChart.h"
 #include "GlsInputPages.h"
 #include "GlsPickUp.h"

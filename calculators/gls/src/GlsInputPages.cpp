@@ -2,10 +2,10 @@
 // medium on the left of a page, the input rows on the right.
 #include "GlsInputPages.h"
 
-#include "Buttons.h"
+#include "layout/Buttons.h"
 #include "GlsForm.h"
 #include "GlsGlyphs.h"
-#include "Layout.h"
+#include "layout/Layout.h"
 
 namespace vrx::gls {
 

@@ -3,8 +3,8 @@
 // the right column.
 #include "GlsForm.h"
 
-#include "Buttons.h"
-#include "Layout.h"
+#include "layout/Buttons.h"
+#include "layout/Layout.h"
 #include "chart/XYChart.h"
 
 

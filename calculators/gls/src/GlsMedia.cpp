@@ -1,9 +1,9 @@
 // The GLS media read from VenderItemMaster: table 1101 gas, 1100 liquid.
 #include "GlsMedia.h"
 
-#include "DisplayFnc.h"
-#include "MainDB.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "locale/MainDB.h"
+#include "locale/SystemSettings.h"
 
 #include <QComboBox>
 

@@ -6,9 +6,9 @@
 
 #include "GlsForm.h"
 
-#include "LateLibrary.h"
+#include "calc/LateLibrary.h"
 #include "ParamInput.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "ui/Application.h"
 
 #include <drovin/Composition.h>

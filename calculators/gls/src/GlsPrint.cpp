@@ -2,8 +2,8 @@
 
 #include "GlsForm.h"
 #include "GlsWindowReport.h"
-#include "HtmlReport.h"
-#include "MainDB.h"
+#include "print/HtmlReport.h"
+#include "locale/MainDB.h"
 #include "chart/XYChart.h"
 
 namespace vrx::gls {

@@ -4,9 +4,9 @@
 // and Close; the report form laid out for the GLS calculator (one A4 page
 // with the flow chart). Both are made once per library, on first use.
 #include "GlsReport.h"
-#include "PrintRes.h"
-#include "ReportPrintDialog.h"
-#include "SetSavePath.h"
+#include "print/PrintRes.h"
+#include "print/ReportPrintDialog.h"
+#include "print/SetSavePath.h"
 
 #include <QImage>
 #include <array>

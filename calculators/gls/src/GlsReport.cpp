@@ -1,6 +1,6 @@
 #include "GlsReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::gls {
 

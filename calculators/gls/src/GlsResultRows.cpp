@@ -3,8 +3,8 @@
 
 #include "GlsReport.h"
 #include "GlsRules.h"
-#include "Layout.h"
-#include "UnitControl.h"
+#include "layout/Layout.h"
+#include "units/UnitControl.h"
 
 namespace vrx::gls {
 

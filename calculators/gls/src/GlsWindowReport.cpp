@@ -4,7 +4,7 @@
 
 #include "GlsForm.h"
 
-#include "Version.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::gls {
 

@@ -4,7 +4,7 @@
 // choice shown; the liquid's pressure drop is a difference in every unit.
 #include "GlsHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QLineEdit>
 #include <QMenu>

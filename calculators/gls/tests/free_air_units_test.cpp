@@ -4,8 +4,8 @@
 // 1 h = 60 min), and a case saved while they were named without "(ANR)"
 // still means the same flow.
 #include "GlsHost.h"
-#include "HistoryFiles.h"
-#include "ResultValues.h"
+#include "persist/HistoryFiles.h"
+#include "units/ResultValues.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>

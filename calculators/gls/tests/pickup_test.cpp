@@ -3,7 +3,7 @@
 // the composition calculator, loaded by file name when asked for.
 #include "GlsHost.h"
 
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <QAbstractButton>
 #include <QAction>

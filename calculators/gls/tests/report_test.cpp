@@ -4,8 +4,8 @@
 #include "GlsHost.h"
 
 #include "GlsReport.h"
-#include "HistoryFiles.h"
-#include "ResultValues.h"
+#include "persist/HistoryFiles.h"
+#include "units/ResultValues.h"
 
 #include <QDateTimeEdit>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "GlsHost.h"
 
 #include "GlsRules.h"
-#include "ResultValues.h"
+#include "units/ResultValues.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>

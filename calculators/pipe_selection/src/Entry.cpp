@@ -1,6 +1,6 @@
 // The library's one export: the pipe selection window over the main
 // program's window.
-#include "CalcEntry.h"
+#include "calc/CalcEntry.h"
 #include "SelectionAirPipForm.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowSelectionAirPipForm(uintptr_t host) noexcept {

@@ -3,10 +3,10 @@
 // wizard.
 #include "SelectionAirPipForm.h"
 
-#include "FormInfo.h"
-#include "MainDB.h"
-#include "UnitControl.h"
-#include "Version.h"
+#include "persist/FormInfo.h"
+#include "locale/MainDB.h"
+#include "units/UnitControl.h"
+#include "locale/SystemSettings.h"
 #include "db/Database.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"

@@ -6,7 +6,7 @@
 // wizard; each page is a class of its own (SelectionInputPage,
 // SelectionStepPage, SelectionResultPage), the rules are in PipeRules,
 // the product lists in Catalogue, the lists' state in Wizard.
-#include "CalculatorWindow.h"
+#include "calc/CalculatorWindow.h"
 #include "Catalogue.h"
 #include "PipingPrint.h"
 #include "PipeRules.h"

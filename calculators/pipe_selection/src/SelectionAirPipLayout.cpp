@@ -1,7 +1,7 @@
 // The three pages of the pipe selection window and their wiring.
 #include "SelectionAirPipForm.h"
 
-#include "Layout.h"
+#include "layout/Layout.h"
 
 namespace vrx::pipesel {
 

@@ -1,9 +1,9 @@
 #include "SelectionInputPage.h"
 
-#include "Buttons.h"
-#include "Layout.h"
-#include "MainDB.h"
-#include "UnitControl.h"
+#include "layout/Buttons.h"
+#include "layout/Layout.h"
+#include "locale/MainDB.h"
+#include "units/UnitControl.h"
 
 namespace vrx::pipesel {
 

@@ -6,7 +6,7 @@
 // its radio pairs make, switches the fields of a pair, keeps their texts
 // while they are off, and tells what the summaries and the report show of
 // it; the window wires its handlers.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "KeptFieldTexts.h"
 #include "PipeRules.h"
 #include "ui/Controls.h"

@@ -1,7 +1,7 @@
 #include "SelectionResultPage.h"
 
-#include "DrawFunc.h"
-#include "Layout.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
 
 namespace vrx::pipesel {
 

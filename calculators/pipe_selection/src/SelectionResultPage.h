@@ -4,7 +4,7 @@
 // summaries of the inputs, the circuit and the chosen models, the circuit
 // pictures as calculated, the hidden captions the grids take, and the
 // page's buttons. It shows what it is given; the window wires its buttons.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "PipeRules.h"
 #include "ResultPage.h"
 #include "ui/Controls.h"

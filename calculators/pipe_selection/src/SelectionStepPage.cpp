@@ -1,8 +1,8 @@
 #include "SelectionStepPage.h"
 
-#include "CalculatorWindow.h"
-#include "Layout.h"
-#include "MainDB.h"
+#include "calc/CalculatorWindow.h"
+#include "layout/Layout.h"
+#include "locale/MainDB.h"
 #include "os/AppPaths.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 // the check), shows a step, and follows the user's scrolling; a list
 // that finds nothing says so. The window decides which step comes next.
 #include "Catalogue.h"
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "DbList.h"
 #include "Wizard.h"
 #include "ui/Controls.h"

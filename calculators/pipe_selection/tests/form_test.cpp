@@ -4,7 +4,7 @@
 #include "CircuitEngine.h"
 #include "PipeHost.h"
 
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 #include "os/IniFile.h"
 
 #include <QAction>

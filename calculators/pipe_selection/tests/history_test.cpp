@@ -3,7 +3,7 @@
 // cells without calculating again, at opening as from the window.
 #include "PipeHost.h"
 
-#include "HistoryFiles.h"
+#include "persist/HistoryFiles.h"
 #include "os/IniFile.h"
 
 #include <QChartView>

@@ -1,6 +1,6 @@
 #include "KeptFieldTexts.h"
 
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "ui/Controls.h"
 
 namespace vrx::piping {

@@ -1,8 +1,8 @@
 #include "PipingPrint.h"
 
-#include "HtmlReport.h"
-#include "MainDB.h"
-#include "Version.h"
+#include "print/HtmlReport.h"
+#include "locale/MainDB.h"
+#include "locale/SystemSettings.h"
 #include "report/Report.h"
 
 #include <QPainter>

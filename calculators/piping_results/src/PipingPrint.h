@@ -7,8 +7,8 @@
 // it as an HTML page with its two pictures. A library keeps its dialog
 // until it is unloaded (frame::ShowKeptDialog).
 #include "PipingReportForm.h"
-#include "ReportPrintDialog.h"
-#include "SetSavePath.h"
+#include "print/ReportPrintDialog.h"
+#include "print/SetSavePath.h"
 
 #include <QImage>
 #include <array>

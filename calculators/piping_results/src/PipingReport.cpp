@@ -1,6 +1,6 @@
 #include "PipingReport.h"
 
-#include "HtmlReport.h"
+#include "print/HtmlReport.h"
 
 namespace vrx::piping {
 

@@ -1,6 +1,6 @@
 #include "PipingReportForm.h"
 
-#include "ReportPrintDialog.h"
+#include "print/ReportPrintDialog.h"
 #include "report/Report.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // the comment and the version. Each calculator gives the grouping of its
 // input labels; the report is the same otherwise.
 #include "PipingReport.h"
-#include "PrintRes.h"
+#include "print/PrintRes.h"
 
 #include <QImage>
 #include <array>

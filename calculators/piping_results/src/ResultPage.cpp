@@ -1,8 +1,8 @@
 #include "ResultPage.h"
 
-#include "DrawFunc.h"
-#include "Layout.h"
-#include "UnitControl.h"
+#include "layout/DrawFunc.h"
+#include "layout/Layout.h"
+#include "units/UnitControl.h"
 
 #include <QAbstractAxis>
 #include <iterator>

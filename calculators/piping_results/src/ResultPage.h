@@ -6,7 +6,7 @@
 // menus of their unit cells. The grids show the page's result table; the
 // window fills the table from a calculation or from a restored case.
 #include "PressureResults.h"
-#include "ResultGrid.h"
+#include "layout/ResultGrid.h"
 #include "chart/Chart.h"
 #include "ui/Controls.h"
 

@@ -2,7 +2,7 @@
 // pages, worked by hand from an engine output record.
 #include "PressureResults.h"
 #include "ResultPage.h"
-#include "UnitControl.h"
+#include "units/UnitControl.h"
 #include "os/NumberText.h"
 #include "testing/VrxTestApp.h"
 

@@ -1,7 +1,7 @@
 #include "NewCalcSupport.h"
 
-#include "DisplayFnc.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "locale/SystemSettings.h"
 #include "ui/Controls.h"
 
 namespace vrx::support {

@@ -20,7 +20,7 @@
 //
 // The entry point of each library is the frame's RunCalculatorForm
 // (CalcEntry.h). Every statement binds its values.
-#include "MainDB.h"
+#include "locale/MainDB.h"
 #include "db/Database.h"
 
 #include <QString>

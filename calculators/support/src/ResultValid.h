@@ -2,7 +2,7 @@
 // The result-valid switch of the air-blow nozzle and cost windows: their
 // Print and Save buttons are enabled only while the results shown belong to
 // the inputs shown.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 
 #include <QPointer>
 #include <functional>

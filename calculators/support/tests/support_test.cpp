@@ -2,7 +2,7 @@
 // of their own with the built databases.
 #include "NewCalcSupport.h"
 #include "ResultValid.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "tests/FrameTestSupport.h"
 #include "ui/Controls.h"
 

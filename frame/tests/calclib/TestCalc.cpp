@@ -1,8 +1,8 @@
 // A small calculator library built from the frame, as every calculator
 // library is: one window on the calculator base, its inputs remembered and
 // saved as history files, entered through its one export.
-#include "CalcEntry.h"
-#include "CalculatorWindow.h"
+#include "calc/CalcEntry.h"
+#include "calc/CalculatorWindow.h"
 #include "ui/Controls.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Agreement.h"
 
-#include "LocaleTable.h"
-#include "Version.h"
+#include "startup/LocaleTable.h"
+#include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 

@@ -1,9 +1,9 @@
 #include "AgreementDialog.h"
 
-#include "DialogSupport.h"
-#include "QtLanguage.h"
+#include "menu/DialogSupport.h"
+#include "locale/QtLanguage.h"
 #include "JapaneseAgreement.h"
-#include "UFunc.h"
+#include "locale/LocalizedMessageDlg.h"
 
 namespace vrx::mainprog {
 

@@ -2,7 +2,7 @@
 
 #include "Agreement.h"
 #include "os/IniFile.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 
 namespace vrx::mainprog {
 

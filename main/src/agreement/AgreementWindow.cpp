@@ -1,6 +1,6 @@
 #include "AgreementWindow.h"
 
-#include "DialogSupport.h"
+#include "menu/DialogSupport.h"
 #include "AgreementPrint.h"
 
 namespace vrx::mainprog {

@@ -4,8 +4,8 @@
 // with a vertical scroll bar, the font of one language given to every
 // label and skin button, and the print of the picture.
 #include "Agreement.h"
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "ui/Controls.h"
 
 #include <QImage>

@@ -1,13 +1,13 @@
 #include "HistoryBrowser.h"
 
-#include "DialogSupport.h"
-#include "DisplayFnc.h"
+#include "menu/DialogSupport.h"
+#include "locale/DisplayFnc.h"
 #include "HistoryCatalog.h"
-#include "ProgramState.h"
-#include "UFunc.h"
-#include "Version.h"
-#include "WriteFailures.h"
-#include "DataModule.h"
+#include "startup/ProgramState.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/SystemSettings.h"
+#include "locale/WriteFailures.h"
+#include "startup/DataModule.h"
 
 #include <QAbstractItemView>
 #include <QDir>

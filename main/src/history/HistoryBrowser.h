@@ -3,8 +3,8 @@
 // main menu, browses the folders for that calculator's history files and
 // opens one; the file is restored as the hand-over that the calculator
 // reads when the main menu launches it.
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "ui/Controls.h"
 #include "ui/ShellControls.h"
 

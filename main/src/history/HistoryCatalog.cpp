@@ -1,8 +1,8 @@
 #include "HistoryCatalog.h"
 
-#include "FormInfo.h"
-#include "HistoryFiles.h"
-#include "RunFiles.h"
+#include "persist/FormInfo.h"
+#include "persist/HistoryFiles.h"
+#include "persist/RunFiles.h"
 #include "os/SafeFile.h"
 
 #include <QFileInfo>

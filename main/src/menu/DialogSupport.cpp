@@ -1,10 +1,10 @@
 #include "DialogSupport.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "Version.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 #include <algorithm>
 

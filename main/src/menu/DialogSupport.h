@@ -2,8 +2,8 @@
 // What the main program's dialogs share: each is created on first use and
 // kept for the rest of the run as a window of the main window, and is
 // localised and laid out when shown.
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "ui/Controls.h"
 
 #include <QRect>

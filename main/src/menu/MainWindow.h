@@ -3,8 +3,8 @@
 // calculator categories above the fixed buttons (unit conversion,
 // settings, help, update, exit). Every calculator button launches its
 // library's entry point by tag and hands the window over.
-#include "ComponentUnit.h"
-#include "MainformFrame.h"
+#include "skin/ComponentUnit.h"
+#include "skin/MainformFrame.h"
 #include "ui/Controls.h"
 
 #include <array>

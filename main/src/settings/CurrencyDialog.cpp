@@ -1,9 +1,9 @@
 #include "CurrencyDialog.h"
 
-#include "DialogSupport.h"
-#include "DisplayFnc.h"
-#include "Version.h"
-#include "DataModule.h"
+#include "menu/DialogSupport.h"
+#include "locale/DisplayFnc.h"
+#include "locale/SystemSettings.h"
+#include "startup/DataModule.h"
 
 namespace vrx::mainprog {
 

@@ -2,9 +2,9 @@
 // The stand-alone currency editor behind the main menu's hidden
 // "Currency" button: the editor of the settings dialog's currency page
 // with its own OK and Cancel.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "CurrencyEditor.h"
-#include "FrmShell.h"
+#include "skin/FrmShell.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "CurrencyEditor.h"
 
-#include "DialogSupport.h"
-#include "DisplayFnc.h"
+#include "menu/DialogSupport.h"
+#include "locale/DisplayFnc.h"
 #include "LanguageSettings.h"
-#include "ProgramState.h"
-#include "UFunc.h"
+#include "startup/ProgramState.h"
+#include "locale/LocalizedMessageDlg.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 #include <QFontMetrics>
 #include <algorithm>

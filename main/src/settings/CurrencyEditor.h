@@ -3,7 +3,7 @@
 // host window: the settings dialog's currency page and the stand-alone
 // currency dialog use the same editor. The rules live in
 // CurrencyEditorModel; this is layout and wiring.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "CurrencyEditorModel.h"
 #include "ui/Controls.h"
 

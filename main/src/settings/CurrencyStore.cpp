@@ -1,8 +1,8 @@
 #include "CurrencyStore.h"
 
-#include "FixedTexts.h"
+#include "locale/FixedTexts.h"
 #include "os/IniFile.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 namespace vrx::mainprog {
 

@@ -4,7 +4,7 @@
 // adding and deleting currencies, and keeping the section in line with
 // the table. Widget-free. Column names are built only from the fixed
 // language names; every value reaches SQL as a bound parameter.
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "db/Database.h"
 
 #include <QString>

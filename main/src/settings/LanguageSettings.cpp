@@ -1,7 +1,7 @@
 #include "LanguageSettings.h"
 
-#include "LocaleTable.h"
-#include "Version.h"
+#include "startup/LocaleTable.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 
 namespace vrx::mainprog {

@@ -1,14 +1,14 @@
 #include "ProxyDialog.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "PlaceControl.h"
-#include "ProgramState.h"
-#include "UFunc.h"
-#include "Version.h"
-#include "WriteFailures.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "layout/PlaceControl.h"
+#include "startup/ProgramState.h"
+#include "locale/LocalizedMessageDlg.h"
+#include "locale/SystemSettings.h"
+#include "locale/WriteFailures.h"
 #include "os/AppPaths.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 #include <QApplication>
 

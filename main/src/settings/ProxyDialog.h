@@ -3,8 +3,8 @@
 // through a proxy, its address and port, and an optional login. OK stores
 // the settings in [HTTPURL] of "System.ini" (the password protected) and
 // hands them back to the wizard.
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "UrlInfo.h"
 #include "ui/Controls.h"
 

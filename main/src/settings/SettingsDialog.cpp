@@ -1,13 +1,13 @@
 #include "SettingsDialog.h"
 
-#include "DialogSupport.h"
-#include "DisplayFnc.h"
-#include "LocaleTable.h"
-#include "Pictures.h"
+#include "menu/DialogSupport.h"
+#include "locale/DisplayFnc.h"
+#include "startup/LocaleTable.h"
+#include "menu/Pictures.h"
 #include "SettingsPictures.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 namespace vrx::mainprog {
 

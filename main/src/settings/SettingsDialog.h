@@ -4,9 +4,9 @@
 // font, area), currency (the currency editor) and version. OK writes the
 // choices to "System.ini" and tells the main window whether the language
 // changed and whether the big-font box was clicked.
-#include "ComponentUnit.h"
+#include "skin/ComponentUnit.h"
 #include "CurrencyEditor.h"
-#include "FrmShell.h"
+#include "skin/FrmShell.h"
 #include "LanguageSettings.h"
 #include "ui/ListView.h"
 

@@ -1,8 +1,8 @@
 #include "DataModule.h"
 
-#include "DisplayFnc.h"
+#include "locale/DisplayFnc.h"
 #include "MainFixedTexts.h"
-#include "RunReports.h"
+#include "locale/RunReports.h"
 
 namespace vrx::mainprog {
 

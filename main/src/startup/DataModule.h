@@ -2,7 +2,7 @@
 // The main program's data module: one connection to the program database
 // and the scratch query that every statement of the main program uses.
 // Created once at start-up and kept for the whole run.
-#include "MainDB.h"
+#include "locale/MainDB.h"
 #include "db/Database.h"
 
 #include <QString>

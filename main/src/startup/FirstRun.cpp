@@ -1,7 +1,7 @@
 #include "FirstRun.h"
 
 #include "LocaleTable.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 
 #include <QFile>

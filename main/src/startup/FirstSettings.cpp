@@ -1,10 +1,10 @@
 #include "FirstSettings.h"
 
-#include "CurrencyStore.h"
-#include "DialogSupport.h"
-#include "DisplayFnc.h"
-#include "LanguageSettings.h"
-#include "Version.h"
+#include "settings/CurrencyStore.h"
+#include "menu/DialogSupport.h"
+#include "locale/DisplayFnc.h"
+#include "settings/LanguageSettings.h"
+#include "locale/SystemSettings.h"
 #include "DataModule.h"
 
 namespace vrx::mainprog {

@@ -1,8 +1,8 @@
 #pragma once
 // The first-settings dialog: on the first run after installation the user
 // chooses the sales area and the default currency once.
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 
 #include <array>
 #include <vector>

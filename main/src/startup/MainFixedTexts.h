@@ -4,7 +4,7 @@
 // (the notice before a calculation, the exit question, ...) still say
 // something (a test holds them equal to the database's own English texts).
 // The frame's own messages are in the frame's table.
-#include "FixedTexts.h"
+#include "locale/FixedTexts.h"
 
 namespace vrx::mainprog::fixed {
 

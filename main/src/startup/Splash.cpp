@@ -1,10 +1,10 @@
 #include "Splash.h"
 
 #include "FirstRun.h"
-#include "Pictures.h"
+#include "menu/Pictures.h"
 #include "ProgramState.h"
 #include "SingleInstance.h"
-#include "UFunc.h"
+#include "locale/ProgramFolder.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "UpdateList.h"
 
-#include "UFunc.h"
+#include "locale/TextHelpers.h"
 #include "db/Database.h"
 #include "net/Digest.h"
 #include "os/IniFile.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 #include "UpdateWizard.h"
 
-#include "DisplayFnc.h"
-#include "FontSet.h"
-#include "PlaceControl.h"
-#include "ProgramState.h"
-#include "ProxyDialog.h"
-#include "UFunc.h"
+#include "locale/DisplayFnc.h"
+#include "locale/FontSet.h"
+#include "layout/PlaceControl.h"
+#include "startup/ProgramState.h"
+#include "settings/ProxyDialog.h"
+#include "locale/LocalizedMessageDlg.h"
 #include "UpdateFiles.h"
-#include "Version.h"
+#include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>

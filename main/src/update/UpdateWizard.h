@@ -3,10 +3,10 @@
 // download and installation with progress and Cancel, and the finish or
 // cancel page. The work itself is UpdateSession's; this window holds the
 // pages and the steps between them.
-#include "ComponentUnit.h"
-#include "FrmShell.h"
+#include "skin/ComponentUnit.h"
+#include "skin/FrmShell.h"
 #include "UpdateSession.h"
-#include "UrlInfo.h"
+#include "settings/UrlInfo.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Notebook.h"

@@ -1,10 +1,10 @@
 // The copy page of the update wizard: the run of the update itself.
-#include "ProgramState.h"
-#include "ProxyDialog.h"
+#include "startup/ProgramState.h"
+#include "settings/ProxyDialog.h"
 #include "UpdateWizard.h"
-#include "UFunc.h"
+#include "locale/ProgramFolder.h"
 #include "os/AppPaths.h"
-#include "DataModule.h"
+#include "startup/DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>

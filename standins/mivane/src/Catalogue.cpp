@@ -1,6 +1,6 @@
 #include "Catalogue.h"
 
-#include "Version.h"
+#include "locale/SystemSettings.h"
 
 #include <cstring>
 

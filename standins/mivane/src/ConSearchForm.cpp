@@ -1,12 +1,12 @@
 #include "ConSearchForm.h"
 
-#include "CalcEntry.h"
-#include "DisplayFnc.h"
-#include "DrawFunc.h"
-#include "FontSet.h"
-#include "Layout.h"
-#include "MainDB.h"
-#include "Version.h"
+#include "calc/CalcEntry.h"
+#include "locale/DisplayFnc.h"
+#include "layout/DrawFunc.h"
+#include "locale/FontSet.h"
+#include "layout/Layout.h"
+#include "locale/MainDB.h"
+#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 namespace vrx::mivane {

@@ -4,7 +4,7 @@
 // Opened from the main menu it only shows the catalogue; opened by a
 // calculator it hands the part the user picks back.
 #include "Catalogue.h"
-#include "CalcformFrame.h"
+#include "calc/CalcformFrame.h"
 #include "ui/Controls.h"
 
 #include <optional>

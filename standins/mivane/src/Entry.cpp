@@ -1,6 +1,6 @@
 // The conductance search's two exports: the catalogue from the main menu,
 // and the search that hands a picked part back to a calculator.
-#include "CalcEntry.h"
+#include "calc/CalcEntry.h"
 #include "ConSearchForm.h"
 #include "mivane/ConSearch.h"
 

@@ -1,4 +1,4 @@
-#include "Version.h"
+#include "SystemSettings.h"
 
 #include "QtLanguage.h"
 #include "RunReports.h"

@@ -1,25 +1,14 @@
 #pragma once
-// Small helpers every window uses: text helpers, number text with a forced
-// separator, reopening the database, and the localised message dialog.
-#include "ui/Dialogs.h"
-
+// Text helpers every window uses: padding, tokens, number texts with a
+// forced separator, and the localised message of a text that is no number.
 #include <QString>
 #include <cstdint>
 
-namespace vrx::db {
-class Connection;
-}
 namespace vrx::os {
 class ConvertError;
 }
 
 namespace vrx::frame {
-
-// The program folder without a trailing separator.
-QString GetExeDir();
-// Closes the connection, sets the new connection string and opens it;
-// false (and no message) when any step fails.
-bool ReopenConnection(db::Connection& connection, const QString& connectionString);
 
 QString CenterString(const QString& text, uint8_t width, QChar pad);
 QString PadLeftString(const QString& text, uint8_t width, QChar pad);
@@ -39,14 +28,5 @@ QString ConvertErrorText(const os::ConvertError& e);
 // A count typed as a number: the whole number its shortest text names, or
 // false with the message of ConvertErrorText.
 bool ReadWholeNumber(double value, int32_t& out, QString& message);
-
-// A message dialog whose Yes, No, OK and Cancel buttons take tokens 1 to 4
-// of `buttonCaptions` (";"-separated, as message "R_MSG0021" holds them);
-// returns the modal result (Yes 6, No 7, OK 1, Cancel 2).
-int ShowLocalizedMessageDlg(const QString& message, const QString& caption, ui::TMsgDlgType type,
-                            ui::TMsgDlgButtons buttons, const QString& buttonCaptions);
-// The same with Yes and No 120 pixels wide, side by side in the middle.
-int ShowLocalizedMessageDlgWide(const QString& message, const QString& caption, ui::TMsgDlgType type,
-                                ui::TMsgDlgButtons buttons, const QString& buttonCaptions);
 
 }  // namespace vrx::frame

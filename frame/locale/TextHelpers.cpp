@@ -1,26 +1,11 @@
-#include "UFunc.h"
+#include "TextHelpers.h"
 
 #include "DisplayFnc.h"
 #include "FixedTexts.h"
 #include "MainDB.h"
-#include "db/Database.h"
-#include "os/AppPaths.h"
 #include "os/NumberText.h"
 
 namespace vrx::frame {
-
-QString GetExeDir() { return os::ProgramDir(); }
-
-bool ReopenConnection(db::Connection& connection, const QString& connectionString) {
-    try {
-        connection.close();
-        connection.setConnectionString(connectionString);
-        connection.open();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 QString CenterString(const QString& text, uint8_t width, QChar pad) {
     const QString t = text.trimmed();
@@ -110,39 +95,6 @@ bool ReadWholeNumber(double value, int32_t& out, QString& message) {
         message = ConvertErrorText(e);
         return false;
     }
-}
-
-namespace {
-
-int showLocalized(const QString& message, const QString& caption, ui::TMsgDlgType type,
-                  ui::TMsgDlgButtons buttons, const QString& buttonCaptions, bool wide) {
-    ui::MessageRequest r;
-    r.text = message;
-    r.caption = caption;
-    r.type = type;
-    r.buttons = buttons;
-    r.wideYesNo = wide;
-    if (!buttonCaptions.isEmpty()) {
-        // Every button of the set gets its token, even an empty one.
-        const std::pair<ui::TMsgDlgBtn, int> tokens[] = {
-            {ui::mbYes, 1}, {ui::mbNo, 2}, {ui::mbOK, 3}, {ui::mbCancel, 4}};
-        for (const auto& [button, n] : tokens)
-            if (buttons & button)
-                r.buttonCaptions[button] = GetToken(buttonCaptions, QStringLiteral(";"), n);
-    }
-    return ui::Dialogs().messageBox(r);
-}
-
-}  // namespace
-
-int ShowLocalizedMessageDlg(const QString& message, const QString& caption, ui::TMsgDlgType type,
-                            ui::TMsgDlgButtons buttons, const QString& buttonCaptions) {
-    return showLocalized(message, caption, type, buttons, buttonCaptions, false);
-}
-
-int ShowLocalizedMessageDlgWide(const QString& message, const QString& caption, ui::TMsgDlgType type,
-                                ui::TMsgDlgButtons buttons, const QString& buttonCaptions) {
-    return showLocalized(message, caption, type, buttons, buttonCaptions, true);
 }
 
 }  // namespace vrx::frame
