@@ -15,8 +15,6 @@
 
 namespace vrx::air_cost {
 
-TfrmCompressedAirCost* frmCompressedAirCost = nullptr;
-
 namespace {
 
 // The text of an item's field (every field of the window is a rich edit).
@@ -27,10 +25,7 @@ QString FieldText(const frame::TMyItem& e) {
 
 }  // namespace
 
-TfrmCompressedAirCost::~TfrmCompressedAirCost() {
-    if (frmCompressedAirCost == this)
-        frmCompressedAirCost = nullptr;
-}
+TfrmCompressedAirCost::~TfrmCompressedAirCost() = default;
 
 frame::TMyItem* TfrmCompressedAirCost::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
 

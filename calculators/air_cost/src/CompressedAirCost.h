@@ -116,7 +116,4 @@ private:
     int currencyFactorOfCosts() const;
 };
 
-// The library's window while it runs (null otherwise).
-extern TfrmCompressedAirCost* frmCompressedAirCost;
-
 }  // namespace vrx::air_cost

@@ -12,8 +12,6 @@
 
 namespace vrx::blow {
 
-TfrmNewCalcAirBlowNozzle* frmNewCalcAirBlowNozzle = nullptr;
-
 namespace {
 
 double BaseValue(const frame::TUnitControl& units, int item) {
@@ -26,10 +24,7 @@ constexpr int kUnitRow = 1, kFirstSectionRow = 2;
 
 }  // namespace
 
-TfrmNewCalcAirBlowNozzle::~TfrmNewCalcAirBlowNozzle() {
-    if (frmNewCalcAirBlowNozzle == this)
-        frmNewCalcAirBlowNozzle = nullptr;
-}
+TfrmNewCalcAirBlowNozzle::~TfrmNewCalcAirBlowNozzle() = default;
 
 support::TDM* TfrmNewCalcAirBlowNozzle::dm() const { return static_cast<support::TDM*>(frame::DataModule()); }
 

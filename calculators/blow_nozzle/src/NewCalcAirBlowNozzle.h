@@ -102,7 +102,4 @@ private:
     void drawConsumptionCell(int col, int row, const QRect& rect, QPainter& canvas);
 };
 
-// The library's window while it runs (null otherwise).
-extern TfrmNewCalcAirBlowNozzle* frmNewCalcAirBlowNozzle;
-
 }  // namespace vrx::blow

@@ -19,12 +19,7 @@
 
 namespace vrx::charact {
 
-TCharacteristicForm* CharacteristicForm = nullptr;
-
-TCharacteristicForm::~TCharacteristicForm() {
-    if (CharacteristicForm == this)
-        CharacteristicForm = nullptr;
-}
+TCharacteristicForm::~TCharacteristicForm() = default;
 
 // ================================================================ lifecycle
 

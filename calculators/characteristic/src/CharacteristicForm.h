@@ -120,7 +120,4 @@ private:
     void FillResultsAndChart();
 };
 
-// The library's window while it runs (null otherwise).
-extern TCharacteristicForm* CharacteristicForm;
-
 }  // namespace vrx::charact

@@ -10,18 +10,13 @@
 
 namespace vrx::charge {
 
-TChargeCaclForm* ChargeCaclForm = nullptr;
-
 namespace {
 
 const char* const kPictures[kModeCount] = {"150001", "150002", "150003", "150004"};
 
 }  // namespace
 
-TChargeCaclForm::~TChargeCaclForm() {
-    if (ChargeCaclForm == this)
-        ChargeCaclForm = nullptr;
-}
+TChargeCaclForm::~TChargeCaclForm() = default;
 
 // ================================================================ lifecycle
 

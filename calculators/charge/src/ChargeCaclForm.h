@@ -61,7 +61,4 @@ private:
     void replayHistory();
 };
 
-// The library's window while it runs (null otherwise).
-extern TChargeCaclForm* ChargeCaclForm;
-
 }  // namespace vrx::charge

@@ -22,8 +22,6 @@
 
 namespace vrx::consumption {
 
-TAirConsumptionForm* AirConsumptionForm = nullptr;
-
 namespace {
 
 // The list of systems between openings of the window in one run.
@@ -31,10 +29,7 @@ const QString kListFile = QStringLiteral("tmpdata.xml");
 
 }  // namespace
 
-TAirConsumptionForm::~TAirConsumptionForm() {
-    if (AirConsumptionForm == this)
-        AirConsumptionForm = nullptr;
-}
+TAirConsumptionForm::~TAirConsumptionForm() = default;
 
 CaptionOf TAirConsumptionForm::captions() const {
     return [this](const QString& name) { return captionOf(name); };

@@ -74,7 +74,4 @@ private:
     CaptionOf captions() const;
 };
 
-// The library's window while it runs (null otherwise).
-extern TAirConsumptionForm* AirConsumptionForm;
-
 }  // namespace vrx::consumption

@@ -20,8 +20,6 @@
 
 namespace vrx::converter {
 
-TfrmNewUnitConversion* frmNewUnitConversion = nullptr;
-
 namespace {
 
 using namespace frame::layout;
@@ -137,10 +135,7 @@ TfrmNewUnitConversion::TfrmNewUnitConversion(QWidget* parent) : TfrmVrxCalcformF
     doCreate();
 }
 
-TfrmNewUnitConversion::~TfrmNewUnitConversion() {
-    if (frmNewUnitConversion == this)
-        frmNewUnitConversion = nullptr;
-}
+TfrmNewUnitConversion::~TfrmNewUnitConversion() = default;
 
 void TfrmNewUnitConversion::FormCreate() {
     TfrmVrxCalcformFrame::FormCreate();

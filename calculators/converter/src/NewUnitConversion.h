@@ -63,7 +63,4 @@ private:
                       const ui::TStringGrid::DrawState& state);
 };
 
-// The library's window while it runs (null otherwise).
-extern TfrmNewUnitConversion* frmNewUnitConversion;
-
 }  // namespace vrx::converter

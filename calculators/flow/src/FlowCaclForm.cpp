@@ -19,8 +19,6 @@
 
 namespace vrx::flow {
 
-TFlowCaclForm* FlowCaclForm = nullptr;
-
 namespace {
 
 void SetEnabled(ui::Component* control, bool enabled) {
@@ -42,10 +40,7 @@ double TFlowCaclForm::baseOf(int item) const {
     return e ? e->BaseValue : 0;
 }
 
-TFlowCaclForm::~TFlowCaclForm() {
-    if (FlowCaclForm == this)
-        FlowCaclForm = nullptr;
-}
+TFlowCaclForm::~TFlowCaclForm() = default;
 
 std::array<TFlowCaclForm::Input, 7> TFlowCaclForm::inputs() const {
     // The order in which the enabled inputs are remembered and restored.

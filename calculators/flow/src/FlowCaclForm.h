@@ -128,7 +128,4 @@ private:
     void replayRestored();
 };
 
-// The library's window while it runs (null otherwise).
-extern TFlowCaclForm* FlowCaclForm;
-
 }  // namespace vrx::flow

@@ -17,8 +17,6 @@
 
 namespace vrx::gls {
 
-TGLSForm* GLSForm = nullptr;
-
 namespace {
 
 using Quiet = frame::QuietScope;
@@ -60,10 +58,7 @@ void ShowItem(frame::TUnitControl& units, int i) {
 
 frame::TMyItem* TGLSForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
 
-TGLSForm::~TGLSForm() {
-    if (GLSForm == this)
-        GLSForm = nullptr;
-}
+TGLSForm::~TGLSForm() = default;
 
 // ================================================================ lifecycle
 

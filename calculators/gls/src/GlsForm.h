@@ -131,7 +131,4 @@ private:
     Inputs readInputs() const;
 };
 
-// The library's window while it runs (null otherwise).
-extern TGLSForm* GLSForm;
-
 }  // namespace vrx::gls

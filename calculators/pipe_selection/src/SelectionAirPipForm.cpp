@@ -14,12 +14,7 @@
 
 namespace vrx::pipesel {
 
-TSelectionAirPipForm* SelectionAirPipForm = nullptr;
-
-TSelectionAirPipForm::~TSelectionAirPipForm() {
-    if (SelectionAirPipForm == this)
-        SelectionAirPipForm = nullptr;
-}
+TSelectionAirPipForm::~TSelectionAirPipForm() = default;
 
 // ================================================================ lifecycle
 

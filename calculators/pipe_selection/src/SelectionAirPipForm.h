@@ -84,7 +84,4 @@ private:
     std::vector<QStringList> modelSummary() const;
 };
 
-// The library's window while it runs (null otherwise).
-extern TSelectionAirPipForm* SelectionAirPipForm;
-
 }  // namespace vrx::pipesel
