@@ -3,8 +3,10 @@
 // row count of 1 to 10 (0 to 10 as handed back to a caller), and the record written and read back is read back
 // the same once more (its text normalised by the first write). The same
 // bytes as a saved composition case: a case the check passes has 1 to 10
-// parts, each with C and S not negative and b from 0 up to 1.
+// parts, each with C and S not negative and b from 0 up to 1; the arrays
+// kept beside the grid, read and written again, read back the same.
 #include "CompositionRules.h"
+#include "SavedArrays.h"
 #include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "testing/FuzzSupport.h"
@@ -50,6 +52,29 @@ bool PassedCaseHoldsParts(const QString& path) {
     return true;
 }
 
+// Units as the window shows them by default: C in dm3/(s.bar), S in mm2.
+class BaseUnits : public cp::GridUnits {
+public:
+    double toBase(cp::Column, double v) const override { return v; }
+    double fromBase(cp::Column, double v) const override { return v; }
+};
+
+// The arrays of a case, under either prefix, are read and written again;
+// the text written once reads back to the same text.
+bool ArraysReadBackTheSame(const QString& path) {
+    const cp::CompositionTable table;
+    const BaseUnits units;
+    for (const char* prefix : {"", "CurParm."}) {
+        const vrx::frame::SavedSection saved(vrx::os::IniFile(path).readSectionValues(QStringLiteral("History")));
+        const QStringList once = cp::HistoryArrayLines(cp::ReadSavedArrays(saved, QLatin1String(prefix), table, units));
+        const QStringList twice =
+            cp::HistoryArrayLines(cp::ReadSavedArrays(vrx::frame::SavedSection(once), QString(), table, units));
+        if (once != twice)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     READER_CHECK(Same(second, cp::ReadHandOverFile(path)));
     const QString casePath = fz::WriteFile(QStringLiteral("History.ini"), fz::Bytes(data, size));
     READER_CHECK(PassedCaseHoldsParts(casePath));
+    READER_CHECK(ArraysReadBackTheSame(casePath));
     return 0;
 }
