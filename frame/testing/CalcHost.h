@@ -1,7 +1,7 @@
 #pragma once
-// The shared test host of calculator libraries. A calculator library has
-// its own copy of the frame and runs its own modal loops and real dialogs,
-// so a test drives it as a user would: it enters the library through its
+// The shared test host of calculator libraries. A calculator library runs
+// its own modal loops and real dialogs, and its window classes are its
+// own, so a test drives it as a user would: it enters the library through its
 // exported entry point from a host window, finds controls by name, types
 // and clicks, and answers every message box and file dialog as it appears.
 // Header-only and free of the test framework, so that tools can use it too.

@@ -54,8 +54,9 @@ TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndOnceMoreForA
     vrx::testing::Answerer answerer;
     const qint64 beforeCalculator = settingsLoads();
     ASSERT_TRUE(visitAirConsumption());
-    // The library's own copy of the frame parses the file once; the main
-    // window once more after the calculator's window wrote its geometry.
+    // The calculator's window reads the settings without parsing them
+    // again, unless changed; the main window parses them once more after
+    // the calculator's window wrote its geometry.
     EXPECT_LE(settingsLoads() - beforeCalculator, 2);
 }
 
