@@ -9,6 +9,7 @@
 #include "locale/RunReports.h"
 #include "UserHands.h"
 #include "locale/SystemSettings.h"
+#include "persist/RunFiles.h"
 #include "testing/VrxTestApp.h"
 #include "startup/DataModule.h"
 #include "menu/MainWindow.h"
@@ -51,7 +52,7 @@ public:
         // A new folder is a new run: its faults are told again, and no
         // work file of it is registered yet.
         frame::ForgetRunReports();
-        QCoreApplication::instance()->setProperty("vrxRunFiles", QVariant());
+        frame::ForgetRunFiles();
     }
     ~ProgramFolder() {
         qunsetenv("VRX_PROGRAM_DIR");

@@ -54,8 +54,10 @@ TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndOnceMoreForA
     vrx::testing::Answerer answerer;
     const qint64 beforeCalculator = settingsLoads();
     ASSERT_TRUE(visitAirConsumption());
-    // The library's own copy of the frame parses the file once; the main
-    // window once more after the calculator's window wrote its geometry.
+    // The calculator's window and the main window after it share the one
+    // reader, which knows the program's own writes (the calculator's
+    // window geometry among them) without parsing again: a parse each at
+    // most, should the file leave the reader's cache.
     EXPECT_LE(settingsLoads() - beforeCalculator, 2);
 }
 
