@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndOnceMoreForACalculator) {
+TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndNotAgainForACalculator) {
     const qint64 before = settingsLoads();
     showMain();
     // Each of the program's own writes is known without parsing again.
@@ -56,9 +56,8 @@ TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndOnceMoreForA
     ASSERT_TRUE(visitAirConsumption());
     // The calculator's window and the main window after it share the one
     // reader, which knows the program's own writes (the calculator's
-    // window geometry among them) without parsing again: a parse each at
-    // most, should the file leave the reader's cache.
-    EXPECT_LE(settingsLoads() - beforeCalculator, 2);
+    // window geometry among them) without parsing again.
+    EXPECT_LE(settingsLoads() - beforeCalculator, 1);
 }
 
 TEST_F(DamagedFilesTest, ASettingsFileFarTooLargeIsToldOnceNeverWrittenAndTheProgramGoesOn) {
