@@ -22,6 +22,15 @@ function(vrx_hidden)
   endforeach()
 endfunction()
 
+# vrx_shared_interface(target): a shared library of the suite loaded once by
+# every binary that uses it (the platform's, the frame): its names are its
+# interface, and its calls to itself are bound inside it (no lookup at load,
+# and inlined across its own files).
+function(vrx_shared_interface target)
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+endfunction()
+
 # vrx_export_map(target mapfile): export only the names listed in a
 # version script; everything else in the library stays hidden.
 function(vrx_export_map target mapfile)

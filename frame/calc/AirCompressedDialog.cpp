@@ -16,8 +16,9 @@ const QString kUpdateDefault = QStringLiteral(
     "UPDATE FactorDefVrx SET DefNum = :DefNum WHERE StandardID = 1 AND UseUnitItemID = '10240000'");
 
 // Every calculator reads the default from the program database, also when
-// this library's module reads another file (the English-only database of
-// a run without System.ini): the statement goes to the program database.
+// the running calculator's module reads another file (the English-only
+// database of a run without System.ini): the statement goes to the
+// program database.
 void StoreDefault(double value) {
     const QVariantMap params{{QStringLiteral("DefNum"), value}};
     TVrxDataModule* dm = DataModule();

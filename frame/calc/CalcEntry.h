@@ -27,7 +27,8 @@ void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame
                         const std::function<void(TfrmVrxMainformFrame&)>& setup,
                         const std::function<void(bool alive)>& release) noexcept;
 
-// 1. the host handle becomes the library's application window handle;
+// 1. the host handle becomes the process's application window handle (an
+// entry inside another gives the outer one its handle back at the end);
 // 2. the window is created and kept in `global`; 3. `setup` runs;
 // 4. the handle is stored for HideHostWindow; 5. the window runs modally,
 // unless it refuses to open (it has said why);

@@ -11,10 +11,11 @@ namespace vrx::frame {
 LateExport BindProgramFolderExport(const QString& fileName, const char* exportName) {
     LateExport out;
     // A path with a slash: the loader takes exactly this file. Its own
-    // dependencies come from its RUNPATH, the program folder.
+    // dependencies come from its RUNPATH, the program folder; the frame and
+    // platform among them are the ones already loaded, shared.
     const QByteArray path = QFile::encodeName(os::ProgramFile(fileName));
-    // Local: the library's own copy of the frame stays its own. Never
-    // closed: its windows and exit handlers may outlive the call.
+    // Local: its own names stay out of the global scope. Never closed: its
+    // windows and exit handlers may outlive the call.
     void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();

@@ -4,9 +4,9 @@
 // error), title "R_MSG0009".
 namespace vrx::frame {
 
-// Makes this library's exception guard show those boxes, unless a handler
-// is installed already. Every library has its own guard: each calculator
-// entry and the main program install it.
+// Makes the process's exception guard show those boxes, unless a handler
+// is installed already: the main program installs it at start, a
+// calculator entry when another program hosts it.
 void InstallErrorBoxes();
 
 }  // namespace vrx::frame

@@ -21,7 +21,6 @@ namespace {
 struct FontSetState {
     QString file;
     int bigFont = 1;
-    bool force = false;
 };
 
 FontSetState& state() {
@@ -163,7 +162,7 @@ int NeededHeight(ui::Component* c, const QWidget& w) {
 
 bool IsOneLineInput(ui::Component* c) { return c->isA("TRichEdit") || c->isA("TEdit") || c->isA("TComboBox"); }
 
-void applyLayoutFile(ui::TForm& form);
+void applyLayoutFile(ui::TForm& form, bool forceSmallLayout);
 
 }  // namespace
 
@@ -198,20 +197,20 @@ void FitControlsToFonts(ui::TForm& form) {
     }
 }
 
-void ApplyFontSet(ui::TForm& form) {
-    applyLayoutFile(form);
+void ApplyFontSet(ui::TForm& form, bool forceSmallLayout) {
+    applyLayoutFile(form, forceSmallLayout);
     FitControlsToFonts(form);
 }
 
 namespace {
 
-void applyLayoutFile(ui::TForm& form) {
+void applyLayoutFile(ui::TForm& form, bool forceSmallLayout) {
     const os::IniFile system(SystemIniPath());
     const int big = system.readInteger(QStringLiteral("Version"), QStringLiteral("BigFont"), 1);
     FontSetState& s = state();
     s.bigFont = big;
     s.file = os::ProgramFile(big == 1 ? QStringLiteral("FontSetL.ini") : QStringLiteral("FontSetS.ini"));
-    if (big == 0 && !s.force)
+    if (big == 0 && !forceSmallLayout)
         return;
     const os::IniFile file(s.file);
     if (!file.exists() || !file.sectionExists(form.name()))
@@ -239,8 +238,6 @@ void applyLayoutFile(ui::TForm& form) {
 
 }  // namespace
 
-void SetFontSetForce(bool force) { state().force = force; }
-bool FontSetForce() { return state().force; }
 QString LastFontSetFile() { return state().file; }
 int LastBigFont() { return state().bigFont; }
 

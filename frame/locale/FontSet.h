@@ -16,17 +16,15 @@ namespace vrx::frame {
 // fits the controls to their fonts (FitControlsToFonts). Section = the
 // window's name. BigFont (section Version of "System.ini", default 1): 1
 // applies "FontSetL.ini", any other value "FontSetS.ini"; 0 changes nothing
-// unless the force flag is set. Throws os::ConvertError on a value that is
-// not an integer (the settings before it stay).
-void ApplyFontSet(ui::TForm& form);
+// unless the small layout is forced: only the main program forces it, for
+// its own windows, after its settings dialog changed the font size (a
+// calculator window never does). Throws os::ConvertError on a value that
+// is not an integer (the settings before it stay).
+void ApplyFontSet(ui::TForm& form, bool forceSmallLayout = false);
 // One-line inputs at least as high as their fonts need (so no language's
 // descenders are cut) and the labels on their rows centred on them.
 void FitControlsToFonts(ui::TForm& form);
 
-// Set only by the main program after its settings dialog changed the font
-// size, so that its window takes the small layout too.
-void SetFontSetForce(bool force);
-bool FontSetForce();
 // The layout file and BigFont value of the last application.
 QString LastFontSetFile();
 int LastBigFont();

@@ -1,5 +1,5 @@
 #pragma once
-// The data module of a calculator library: the connection to the program
+// The data module of a calculator: the connection to the program
 // database and three scratch queries that the frame's routines borrow.
 #include "db/Database.h"
 
@@ -53,12 +53,13 @@ private:
     QString databaseFile_;
 };
 
-// The library-wide data module: created by a window when there is none,
-// freed by it on close.
+// The data module of the calculator entry running (outside any entry, of
+// the process): created by a window when there is none, freed by it on
+// close; an entry inside another uses the outer one's.
 TVrxDataModule* DataModule();
 TVrxDataModule& CreateDataModuleIfNone();
-// Makes `module` the library-wide data module (one there before is freed):
-// for a window whose module chooses its database itself.
+// Makes `module` the data module of the entry running (one it had before
+// is freed): for a window whose module chooses its database itself.
 TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module);
 void FreeDataModule();
 

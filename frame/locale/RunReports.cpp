@@ -3,24 +3,23 @@
 #include "FixedTexts.h"
 #include "SystemSettings.h"
 #include "db/Database.h"
+#include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "ui/Dialogs.h"
 
+#include <QSet>
+
 namespace vrx::frame {
 
-bool FirstTimeInThisRun(const QString& what) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return true;
-    QStringList told = app->property(kToldInThisRunProperty).toStringList();
-    if (told.contains(what))
-        return false;
-    told << what;
-    app->setProperty(kToldInThisRunProperty, told);
-    return true;
-}
-
 namespace {
+
+// What this run has told, for every library of the process, by program
+// folder: the faults are the installation's, and a test that takes a new
+// folder starts a new run.
+QSet<QString>& told() {
+    static QSet<QString> whats;
+    return whats;
+}
 
 void tell(const QString& text, const QString& caption) {
     ui::MessageRequest r;
@@ -32,6 +31,16 @@ void tell(const QString& text, const QString& caption) {
 }
 
 }  // namespace
+
+bool FirstTimeInThisRun(const QString& what) {
+    const QString key = os::ProgramDir() + QChar(0x1f) + what;
+    if (told().contains(key))
+        return false;
+    told().insert(key);
+    return true;
+}
+
+void ForgetRunReports() { told().clear(); }
 
 void ReportDatabaseFailure() {
     // The texts of this box live in the database that cannot be read.

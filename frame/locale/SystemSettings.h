@@ -1,8 +1,8 @@
 #pragma once
 // Settings of "System.ini" that every window reads (language, area,
-// currency, version) and the writers the main program uses. Each library
-// that links the frame has its own copy of the current settings and reads
-// the file again whenever a window is created.
+// currency, version) and the writers the main program uses. The process
+// has one copy of the current settings, read from the file again whenever
+// a window is created.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,15 +27,16 @@ struct VersionSettings {
     QString languageName = QStringLiteral("English");
     QString defaultLanguageName = QStringLiteral("English");
     QString versionText;
-    // What the version text is when "System.ini" has none: empty in the
-    // calculator libraries; the main program sets "1.0.00" at start.
+    // What the version text is when "System.ini" has none: empty unless
+    // set (the main program's windows read the version with their own
+    // default, "1.0.00").
     QString versionDefault;
     int32_t areaNumber = 0;  // 0 = not read
     QString areaName;        // one of the five area names, or empty
     TCurrencyInfo currency;
 };
 
-// The current settings of this library.
+// The current settings (one for the process).
 VersionSettings& Settings();
 // Back to the state at load (tests).
 void ResetSettings();

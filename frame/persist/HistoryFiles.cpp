@@ -13,10 +13,11 @@
 #include "ui/Form.h"
 
 #include <QDir>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace vrx::frame {
 
@@ -217,29 +218,32 @@ QByteArray TakeHistoryPart() {
 }
 
 namespace {
-const char* const kHeldCaseProperty = "vrxHeldHistoryCase";
+
+struct HeldCase {
+    QByteArray ini, part;
+};
+
+std::optional<HeldCase>& heldCase() {
+    static std::optional<HeldCase> held;
+    return held;
+}
+
 }  // namespace
 
 void RemoveHistoryHandOver() {
     QFile::remove(HistoryIniPath());
     QFile::remove(HistoryPartPath());
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->setProperty(kHeldCaseProperty, QVariant());
+    heldCase().reset();
 }
 
-void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->setProperty(kHeldCaseProperty, QVariantList{ini, part});
-}
+void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part) { heldCase() = HeldCase{ini, part}; }
 
 bool TakeHeldHistoryHandOver(QByteArray& ini, QByteArray& part) {
-    QCoreApplication* app = QCoreApplication::instance();
-    const QVariantList held = app ? app->property(kHeldCaseProperty).toList() : QVariantList();
-    if (held.size() != 2)
+    if (!heldCase())
         return false;
-    app->setProperty(kHeldCaseProperty, QVariant());
-    ini = held[0].toByteArray();
-    part = held[1].toByteArray();
+    ini = heldCase()->ini;
+    part = heldCase()->part;
+    heldCase().reset();
     return true;
 }
 

@@ -82,9 +82,8 @@ QByteArray TakeHistoryPart();
 // returned.
 void RemoveHistoryHandOver();
 // A case handed over in memory when the program folder cannot take the
-// files: held on the application object, which every library of the
-// process shares (each has its own copy of this code). The calculator
-// takes a held case before "History.ini".
+// files: held by the frame for the calculator the main program starts
+// next, which takes a held case before "History.ini".
 void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part);
 // The held case, taken (no longer held); false when none is held.
 bool TakeHeldHistoryHandOver(QByteArray& ini, QByteArray& part);

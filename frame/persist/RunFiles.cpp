@@ -2,15 +2,16 @@
 
 #include "os/AppPaths.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QVariant>
 
 namespace vrx::frame {
 
 namespace {
 
-constexpr char kProperty[] = "vrxRunFiles";
+QStringList& registered() {
+    static QStringList files;
+    return files;
+}
 
 bool IsPlainName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
@@ -20,20 +21,11 @@ bool IsPlainName(const QString& name) {
 }  // namespace
 
 void RegisterRunFile(const QString& fileName) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || !IsPlainName(fileName))
-        return;
-    QStringList files = app->property(kProperty).toStringList();
-    if (!files.contains(fileName)) {
-        files.append(fileName);
-        app->setProperty(kProperty, files);
-    }
+    if (IsPlainName(fileName) && !registered().contains(fileName))
+        registered().append(fileName);
 }
 
-QStringList RegisteredRunFiles() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app ? app->property(kProperty).toStringList() : QStringList();
-}
+QStringList RegisteredRunFiles() { return registered(); }
 
 void RemoveRunFiles() {
     QStringList names = RegisteredRunFiles();
@@ -42,13 +34,14 @@ void RemoveRunFiles() {
             names << QLatin1String(always);
     for (const QString& name : names)
         QFile::remove(os::ProgramFile(name));
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->setProperty(kProperty, QVariant());
+    ForgetRunFiles();
 }
 
 void RemoveStaleHandOver() {
     for (const char* name : {"History.ini", "HistoryPart.dat"})
         QFile::remove(os::ProgramFile(QLatin1String(name)));
 }
+
+void ForgetRunFiles() { registered().clear(); }
 
 }  // namespace vrx::frame

@@ -1,9 +1,8 @@
 #pragma once
 // Work files that live for one run of the suite ("FormInfo.ini",
 // "History.ini", a calculator's own remembered state): whoever writes one
-// registers it here, and the main program removes them all when it exits.
-// Every library has its own copy of the frame, so the register is kept on
-// the process's application object, which they all share.
+// registers it here (one register for the whole process), and the main
+// program removes them all when it exits.
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +19,7 @@ void RemoveRunFiles();
 // ("History.ini" and the part beside it): removed at start, before any
 // calculator can take it for the user's.
 void RemoveStaleHandOver();
+// Tests: as if no file had been registered in this run (none is removed).
+void ForgetRunFiles();
 
 }  // namespace vrx::frame

@@ -3,7 +3,7 @@
 // box's title, an icon of its kind drawn in code, the text wrapped to the
 // dialog's width and one skin button per answer. Every frame window
 // installs it as the platform's message-box window, so every message of
-// the library (through the DialogProvider) shows this way.
+// the process (through the DialogProvider) shows this way.
 #include "FrmShell.h"
 #include "ui/Dialogs.h"
 
@@ -31,7 +31,7 @@ private:
 // Shows the request in a TFrmMessageDlg over the active window; the modal
 // result of the pressed button.
 int RunFrameMessageBox(const ui::MessageRequest& request);
-// Installs it as this library's message-box window.
+// Installs it as the process's message-box window.
 void UseFrameMessageBoxes();
 
 }  // namespace vrx::frame

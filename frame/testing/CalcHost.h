@@ -1,11 +1,10 @@
 #pragma once
-// The shared test host of calculator libraries. A calculator library has
-// its own copy of the frame and runs its own modal loops and real dialogs,
-// so a test drives it as a user would: it enters the library through its
+// The shared test host of calculator libraries. A calculator library runs
+// its own modal loops and real dialogs, and its window classes are its
+// own, so a test drives it as a user would: it enters the library through its
 // exported entry point from a host window, finds controls by name, types
 // and clicks, and answers every message box and file dialog as it appears.
 // Header-only and free of the test framework, so that tools can use it too.
-#include "locale/RunReports.h"
 #include "testing/UserInput.h"
 #include "testing/VrxTestApp.h"
 
@@ -61,9 +60,8 @@ public:
         QFile::setPermissions(dir_.filePath("System.ini"), QFile::ReadOwner | QFile::WriteOwner);
         for (const char* f : {"Img", "help"})
             QFile::link(builtFolder + u'/' + QLatin1String(f), dir_.filePath(QLatin1String(f)));
-        qputenv("VRX_PROGRAM_DIR", dir_.path().toLocal8Bit());
         // A new folder is a new run: its faults are told again.
-        frame::ForgetRunReports();
+        qputenv("VRX_PROGRAM_DIR", dir_.path().toLocal8Bit());
     }
     ~ProgramFolder() { qunsetenv("VRX_PROGRAM_DIR"); }
     QString path(const QString& relative = {}) const { return relative.isEmpty() ? dir_.path() : dir_.filePath(relative); }

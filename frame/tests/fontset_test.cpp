@@ -33,10 +33,6 @@ struct Window {
 
 class FontSetTest : public vrx::frame::testing::ProgramFolderTest {
 protected:
-    void TearDown() override {
-        SetFontSetForce(false);
-        ProgramFolderTest::TearDown();
-    }
     void layouts() {
         write("FontSetL.ini",
               "[frmLayout]\r\nFontSize=11\r\nFormLeft=20\r\nFormTop=30\r\nFormHeight=450\r\nFormWidth=600\r\n"
@@ -88,9 +84,8 @@ TEST_F(FontSetTest, WhichFileAndWhenByBigFont) {
     };
     for (const Case& c : cases) {
         write("System.ini", QByteArray("[Version]\r\nBigFont=") + c.bigFont + "\r\n");
-        SetFontSetForce(c.force);
         Window w;
-        ApplyFontSet(w.form);
+        ApplyFontSet(w.form, c.force);
         EXPECT_EQ(w.form.width(), c.width) << c.bigFont << c.force;
         EXPECT_EQ(w.edtA->width(), c.edit) << c.bigFont << c.force;
     }

@@ -239,7 +239,7 @@ TEST_F(LocalizeTest, AMissingDatabaseIsReportedOnceWithBuiltInTexts) {
     EXPECT_DOUBLE_EQ(dm.GetDefaultValue(16, 15), 0.0);
     Window w;
     EXPECT_FALSE(LocalizeForm(w.form, 0, dm.QryTemp, "English", nullptr));
-    EXPECT_EQ(&CreateDataModuleIfNone(), &dm);  // one per library
+    EXPECT_EQ(&CreateDataModuleIfNone(), &dm);  // not a second one
     EXPECT_EQ(fake.messages().size(), 1u);
     FreeDataModule();
     EXPECT_EQ(DataModule(), nullptr);

@@ -3,15 +3,18 @@
 // System.ini, as a run of the program has not changed it; the data and
 // help folders of the built program folder linked), the data
 // module and the main window, with the dialogs of the main program
-// answered by the scripted fake. The calculator libraries run for real.
+// answered by the scripted fake. The calculator libraries run for real,
+// their dialogs too (MainProgramDialogs).
 #include "startup/ProgramState.h"
 #include "locale/RunReports.h"
 #include "UserHands.h"
 #include "locale/SystemSettings.h"
+#include "persist/RunFiles.h"
 #include "testing/VrxTestApp.h"
 #include "startup/DataModule.h"
 #include "menu/MainWindow.h"
 #include "testing/FakeDialogProvider.h"
+#include "calc/EntryDepth.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,7 +52,7 @@ public:
         // A new folder is a new run: its faults are told again, and no
         // work file of it is registered yet.
         frame::ForgetRunReports();
-        QCoreApplication::instance()->setProperty("vrxRunFiles", QVariant());
+        frame::ForgetRunFiles();
     }
     ~ProgramFolder() {
         qunsetenv("VRX_PROGRAM_DIR");
@@ -81,10 +84,37 @@ private:
     QByteArray previous_;
 };
 
+// The dialogs of the main program go to the fake; those of a calculator
+// entered from it (which shares the platform with the main program) are
+// the real ones, as in the program, answered on screen by the tests.
+class MainProgramDialogs : public ui::DialogProvider {
+public:
+    explicit MainProgramDialogs(ui::DialogProvider& fake) : fake_(fake) {}
+    int messageBox(const ui::MessageRequest& r) override { return pick().messageBox(r); }
+    std::optional<QString> openFile(const ui::FileRequest& r) override { return pick().openFile(r); }
+    std::optional<QString> saveFile(const ui::FileRequest& r) override { return pick().saveFile(r); }
+    std::optional<QString> selectFolder(const QString& title, const QString& dir) override {
+        return pick().selectFolder(title, dir);
+    }
+    void openDocument(const QString& path, std::function<void(bool)> done) override {
+        pick().openDocument(path, std::move(done));
+    }
+    int showModal(ui::TForm& form) override { return pick().showModal(form); }
+    bool print(ui::PrintRequest& r) override { return pick().print(r); }
+    bool printerSetup(ui::PrintRequest& r) override { return pick().printerSetup(r); }
+    void preview(ui::PrintRequest& r) override { pick().preview(r); }
+
+private:
+    ui::DialogProvider& pick() { return frame::CalculatorEntryDepth() > 0 ? real_ : fake_; }
+    ui::DialogProvider& fake_;
+    ui::QtDialogProvider real_;
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<ProgramFolder> folder;
     ui::FakeDialogProvider fake;
+    MainProgramDialogs dialogs{fake};
     std::unique_ptr<ui::DialogProviderScope> scope;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TfrmNewVrxMain> w;
@@ -92,7 +122,7 @@ protected:
     void SetUp() override {
         vrx::testing::EnsureApplication();
         folder = std::make_unique<ProgramFolder>();
-        scope = std::make_unique<ui::DialogProviderScope>(fake);
+        scope = std::make_unique<ui::DialogProviderScope>(dialogs);
         frame::ResetSettings();
         State() = ProgramState();
         State().appFolder = folder->dir.path();

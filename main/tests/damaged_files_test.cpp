@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndOnceMoreForACalculator) {
+TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndNotAgainForACalculator) {
     const qint64 before = settingsLoads();
     showMain();
     // Each of the program's own writes is known without parsing again.
@@ -54,9 +54,10 @@ TEST_F(DamagedFilesTest, TheSettingsAreParsedOnceForTheMainWindowAndOnceMoreForA
     vrx::testing::Answerer answerer;
     const qint64 beforeCalculator = settingsLoads();
     ASSERT_TRUE(visitAirConsumption());
-    // The library's own copy of the frame parses the file once; the main
-    // window once more after the calculator's window wrote its geometry.
-    EXPECT_LE(settingsLoads() - beforeCalculator, 2);
+    // The calculator's window and the main window after it share the one
+    // reader, which knows the program's own writes (the calculator's
+    // window geometry among them) without parsing again.
+    EXPECT_LE(settingsLoads() - beforeCalculator, 1);
 }
 
 TEST_F(DamagedFilesTest, ASettingsFileFarTooLargeIsToldOnceNeverWrittenAndTheProgramGoesOn) {

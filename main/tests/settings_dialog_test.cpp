@@ -3,20 +3,16 @@
 #include "locale/FontSet.h"
 #include "SettingsTestSupport.h"
 #include "settings/SettingsDialog.h"
+#include "testing/CalcHost.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace vrx::mainprog::testing {
 namespace {
 
 class SettingsDialogTest : public SettingsTest {
 protected:
-    void SetUp() override {
-        SettingsTest::SetUp();
-        frame::SetFontSetForce(false);
-    }
-    void TearDown() override {
-        frame::SetFontSetForce(false);
-        SettingsTest::TearDown();
-    }
     // "AllSetting" with `act` done in the dialog.
     void openSettings(std::function<void(TfrmLanguage&)> act) {
         inDialog([act](ui::TForm& d) { act(static_cast<TfrmLanguage&>(d)); });
@@ -187,6 +183,38 @@ TEST_F(SettingsDialogTest, TheBigFontBoxShowsTheStoredSettingAndTheMenuTakesItsL
     openSettings([&](TfrmLanguage& d) { ticked = d.cbBIgFont->checked(); });
     EXPECT_TRUE(ticked);
     EXPECT_EQ(iniValue("Version", "BigFont"), "1");
+}
+
+// The small layout the menu is forced into after the font size changed is
+// the main program's own: a calculator it opens (which shares the frame)
+// keeps its design layout while BigFont is 0.
+TEST_F(SettingsDialogTest, TheForcedSmallLayoutStaysWithTheMainProgramsWindows) {
+    ini().writeInteger("Version", "BigFont", 0);
+    {
+        QFile f(path("FontSetS.ini"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\r\n[frmNewUnitConversion]\r\nFontSize=5\r\n");
+    }
+    showMain();
+    openSettings([&](TfrmLanguage& d) {
+        d.cbBIgFont->click();
+        d.cbBIgFont->click();
+        d.btnOk->click();
+    });
+    ASSERT_EQ(find<ui::TLabel>("labMainTitle")->tfont().size, 11);  // the menu took it
+
+    int converterFont = -1;
+    QPointer<QTimer> watcher = vrx::testing::WhenWindowShows(
+        [](QWidget* t) { return t->objectName() == QLatin1String("frmNewUnitConversion"); },
+        [&](QWidget* calc) {
+            converterFont = calc->font().pointSize();
+            calc->close();
+        },
+        [] { ADD_FAILURE() << "the unit converter never appeared"; });
+    w->SkinButton1Click(find<frame::TSkinButton>("SkinButton1"));
+    delete watcher.data();
+    EXPECT_GT(converterFont, 0);
+    EXPECT_NE(converterFont, 5);
 }
 
 TEST_F(SettingsDialogTest, TheAreaIsWrittenOnlyWhenItChanged) {

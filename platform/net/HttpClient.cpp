@@ -1,18 +1,13 @@
 #include "HttpClient.h"
 
+#include "CurlLibrary.h"
+
 #include <QHostAddress>
 #include <QUrl>
-#include <curl/curl.h>
-#include <mutex>
 
 namespace vrx::net {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 CURL* Easy(void* p) { return static_cast<CURL*>(p); }
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
@@ -59,17 +54,24 @@ struct HttpClient::Request {
     }
 };
 
-HttpClient::HttpClient() {
-    GlobalInit();
-    easy_ = curl_easy_init();
-    multi_ = curl_multi_init();
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     if (easy_)
-        curl_easy_cleanup(Easy(easy_));
+        curl_->easyCleanup(Easy(easy_));
     if (multi_)
-        curl_multi_cleanup(Multi(multi_));
+        curl_->multiCleanup(Multi(multi_));
+}
+
+bool HttpClient::start(QString& why) {
+    if (!curl_) {
+        curl_ = Curl(&why);
+        if (!curl_)
+            return false;
+        easy_ = curl_->easyInit();
+        multi_ = curl_->multiInit();
+    }
+    return easy_ && multi_;
 }
 
 bool HttpClient::UrlAllowed(const QString& url, bool allowPlainHttpOnLoopback) {
@@ -150,9 +152,10 @@ HttpResult HttpClient::getRange(const QString& url, qint64 first, qint64 last, q
 
 HttpResult HttpClient::perform(Request& request) {
     HttpResult result;
-    if (!easy_ || !multi_) {
+    if (QString why; !start(why)) {
         result.error = HttpError::Transfer;
-        result.message = QStringLiteral("the HTTP library could not start");
+        result.message = why.isEmpty() ? QStringLiteral("the HTTP library could not start")
+                                        : QStringLiteral("the HTTP library could not start: %1").arg(why);
         return result;
     }
     if (busy_) {
@@ -171,62 +174,62 @@ HttpResult HttpClient::perform(Request& request) {
     }
     busy_ = true;
     CURL* c = Easy(easy_);
-    curl_easy_reset(c);  // keeps the open connections
+    curl_->easyReset(c);  // keeps the open connections
     char errorText[CURL_ERROR_SIZE] = {0};
     const QByteArray url = request.url.toUtf8();
     const QByteArray agent = options_.userAgent.toUtf8();
     const QByteArray protocols = options_.allowPlainHttpOnLoopback ? "http,https" : "https";
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols.constData());
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(options_.lowSpeedLimit));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.lowSpeedTimeSec));
-    curl_slist* headers = curl_slist_append(nullptr, ("Accept: " + options_.accept).toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    curl_->easySetopt(c, CURLOPT_URL, url.constData());
+    curl_->easySetopt(c, CURLOPT_PROTOCOLS_STR, protocols.constData());
+    curl_->easySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_->easySetopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_->easySetopt(c, CURLOPT_USERAGENT, agent.constData());
+    curl_->easySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
+    curl_->easySetopt(c, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(options_.lowSpeedLimit));
+    curl_->easySetopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.lowSpeedTimeSec));
+    curl_slist* headers = curl_->slistAppend(nullptr, ("Accept: " + options_.accept).toUtf8().constData());
+    curl_->easySetopt(c, CURLOPT_HTTPHEADER, headers);
     if (request.headOnly) {
-        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        curl_->easySetopt(c, CURLOPT_NOBODY, 1L);
     } else {
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Request::Write);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &request);
+        curl_->easySetopt(c, CURLOPT_HTTPGET, 1L);
+        curl_->easySetopt(c, CURLOPT_WRITEFUNCTION, &Request::Write);
+        curl_->easySetopt(c, CURLOPT_WRITEDATA, &request);
     }
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Request::Header);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &request);
+    curl_->easySetopt(c, CURLOPT_HEADERFUNCTION, &Request::Header);
+    curl_->easySetopt(c, CURLOPT_HEADERDATA, &request);
     if (!request.range.isEmpty())
-        curl_easy_setopt(c, CURLOPT_RANGE, request.range.constData());
+        curl_->easySetopt(c, CURLOPT_RANGE, request.range.constData());
 
     const QByteArray proxyHost = proxy_.host.trimmed().toUtf8();
     const QByteArray proxyUser = proxy_.user.toUtf8();
     QByteArray proxyPassword = proxy_.password.toUtf8();
     if (proxy_.use) {
-        curl_easy_setopt(c, CURLOPT_PROXY, proxyHost.constData());
-        curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(proxy_.port));
-        curl_easy_setopt(c, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        curl_->easySetopt(c, CURLOPT_PROXY, proxyHost.constData());
+        curl_->easySetopt(c, CURLOPT_PROXYPORT, static_cast<long>(proxy_.port));
+        curl_->easySetopt(c, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
         // Every request goes through CONNECT, so https stays end to end.
-        curl_easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        curl_->easySetopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
         if (proxy_.login) {
-            curl_easy_setopt(c, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
-            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
-            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+            curl_->easySetopt(c, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+            curl_->easySetopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            curl_->easySetopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
         }
     } else {
-        curl_easy_setopt(c, CURLOPT_PROXY, "");  // none, whatever the environment says
+        curl_->easySetopt(c, CURLOPT_PROXY, "");  // none, whatever the environment says
     }
 
-    curl_multi_add_handle(Multi(multi_), c);
+    curl_->multiAddHandle(Multi(multi_), c);
     int running = 1;
     bool aborted = false;
     for (;;) {
-        curl_multi_perform(Multi(multi_), &running);
+        curl_->multiPerform(Multi(multi_), &running);
         if (!running)
             break;
-        curl_multi_poll(Multi(multi_), nullptr, 0, 20, nullptr);
+        curl_->multiPoll(Multi(multi_), nullptr, 0, 20, nullptr);
         if (idle_)
             idle_();
         if (cancelled_) {
@@ -237,21 +240,21 @@ HttpResult HttpClient::perform(Request& request) {
     CURLcode code = CURLE_OK;
     bool done = false;
     int queued = 0;
-    while (CURLMsg* m = curl_multi_info_read(Multi(multi_), &queued))
+    while (CURLMsg* m = curl_->multiInfoRead(Multi(multi_), &queued))
         if (m->msg == CURLMSG_DONE && m->easy_handle == c) {
             code = m->data.result;
             done = true;
         }
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_->easyGetinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
     curl_off_t length = -1;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_->easyGetinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     result.contentLength = length;
-    curl_multi_remove_handle(Multi(multi_), c);
+    curl_->multiRemoveHandle(Multi(multi_), c);
     // Nothing of the credentials stays in the handle.
-    curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, "");
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    curl_->easySetopt(c, CURLOPT_PROXYPASSWORD, "");
+    curl_->easySetopt(c, CURLOPT_ERRORBUFFER, nullptr);
     proxyPassword.fill('\0');
-    curl_slist_free_all(headers);
+    curl_->slistFreeAll(headers);
     busy_ = false;
 
     if (aborted && !done) {
@@ -259,7 +262,7 @@ HttpResult HttpClient::perform(Request& request) {
         result.message = QStringLiteral("cancelled");
     } else if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && request.overflow)) {
         result.error = HttpError::Transfer;
-        result.message = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+        result.message = QString::fromUtf8(errorText[0] ? errorText : curl_->easyStrerror(code));
     } else if (request.overflow) {
         result.error = HttpError::Length;
         result.message = QStringLiteral("the answer is longer than expected");

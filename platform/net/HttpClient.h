@@ -11,6 +11,8 @@
 
 namespace vrx::net {
 
+struct CurlApi;
+
 struct ProxySettings {
     bool use = false;
     QString host;
@@ -86,7 +88,10 @@ public:
 private:
     struct Request;
     HttpResult perform(Request& request);
+    // libcurl loaded and this client's handles made (at the first transfer).
+    bool start(QString& why);
 
+    const CurlApi* curl_ = nullptr;
     void* easy_ = nullptr;   // CURL*
     void* multi_ = nullptr;  // CURLM*
     HttpOptions options_;

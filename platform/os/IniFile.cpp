@@ -3,15 +3,14 @@
 #include "NumberText.h"
 #include "SafeFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -95,39 +94,33 @@ bool readBytes(const QString& path, qint64 limit, QByteArray& bytes) {
 
 // ---------------------------------------------------------------- counts
 
-const char* const kCountsProperty = "vrxIniFileCounts";
+// For every ini reader of the process, on any thread.
+struct CountTable {
+    QMutex mutex;
+    QHash<QString, IniFile::Counts> byFile;
+};
 
-IniFile::Counts& localCounts(const QString& key) {
-    static QHash<QString, IniFile::Counts> counts;
-    return counts[key];
+CountTable& counts() {
+    static CountTable table;
+    return table;
 }
 
 void count(const QString& key, bool load) {
-    IniFile::Counts& c = localCounts(key);
+    CountTable& t = counts();
+    QMutexLocker lock(&t.mutex);
+    IniFile::Counts& c = t.byFile[key];
     ++c.reads;
     if (load)
         ++c.loads;
-    // Every library that links the platform has its own copy of this code;
-    // the application object holds the counts of them all.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        QVariantMap all = app->property(kCountsProperty).toMap();
-        QVariantList pair = all.value(key, QVariantList{0, 0}).toList();
-        pair[0] = pair[0].toLongLong() + (load ? 1 : 0);
-        pair[1] = pair[1].toLongLong() + 1;
-        all[key] = pair;
-        app->setProperty(kCountsProperty, all);
-    }
 }
 
 }  // namespace
 
 IniFile::Counts IniFile::CountsOf(const QString& fileName) {
     const QString key = QFileInfo(fileName).absoluteFilePath();
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        const QVariantList pair = app->property(kCountsProperty).toMap().value(key).toList();
-        return pair.size() == 2 ? Counts{pair[0].toLongLong(), pair[1].toLongLong()} : Counts{};
-    }
-    return localCounts(key);
+    CountTable& t = counts();
+    QMutexLocker lock(&t.mutex);
+    return t.byFile.value(key);
 }
 
 // ----------------------------------------------------------------- cache
@@ -178,35 +171,35 @@ bool stampTellsChanges(const CacheEntry& e) {
 // ------------------------------------------------------ unwritten values
 
 // Values this run wrote that the disk refused: they hold for the rest of
-// the run, for every ini reader of the process (each library has its own
-// copy of this code; the application object holds them for all).
-const char* const kUnwrittenProperty = "vrxIniUnwritten";
+// the run, for every ini reader of the process, on any thread.
+struct UnwrittenValues {
+    QMutex mutex;
+    QHash<QString, QString> byKey;
+};
+
+UnwrittenValues& unwrittenValues() {
+    static UnwrittenValues values;
+    return values;
+}
 
 QString unwrittenKey(const QString& file, const QString& section, const QString& key) {
     return file + QChar(0x1f) + section.toCaseFolded() + QChar(0x1f) + key.toCaseFolded();
 }
 
-QVariantMap& localUnwritten() {
-    static QVariantMap values;
-    return values;
-}
-
-QVariantMap unwritten() {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        return app->property(kUnwrittenProperty).toMap();
-    return localUnwritten();
+std::optional<QString> unwritten(const QString& k) {
+    UnwrittenValues& u = unwrittenValues();
+    QMutexLocker lock(&u.mutex);
+    const auto it = u.byKey.constFind(k);
+    return it == u.byKey.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
 void setUnwritten(const QString& k, const QString* value) {
-    QVariantMap all = unwritten();
+    UnwrittenValues& u = unwrittenValues();
+    QMutexLocker lock(&u.mutex);
     if (value)
-        all.insert(k, *value);
-    else if (!all.remove(k))
-        return;
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->setProperty(kUnwrittenProperty, all);
+        u.byKey.insert(k, *value);
     else
-        localUnwritten() = all;
+        u.byKey.remove(k);
 }
 
 }  // namespace
@@ -358,8 +351,8 @@ int IniFile::findKey(const Snapshot& s, int sectionLine, const QString& key) {
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    if (const QVariant v = unwritten().value(unwrittenKey(key_, section, key)); v.isValid())
-        return v.toString();
+    if (const std::optional<QString> v = unwritten(unwrittenKey(key_, section, key)))
+        return *v;
     const SnapshotPtr s = load();
     const int sec = findSection(*s, section);
     if (sec < 0)
@@ -438,7 +431,7 @@ bool IniFile::sectionExists(const QString& section) const {
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-    if (unwritten().contains(unwrittenKey(key_, section, key)))
+    if (unwritten(unwrittenKey(key_, section, key)))
         return true;
     const SnapshotPtr s = load();
     const int sec = findSection(*s, section);

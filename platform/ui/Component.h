@@ -4,8 +4,9 @@
 // name (its objectName, a key in ini files), is registered with its owner
 // form in creation order, and answers its class name and whether it is or
 // descends from a named class. Class names come from Qt's meta-object data
-// (every class here declares Q_OBJECT), so the answers hold across shared
-// library boundaries, where each library has its own copy of these classes.
+// (every class here declares Q_OBJECT): code that crosses a library
+// boundary (the main program, a test host) finds widgets by name and class
+// name, never by casting to a class of another library.
 #include <QColor>
 #include <QPointer>
 #include <QString>

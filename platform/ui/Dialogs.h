@@ -98,8 +98,9 @@ QString EffectiveInitialDir(const QString& folder);
 // "H16 (*.H16)" for Qt's dialogs.
 QString ToQtFilter(const QString& platformFilter);
 
-// The window that draws message boxes in the program's own look; the
-// toolkit's stock box when none is installed (each library installs its own).
+// The window that draws message boxes in the program's own look, one for
+// the process (the frame installs it); the toolkit's stock box when none
+// is installed.
 using MessageBoxRenderer = std::function<int(const MessageRequest& request)>;
 void SetMessageBoxRenderer(MessageBoxRenderer renderer);
 

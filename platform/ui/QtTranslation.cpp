@@ -9,19 +9,11 @@ namespace vrx::ui {
 
 namespace {
 
-// Kept on the application object, not in a static of this library: every
-// library has its own copy of this layer, and all of them must see the
-// same translator.
-constexpr char kProperty[] = "vrxQtTranslator";
-
-QTranslator* installed() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app ? qobject_cast<QTranslator*>(app->property(kProperty).value<QObject*>()) : nullptr;
-}
-
-void remember(QTranslator* translator) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->setProperty(kProperty, QVariant::fromValue<QObject*>(translator));
+// The one translator of the process; guarded, as its parent, the
+// application, frees it at the end.
+QPointer<QTranslator>& installed() {
+    static QPointer<QTranslator> translator;
+    return translator;
 }
 
 }  // namespace
@@ -33,8 +25,6 @@ bool UseQtTranslation(const QString& qtLocale) {
     QTranslator* current = installed();
     if (current && current->objectName() == qtLocale)
         return true;
-    // QTranslator is Qt's class: the object outlives any library that
-    // made it (its parent, the application, frees it).
     auto* next = new QTranslator(app);
     next->setObjectName(qtLocale);
     const bool found = !qtLocale.isEmpty() &&
@@ -46,11 +36,11 @@ bool UseQtTranslation(const QString& qtLocale) {
     }
     if (!found) {
         delete next;
-        remember(nullptr);
+        installed() = nullptr;
         return false;
     }
     QCoreApplication::installTranslator(next);
-    remember(next);
+    installed() = next;
     return true;
 }
 

@@ -3,8 +3,8 @@
 // standard buttons and context menus of the toolkit speak the program's
 // language through Qt's translation of its base module (qtbase_<locale>.qm
 // of the system's Qt translations). One translation serves the whole
-// process: every library that links this layer finds the one installed by
-// whichever came first, so a calculator hosted by the main program or by
+// process, whichever library installed it last (the main program or a
+// calculator's window), so a calculator hosted by the main program or by
 // another program speaks the language its window was opened in.
 #include <QString>
 

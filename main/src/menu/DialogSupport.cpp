@@ -5,6 +5,7 @@
 #include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 #include "startup/DataModule.h"
+#include "startup/ProgramState.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ void FitHeightsToFont(std::initializer_list<QWidget*> fields) {
 
 void ApplyDialogLayout(frame::TFrmShell& dialog) {
     try {
-        frame::ApplyFontSet(dialog);
+        frame::ApplyFontSet(dialog, State().smallLayoutForced);
     } catch (const os::ConvertError&) {
     }
 }

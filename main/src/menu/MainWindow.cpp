@@ -381,7 +381,7 @@ void TfrmNewVrxMain::FormShow() {
         Localize();
     RepaintCover();
     RefreshCurrencyInfo();
-    frame::ApplyFontSet(*this);
+    frame::ApplyFontSet(*this, State().smallLayoutForced);
     const QString version = os::IniFile(frame::SystemIniPath())
                                 .readString(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("1.0.00"));
     labVersion->setCaption(QStringLiteral("Version: ") + version);
@@ -431,11 +431,11 @@ void TfrmNewVrxMain::SkinButton3Click(ui::Component*) {
         frame::ReadLanguageSetting(false);
         Localize();
         // The new language's font may change heights; its layout puts them back.
-        frame::ApplyFontSet(*this);
+        frame::ApplyFontSet(*this, State().smallLayoutForced);
     }
     if (result.bigFontClicked) {
-        frame::SetFontSetForce(true);
-        frame::ApplyFontSet(*this);
+        State().smallLayoutForced = true;
+        frame::ApplyFontSet(*this, true);
         // The accordion again at the new font's layout, the open category reopened.
         const int open = openCategory_;
         openCategory_ = 0;

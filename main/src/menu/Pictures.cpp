@@ -1,9 +1,12 @@
 #include "Pictures.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
 
 namespace vrx::mainprog {
@@ -87,14 +90,27 @@ void DrawScene(QPainter& p, QSize size) {
         p.drawLine(QPointF(w * 0.80, y0 + h * 0.16), QPointF(w * 0.80 + i * w * 0.025, y0 + h * 0.30));
 }
 
+// Painted on an image by a thread of Qt's global pool. Qt hands every fill
+// taller than about a hundred rows to that pool in parts, unless it paints
+// on one of the pool's own threads; for a picture of a few dozen strokes
+// the hand-offs cost several times the painting, and the start waits for
+// the splash picture.
+QPixmap PaintedInOnePiece(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&image, &done] {
+        QPainter p(&image);
+        DrawScene(p, image.size());
+        p.end();
+        done.release();
+    });
+    done.acquire();
+    return QPixmap::fromImage(image);
+}
+
 }  // namespace
 
-QPixmap CoverPicture(QSize size) {
-    QPixmap pm(size.expandedTo(QSize(1, 1)));
-    QPainter p(&pm);
-    DrawScene(p, pm.size());
-    return pm;
-}
+QPixmap CoverPicture(QSize size) { return PaintedInOnePiece(size); }
 
 QPixmap SplashPicture(QSize size) { return CoverPicture(size); }
 

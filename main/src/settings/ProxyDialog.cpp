@@ -75,7 +75,7 @@ void TFrmSetProxy::FormCreate() {
 
 void TFrmSetProxy::FormShow() {
     ok_ = false;
-    frame::ApplyFontSet(*this);
+    frame::ApplyFontSet(*this, State().smallLayoutForced);
     centerOnScreen();
     edtProxyAddress->setText(info_.ProxyAddress);
     edtProxyPort->setText(info_.ProxyPort);

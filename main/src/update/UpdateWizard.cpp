@@ -270,7 +270,7 @@ void TFrmUpdate::FormCreate() {
 }
 
 void TFrmUpdate::FormShow() {
-    frame::ApplyFontSet(*this);
+    frame::ApplyFontSet(*this, State().smallLayoutForced);
     centerOnScreen();
 }
 
