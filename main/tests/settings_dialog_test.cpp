@@ -185,6 +185,40 @@ TEST_F(SettingsDialogTest, TheBigFontBoxShowsTheStoredSettingAndTheMenuTakesItsL
     EXPECT_EQ(iniValue("Version", "BigFont"), "1");
 }
 
+// The settings dialog and the currency editor are kept for the run: after
+// the large layout widened them, the small one gives them their designed
+// size again.
+TEST_F(SettingsDialogTest, KeptDialogsTakeTheirDesignedSizeAgainWhenTheFontsGetSmall) {
+    ini().writeInteger("Version", "BigFont", 1);
+    showMain();
+    int settingsWidth = 0, currencyWidth = 0;
+    const auto currencyEditor = [&] {
+        inDialog([&](ui::TForm& d) {
+            currencyWidth = d.width();
+            d.close();
+        });
+        w->SkinButton5Click(nullptr);
+    };
+    currencyEditor();
+    openSettings([&](TfrmLanguage& d) {
+        settingsWidth = d.width();
+        d.cbBIgFont->click();
+        d.btnOk->click();
+    });
+    EXPECT_EQ(settingsWidth, 700);
+    EXPECT_EQ(currencyWidth, 700);
+    ASSERT_EQ(iniValue("Version", "BigFont"), "0");
+
+    openSettings([&](TfrmLanguage& d) {
+        settingsWidth = d.width();
+        EXPECT_EQ(d.nbMain->width(), 603);
+        d.close();
+    });
+    currencyEditor();
+    EXPECT_EQ(settingsWidth, 627);
+    EXPECT_EQ(currencyWidth, 620);
+}
+
 // The small layout the menu is forced into after the font size changed is
 // the main program's own: a calculator it opens (which shares the frame)
 // keeps its design layout while BigFont is 0.
