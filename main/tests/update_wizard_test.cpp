@@ -304,8 +304,8 @@ TEST_F(UpdateWizardTest, EverythingUpToDateAndAListWithAHole) {
 }
 
 TEST_F(UpdateWizardTest, AfterANewProgramTheMainMenuAsksToRestart) {
-    WriteAll(inst->path("vrx"), "old program");
-    server.publish({{"vrx", "new program"}}, "1.0.00", "1.0.00");
+    WriteAll(inst->path("vrx-main"), "old program");
+    server.publish({{"vrx-main", "new program"}}, "1.0.00", "1.0.00");
     TfrmNewVrxMain menu;
     fake.onModal = [&](ui::TForm& form) {
         auto& w = dynamic_cast<TFrmUpdate&>(form);
@@ -319,8 +319,8 @@ TEST_F(UpdateWizardTest, AfterANewProgramTheMainMenuAsksToRestart) {
     EXPECT_FALSE(menu.restartFlag());
     EXPECT_FALSE(State().restartAfterUpdate);
     EXPECT_TRUE(State().programFileDownloaded);
-    EXPECT_EQ(ReadAll(inst->path("vrx.bak")), "new program");
-    // The swap itself is shown with the update's own tests; no swap here.
+    EXPECT_EQ(ReadAll(inst->path("vrx-main")), "new program");
+    // No restart when the menu goes.
     State().programFileDownloaded = false;
 }
 

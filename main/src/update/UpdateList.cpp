@@ -38,18 +38,6 @@ void ReadDigest(const os::IniFile& ini, TFileInfo& e) {
 
 }  // namespace
 
-bool IsSafeRelativePath(const QString& path) {
-    if (path.isEmpty() || path.startsWith(u'/') || path.contains(u'\\'))
-        return false;
-    for (QChar c : path)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    for (const QString& part : path.split(u'/'))
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    return true;
-}
-
 bool VerifyVersionList(const QByteArray& list, const QByteArray& signatureText, const QByteArray& publicKey) {
     const auto decoded = QByteArray::fromBase64Encoding(signatureText.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     return decoded && net::VerifyEd25519(publicKey, list, *decoded);

@@ -9,6 +9,9 @@
 // and [VersionInfo], every file it may deliver has a section named after
 // its relative path (for example [data/Vrx.mdb], [System.ini],
 // [help/english.html]) with `Size` (bytes) and `SHA256` (hex digest).
+#include "launch/InstallJournal.h"
+#include "launch/ProgramFiles.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -40,14 +43,6 @@ struct VersionList {
     std::vector<TFileInfo> files;  // the database, "System.ini", then the listed files
     std::vector<TVersionInfo> kept;
 };
-
-// The program's own file and where a new one waits until the program ends.
-inline constexpr const char* kProgramFileName = "vrx";
-inline constexpr const char* kWaitingProgramFileName = "vrx.bak";
-
-// A path the list may name: relative, "/"-separated, without empty, "."
-// or ".." parts, backslashes or control characters.
-bool IsSafeRelativePath(const QString& path);
 
 // True when the signature (base64 text of 64 bytes) is the key's
 // signature of the list's bytes.

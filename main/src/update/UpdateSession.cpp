@@ -70,7 +70,7 @@ UpdateSession::Outcome UpdateSession::fail(const QString& why, bool check) {
     return http_.cancelled() ? Outcome::Cancelled : Outcome::Failed;
 }
 
-QString UpdateSession::stagingDir() const { return installFolder_ + QStringLiteral("/.vrx-update"); }
+QString UpdateSession::stagingDir() const { return installFolder_ + u'/' + QLatin1String(kUpdateWorkFolder); }
 
 bool UpdateSession::prepareStaging() {
     discardStaging();
@@ -80,12 +80,7 @@ bool UpdateSession::prepareStaging() {
 }
 
 void UpdateSession::discardStaging() {
-    // A link in its place is removed, never followed.
-    const QString dir = stagingDir();
-    if (QFileInfo(dir).isSymLink())
-        QFile::remove(dir);
-    else if (QFileInfo(dir).isDir())
-        QDir(dir).removeRecursively();
+    RemoveUpdateWorkFolder(installFolder_);
     stagingReady_ = false;
 }
 
@@ -180,14 +175,11 @@ UpdateSession::Outcome UpdateSession::download(int i, const std::function<void(q
         return fail(relative + QStringLiteral(": the file differs from the one the list describes"), true);
     }
     int order = 0;
-    QString target = relative;
-    if (relative == QLatin1String(kProgramFileName)) {
+    if (relative == QLatin1String(kLauncherFileName) || relative == QLatin1String(kProgramFileName))
         order = 2;
-        target = QLatin1String(kWaitingProgramFileName);
-    } else if (e.Path.isEmpty() && e.Name.startsWith(QLatin1String("lib")) && e.Name.endsWith(QLatin1String(".so"))) {
+    else if (e.Path.isEmpty() && e.Name.startsWith(QLatin1String("lib")) && e.Name.endsWith(QLatin1String(".so")))
         order = 1;
-    }
-    staged_.push_back({i, file, target, e.FileTime, order});
+    staged_.push_back({i, file, relative, e.FileTime, order});
     return Outcome::Ok;
 }
 
