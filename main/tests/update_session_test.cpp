@@ -33,7 +33,7 @@ Outcome RunAll(UpdateSession& s, const UpdateSession::InstallHooks& hooks = {}, 
         return o;
     s.compare();
     if (all)
-        s.markAllOutOfDate();
+        s.markSameOutOfDate();
     for (int i : s.outOfDate())
         if ((o = s.download(i, {})) != Outcome::Ok)
             return o;
@@ -315,6 +315,49 @@ TEST_F(UpdateSessionTest, TheProgramFilesAreInstalledWithTheLibrariesTheyBind) {
     WriteAll(inst.path("vrx.bak"), "left over");
     DeleteUpdateLeftovers();
     EXPECT_FALSE(QFileInfo::exists(inst.path("vrx.bak")));
+}
+
+// A validly signed list holding entries older than the installed files:
+// an older entry is never downloaded nor installed, also when everything
+// is asked for again; newer ones are, and reinstalling takes only what the
+// installation has in the listed version.
+TEST_F(UpdateSessionTest, AnEntryOlderThanTheInstalledFileIsNeverInstalled) {
+    os::IniFile(inst.path("System.ini")).writeString("Version", "LanguageName", "German");
+    const QByteArray sameDatabase = ReadAll(inst.path("data/Vrx.mdb"));
+    const QByteArray newHelp = "<html>new</html>";
+    // The installed help page is of 2023-01-02 03:04, its database 1.0.00
+    // and its settings file 1.0.00.
+    server.publish({{"data/Vrx.mdb", sameDatabase, {}, {}, false},
+                    {"System.ini", newSettings("0.9.00"), {}, {}, false},
+                    {"help/english.html", "<html>old</html>", "2023-01-02 03:03", "2023-01-02 03:03"},
+                    {"help/german.html", newHelp, "2030-05-06 07:08", "2030-05-06 07:08"}},
+                   "1.0.00", "0.9.00");
+    WriteAll(inst.path("help/german.html"), "<html>german</html>");
+    SetFileTimes(inst.path("help/german.html"), QDateTime(QDate(2023, 1, 2), QTime(3, 4), Qt::LocalTime));
+    const QByteArray help = ReadAll(inst.path("help/english.html"));
+    auto s = session();
+    ASSERT_EQ(s->fetchList(), Outcome::Ok) << s->detail().toStdString();
+    const CompareResult c = s->compare();
+    EXPECT_EQ(c.listed, 4);
+    EXPECT_EQ(c.outOfDate, 1);
+    EXPECT_EQ(c.newer, 1);
+    EXPECT_EQ(c.older, 2);
+    EXPECT_EQ(s->outOfDate(), std::vector<int>{3});
+    s->markSameOutOfDate();
+    EXPECT_EQ(s->outOfDate(), (std::vector<int>{0, 3}));
+    // Asked for directly, an older entry is refused as a check.
+    EXPECT_EQ(s->download(1, {}), Outcome::Failed);
+    EXPECT_TRUE(s->checkFailed());
+    for (int i : s->outOfDate())
+        ASSERT_EQ(s->download(i, {}), Outcome::Ok) << s->detail().toStdString();
+    ASSERT_EQ(s->install({}), Outcome::Ok) << s->detail().toStdString();
+
+    EXPECT_EQ(ReadAll(inst.path("help/german.html")), newHelp);
+    EXPECT_EQ(ReadAll(inst.path("help/english.html")), help);
+    EXPECT_EQ(ReadAll(inst.path("data/Vrx.mdb")), sameDatabase);
+    const os::IniFile ini(inst.path("System.ini"));
+    EXPECT_EQ(ini.readString("Version", "IniFileVersion", ""), "1.0.00");
+    EXPECT_EQ(ini.readString("Version", "LanguageName", ""), "German");
 }
 
 // The folder's lock is held while the files change: no program can start

@@ -20,6 +20,15 @@
 
 namespace vrx::mainprog {
 
+// How a listed entry stands against the installed file.
+enum class Standing {
+    NotCompared,
+    Missing,  // not installed
+    Newer,    // the list's version or stamp is newer than the installed one
+    Same,     // the installed file is the listed version
+    Older,    // the installed file is newer: never installed over it
+};
+
 struct TFileInfo {
     QString Path;          // folder relative to the install folder, "" for the folder itself
     QString Name;
@@ -27,6 +36,7 @@ struct TFileInfo {
     QString FileTime;      // time given to the downloaded file
     QString EntryVersion;  // the database and "System.ini" only
     bool UpToDate = false;
+    Standing standing = Standing::NotCompared;
     qint64 Size = -1;      // from the file's section; -1 when it has none
     QByteArray Sha256;     // 32 bytes, empty when missing
     // "Path/Name", or Name alone.
@@ -61,14 +71,18 @@ std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* erro
 QDateTime ParseFileTime(const QString& text);
 
 struct CompareResult {
-    int listed = 0;    // entries of the list
-    int examined = 0;  // entries that could be compared
-    int outOfDate = 0;
+    int listed = 0;     // entries of the list
+    int examined = 0;   // entries that could be compared
+    int outOfDate = 0;  // missing or newer
+    int newer = 0;      // newer than the installed file
+    int older = 0;      // older than the installed file
 };
 
 // Marks each entry up to date or not against the files in the install
 // folder: the database and "System.ini" by their versions, any other file
-// by its last-write time. An entry without a name cannot be examined.
+// by its last-write time; a file is out of date when it is missing or the
+// listed one is newer, never when the listed one is older. An entry
+// without a name cannot be examined.
 CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString& installFolder,
                                    const QString& localIniVersion, const QString& localDatabaseVersion);
 

@@ -116,16 +116,19 @@ CompareResult UpdateSession::compare() {
                                 LocalDatabaseVersion(installFolder_));
 }
 
-void UpdateSession::markAllOutOfDate() {
+void UpdateSession::markSameOutOfDate() {
     for (TFileInfo& e : list_.files)
-        e.UpToDate = false;
+        if (e.standing == Standing::Same)
+            e.UpToDate = false;
 }
 
 std::vector<int> UpdateSession::outOfDate() const {
     std::vector<int> out;
-    for (size_t i = 0; i < list_.files.size(); ++i)
-        if (!list_.files[i].UpToDate && !list_.files[i].Name.isEmpty())
+    for (size_t i = 0; i < list_.files.size(); ++i) {
+        const TFileInfo& e = list_.files[i];
+        if (!e.UpToDate && !e.Name.isEmpty() && e.standing != Standing::Older)
             out.push_back(static_cast<int>(i));
+    }
     return out;
 }
 
@@ -136,6 +139,8 @@ UpdateSession::Outcome UpdateSession::download(int i, const std::function<void(q
         return fail(QStringLiteral("no staging folder"));
     if (e.Size < 0 || e.Sha256.size() != 32)
         return fail(QStringLiteral("the version list gives no size and digest for ") + relative, true);
+    if (e.standing == Standing::Older)
+        return fail(relative + QStringLiteral(": the installed file is newer than the listed one"), true);
     const QString url = urlOf(relative);
     const net::HttpResult head = http_.head(url);
     if (!head.ok())

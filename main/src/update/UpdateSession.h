@@ -65,7 +65,12 @@ public:
 
     // Compares with the installed files (versions read from the install folder).
     CompareResult compare();
-    void markAllOutOfDate();
+    // Installing again what is up to date: the entries whose installed file
+    // is the listed version. One older than the installed file is never
+    // installed.
+    void markSameOutOfDate();
+    // The entries to download, in list order; never one older than the
+    // installed file.
     std::vector<int> outOfDate() const;
 
     // Downloads entry i into the staging folder in 2048-byte ranges and
