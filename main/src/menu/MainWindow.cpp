@@ -20,6 +20,7 @@
 #include "startup/DataModule.h"
 #include "settings/CurrencyDialog.h"
 #include "startup/FirstSettings.h"
+#include "startup/StartMessages.h"
 #include "settings/SettingsDialog.h"
 
 #include <QApplication>
@@ -243,9 +244,9 @@ void TfrmNewVrxMain::buildBottomBorder() {
 }
 
 TfrmNewVrxMain::~TfrmNewVrxMain() {
-    // A new program from the update takes the place of this one.
-    if (State().programFileDownloaded)
-        SwapProgramAtExit(os::ProgramDir(), State().restartAfterUpdate);
+    // The new program from the update, when the user asked for it.
+    if (State().programFileDownloaded && State().restartAfterUpdate)
+        RestartAfterExit(os::ProgramDir());
 }
 
 frame::TSkinButton* TfrmNewVrxMain::addButton(QWidget* parent, const char* name, int32_t tag,
@@ -398,6 +399,7 @@ void TfrmNewVrxMain::FormActivate() {
         firstActivationDone_ = true;
     }
     RepaintCover();
+    TellInstallUndone();
     if (State().firstRun) {
         State().firstRun = false;
         ShowFirstSettings(this);

@@ -35,6 +35,14 @@ inline const std::vector<frame::fixed::EnglishText>& EnglishMessages() {
         {"MSG0084", "Enter the port of the proxy server as a whole number from 1 to 65535."},
         {"MSG0085", "The password could not be stored protected, so it was not saved. It is used until the "
                     "program ends."},
+        {"MSG0086", "The version list of the update server is older than the installed files. Nothing was "
+                    "installed."},
+        {"MSG0087", "The program is already running from this program folder, started by user %1 (process %2). "
+                    "Only one program at a time can use a program folder. Close that program, then start again."},
+        {"MSG0088", "The program is already running from this program folder. Only one program at a time can use "
+                    "a program folder. Close that program, then start again."},
+        {"MSG0089", "The last update was cut short before it had finished. The files it had replaced have been put "
+                    "back, so the program runs as it did before that update."},
         {"UpdateDrtv01", "Preparing the update"},
         {"UpdateDrtv02", "Connecting to the update server"},
         {"UpdateDrtv03", "Comparing the installed files"},
