@@ -4,7 +4,6 @@
 #include "layout/Layout.h"
 #include "units/UnitControl.h"
 
-#include <QAbstractAxis>
 #include <iterator>
 #include <optional>
 
@@ -132,8 +131,7 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     // unit the rows show: its left axis names it, so that the numbers of
     // the chart (its marks and labels, in the report too) carry their unit.
     if (const frame::TMyItem* p1 = item(firstItem + kRowP1))
-        if (QAbstractAxis* left = Chart1->chart()->axes(Qt::Vertical).value(0))
-            left->setTitleText(p1->BaseUnitName);
+        Chart1->setLeftTitle(p1->BaseUnitName);
     results_.show();
 }
 
