@@ -17,6 +17,9 @@ public:
     LeftAxisTitle(QChart& chart, QValueAxis& axis)
         : chart_(chart), axis_(axis), item_(new QGraphicsSimpleTextItem(&chart)) {
         axis_.setTitleVisible(false);
+        // In the font the axis gives its titles (the theme's, as the
+        // bottom axis shows its own).
+        item_->setFont(axis_.titleFont());
         item_->setRotation(-90);
         item_->setBrush(Qt::black);
         item_->setVisible(false);

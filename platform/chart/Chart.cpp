@@ -7,7 +7,6 @@
 #include "os/NumberText.h"
 
 #include <QCategoryAxis>
-#include <QEvent>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
@@ -36,7 +35,6 @@ TChart::TChart(QWidget* parent, const QString& name)
     chart()->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
     UseAxisNumberText(*chart());
     leftTitle_ = std::make_unique<LeftAxisTitle>(*chart(), *left_);
-    leftTitle_->setFont(font());
     connect(chart(), &QChart::plotAreaChanged, this, [this] { leftTitle_->place(kMargin); });
 }
 
@@ -111,14 +109,6 @@ void TChart::fitLeftTitle() {
     if (chart()->margins() != m)
         chart()->setMargins(m);
     leftTitle_->place(kMargin);
-}
-
-void TChart::changeEvent(QEvent* event) {
-    QChartView::changeEvent(event);
-    if (event->type() == QEvent::FontChange && leftTitle_) {
-        leftTitle_->setFont(font());
-        fitLeftTitle();
-    }
 }
 
 QPixmap TChart::picture(const QSize& size) {

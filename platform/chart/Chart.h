@@ -73,7 +73,6 @@ public:
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Entry {
