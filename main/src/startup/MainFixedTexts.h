@@ -18,6 +18,12 @@ inline const std::vector<frame::fixed::EnglishText>& EnglishMessages() {
         {"R_MSG0033", "Delete the selected currency?"},
         {"R_MSG0034", "A currency with this name already exists. Add it anyway?"},
         {"R_MSG0921", "The last currency cannot be deleted: the calculations need at least one currency."},
+        {"R_MSG0922", "The deleted currency was the current currency. \"%1\" takes its place when you confirm "
+                      "with OK."},
+        {"R_MSG0923", "The deleted currency was the default currency. \"%1\" takes its place when you confirm "
+                      "with OK."},
+        {"R_MSG0924", "The deleted currency was the current and the default currency. \"%1\" takes its place as "
+                      "both when you confirm with OK."},
         {"MSG0061", "Do you want to cancel the update?"},
         {"MSG0063", "The address of the update server is not set. No update can be fetched."},
         {"MSG0064", "The destination folder cannot be used. Choose an existing folder on a local disk that you "
