@@ -82,28 +82,9 @@ TEST(CondMix, CountOneGivesElementOne) {
   EXPECT_EQ(derived.Elements[1].C, 0.1);  // past the count
 }
 
-// No element to compose (negative counts too) is refused before anything
-// is written: it once came back as element 1 with 0, its C not derived
-// under Mode 1.
-TEST(CondMix, NoElementIsRefusedBeforeAnyWrite) {
-  for (int32_t mode : {0, 1}) {
-    for (int32_t count : {0, -1, -4, INT32_MIN}) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << ", count " << count);
-      TCondMixInRec in = Mix(0, mode, {{2.5, 0.35}, {0.1, 0.9}});
-      in.Count = count;
-      in.Elements[0].S = 50;
-      TCondMixOutRec untouched{kMarker, kMarker, kMarker};
-      EXPECT_EQ(Call(in, untouched), -1);
-      EXPECT_EQ(untouched.C, kMarker);
-      EXPECT_EQ(untouched.b, kMarker);
-      EXPECT_EQ(untouched.S, kMarker);
-      EXPECT_EQ(in.Elements[0].C, 2.5);  // no Mode 1 write-back
-    }
-  }
-}
-
-// All 21 elements are composed; a count past them is refused before
-// anything is written.
+// All 21 elements are composed; a count past them, or of no element
+// (negative counts too, which once came back as element 1 with 0, its C
+// not derived under Mode 1), is refused before anything is written.
 TEST(CondMix, CountIsLimitedToTheRecord) {
   TCondMixInRec in{};
   in.Count = 21;
@@ -116,18 +97,20 @@ TEST(CondMix, CountIsLimitedToTheRecord) {
   EXPECT_NEAR(out.C, 0.45607513694687146, 1e-13);
   EXPECT_NEAR(out.b, 0.15522821850273938, 1e-13);
 
-  for (int32_t count : {22, 23, INT32_MAX}) {
-    SCOPED_TRACE(count);
-    TCondMixInRec over = Mix(0, 1, {{0, 0}, {0, 0}});
-    over.Count = count;
-    over.Elements[0].S = 10;
-    TCondMixOutRec untouched{kMarker, kMarker, kMarker};
-    EXPECT_EQ(Call(over, untouched), -1);
-    EXPECT_EQ(untouched.C, kMarker);
-    EXPECT_EQ(untouched.b, kMarker);
-    EXPECT_EQ(untouched.S, kMarker);
-    EXPECT_EQ(over.Elements[0].C, 0);  // no Mode 1 write-back either
-    EXPECT_EQ(over.Elements[0].b, 0);
+  for (int32_t mode : {1, 0}) {
+    for (int32_t count : {22, 23, INT32_MAX, 0, -1, -4, INT32_MIN}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", count " << count);
+      TCondMixInRec over = Mix(0, mode, {{0, 0}, {0, 0}});
+      over.Count = count;
+      over.Elements[0].S = 10;
+      TCondMixOutRec untouched{kMarker, kMarker, kMarker};
+      EXPECT_EQ(Call(over, untouched), -1);
+      EXPECT_EQ(untouched.C, kMarker);
+      EXPECT_EQ(untouched.b, kMarker);
+      EXPECT_EQ(untouched.S, kMarker);
+      EXPECT_EQ(over.Elements[0].C, 0);  // no Mode 1 write-back either
+      EXPECT_EQ(over.Elements[0].b, 0);
+    }
   }
 }
 

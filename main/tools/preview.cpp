@@ -51,6 +51,13 @@ void Shot(QWidget& w, const QString& file) {
     QApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
 }
 
+// A window shown and activated as at a start, then written.
+void ShowAndShoot(QWidget& w, const QString& file) {
+    w.show();
+    w.activateWindow();
+    Shot(w, file);
+}
+
 // Modal dialogs: shown, then `step` acts in them instead of a modal loop.
 class PreviewDialogs : public ui::QtDialogProvider {
 public:
@@ -132,19 +139,21 @@ int main(int argc, char** argv) {
 
     PreviewDialogs dialogs;
     ui::SetDialogProvider(&dialogs);
+    // A start of the program: the settings read anew.
+    const auto freshRun = [&] {
+        frame::ResetSettings();
+        State() = ProgramState();
+        State().appFolder = dir.path();
+    };
     for (const QString& language : languages) {
         freshDatabase();
         os::IniFile ini(frame::SystemIniPath());
         ini.writeString("Version", "DefaultLanguageName", language);
         ini.writeInteger("Currency", "Currency", 2);
-        frame::ResetSettings();
-        State() = ProgramState();
-        State().appFolder = dir.path();
+        freshRun();
         TfrmNewVrxMain main;
         TDM dm;
-        main.show();
-        main.activateWindow();
-        Shot(main, out + "/main_" + language + ".png");
+        ShowAndShoot(main, out + "/main_" + language + ".png");
         const QString prefix = out + "/" + language + "_";
 
         dialogs.step = [&](ui::TForm& f) { Shot(f, prefix + "first_settings.png"); };
@@ -223,14 +232,10 @@ int main(int argc, char** argv) {
     freshDatabase();
     QFile::remove(frame::SystemIniPath());
     for (const char* shot : {"main_no_settings.png", "main_no_database.png"}) {
-        frame::ResetSettings();
-        State() = ProgramState();
-        State().appFolder = dir.path();
+        freshRun();
         TfrmNewVrxMain main;
         TDM dm;
-        main.show();
-        main.activateWindow();
-        Shot(main, out + "/" + shot);
+        ShowAndShoot(main, out + "/" + shot);
         main.hide();
         QFile::remove(dir.filePath("data/Vrx.mdb"));
     }
