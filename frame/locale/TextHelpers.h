@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers every window uses: padding, tokens, number texts with a
 // forced separator, and the localised message of a text that is no number.
+#include "FrameExport.h"
 #include <QString>
 #include <cstdint>
 
@@ -10,13 +11,13 @@ class ConvertError;
 
 namespace vrx::frame {
 
-QString CenterString(const QString& text, uint8_t width, QChar pad);
-QString PadLeftString(const QString& text, uint8_t width, QChar pad);
+VRX_FRAME_EXPORT QString CenterString(const QString& text, uint8_t width, QChar pad);
+VRX_FRAME_EXPORT QString PadLeftString(const QString& text, uint8_t width, QChar pad);
 bool IsFloat(const QString& text);
 // Non-overlapping occurrences, left to right; 0 for an empty part.
 int CountSubstrings(const QString& part, const QString& text);
 // The n-th (1-based) part of the trimmed text split at the delimiter.
-QString GetToken(const QString& text, const QString& delimiter, int n);
+VRX_FRAME_EXPORT QString GetToken(const QString& text, const QString& delimiter, int n);
 // The trimmed text with every occurrence of `from` replaced, left to right.
 QString ReplaceString(const QString& text, const QString& from, const QString& to);
 // General text of the value with its decimal separator forced.
@@ -27,6 +28,6 @@ QString FloatToStrSep(const QString& separator, double value);
 QString ConvertErrorText(const os::ConvertError& e);
 // A count typed as a number: the whole number its shortest text names, or
 // false with the message of ConvertErrorText.
-bool ReadWholeNumber(double value, int32_t& out, QString& message);
+VRX_FRAME_EXPORT bool ReadWholeNumber(double value, int32_t& out, QString& message);
 
 }  // namespace vrx::frame

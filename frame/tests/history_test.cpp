@@ -406,4 +406,15 @@ TEST_F(HistoryTest, RunFilesAreRemovedByName) {
     EXPECT_TRUE(RegisteredRunFiles().isEmpty());
 }
 
+TEST_F(HistoryTest, EachProgramFolderHasARegisterOfItsOwn) {
+    RegisterRunFile("FormInfo.ini");
+    QTemporaryDir other;
+    os::SetProgramDir(other.path());
+    EXPECT_TRUE(RegisteredRunFiles().isEmpty());
+    RegisterRunFile("tmpdata.xml");
+    EXPECT_EQ(RegisteredRunFiles(), QStringList{"tmpdata.xml"});
+    os::SetProgramDir(dir.path());
+    EXPECT_EQ(RegisteredRunFiles(), QStringList{"FormInfo.ini"});
+}
+
 }  // namespace

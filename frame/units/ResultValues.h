@@ -4,6 +4,7 @@
 // shows them converted from there: switching units back and forth never
 // drifts, and no value is ever read back from the text it was shown as.
 // Free of widgets; `ResultGrid` shows a window's quantities in grid cells.
+#include "FrameExport.h"
 #include <QString>
 
 #include <optional>
@@ -14,7 +15,7 @@ namespace vrx::frame {
 // The text of a result or a number the program writes: `decimals` places
 // and at least four significant digits, rounded half away from zero,
 // without trailing zeros (0.000245 reads "0.000245", not "0.0002").
-QString ShownNumber(double value, int decimals);
+VRX_FRAME_EXPORT QString ShownNumber(double value, int decimals);
 
 struct ResultQuantity {
     int category = 0;   // unit category; 1020 (no unit choice) never converts
@@ -31,7 +32,7 @@ struct ResultQuantity {
     std::vector<std::optional<double>> values;
 };
 
-class ResultValues {
+class VRX_FRAME_EXPORT ResultValues {
 public:
     // Adds a quantity (shown in its calculation unit until told otherwise)
     // and returns its index.

@@ -15,6 +15,7 @@
 // does not change byte for byte, even bytes that are not UTF-8 text.
 // A file larger than kMaxFileSize is no ini file of ours: it reads as empty
 // and is never written.
+#include "os/OsExport.h"
 #include "SafeFile.h"
 
 #include <QString>
@@ -25,7 +26,7 @@
 
 namespace vrx::os {
 
-class IniFile {
+class VRX_OS_EXPORT IniFile {
 public:
     // Far above any ini file the suite writes (a few kilobytes).
     static constexpr qint64 kMaxFileSize = 1024 * 1024;
