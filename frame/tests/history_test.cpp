@@ -409,11 +409,11 @@ TEST_F(HistoryTest, RunFilesAreRemovedByName) {
 TEST_F(HistoryTest, EachProgramFolderHasARegisterOfItsOwn) {
     RegisterRunFile("FormInfo.ini");
     QTemporaryDir other;
-    os::SetProgramDir(other.path());
+    vrx::os::SetProgramDir(other.path());
     EXPECT_TRUE(RegisteredRunFiles().isEmpty());
     RegisterRunFile("tmpdata.xml");
     EXPECT_EQ(RegisteredRunFiles(), QStringList{"tmpdata.xml"});
-    os::SetProgramDir(dir.path());
+    vrx::os::SetProgramDir(dir.path());
     EXPECT_EQ(RegisteredRunFiles(), QStringList{"FormInfo.ini"});
 }
 
