@@ -248,14 +248,21 @@ QHash<int, int> sectionUnits(ui::TForm& form, const Section& s) {
 
 bool isBool(const QString& text) { return text == QLatin1String("True") || text == QLatin1String("False"); }
 
-// Why a history case cannot be restored whole into the window (empty: it
-// can). It reads what applySection reads, by the same classes.
-QString historyFault(ui::TForm& form, const Section& s) {
+// Why a saved section cannot be restored whole into the window (empty: it
+// can). It reads what applySection reads, by the same classes and keys,
+// and the calculator's declared keys and grids. A history case is checked
+// as a calculation the window did; the remembered inputs of this run keep
+// what the user left typed in a field.
+QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const CaseKeys& declared) {
     if (!s.has(QStringLiteral("DecimalSeparator")))
         return QStringLiteral("the section is cut short");
+    const bool history = scheme == Scheme::History;
     const QString sep = s.separator();
     FormItemStore* store = FormItems(form);
     const QHash<int, int> units = sectionUnits(form, s);
+    const ItemCheck takes = [&](int item, double value) {
+        return !store || !store->hasItem(item) || store->takesValue(item, units.value(item, store->currentUnit(item)), value);
+    };
     auto whole = [&](const QString& key, int& value) { return os::TryStrToInt(s.text(key, QString()), value); };
     for (ui::Component* c : form.components()) {
         const QString n = c->name();
@@ -265,9 +272,10 @@ QString historyFault(ui::TForm& form, const Section& s) {
         auto missing = [&](const char* suffix) { return !s.has(key(suffix)); };
         int number = 0;
         if (isClass(c, "TLabel", false)) {
-            if (tag < 1 || tag > labelTagLimit(Scheme::History))
+            if (tag < 1 || tag > labelTagLimit(scheme))
                 continue;
-            if (missing(".Caption") || (item && !units.contains(tag)))
+            if (missing(".Caption") || !whole(key(".UnitItem"), number) ||
+                (item && (!units.contains(tag) || !store->knowsUnit(tag, units.value(tag)))))
                 return n + QStringLiteral(": no unit");
         } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
                    (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
@@ -278,7 +286,7 @@ QString historyFault(ui::TForm& form, const Section& s) {
             // An empty input is one the case left disabled or empty; any
             // other text of an item is checked as a typed value is.
             double value = 0;
-            if (item && !text.isEmpty() &&
+            if (history && item && !text.isEmpty() &&
                 (!os::TryStrToFloat(text, value) ||
                  !store->takesValue(tag, units.value(tag, store->currentUnit(tag)), value)))
                 return n + QStringLiteral(": value not taken: ") + text;
@@ -293,25 +301,47 @@ QString historyFault(ui::TForm& form, const Section& s) {
             if (!whole(key(".RowCount"), rows) || !whole(key(".ColCount"), cols) || rows < 0 || cols < 0 ||
                 rows > kMaxGridRows || cols > kMaxGridCols)
                 return n + QStringLiteral(": size beyond the grid");
-            const int firstRow = dynamic_cast<ui::TStringGrid*>(c->object())->fixedRows() > 0 ? 1 : 0;
+            const CaseGrid* grid = declared.grid(n);
+            if (grid && (cols != static_cast<int>(grid->columns.size()) || rows > grid->maxRows))
+                return n + QStringLiteral(": not the window's grid");
+            const QString prefix = n + (history ? QStringLiteral(".Cells[") : QStringLiteral("Cells["));
+            const int firstRow = history ? (dynamic_cast<ui::TStringGrid*>(c->object())->fixedRows() > 0 ? 1 : 0) : 1;
+            // A grid the calculator does not declare shows what it shows:
+            // texts of a cell's size, numbers of a shown size.
+            const CaseValue shown = CaseValue::Text();
             for (int col = 0; col < cols; ++col)
-                for (int row = firstRow; row < rows; ++row)
-                    if (!s.has(key(".Cells[") + QString::number(col) + u',' + QString::number(row) + u']'))
+                for (int row = firstRow; row < rows; ++row) {
+                    const QString cell = prefix + QString::number(col) + u',' + QString::number(row) + u']';
+                    if (!s.has(cell))
                         return n + QStringLiteral(": cells missing");
+                    QString text = s.text(cell, QString());
+                    ConvertDecimalSeparator(sep, text);
+                    double value = 0;
+                    // Cells the user edits come back into the run's own
+                    // window as typed, within a cell's size.
+                    CaseValue kind = grid ? grid->columns[static_cast<size_t>(col)] : shown;
+                    if (!history)
+                        kind = CaseValue::Text(kind.maxChars);
+                    if (const QString fault = CaseValueFault(kind, text, takes);
+                        !fault.isEmpty())
+                        return cell + QStringLiteral(": ") + fault;
+                    if (history && !grid && os::TryStrToFloat(text, value) && !(std::abs(value) <= kMaxCaseNumber))
+                        return cell + QStringLiteral(": no number a window shows");
+                }
         } else if (isClass(c, "TPageControl", false)) {
             if (!whole(key(".ActivePageIndex"), number) || number < 0 ||
                 number >= dynamic_cast<ui::TPageControl*>(c->object())->pageCount())
                 return n + QStringLiteral(": no page");
-        } else if (isClass(c, "TSpeedButton", false)) {
+        } else if (history && isClass(c, "TSpeedButton", false)) {
             if (!isBool(s.text(key(".Down"), QString())))
                 return n + QStringLiteral(": no state");
-        } else if (isClass(c, "TSpinEdit", false)) {
+        } else if (history && isClass(c, "TSpinEdit", false)) {
             const auto* spin = qobject_cast<const QSpinBox*>(c->object());
             if (!whole(key(".Value"), number) || (spin && (number < spin->minimum() || number > spin->maximum())))
                 return n + QStringLiteral(": count beyond its box");
         }
     }
-    return {};
+    return CaseKeysFault(s, declared, takes);
 }
 
 bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
@@ -426,6 +456,20 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
 
 bool LoadFormInfo(ui::TForm& form) { return loadSection(form, FormInfoPath(), form.name(), Scheme::FormInfo); }
 
+bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused) {
+    const os::IniFile ini(FormInfoPath());
+    if (!ini.exists() || !ini.sectionExists(form.name()))
+        return false;
+    const Section section(ini.readSectionValues(form.name()));
+    if (const QString fault = sectionFault(form, section, Scheme::FormInfo, keys); !fault.isEmpty()) {
+        if (refused)
+            *refused = fault;
+        return false;
+    }
+    applySection(form, section, Scheme::FormInfo);
+    return true;
+}
+
 namespace {
 const QByteArray* gRestoring = nullptr;  // the case a HistoryBeingRestored holds
 }  // namespace
@@ -443,6 +487,10 @@ QStringList HistorySectionValues(const QString& section) {
 }
 
 bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more, QString* refused) {
+    return LoadHistoryIni(form, CaseKeys{}, more, refused);
+}
+
+bool LoadHistoryIni(ui::TForm& form, const CaseKeys& keys, const SectionCheck& more, QString* refused) {
     const QStringList values = HistorySectionValues(QStringLiteral("History"));
     if (values.isEmpty()) {
         if (refused && (gRestoring || QFileInfo::exists(HistoryIniPath())))
@@ -450,7 +498,7 @@ bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more, QString* refused)
         return false;
     }
     const Section section(values);
-    QString fault = historyFault(form, section);
+    QString fault = sectionFault(form, section, Scheme::History, keys);
     if (fault.isEmpty() && more)
         fault = more(section);
     if (!fault.isEmpty()) {
