@@ -19,6 +19,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vrx::frame {
 
@@ -254,9 +255,9 @@ bool isBool(const QString& text) { return text == QLatin1String("True") || text 
 // as a calculation the window did; the remembered inputs of this run keep
 // what the user left typed in a field.
 QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const CaseKeys& declared) {
-    if (!s.has(QStringLiteral("DecimalSeparator")))
-        return QStringLiteral("the section is cut short");
     const bool history = scheme == Scheme::History;
+    if (history && !s.has(QStringLiteral("DecimalSeparator")))
+        return QStringLiteral("the section is cut short");
     const QString sep = s.separator();
     FormItemStore* store = FormItems(form);
     const QHash<int, int> units = sectionUnits(form, s);
@@ -270,15 +271,20 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
         const bool item = store && store->hasItem(tag);
         auto key = [&](const char* suffix) { return n + QLatin1String(suffix); };
         auto missing = [&](const char* suffix) { return !s.has(key(suffix)); };
+        // The remembered inputs may leave a key out (the control keeps what
+        // it has); what they hold must be sound.
+        auto leftOut = [&](const char* suffix) { return !history && missing(suffix); };
         int number = 0;
         if (isClass(c, "TLabel", false)) {
-            if (tag < 1 || tag > labelTagLimit(scheme))
+            if (tag < 1 || tag > labelTagLimit(scheme) || leftOut(".UnitItem"))
                 continue;
-            if (missing(".Caption") || !whole(key(".UnitItem"), number) ||
+            if ((history && missing(".Caption")) || !whole(key(".UnitItem"), number) ||
                 (item && (!units.contains(tag) || !store->knowsUnit(tag, units.value(tag)))))
                 return n + QStringLiteral(": no unit");
         } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
                    (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
+            if (leftOut(".Text"))
+                continue;
             if (missing(".Text"))
                 return n + QStringLiteral(": no value");
             QString text = s.text(key(".Text"), QString());
@@ -291,13 +297,19 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
                  !store->takesValue(tag, units.value(tag, store->currentUnit(tag)), value)))
                 return n + QStringLiteral(": value not taken: ") + text;
         } else if (isClass(c, "TComboBox", false)) {
+            if (leftOut(".ItemIndex"))
+                continue;
             if (!whole(key(".ItemIndex"), number) || number < -1)
                 return n + QStringLiteral(": no choice");
         } else if (isClass(c, "TRadioButton", false) || isClass(c, "TCheckBox", false)) {
+            if (leftOut(".Checked"))
+                continue;
             if (!isBool(s.text(key(".Checked"), QString())))
                 return n + QStringLiteral(": no check");
         } else if (isClass(c, "TStringGrid", false)) {
             int rows = 0, cols = 0;
+            if (leftOut(".RowCount") || leftOut(".ColCount"))
+                continue;
             if (!whole(key(".RowCount"), rows) || !whole(key(".ColCount"), cols) || rows < 0 || cols < 0 ||
                 rows > kMaxGridRows || cols > kMaxGridCols)
                 return n + QStringLiteral(": size beyond the grid");
@@ -307,13 +319,16 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
             const QString prefix = n + (history ? QStringLiteral(".Cells[") : QStringLiteral("Cells["));
             const int firstRow = history ? (dynamic_cast<ui::TStringGrid*>(c->object())->fixedRows() > 0 ? 1 : 0) : 1;
             // A grid the calculator does not declare shows what it shows:
-            // texts of a cell's size, numbers of a shown size.
-            const CaseValue shown = CaseValue::Text();
+            // any text, numbers of a shown size.
+            const CaseValue shown = CaseValue::Text(std::numeric_limits<int>::max());
             for (int col = 0; col < cols; ++col)
                 for (int row = firstRow; row < rows; ++row) {
                     const QString cell = prefix + QString::number(col) + u',' + QString::number(row) + u']';
-                    if (!s.has(cell))
+                    if (!s.has(cell)) {
+                        if (!history)
+                            continue;
                         return n + QStringLiteral(": cells missing");
+                    }
                     QString text = s.text(cell, QString());
                     ConvertDecimalSeparator(sep, text);
                     double value = 0;
@@ -329,6 +344,8 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
                         return cell + QStringLiteral(": no number a window shows");
                 }
         } else if (isClass(c, "TPageControl", false)) {
+            if (leftOut(".ActivePageIndex"))
+                continue;
             if (!whole(key(".ActivePageIndex"), number) || number < 0 ||
                 number >= dynamic_cast<ui::TPageControl*>(c->object())->pageCount())
                 return n + QStringLiteral(": no page");
