@@ -142,15 +142,18 @@ TEST_F(History, ADamagedCaseIsRefusedWholeNamingTheFile) {
         frame::ScrambleBytes(bytes);
         folder->write("damaged.H41", bytes);
         host->boxes.clear();
-        QString sonic;
+        QString sonicBefore, sonic, pageBefore, page;
         Run([&] {
-            host->click("BtnClear_C");
-            host->type("EdtSonic_C", "9");
+            sonicBefore = host->text("EdtSonic_C");
+            pageBefore = PageName("Notebook1");
             host->fileAnswers = {damaged};
             host->click("BtnDispay");
             sonic = host->text("EdtSonic_C");
+            page = PageName("Notebook1");
         });
-        EXPECT_EQ(sonic, "9");
+        EXPECT_EQ(sonic, sonicBefore);
+        EXPECT_EQ(page, pageBefore);
+        EXPECT_NE(page, "Result");
         ASSERT_EQ(host->boxes.size(), 1u);
         EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(damaged))) << host->boxes[0].text.toStdString();
     }

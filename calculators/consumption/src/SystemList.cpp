@@ -270,8 +270,8 @@ bool SystemList::fromXml(const QByteArray& xml) {
             // each number one it shows: anything else is damage.
             double number = 0;
             if (text.size() > kFields[f].size ||
-                (kFields[f].numeric && !text.trimmed().isEmpty() &&
-                 !(os::TryStrToFloat(text.trimmed(), number) && std::abs(number) <= frame::kMaxCaseNumber)) ||
+                (kFields[f].numeric && os::TryStrToFloat(text.trimmed(), number) &&
+                 !(std::abs(number) <= frame::kMaxCaseNumber)) ||
                 (hasValue && !(std::abs(value) <= frame::kMaxCaseNumber)))
                 return false;
             rec.set(f, text);
