@@ -327,6 +327,34 @@ TEST_F(CostWindow, ADamagedHistoryFileIsRefusedWhole) {
     }
 }
 
+// A saved result the saved inputs do not give (1E308 for 10 thousand a
+// year over 10 000 m3) is never shown: the case shows what its inputs give,
+// 1 a m3, without a word.
+TEST_F(CostWindow, AHistoryCaseShowsTheResultItsInputsGive) {
+    const QString saved = path("case.H31");
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        host->fileAnswers.push_back(saved);
+        host->click("skbtnSave");
+    });
+    QString text = QString::fromUtf8(vrx::testing::ReadHistoryFile(saved));
+    text.replace(QRegularExpression("ResultValue=[^\\r]*"), "ResultValue=1E308");
+    ASSERT_TRUE(text.contains("ResultValue=1E308"));
+    ASSERT_TRUE(vrx::testing::WriteHistoryFile(saved, text.toUtf8()));
+    host->boxes.clear();
+    QString result, air;
+    Run([&] {
+        Calculate({"2", "2", "3", "4"}, "11000");
+        host->fileAnswers.push_back(saved);
+        host->click("skbtnDispay");
+        result = host->text("edtValueM3");
+        air = host->text("ComboBox5");
+    });
+    EXPECT_EQ(air, "10000");
+    EXPECT_EQ(result, "1");
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
 // The report: printed into a PDF with the window's texts, and exported as
 // the HTML page written by hand.
 TEST_F(CostWindow, TheReportPrintsToPdfAndExportsTheGoldenPage) {

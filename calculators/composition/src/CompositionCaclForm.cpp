@@ -151,6 +151,10 @@ void TCompositionCaclForm::applyHandOver() {
     SpdNumber->setValue(table_.count());
 }
 
+frame::CaseKeys TCompositionCaclForm::calcCaseKeys(frame::RestoredFrom from) {
+    return CompositionCaseKeys(from == frame::RestoredFrom::History ? QString() : QStringLiteral("CurParm."));
+}
+
 QString TCompositionCaclForm::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
     return CompositionCaseFault(section);
 }
