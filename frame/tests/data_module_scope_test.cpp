@@ -11,7 +11,7 @@ using namespace vrx::frame;
 
 namespace {
 
-class DataModuleScopeTest : public testing::ProgramFolderTest {
+class DataModuleScopeTest : public vrx::frame::testing::ProgramFolderTest {
 protected:
     void TearDown() override {
         FreeDataModule();
