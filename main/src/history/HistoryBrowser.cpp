@@ -1,13 +1,13 @@
 #include "HistoryBrowser.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "locale/DisplayFnc.h"
 #include "HistoryCatalog.h"
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "locale/LocalizedMessageDlg.h"
 #include "locale/SystemSettings.h"
 #include "locale/WriteFailures.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QAbstractItemView>
 #include <QDir>

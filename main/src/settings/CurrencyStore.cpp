@@ -2,7 +2,7 @@
 
 #include "locale/FixedTexts.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 namespace vrx::mainprog {
 

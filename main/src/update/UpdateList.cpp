@@ -4,7 +4,7 @@
 #include "db/Database.h"
 #include "net/Digest.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QDateTime>
 #include <QFileInfo>

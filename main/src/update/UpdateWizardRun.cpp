@@ -1,10 +1,10 @@
 // The copy page of the update wizard: the run of the update itself.
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "settings/ProxyDialog.h"
 #include "UpdateWizard.h"
 #include "locale/ProgramFolder.h"
 #include "os/AppPaths.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>
