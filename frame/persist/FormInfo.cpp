@@ -314,14 +314,6 @@ QString historyFault(ui::TForm& form, const Section& s) {
     return {};
 }
 
-bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
-    const os::IniFile ini(file);
-    if (!ini.exists() || !ini.sectionExists(section))
-        return false;
-    applySection(form, Section(ini.readSectionValues(section)), scheme);
-    return true;
-}
-
 }  // namespace
 
 SavedSection::SavedSection(const QStringList& keyValues) {
@@ -424,7 +416,14 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
     return os::WriteFileWhole(path, bytes);
 }
 
-bool LoadFormInfo(ui::TForm& form) { return loadSection(form, FormInfoPath(), form.name(), Scheme::FormInfo); }
+bool LoadFormInfo(ui::TForm& form) { return LoadFormInfo(form, os::IniFile(FormInfoPath())); }
+
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo) {
+    if (!formInfo.sectionExists(form.name()))
+        return false;
+    applySection(form, Section(formInfo.readSectionValues(form.name())), Scheme::FormInfo);
+    return true;
+}
 
 namespace {
 const QByteArray* gRestoring = nullptr;  // the case a HistoryBeingRestored holds

@@ -20,6 +20,9 @@
 namespace vrx::db {
 class Query;
 }
+namespace vrx::os {
+class IniReader;
+}
 namespace vrx::ui {
 class TForm;
 }
@@ -88,6 +91,8 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
 // defaults whatever the file holds. Throws os::ConvertError on a count or
 // unit that is not a whole number (the values before it stay).
 bool LoadFormInfo(ui::TForm& form);
+// The same from the text of "FormInfo.ini" (os/IniText.h) or any other ini.
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo);
 
 class SavedSection;
 // A calculator's own check of a saved case (its further keys, its part):
