@@ -361,14 +361,6 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
     return CaseKeysFault(s, declared, takes);
 }
 
-bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
-    const os::IniFile ini(file);
-    if (!ini.exists() || !ini.sectionExists(section))
-        return false;
-    applySection(form, Section(ini.readSectionValues(section)), scheme);
-    return true;
-}
-
 }  // namespace
 
 SavedSection::SavedSection(const QStringList& keyValues) {
@@ -471,7 +463,14 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
     return os::WriteFileWhole(path, bytes);
 }
 
-bool LoadFormInfo(ui::TForm& form) { return loadSection(form, FormInfoPath(), form.name(), Scheme::FormInfo); }
+bool LoadFormInfo(ui::TForm& form) { return LoadFormInfo(form, os::IniFile(FormInfoPath())); }
+
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo) {
+    if (!formInfo.sectionExists(form.name()))
+        return false;
+    applySection(form, Section(formInfo.readSectionValues(form.name())), Scheme::FormInfo);
+    return true;
+}
 
 bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused) {
     const os::IniFile ini(FormInfoPath());

@@ -21,6 +21,9 @@
 namespace vrx::db {
 class Query;
 }
+namespace vrx::os {
+class IniReader;
+}
 namespace vrx::ui {
 class TForm;
 }
@@ -105,6 +108,8 @@ bool LoadFormInfo(ui::TForm& form);
 // damaged section changes nothing: false, and `refused` says why. Throws
 // nothing on a damaged file.
 bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused);
+// The same from the text of "FormInfo.ini" (os/IniText.h) or any other ini.
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo);
 
 class SavedSection;
 // A calculator's own check of a saved case (its further keys, its part):

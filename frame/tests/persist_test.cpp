@@ -4,6 +4,7 @@
 #include "FormItemsForTests.h"
 #include "FrameTestSupport.h"
 #include "os/IniFile.h"
+#include "os/IniText.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -230,6 +231,31 @@ TEST_F(PersistTest, ARestoredRadioGroupKeepsExactlyOneChoice) {
         LoadFormInfo(form);
         EXPECT_EQ(QString("%1%2").arg(rbC->checked() ? 1 : 0).arg(rbS->checked() ? 1 : 0), c.chosen) << c.lines;
     }
+}
+
+// The text of "FormInfo.ini", held in memory, restores a window as the
+// file does.
+TEST_F(PersistTest, TheTextOfTheRememberedInputsRestoresAsTheFile) {
+    Window w;
+    w.edtName->setText("line B");
+    w.chkDry->setChecked(false);
+    w.cmbKind->setItemIndex(0);
+    w.grdList->setCells(1, 2, "x");
+    w.pcMain->setActivePageIndex(0);
+    SaveFormInfo(w.form, "");
+    const vrx::os::IniText text(read("FormInfo.ini"));
+    Window fromFile, fromText;
+    ASSERT_TRUE(LoadFormInfo(fromFile.form));
+    ASSERT_TRUE(LoadFormInfo(fromText.form, text));
+    for (Window* x : {&fromFile, &fromText}) {
+        EXPECT_EQ(x->edtName->getText(), "line B");
+        EXPECT_FALSE(x->chkDry->checked());
+        EXPECT_EQ(x->cmbKind->itemIndex(), 0);
+        EXPECT_EQ(x->grdList->cells(1, 2), "x");
+        EXPECT_EQ(x->pcMain->activePageIndex(), 0);
+    }
+    EXPECT_FALSE(LoadFormInfo(fromText.form, vrx::os::IniText("[frmOther]\r\nedtName.Text=y\r\n")));
+    EXPECT_EQ(fromText.edtName->getText(), "line B");
 }
 
 TEST_F(PersistTest, MissingFileOrSectionChangesNothing) {

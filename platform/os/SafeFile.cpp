@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -155,8 +156,16 @@ ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& byte
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return ReadFailure::Unreadable;
-    // The file may have grown since: never more than the limit.
-    bytes = f.read(maxBytes + 1);
+    // What the size promises and a byte more, so that a buffer is never
+    // the size of the limit; a file that has grown since is read on, never
+    // beyond the limit.
+    bytes = f.read(std::min<qint64>(st.st_size, maxBytes) + 1);
+    while (bytes.size() > st.st_size && bytes.size() <= maxBytes && f.error() == QFile::NoError) {
+        const QByteArray more = f.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 64 * 1024));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (f.error() != QFile::NoError) {
         bytes.clear();
         return ReadFailure::Unreadable;

@@ -47,7 +47,7 @@ QString HandOverFilePath();
 // The file as the window takes it (drovin/HandOverFile.h); RowCount is kept
 // within 1..10.
 TCurParm ReadHandOverFile(const QString& path);
-// Deletes the file and writes every key anew; false when it cannot be written.
+// Replaces the file with every key written anew; false when it cannot be written.
 bool WriteHandOverFile(const QString& path, const TCurParm& record);
 
 // The models and lengths another calculator hands in, as the window takes
