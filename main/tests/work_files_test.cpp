@@ -138,5 +138,21 @@ TEST_F(ProgramStartTest, ACaseLeftByARunThatDiedIsGoneBeforeTheMenuShowsAndNoCal
     }
 }
 
+// Temporary files that writers a crash cut short left in the program
+// folder are gone once the program runs; the folder's own files stay.
+TEST_F(ProgramStartTest, TemporaryFilesLeftByACrashAreRemovedAtTheNextStart) {
+    WriteFile(path("Index.ini"), "[UnitInfo]\r\n");
+    WriteFile(path(".System.ini.vrx-AbC123"), "[Version]\r\nLanguageName=Eng");
+    WriteFile(path(".Index.ini.Xy12Z9"), "[UnitInfo]\r\n16_It");  // named as earlier versions did
+    WriteFile(path(".case.H13.vrx-0zZ9aA"), "case");
+    startUntilTheMenuShows();
+    ASSERT_TRUE(instance->holdsFolder());
+    for (const char* stale : {".System.ini.vrx-AbC123", ".Index.ini.Xy12Z9", ".case.H13.vrx-0zZ9aA"})
+        EXPECT_FALSE(QFile::exists(path(stale))) << stale;
+    EXPECT_TRUE(QFile::exists(path("Index.ini")));
+    EXPECT_TRUE(QFile::exists(path("System.ini")));
+    EXPECT_TRUE(QFile::exists(path(".vrx.lock")));
+}
+
 }  // namespace
 }  // namespace vrx::mainprog::testing

@@ -51,10 +51,18 @@ public:
     // value that could not be written still holds for the rest of the run:
     // every reader of the process reads it (readString and what builds on
     // it, valueExists) until a later write of it reaches the file.
+    // A value, or a section or key the write adds, that would not read
+    // back as it was written (Holds) is refused: false, lastWrite()
+    // NotText, nothing changes.
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int32_t value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool writeFloat(const QString& section, const QString& key, double value);
+
+    // Whether a section, key and value stand in an ini file as written:
+    // none holds a line break or control character (SingleLine.h), the
+    // section no "]", the key no "=" and it starts with neither "[" nor ";".
+    static bool Holds(const QString& section, const QString& key, const QString& value);
 
     // Why the last write through this object failed.
     const WriteResult& lastWrite() const { return lastWrite_; }
@@ -88,6 +96,9 @@ private:
     static Snapshot parse(const QByteArray& bytes);
     bool save(const Snapshot& s) const;
     bool writeToFile(const QString& section, const QString& key, const QString& value);
+    // Holds for the value, and for the section and key where the file has
+    // no such names yet.
+    bool holdsHere(const QString& section, const QString& key, const QString& value) const;
     // Index of the first section line with that name, or -1.
     static int findSection(const Snapshot& s, const QString& section);
     // Index of the first key line with that name inside the section, or -1.

@@ -7,6 +7,7 @@
 // key, default and bound. C++ (Qt) only: the callers are the suite's own.
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
+#include "os/SingleLine.h"
 
 #include <QFile>
 #include <QString>
@@ -91,7 +92,7 @@ inline bool WriteHandOverFile(const QString& path, const HandOverRecord& r) {
              ini.writeFloat(section, Key("C", n), r.C[i]) && ini.writeFloat(section, Key("S", n), r.S[i]) &&
              ini.writeFloat(section, Key("B", n), r.B[i]) &&
              // One line per key: a model name cannot break the file.
-             ini.writeString(section, Key("Model", n), QString(r.Model[i]).replace(u'\r', u' ').replace(u'\n', u' ')) &&
+             ini.writeString(section, Key("Model", n), os::ToSingleLine(r.Model[i])) &&
              ini.writeFloat(section, Key("Length", n), r.Length[i]) &&
              ini.writeBool(section, Key("IsNew", n), r.IsNew[i]);
     }
