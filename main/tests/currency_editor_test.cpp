@@ -564,6 +564,13 @@ TEST_F(CurrencyEditorTest, ASignWithALineBreakStaysOnItsLineInTheSettings) {
     EXPECT_EQ(ini().readInteger("Currency", "Factor", 0), 100);
     EXPECT_EQ(iniValue("Currency", "Currency"), "2");
     EXPECT_FALSE(ini().readSections().contains("X"));
+    // What a calculator reads at the next start: the factor chosen, not
+    // the default that a cut section would give (1000).
+    frame::TCurrencyInfo next;
+    frame::ReadCurrencyInfo(next);
+    EXPECT_EQ(next.Factor, 100);
+    EXPECT_EQ(next.Currency, 2);
+    EXPECT_EQ(next.CurrencySign1, "$ [X]");
 
     sql("UPDATE VrxCurrency SET Sign_2_English = 'k' || char(13) || char(10) || '[Y]' WHERE ID = 2");
     openEditor([&](CurrencyEditor&, TfrmCurrency& d) { UserClicks(d.btnOk); });

@@ -8,6 +8,10 @@
 #include "persist/RunFiles.h"
 #include "startup/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace vrx::mainprog::testing {
 namespace {
 
@@ -152,6 +156,21 @@ TEST_F(ProgramStartTest, TemporaryFilesLeftByACrashAreRemovedAtTheNextStart) {
     EXPECT_TRUE(QFile::exists(path("Index.ini")));
     EXPECT_TRUE(QFile::exists(path("System.ini")));
     EXPECT_TRUE(QFile::exists(path(".vrx.lock")));
+}
+
+// While another program holds the folder's lock, a start ends without
+// touching the folder: a temporary file there may be one that program is
+// writing.
+TEST_F(ProgramStartTest, TemporaryFilesStayWhileAnotherProgramHoldsTheFolder) {
+    WriteFile(path(".System.ini.vrx-AbC123"), "[Version]\r\nLanguageName=Eng");
+    const int other = ::open(QFile::encodeName(path(".vrx.lock")).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    program = std::make_unique<ProgramWindows>(*instance);
+    EXPECT_FALSE(program->started());
+    EXPECT_FALSE(instance->holdsFolder());
+    EXPECT_TRUE(QFile::exists(path(".System.ini.vrx-AbC123")));
+    ::close(other);
 }
 
 }  // namespace

@@ -666,11 +666,14 @@ void AnswerFileDialog(const QString& typed) {
 
 // A save dialog gives the file under the very name the user typed, double
 // quotes and all (the toolkit would make "case" of my "case"); and no
-// dialog leaves anything of what the user browsed in the user's settings.
+// dialog leaves anything of what the user browsed in the user's home
+// (the toolkit's own "~/.config/QtProject.conf").
 TEST_F(UiTest, TheRealFileDialogsKeepTheTypedNameAndRememberNothing) {
-    QTemporaryDir config, cases;
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir home, cases;
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
     QtDialogProvider provider;
     DialogProviderScope real(provider);
     FileRequest r;
@@ -702,8 +705,10 @@ TEST_F(UiTest, TheRealFileDialogsKeepTheTypedNameAndRememberNothing) {
     AnswerFileDialog(cases.path());
     EXPECT_TRUE(Dialogs().selectFolder("Folder", cases.path()).has_value());
 
-    qputenv("XDG_CONFIG_HOME", savedConfig);
-    EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    qputenv("HOME", savedHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir(cases.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"old.H13"});
 }

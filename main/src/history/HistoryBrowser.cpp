@@ -11,7 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QDir>
 
 #include <algorithm>
 
