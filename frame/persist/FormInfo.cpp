@@ -7,6 +7,7 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
+#include "os/SingleLine.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -39,6 +40,15 @@ std::vector<Binding>& bindings() {
 enum class Scheme { FormInfo, History };
 
 QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// One line per key: a value with a line break or control character (text
+// pasted into a field, a name the calculator keeps) would cut the section
+// or make a file that is no history file.
+QStringList OneLineEach(QStringList lines) {
+    for (QString& line : lines)
+        line = os::ToSingleLine(line);
+    return lines;
+}
 
 // The writer of "FormInfo.ini" and both readers take a control only when
 // its class is exactly the named one; the history writer also takes
@@ -146,14 +156,8 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
                 out << n + QStringLiteral(".Down=") + boolText(b->down());
         }
     }
-    // One line per key: a value with a line break (text pasted into a
-    // field) would cut the section.
-    for (QString& line : out) {
-        line.replace(u'\r', u' ');
-        line.replace(u'\n', u' ');
-    }
     out << QStringLiteral("DecimalSeparator=") + QString(os::DecimalSeparator());
-    return out;
+    return OneLineEach(out);
 }
 
 using Section = SavedSection;
@@ -457,7 +461,7 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
     lines << u'[' + form.name() + u']';
     QStringList keys = keyLines(form, Scheme::FormInfo);
     const QString sepLine = keys.takeLast();
-    lines << keys << extraKeyLines << sepLine;
+    lines << keys << OneLineEach(extraKeyLines) << sepLine;
     for (const QString& l : lines)
         bytes += l.toUtf8() + eol;
     return os::WriteFileWhole(path, bytes);
@@ -532,7 +536,7 @@ QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines) {
     QStringList keys = keyLines(form, Scheme::History);
     const QString sepLine = keys.takeLast();
     out << keys;
-    out << extraKeyLines;
+    out << OneLineEach(extraKeyLines);
     out << sepLine;
     return out;
 }

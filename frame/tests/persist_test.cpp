@@ -1,6 +1,7 @@
 // Remembered inputs: the key scheme of "FormInfo.ini" and of the history
 // section, the two readers, the separator hand-over and the control helpers.
 #include "persist/FormInfo.h"
+#include "persist/HistoryFiles.h"
 #include "FormItemsForTests.h"
 #include "FrameTestSupport.h"
 #include "os/IniFile.h"
@@ -128,6 +129,27 @@ TEST_F(PersistTest, HistorySectionTakesWiderLabelsAllRowsAndSpeedButtons) {
     // A calculator's own keys go before the separator.
     const QStringList c = HistoryLines(w.form, {"C[3]=0.75", "CDisp[1]=1"});
     EXPECT_EQ(c.mid(c.size() - 3), QStringList({"C[3]=0.75", "CDisp[1]=1", "DecimalSeparator=."}));
+}
+
+// Texts that are not the user's typing reach the files too (a cell a
+// window fills, a name a calculator keeps in its own keys): each key stays
+// on its line, the section stays whole and the history text is one a
+// window opens again.
+TEST_F(PersistTest, EveryKeyStaysOnItsLineWhateverItsTextHolds) {
+    Window w;
+    w.grdList->setCells(1, 2, QStringLiteral("Type1\r\n[X]") + QChar(0) + "end");
+    const QStringList own = {QStringLiteral("Model[1]=a\n[Other]\nModel[2]=b\x01")};
+    ASSERT_TRUE(SaveFormInfo(w.form, "", own));
+    const QStringList saved = lines("FormInfo.ini");
+    EXPECT_TRUE(saved.contains("grdListCells[1,2]=Type1 [X]end"));
+    EXPECT_TRUE(saved.contains("Model[1]=a [Other] Model[2]=b"));
+    EXPECT_EQ(vrx::os::IniFile(path("FormInfo.ini")).readSections(), QStringList{"frmTest"});
+
+    const QStringList h = HistoryLines(w.form, own);
+    EXPECT_TRUE(h.contains("grdList.Cells[1,2]=Type1 [X]end"));
+    EXPECT_TRUE(h.contains("Model[1]=a [Other] Model[2]=b"));
+    EXPECT_TRUE(IsHistoryText(h.join("\r\n").toUtf8() + "\r\n"));
+    EXPECT_EQ(vrx::os::IniFile::SectionValuesOfText(h.join("\r\n").toUtf8(), "Other"), QStringList());
 }
 
 TEST_F(PersistTest, SavingTwiceKeepsOneSectionPerWindowTheLatestLast) {

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "SafeFile.h"
+#include "SingleLine.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -253,7 +254,30 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     return load()->text.readString(section, key, def);
 }
 
+bool IniFile::Holds(const QString& section, const QString& key, const QString& value) {
+    // A key line starting so would read as a section header or a comment.
+    const QString k = key.trimmed();
+    return IsSingleLine(section) && IsSingleLine(key) && IsSingleLine(value) && !section.contains(u']') &&
+           !k.contains(u'=') && !k.startsWith(u'[') && !k.startsWith(u';');
+}
+
+bool IniFile::holdsHere(const QString& section, const QString& key, const QString& value) const {
+    if (!IsSingleLine(value))
+        return false;
+    // Names the file has already stay as they are; only new ones are written.
+    const IniText& text = load()->text;
+    if (text.valueExists(section, key))
+        return true;
+    return Holds(text.sectionExists(section) ? QStringLiteral("-") : section, key, value);
+}
+
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    // Written raw, such a value would cut the file into other sections
+    // and keys: it is refused, and what held before holds on.
+    if (!holdsHere(section, key, value)) {
+        lastWrite_ = {WriteFailure::NotText, 0};
+        return false;
+    }
     const bool written = writeToFile(section, key, value);
     setUnwritten(unwrittenKey(key_, section, key), written ? nullptr : &value);
     return written;

@@ -46,7 +46,15 @@ public:
     // value that could not be written still holds for the rest of the run:
     // every reader of the process reads it (readString and what builds on
     // it, valueExists) until a later write of it reaches the file.
+    // A value, or a section or key the write adds, that would not read
+    // back as it was written (Holds) is refused: false, lastWrite()
+    // NotText, nothing changes.
     bool writeString(const QString& section, const QString& key, const QString& value) override;
+
+    // Whether a section, key and value stand in an ini file as written:
+    // none holds a line break or control character (SingleLine.h), the
+    // section no "]", the key no "=" and it starts with neither "[" nor ";".
+    static bool Holds(const QString& section, const QString& key, const QString& value);
 
     // Why the last write through this object failed.
     const WriteResult& lastWrite() const { return lastWrite_; }
@@ -76,6 +84,7 @@ private:
     SnapshotPtr load() const;
     bool save(const IniText& text) const;
     bool writeToFile(const QString& section, const QString& key, const QString& value);
+    bool holdsHere(const QString& section, const QString& key, const QString& value) const;
 
     QString fileName_;
     mutable WriteResult lastWrite_;

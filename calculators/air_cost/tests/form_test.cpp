@@ -270,7 +270,7 @@ TEST_F(CostWindow, AHistoryFileReopensWithItsResultAndTheLastInputsComeBack) {
         printNext = host->enabled("skbtnPrint");
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(reopened, "0.001");
     EXPECT_EQ(reopenedAir, "10000");
     EXPECT_EQ(reopenedUnit, QString::fromUtf8("$/dm³(ANR)"));

@@ -383,7 +383,7 @@ TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
         pressure = host->text("EdtNt3_Nozzleinletpress");
     });
     ASSERT_EQ(host->boxes.size(), 3u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(savedList.size(), 8);
     EXPECT_EQ(reopenedList, savedList);
     EXPECT_EQ(reopenedAir, savedAir);

@@ -14,6 +14,7 @@
 #include "menu/MainWindow.h"
 #include "Splash.h"
 #include "os/AppPaths.h"
+#include "os/SafeFile.h"
 
 #include <QApplication>
 
@@ -35,6 +36,10 @@ ProgramWindows::ProgramWindows(SingleInstance& instance) {
     // the program was started without it.
     if (instance.holdsFolder() && UndoInterruptedInstall(os::ProgramDir()))
         State().installUndone = true;
+    // What writers a crash cut short left in the folder; no other program
+    // writes it while this one holds its lock.
+    if (instance.holdsFolder())
+        os::RemoveStaleTemporaryFiles(os::ProgramDir());
     splash->show();
     splash->repaint();
     QApplication::processEvents();

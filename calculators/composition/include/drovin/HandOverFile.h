@@ -9,6 +9,7 @@
 #include "os/IniFile.h"
 #include "os/IniText.h"
 #include "os/SafeFile.h"
+#include "os/SingleLine.h"
 
 #include <QString>
 #include <algorithm>
@@ -93,7 +94,7 @@ inline os::IniText HandOverText(const HandOverRecord& r) {
         ini.writeFloat(section, Key("S", n), r.S[i]);
         ini.writeFloat(section, Key("B", n), r.B[i]);
         // One line per key: a model name cannot break the file.
-        ini.writeString(section, Key("Model", n), QString(r.Model[i]).replace(u'\r', u' ').replace(u'\n', u' '));
+        ini.writeString(section, Key("Model", n), os::ToSingleLine(r.Model[i]));
         ini.writeFloat(section, Key("Length", n), r.Length[i]);
         ini.writeBool(section, Key("IsNew", n), r.IsNew[i]);
     }
