@@ -47,6 +47,9 @@ if(NOT VRX_FUZZ)
   vrx_sanitize(vrx_fuzz_driver)
 endif()
 
+# Every fuzz target of the suite: cmake --build <dir> --target fuzz_targets
+add_custom_target(fuzz_targets)
+
 # vrx_add_fuzz_target(name SOURCES ... LIBS ... DRIVER target CORPUS folder
 # RUNS n [TEXT]): one fuzz target (a source defining LLVMFuzzerTestOneInput),
 # registered with ctest under the label "fuzz": it replays every file of
@@ -64,20 +67,21 @@ function(vrx_add_fuzz_target name)
   endif()
   set(out ${CMAKE_BINARY_DIR}/fuzz)
   if(VRX_FUZZ)
-    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_sanitizer_defaults>)
+    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_fuzz_sanitizer_defaults>)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS} -fno-sanitize-recover=all)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS})
     # libFuzzer writes what it finds into its first folder: one of the build.
     file(MAKE_DIRECTORY ${out}/${name}.found)
     set(args -runs=${F_RUNS} -seed=1 -timeout=10 ${fuzzer_args} ${out}/${name}.found ${F_CORPUS})
   else()
-    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_sanitizer_defaults>)
+    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_fuzz_sanitizer_defaults>)
     target_link_libraries(${name} PRIVATE ${F_DRIVER})
     vrx_sanitize(${name})
     set(args --runs ${F_RUNS} --timeout 10 ${driver_args} ${F_CORPUS})
   endif()
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  add_dependencies(fuzz_targets ${name})
   if(VRX_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} ${args})
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120 WORKING_DIRECTORY ${out})
@@ -90,10 +94,20 @@ endfunction()
 # program: an object library to link.
 set(VRX_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/scripts/sanitizers/lsan.supp)
 file(READ ${VRX_LSAN_SUPPRESSIONS} VRX_LSAN_SUPPRESSION_TEXT)
+set(VRX_ASAN_OPTIONS "detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/sanitizers/defaults.cpp.in
   ${CMAKE_BINARY_DIR}/sanitizers/defaults.cpp @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VRX_LSAN_SUPPRESSIONS})
 add_library(vrx_sanitizer_defaults OBJECT ${CMAKE_BINARY_DIR}/sanitizers/defaults.cpp)
+# The fuzz targets keep freed memory poisoned for the next 16 MB of frees
+# instead of 256: far more than one input frees, so a use after free within
+# an input is still caught, while a run of a few thousand inputs recycles
+# its memory instead of touching fresh pages (and the leak check at the end
+# has that much less to scan).
+set(VRX_ASAN_OPTIONS "${VRX_ASAN_OPTIONS}:quarantine_size_mb=16")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/sanitizers/defaults.cpp.in
+  ${CMAKE_BINARY_DIR}/sanitizers/fuzz_defaults.cpp @ONLY)
+add_library(vrx_fuzz_sanitizer_defaults OBJECT ${CMAKE_BINARY_DIR}/sanitizers/fuzz_defaults.cpp)
 
 # Links to a library with a twin go to the twin (also inside generator
 # expressions such as $<LINK_ONLY:...>).
@@ -165,6 +179,13 @@ function(vrx_sanitized_twin target)
     target_compile_options(${twin} PRIVATE ${VRX_SANITIZE_COMPILE} -O1 -g1)
     if(type STREQUAL "SHARED_LIBRARY")
       target_link_options(${twin} PRIVATE ${VRX_SANITIZE_LINK})
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # clang links the sanitizers' run-time into the program alone: the
+        # library's calls into it are bound when the program loads it, so
+        # they cannot be found when the library is linked (gcc's shared
+        # run-time can; its build still checks every other name).
+        target_link_options(${twin} PRIVATE -Wl,-z,undefs)
+      endif()
       # Beside the sanitized tests, never in the program folder.
       set_target_properties(${twin} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sanitized)
     endif()

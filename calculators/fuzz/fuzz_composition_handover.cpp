@@ -1,26 +1,29 @@
 // The composition handed over in "Tmp_R.ini" by another calculator (or
-// left there by anything else): whatever the bytes, reading ends with a
-// row count of 1 to 10 (0 to 10 as handed back to a caller), and the record written and read back is read back
-// the same once more (its text normalised by the first write). The same
-// bytes as a saved composition case: a case the check passes has 1 to 10
-// parts, each with C and S not negative and b from 0 up to 1; the arrays
-// kept beside the grid, read and written again, read back the same.
+// left there by anything else), read from its text as the file's reader
+// reads it: whatever the bytes, reading ends with a row count of 1 to 10
+// (0 to 10 as handed back to a caller), and the record written and read
+// back is read back the same once more (its text normalised by the first
+// write). The same bytes as a saved composition case: a case the check
+// passes has 1 to 10 parts, each with C and S not negative and b from 0
+// up to 1; the arrays kept beside the grid, read and written again, read
+// back the same.
 #include "CompositionRules.h"
 #include "SavedArrays.h"
 #include "persist/FormInfo.h"
-#include "os/IniFile.h"
+#include "os/IniText.h"
 #include "testing/FuzzSupport.h"
 
 #include <cmath>
 
 namespace fz = vrx::fuzz;
 namespace cp = vrx::composition;
+namespace dv = vrx::drovin;
 
 namespace {
 
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-bool Same(const cp::TCurParm& a, const cp::TCurParm& b) {
+bool Same(const dv::HandOverRecord& a, const dv::HandOverRecord& b) {
     if (a.IsDef != b.IsDef || a.RowCount != b.RowCount || !Same(a.ResC, b.ResC) || !Same(a.ResS, b.ResS) ||
         !Same(a.ResB, b.ResB))
         return false;
@@ -33,9 +36,9 @@ bool Same(const cp::TCurParm& a, const cp::TCurParm& b) {
 }
 
 // A case the check passes holds nothing a composition cannot.
-bool PassedCaseHoldsParts(const QString& path) {
+bool PassedCaseHoldsParts(const vrx::os::IniText& text) {
     for (const char* section : {"History", "RecordData"}) {
-        const vrx::frame::SavedSection saved(vrx::os::IniFile(path).readSectionValues(QLatin1String(section)));
+        const vrx::frame::SavedSection saved(text.readSectionValues(QLatin1String(section)));
         if (!cp::CompositionCaseFault(saved).isEmpty())
             continue;
         const int rows = saved.integer(QStringLiteral("SgList.RowCount"), 0);
@@ -61,11 +64,12 @@ public:
 
 // The arrays of a case, under either prefix, are read and written again;
 // the text written once reads back to the same text.
-bool ArraysReadBackTheSame(const QString& path) {
-    const cp::CompositionTable table;
+bool ArraysReadBackTheSame(const vrx::os::IniText& text) {
+    // A new window's table, the same for every input.
+    static const cp::CompositionTable table;
     const BaseUnits units;
+    const vrx::frame::SavedSection saved(text.readSectionValues(QStringLiteral("History")));
     for (const char* prefix : {"", "CurParm."}) {
-        const vrx::frame::SavedSection saved(vrx::os::IniFile(path).readSectionValues(QStringLiteral("History")));
         const QStringList once = cp::HistoryArrayLines(cp::ReadSavedArrays(saved, QLatin1String(prefix), table, units));
         const QStringList twice =
             cp::HistoryArrayLines(cp::ReadSavedArrays(vrx::frame::SavedSection(once), QString(), table, units));
@@ -75,21 +79,24 @@ bool ArraysReadBackTheSame(const QString& path) {
     return true;
 }
 
+// The record as the file holds it once written, read back.
+dv::HandOverRecord WrittenAndRead(const dv::HandOverRecord& record) {
+    return dv::ReadHandOver(vrx::os::IniText(dv::HandOverText(record).bytes()), 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString path = fz::WriteFile(QStringLiteral("Tmp_R.ini"), fz::Bytes(data, size));
+    const vrx::os::IniText text(fz::Bytes(data, size));
     // A composition handed back to a caller may have no part at all.
-    const vrx::drovin::HandOverRecord back = vrx::drovin::ReadHandOverFile(path, 0);
+    const dv::HandOverRecord back = dv::ReadHandOver(text, 0);
     READER_CHECK(back.RowCount >= 0 && back.RowCount <= cp::kMaxParts);
-    const cp::TCurParm first = cp::ReadHandOverFile(path);
+    // As the composition window takes it.
+    const dv::HandOverRecord first = dv::ReadHandOver(text, 1);
     READER_CHECK(first.RowCount >= 1 && first.RowCount <= cp::kMaxParts);
-    READER_CHECK(cp::WriteHandOverFile(path, first));
-    const cp::TCurParm second = cp::ReadHandOverFile(path);
-    READER_CHECK(cp::WriteHandOverFile(path, second));
-    READER_CHECK(Same(second, cp::ReadHandOverFile(path)));
-    const QString casePath = fz::WriteFile(QStringLiteral("History.ini"), fz::Bytes(data, size));
-    READER_CHECK(PassedCaseHoldsParts(casePath));
-    READER_CHECK(ArraysReadBackTheSame(casePath));
+    const dv::HandOverRecord second = WrittenAndRead(first);
+    READER_CHECK(Same(second, WrittenAndRead(second)));
+    READER_CHECK(PassedCaseHoldsParts(text));
+    READER_CHECK(ArraysReadBackTheSame(text));
     return 0;
 }

@@ -5,7 +5,7 @@
 // read back the same.
 #include "CharacteristicRules.h"
 #include "persist/FormInfo.h"
-#include "os/IniFile.h"
+#include "os/IniText.h"
 #include "testing/FuzzSupport.h"
 
 #include <cmath>
@@ -35,8 +35,7 @@ bool Same(const std::array<ch::TCurParm, ch::kPipes>& a, const std::array<ch::TC
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString path = fz::WriteFile(QStringLiteral("History.ini"), fz::Bytes(data, size));
-    const QStringList lines = vrx::os::IniFile(path).readSectionValues(QStringLiteral("History"));
+    const QStringList lines = vrx::os::IniText(fz::Bytes(data, size)).readSectionValues(QStringLiteral("History"));
 
     std::array<ch::TCurParm, ch::kPipes> pipes{};
     ch::ReadCompositionKeys(lines, pipes);

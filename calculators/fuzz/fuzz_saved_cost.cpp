@@ -5,7 +5,7 @@
 // again.
 #include "CostRules.h"
 #include "persist/FormInfo.h"
-#include "os/IniFile.h"
+#include "os/IniText.h"
 #include "testing/FuzzSupport.h"
 
 #include <cmath>
@@ -14,8 +14,7 @@ namespace fz = vrx::fuzz;
 namespace ac = vrx::air_cost;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString path = fz::WriteFile(QStringLiteral("History.ini"), fz::Bytes(data, size));
-    const vrx::frame::SavedSection saved(vrx::os::IniFile(path).readSectionValues(QStringLiteral("History")));
+    const vrx::frame::SavedSection saved(vrx::os::IniText(fz::Bytes(data, size)).readSectionValues(QStringLiteral("History")));
     if (!ac::CostCaseFault(saved).isEmpty())
         return 0;
     const double cost = saved.number(ac::ResultKey(), -1);

@@ -130,4 +130,17 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_MSG0021', 'German', 'Ja;Nein;OK;Abbrechen'),
 ('R_MSG0021', 'Italian', 'Sì;No;OK;Annulla'),
 ('R_MSG0021', 'Portuguese', 'Sim;Não;OK;Cancelar'),
-('R_MSG0021', 'Russian', 'Да;Нет;ОК;Отмена');
+('R_MSG0021', 'Russian', 'Да;Нет;ОК;Отмена'),
+-- The window's remembered inputs of this run are damaged: not used (the
+-- file's name follows on the next line).
+('R_MSG0022', 'English', 'The last inputs of this window are damaged and were not used; the window opens with its default inputs:'),
+('R_MSG0022', 'Japanese', 'このウィンドウの前回の入力が壊れているため使用しませんでした。既定の入力で開きます:'),
+('R_MSG0022', 'Chinese', '此窗口上次的输入已损坏，未被使用；窗口以默认输入打开：'),
+('R_MSG0022', 'ChineseTraditional', '此視窗上次的輸入已損毀，未被使用；視窗以預設輸入開啟：'),
+('R_MSG0022', 'Korean', '이 창의 마지막 입력이 손상되어 사용하지 않았습니다. 창은 기본 입력으로 열립니다:'),
+('R_MSG0022', 'Spanish', 'Las últimas entradas de esta ventana están dañadas y no se usaron; la ventana se abre con sus entradas predeterminadas:'),
+('R_MSG0022', 'French', 'Les dernières saisies de cette fenêtre sont endommagées et n''ont pas été utilisées ; la fenêtre s''ouvre avec ses saisies par défaut :'),
+('R_MSG0022', 'German', 'Die letzten Eingaben dieses Fensters sind beschädigt und wurden nicht verwendet; das Fenster öffnet sich mit seinen Standardeingaben:'),
+('R_MSG0022', 'Italian', 'Gli ultimi dati inseriti in questa finestra sono danneggiati e non sono stati usati; la finestra si apre con i valori predefiniti:'),
+('R_MSG0022', 'Portuguese', 'As últimas entradas desta janela estão danificadas e não foram usadas; a janela abre com as entradas padrão:'),
+('R_MSG0022', 'Russian', 'Последние введённые данные этого окна повреждены и не использованы; окно открывается со значениями по умолчанию:');

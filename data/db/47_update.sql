@@ -177,6 +177,18 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('MSG0086', 'Italian', 'L''elenco delle versioni del server di aggiornamento è più vecchio dei file installati. Non è stato installato nulla.'),
 ('MSG0086', 'Portuguese', 'A lista de versões do servidor de atualização é mais antiga que os arquivos instalados. Nada foi instalado.'),
 ('MSG0086', 'Russian', 'Список версий сервера обновлений старше установленных файлов. Ничего не установлено.'),
+-- The update server's certificate is not trusted; no connection was made.
+('MSG0090', 'English', 'The certificate of the update server is not trusted, so no connection was made. Nothing was changed.'),
+('MSG0090', 'Japanese', '更新サーバーの証明書が信頼されていないため、接続しませんでした。何も変更されていません。'),
+('MSG0090', 'Chinese', '更新服务器的证书不受信任，因此未建立连接。未做任何更改。'),
+('MSG0090', 'ChineseTraditional', '更新伺服器的憑證不受信任，因此未建立連線。未做任何變更。'),
+('MSG0090', 'Korean', '업데이트 서버의 인증서를 신뢰할 수 없어 연결하지 않았습니다. 변경된 내용은 없습니다.'),
+('MSG0090', 'Spanish', 'El certificado del servidor de actualizaciones no es de confianza, por lo que no se estableció la conexión. No se ha cambiado nada.'),
+('MSG0090', 'French', 'Le certificat du serveur de mise à jour n''est pas approuvé ; aucune connexion n''a donc été établie. Rien n''a été modifié.'),
+('MSG0090', 'German', 'Das Zertifikat des Aktualisierungsservers ist nicht vertrauenswürdig; daher wurde keine Verbindung hergestellt. Es wurde nichts geändert.'),
+('MSG0090', 'Italian', 'Il certificato del server di aggiornamento non è attendibile, quindi non è stata stabilita alcuna connessione. Non è stato modificato nulla.'),
+('MSG0090', 'Portuguese', 'O certificado do servidor de atualização não é confiável; por isso, nenhuma conexão foi feita. Nada foi alterado.'),
+('MSG0090', 'Russian', 'Сертификат сервера обновлений не является доверенным, поэтому соединение не установлено. Ничего не изменено.'),
 -- Status of the copy page: starting.
 ('UpdateDrtv01', 'English', 'Preparing the update'),
 ('UpdateDrtv01', 'Japanese', '更新の準備をしています'),

@@ -9,6 +9,7 @@
 // exactly their stored length, so AddressSanitizer stops any access past it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -200,8 +201,10 @@ class FuzzArray {
   int32_t Length() const { return length_; }
   T operator[](int32_t i) const { return reinterpret_cast<const T*>(block_ + 8)[i]; }
   // Every element finite (doubles only).
-  bool AllFinite() const {
-    for (int32_t i = 0; i < (block_ ? length_ : 0); ++i)
+  bool AllFinite() const { return FirstFinite(length_); }
+  // The first `count` elements (those an export writes) finite.
+  bool FirstFinite(int32_t count) const {
+    for (int32_t i = 0; i < (block_ ? std::min(count, length_) : 0); ++i)
       if (!std::isfinite(static_cast<double>((*this)[i]))) return false;
     return true;
   }

@@ -46,9 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t rc = GET_KANROCALC(r.get());
   FUZZ_CHECK(rc == 0 || rc == -1);
   FUZZ_CHECK(r.Unchanged(rec));
-  if (rc == 0) FUZZ_CHECK(q.AllFinite() && p.AllFinite());
-  // A network the engine refuses is left as it was.
+  // The engine writes the node values alone (Q holds the node count): a
+  // longer P keeps its further elements as they were.
   const int32_t nodes = q.Length(), branches = db.Length();
+  for (int32_t i = nodes; i < static_cast<int32_t>(p0.size()); ++i)
+    FUZZ_CHECK(std::memcmp(&p0[i], p.data() + i, sizeof(double)) == 0);
+  if (rc == 0) FUZZ_CHECK(q.AllFinite() && p.FirstFinite(nodes));
+  // A network the engine refuses is left as it was.
   bool valid = (type == 0 || type == 1) && tolvex::CountWithin(nodes, 1, tolvex::kMaxNetworkNodes) &&
                tolvex::CountWithin(branches, 1, tolvex::kMaxNetworkBranches) && q.data() && db.data() &&
                p.Length() >= nodes && lb.Length() >= branches && rm.Length() >= branches &&

@@ -2,6 +2,7 @@
 
 #include "EntryDepth.h"
 #include "locale/ErrorBoxes.h"
+#include "locale/MainDB.h"
 
 #include "ui/Application.h"
 
@@ -23,9 +24,10 @@ namespace {
 
 int gEntryDepth = 0;
 
-// One entry running: an entry inside another gives the outer one its host
-// handle back when it ends, so that the outer window, activated again,
-// hides the main window and never itself.
+// One entry running: an entry inside another uses the outer one's data
+// module, and gives the outer one its host handle back when it ends, so
+// that the outer window, activated again, hides the main window and never
+// itself.
 class EntryScope {
 public:
     EntryScope() : outerHost_(ui::Application::HostHandle()), nested_(gEntryDepth > 0) { ++gEntryDepth; }
@@ -40,6 +42,7 @@ public:
 private:
     uintptr_t outerHost_;
     bool nested_;
+    DataModuleScope dataModules_;
 };
 
 // The calculator's windows belong to the main program's window.

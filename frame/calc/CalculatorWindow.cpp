@@ -155,8 +155,21 @@ void CalculatorCore::show() {
 }
 
 bool CalculatorCore::restoreFormInfo() {
-    if (!hooks_.calcRestoresInputs() || !LoadFormInfo(window_))
+    if (!hooks_.calcRestoresInputs())
         return false;
+    QString refused;
+    if (!LoadFormInfo(window_, hooks_.calcCaseKeys(RestoredFrom::FormInfo), &refused)) {
+        // A damaged section is left whole: the window opens with its
+        // defaults, and says so once.
+        if (!refused.isEmpty()) {
+            qWarning("remembered inputs refused: %s", qUtf8Printable(refused));
+            TVrxDataModule* dm = DataModule();
+            const QString text = dm ? GetMessageText(QStringLiteral("R_MSG0022"), dm->QryMessage) : QString();
+            messageText(text + u'\n' + QDir::toNativeSeparators(FormInfoPath()), ui::TMsgDlgType::mtWarning,
+                        ui::mbOK);
+        }
+        return false;
+    }
     afterRestore(RestoredFrom::FormInfo, {});
     return true;
 }
@@ -175,7 +188,8 @@ bool CalculatorCore::restoreHandedOverCase() {
 
 bool CalculatorCore::restoreCase(const QByteArray& part, const QString& file) {
     QString refused;
-    if (!LoadHistoryIni(window_, [&](const SavedSection& s) { return hooks_.calcCaseFault(s, part); }, &refused)) {
+    if (!LoadHistoryIni(window_, hooks_.calcCaseKeys(RestoredFrom::History),
+                        [&](const SavedSection& s) { return hooks_.calcCaseFault(s, part); }, &refused)) {
         if (!refused.isEmpty()) {
             // One message; the detail is for whoever reads the standard error.
             qWarning("history case refused: %s", qUtf8Printable(refused));

@@ -78,6 +78,13 @@ public:
         (void)part;
         return {};
     }
+    // The keys and grid columns of the calculator's own that a saved case
+    // (a history file's, or the window's remembered inputs) holds, their
+    // kinds and bounds: checked before anything of a case is applied.
+    virtual CaseKeys calcCaseKeys(RestoredFrom from) {
+        (void)from;
+        return {};
+    }
     // The showing is complete (`fromHistory`: a handed-over case was replayed).
     virtual void calcShown(bool fromHistory) { (void)fromHistory; }
     // Closing, after the inputs were saved: the calculator's own files and records.

@@ -2,19 +2,28 @@
 // A calculator-like window for the frame's fuzz targets: one control of
 // each kind that remembered inputs, history files and font layouts touch,
 // with unit items behind the tagged inputs, in a QApplication of its own
-// (offscreen).
+// (offscreen). One window serves every input of a run (making one costs
+// far more than a restore): each input finds it back in its design state.
 #include "../tests/FormItemsForTests.h"
+#include "os/IniText.h"
 #include "persist/FormInfo.h"
 #include "testing/FuzzSupport.h"
 #include "testing/VrxTestApp.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <QTabBar>
+#include <vector>
+
 namespace vrx::fuzz {
 
 struct FuzzForm {
     ui::TForm form;
     ui::TStringGrid* grid = nullptr;
+    ui::TPageControl* pages = nullptr;
+    ui::TCheckBox* dry = nullptr;
+    ui::TRadioButton* radio = nullptr;
+    ui::TSpeedButton* buttons[2] = {};
     frame::testing::TestItemStore store;
     frame::testing::FormItemsScope scope{&store};
 
@@ -26,8 +35,8 @@ struct FuzzForm {
         bore->setTag(5);
         new ui::TLabel(&form, QStringLiteral("lblWide"));
         new ui::TEdit(&form, QStringLiteral("edtName"));
-        new ui::TCheckBox(&form, QStringLiteral("chkDry"));
-        new ui::TRadioButton(&form, QStringLiteral("rbA"));
+        dry = new ui::TCheckBox(&form, QStringLiteral("chkDry"));
+        radio = new ui::TRadioButton(&form, QStringLiteral("rbA"));
         auto* kind = new ui::TComboBox(&form, QStringLiteral("cmbKind"));
         kind->setStyle(ui::TComboBoxStyle::csDropDownList);
         kind->setItems({QStringLiteral("single"), QStringLiteral("double"), QStringLiteral("rotary")});
@@ -37,16 +46,44 @@ struct FuzzForm {
         grid = new ui::TStringGrid(&form, QStringLiteral("grdList"));
         grid->setColCount(2);
         grid->setRowCount(3);
-        auto* pages = new ui::TPageControl(&form, QStringLiteral("pcMain"));
+        pages = new ui::TPageControl(&form, QStringLiteral("pcMain"));
         new ui::TTabSheet(pages, QStringLiteral("tsInput"));
         new ui::TTabSheet(pages, QStringLiteral("tsResult"));
-        auto* a = new ui::TSpeedButton(&form, QStringLiteral("sbtnA"));
-        a->setGroupIndex(1);
-        auto* b = new ui::TSpeedButton(&form, QStringLiteral("sbtnB"));
-        b->setGroupIndex(1);
+        buttons[0] = new ui::TSpeedButton(&form, QStringLiteral("sbtnA"));
+        buttons[0]->setGroupIndex(1);
+        buttons[1] = new ui::TSpeedButton(&form, QStringLiteral("sbtnB"));
+        buttons[1]->setGroupIndex(1);
         new ui::TPanel(&form, QStringLiteral("pnlBack"));
         store.items[5].values = {1.5, 2, 10, 0.25};
         store.items[6].values = {7, 8, 9, 1};
+        design_ = Design(*this);
+    }
+
+    // Back to the state it was made in: its inputs by the window's own
+    // restore of what it remembered then, its layout as it was made.
+    void reset() {
+        store.items = design_.items;
+        (void)frame::LoadFormInfo(form, design_.inputs);
+        dry->setChecked(design_.dry);
+        radio->setChecked(design_.radio);
+        for (ui::TSpeedButton* b : buttons) {
+            // Its group lets the last button down go up only so.
+            const bool allowAllUp = b->allowAllUp();
+            b->setAllowAllUp(true);
+            b->setDown(false);
+            b->setAllowAllUp(allowAllUp);
+        }
+        for (int b = 0; b < 2; ++b)
+            if (design_.down[b])
+                buttons[b]->setDown(true);
+        for (const Design::Shape& s : design_.shapes) {
+            s.widget->setGeometry(s.geometry);
+            s.widget->setFont(s.ownFont ? s.font : QFont());
+        }
+        grid->setDefaultRowHeight(design_.rowHeight);
+        for (int c = 0; c < grid->colCount() && c < static_cast<int>(design_.colWidths.size()); ++c)
+            grid->setColWidths(c, design_.colWidths[static_cast<size_t>(c)]);
+        pages->tabBar()->setStyleSheet(QString());
     }
 
     // What any restore must leave: grids within their bounds.
@@ -54,12 +91,57 @@ struct FuzzForm {
         READER_CHECK(grid->rowCount() >= 0 && grid->rowCount() <= frame::kMaxGridRows);
         READER_CHECK(grid->colCount() >= 0 && grid->colCount() <= frame::kMaxGridCols);
     }
+
+private:
+    struct Design {
+        struct Shape {
+            QWidget* widget;
+            QRect geometry;
+            bool ownFont;
+            QFont font;
+        };
+        std::map<int, frame::testing::TestItemStore::Item> items;
+        os::IniText inputs;  // the remembered inputs, as the window saves them
+        bool dry = false, radio = false, down[2] = {};
+        std::vector<Shape> shapes;
+        int rowHeight = 0;
+        std::vector<int> colWidths;
+
+        Design() = default;
+        explicit Design(FuzzForm& w) : items(w.store.items) {
+            if (!frame::SaveFormInfo(w.form, QString()))
+                Broken("the design inputs cannot be saved", __FILE__, __LINE__);
+            inputs = os::IniText(ReadFile(QStringLiteral("FormInfo.ini")));
+            dry = w.dry->checked();
+            radio = w.radio->checked();
+            for (int b = 0; b < 2; ++b)
+                down[b] = w.buttons[b]->down();
+            std::vector<QWidget*> widgets{&w.form};
+            for (ui::Component* c : w.form.components())
+                if (auto* widget = qobject_cast<QWidget*>(c->object()))
+                    widgets.push_back(widget);
+            for (QWidget* widget : widgets)
+                shapes.push_back({widget, widget->geometry(), widget->testAttribute(Qt::WA_SetFont), widget->font()});
+            rowHeight = w.grid->defaultRowHeight();
+            for (int c = 0; c < w.grid->colCount(); ++c)
+                colWidths.push_back(w.grid->colWidths(c));
+        }
+    };
+    Design design_;
 };
 
 // The application and the program folder, once per process.
 inline void StartFrame() {
     vrx::testing::EnsureApplication();
     Folder();
+}
+
+// The window of the run, in its design state.
+inline FuzzForm& Window() {
+    StartFrame();
+    static FuzzForm* window = new FuzzForm;
+    window->reset();
+    return *window;
 }
 
 }  // namespace vrx::fuzz

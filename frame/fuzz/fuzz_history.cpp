@@ -13,7 +13,7 @@ namespace fz = vrx::fuzz;
 namespace fr = vrx::frame;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fz::StartFrame();
+    fz::Window();
     return 0;
 }
 
@@ -33,7 +33,7 @@ void Restore(const QByteArray& bytes) {
     READER_CHECK(f.open(QIODevice::ReadOnly));
     READER_CHECK(fr::IsHistoryText(f.readAll()));
     (void)fr::TakeHistoryPart();
-    fz::FuzzForm w;
+    fz::FuzzForm& w = fz::Window();
     try {
         fr::LoadHistoryIni(w.form);
     } catch (const vrx::os::ConvertError&) {

@@ -23,6 +23,8 @@ inline const std::vector<EnglishText>& EnglishMessages() {
         {"R_MSG0012", "This folder already exists. Save into it anyway?"},
         {"R_MSG0013", "The file name is empty or the file is not a history file of this calculation."},
         {"R_MSG0014", "The file already exists. Overwrite it?"},
+        {"R_MSG0022", "The last inputs of this window are damaged and were not used; the window opens with its "
+                      "default inputs:"},
         {"R_MSG0015", "The history file has been saved."},
         {"R_MSG0016", "The history file could not be written."},
         {"R_MSG0019", " is not a valid number."},

@@ -162,7 +162,8 @@ int NeededHeight(ui::Component* c, const QWidget& w) {
 
 bool IsOneLineInput(ui::Component* c) { return c->isA("TRichEdit") || c->isA("TEdit") || c->isA("TComboBox"); }
 
-void applyLayoutFile(ui::TForm& form, bool forceSmallLayout);
+bool chooseLayoutFile(bool forceSmallLayout);
+void applyLayout(ui::TForm& form, const os::IniReader& layout);
 
 }  // namespace
 
@@ -198,24 +199,33 @@ void FitControlsToFonts(ui::TForm& form) {
 }
 
 void ApplyFontSet(ui::TForm& form, bool forceSmallLayout) {
-    applyLayoutFile(form, forceSmallLayout);
+    if (chooseLayoutFile(forceSmallLayout))
+        applyLayout(form, os::IniFile(state().file));
+    FitControlsToFonts(form);
+}
+
+void ApplyFontSet(ui::TForm& form, const os::IniReader& layout) {
+    applyLayout(form, layout);
     FitControlsToFonts(form);
 }
 
 namespace {
 
-void applyLayoutFile(ui::TForm& form, bool forceSmallLayout) {
+// The file of the font size that System.ini names, kept as the last one;
+// false when that size keeps the design layout.
+bool chooseLayoutFile(bool forceSmallLayout) {
     const os::IniFile system(SystemIniPath());
     const int big = system.readInteger(QStringLiteral("Version"), QStringLiteral("BigFont"), 1);
     FontSetState& s = state();
     s.bigFont = big;
     s.file = os::ProgramFile(big == 1 ? QStringLiteral("FontSetL.ini") : QStringLiteral("FontSetS.ini"));
-    if (big == 0 && !forceSmallLayout)
+    return big != 0 || forceSmallLayout;
+}
+
+void applyLayout(ui::TForm& form, const os::IniReader& layout) {
+    if (!layout.sectionExists(form.name()))
         return;
-    const os::IniFile file(s.file);
-    if (!file.exists() || !file.sectionExists(form.name()))
-        return;
-    const Layout l(file.readSectionValues(form.name()));
+    const Layout l(layout.readSectionValues(form.name()));
     if (auto v = l.get(QStringLiteral("FontSize"))) {
         QFont f = form.font();
         f.setPointSize(*v);

@@ -7,6 +7,9 @@
 #include "FrameExport.h"
 #include <QString>
 
+namespace vrx::os {
+class IniReader;
+}
 namespace vrx::ui {
 class TForm;
 }
@@ -22,6 +25,8 @@ namespace vrx::frame {
 // calculator window never does). Throws os::ConvertError on a value that
 // is not an integer (the settings before it stay).
 VRX_FRAME_EXPORT void ApplyFontSet(ui::TForm& form, bool forceSmallLayout = false);
+// The same with the text of a layout file (os/IniText.h) or any other ini.
+VRX_FRAME_EXPORT void ApplyFontSet(ui::TForm& form, const os::IniReader& layout);
 // One-line inputs at least as high as their fonts need (so no language's
 // descenders are cut) and the labels on their rows centred on them.
 void FitControlsToFonts(ui::TForm& form);

@@ -1,6 +1,5 @@
 #include "MainDB.h"
 
-#include "calc/EntryDepth.h"
 #include "RunReports.h"
 #include "SystemSettings.h"
 #include "os/AppPaths.h"
@@ -17,8 +16,8 @@ namespace {
 const QString kDefaultStatement = QStringLiteral(
     "SELECT * FROM FactorDefVrx WHERE FactCtgId=:FactCtgId AND FactItemId=:FactItemId AND StandardId=1");
 
-// The data modules of the calculator entries running, innermost last, each
-// with the entry depth that made it: an entry inside another uses the outer
+// The data modules of the scopes running, innermost last, each with the
+// depth of the scope that made it: a scope inside another uses the outer
 // one's module and leaves it (its own, when it made one, goes at its end).
 struct HeldModule {
     std::unique_ptr<TVrxDataModule> module;
@@ -29,6 +28,9 @@ std::vector<HeldModule>& heldModules() {
     static std::vector<HeldModule> held;
     return held;
 }
+
+// How many DataModuleScopes are open: 0 outside any.
+int gScopeDepth = 0;
 
 }  // namespace
 
@@ -102,6 +104,10 @@ void TVrxDataModule::LoadPicture(const QString& id, ui::TImage* image, bool show
         image->clearPicture();
 }
 
+DataModuleScope::DataModuleScope() { ++gScopeDepth; }
+
+DataModuleScope::~DataModuleScope() { --gScopeDepth; }
+
 TVrxDataModule* DataModule() {
     const auto& held = heldModules();
     return held.empty() ? nullptr : held.back().module.get();
@@ -110,7 +116,7 @@ TVrxDataModule* DataModule() {
 TVrxDataModule& CreateDataModuleIfNone() {
     auto& held = heldModules();
     if (held.empty())
-        held.push_back({nullptr, CalculatorEntryDepth()});
+        held.push_back({nullptr, gScopeDepth});
     if (!held.back().module)
         held.back().module = std::make_unique<TVrxDataModule>();
     return *held.back().module;
@@ -118,7 +124,7 @@ TVrxDataModule& CreateDataModuleIfNone() {
 
 TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module) {
     auto& held = heldModules();
-    const int depth = CalculatorEntryDepth();
+    const int depth = gScopeDepth;
     if (!held.empty() && held.back().depth == depth)
         held.back().module = std::move(module);
     else
@@ -128,7 +134,7 @@ TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module) {
 
 void FreeDataModule() {
     auto& held = heldModules();
-    const int depth = CalculatorEntryDepth();
+    const int depth = gScopeDepth;
     while (!held.empty() && held.back().depth >= depth)
         held.pop_back();
 }

@@ -54,6 +54,18 @@ private:
     QString databaseFile_;
 };
 
+// What runs a calculator entry holds one of these for the entry's run (an
+// entry may run inside another): a module made or set inside the scope
+// belongs to it, and FreeDataModule inside it frees only what it holds,
+// never an outer scope's module.
+class DataModuleScope {
+public:
+    DataModuleScope();
+    ~DataModuleScope();
+    DataModuleScope(const DataModuleScope&) = delete;
+    DataModuleScope& operator=(const DataModuleScope&) = delete;
+};
+
 // The data module of the calculator entry running (outside any entry, of
 // the process): created by a window when there is none, freed by it on
 // close; an entry inside another uses the outer one's.

@@ -4,6 +4,7 @@
 #include "FixedTexts.h"
 #include "MainDB.h"
 #include "os/NumberText.h"
+#include "os/SingleLine.h"
 
 namespace vrx::frame {
 
@@ -75,6 +76,17 @@ QString FloatToStrSep(const QString& separator, double value) {
     return s;
 }
 
+QString QuotedTyped(const QString& typed) {
+    QString one = os::ToSingleLine(typed);
+    if (one.size() > kQuotedChars) {
+        qsizetype keep = kQuotedChars - 1;
+        if (one[keep - 1].isHighSurrogate())
+            --keep;  // never half a character
+        one = one.left(keep) + QChar(0x2026);
+    }
+    return u'\'' + one + u'\'';
+}
+
 QString ConvertErrorText(const os::ConvertError& e) {
     if (e.text().isNull())
         return e.message();
@@ -84,7 +96,7 @@ QString ConvertErrorText(const os::ConvertError& e) {
         tail = GetMessageText(id, dm->QryMessage);
     if (tail.isEmpty())
         tail = fixed::EnglishMessage(id);
-    return u'\'' + e.text() + u'\'' + tail;
+    return QuotedTyped(e.text()) + tail;
 }
 
 bool ReadWholeNumber(double value, int32_t& out, QString& message) {

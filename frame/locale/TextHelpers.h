@@ -22,6 +22,11 @@ VRX_FRAME_EXPORT QString GetToken(const QString& text, const QString& delimiter,
 QString ReplaceString(const QString& text, const QString& from, const QString& to);
 // General text of the value with its decimal separator forced.
 QString FloatToStrSep(const QString& separator, double value);
+// What the user typed as a message quotes it, in quotes: on one line, and
+// a text longer than kQuotedChars characters cut to its first ones and
+// "…", so that a long paste makes no message longer than a line.
+constexpr int kQuotedChars = 40;
+QString QuotedTyped(const QString& typed);
 // A text that is no number (no whole number) as the user is told, in the
 // current language: "'2.5' is not a whole number." (English when the
 // database has no text for it).

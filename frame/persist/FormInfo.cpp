@@ -7,6 +7,7 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
+#include "os/SingleLine.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -19,6 +20,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vrx::frame {
 
@@ -38,6 +40,15 @@ std::vector<Binding>& bindings() {
 enum class Scheme { FormInfo, History };
 
 QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// One line per key: a value with a line break or control character (text
+// pasted into a field, a name the calculator keeps) would cut the section
+// or make a file that is no history file.
+QStringList OneLineEach(QStringList lines) {
+    for (QString& line : lines)
+        line = os::ToSingleLine(line);
+    return lines;
+}
 
 // The writer of "FormInfo.ini" and both readers take a control only when
 // its class is exactly the named one; the history writer also takes
@@ -145,14 +156,8 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
                 out << n + QStringLiteral(".Down=") + boolText(b->down());
         }
     }
-    // One line per key: a value with a line break (text pasted into a
-    // field) would cut the section.
-    for (QString& line : out) {
-        line.replace(u'\r', u' ');
-        line.replace(u'\n', u' ');
-    }
     out << QStringLiteral("DecimalSeparator=") + QString(os::DecimalSeparator());
-    return out;
+    return OneLineEach(out);
 }
 
 using Section = SavedSection;
@@ -248,14 +253,21 @@ QHash<int, int> sectionUnits(ui::TForm& form, const Section& s) {
 
 bool isBool(const QString& text) { return text == QLatin1String("True") || text == QLatin1String("False"); }
 
-// Why a history case cannot be restored whole into the window (empty: it
-// can). It reads what applySection reads, by the same classes.
-QString historyFault(ui::TForm& form, const Section& s) {
-    if (!s.has(QStringLiteral("DecimalSeparator")))
+// Why a saved section cannot be restored whole into the window (empty: it
+// can). It reads what applySection reads, by the same classes and keys,
+// and the calculator's declared keys and grids. A history case is checked
+// as a calculation the window did; the remembered inputs of this run keep
+// what the user left typed in a field.
+QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const CaseKeys& declared) {
+    const bool history = scheme == Scheme::History;
+    if (history && !s.has(QStringLiteral("DecimalSeparator")))
         return QStringLiteral("the section is cut short");
     const QString sep = s.separator();
     FormItemStore* store = FormItems(form);
     const QHash<int, int> units = sectionUnits(form, s);
+    const ItemCheck takes = [&](int item, double value) {
+        return !store || !store->hasItem(item) || store->takesValue(item, units.value(item, store->currentUnit(item)), value);
+    };
     auto whole = [&](const QString& key, int& value) { return os::TryStrToInt(s.text(key, QString()), value); };
     for (ui::Component* c : form.components()) {
         const QString n = c->name();
@@ -263,14 +275,20 @@ QString historyFault(ui::TForm& form, const Section& s) {
         const bool item = store && store->hasItem(tag);
         auto key = [&](const char* suffix) { return n + QLatin1String(suffix); };
         auto missing = [&](const char* suffix) { return !s.has(key(suffix)); };
+        // The remembered inputs may leave a key out (the control keeps what
+        // it has); what they hold must be sound.
+        auto leftOut = [&](const char* suffix) { return !history && missing(suffix); };
         int number = 0;
         if (isClass(c, "TLabel", false)) {
-            if (tag < 1 || tag > labelTagLimit(Scheme::History))
+            if (tag < 1 || tag > labelTagLimit(scheme) || leftOut(".UnitItem"))
                 continue;
-            if (missing(".Caption") || (item && !units.contains(tag)))
+            if ((history && missing(".Caption")) || !whole(key(".UnitItem"), number) ||
+                (item && (!units.contains(tag) || !store->knowsUnit(tag, units.value(tag)))))
                 return n + QStringLiteral(": no unit");
         } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
                    (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
+            if (leftOut(".Text"))
+                continue;
             if (missing(".Text"))
                 return n + QStringLiteral(": no value");
             QString text = s.text(key(".Text"), QString());
@@ -278,48 +296,73 @@ QString historyFault(ui::TForm& form, const Section& s) {
             // An empty input is one the case left disabled or empty; any
             // other text of an item is checked as a typed value is.
             double value = 0;
-            if (item && !text.isEmpty() &&
+            if (history && item && !text.isEmpty() &&
                 (!os::TryStrToFloat(text, value) ||
                  !store->takesValue(tag, units.value(tag, store->currentUnit(tag)), value)))
                 return n + QStringLiteral(": value not taken: ") + text;
         } else if (isClass(c, "TComboBox", false)) {
+            if (leftOut(".ItemIndex"))
+                continue;
             if (!whole(key(".ItemIndex"), number) || number < -1)
                 return n + QStringLiteral(": no choice");
         } else if (isClass(c, "TRadioButton", false) || isClass(c, "TCheckBox", false)) {
+            if (leftOut(".Checked"))
+                continue;
             if (!isBool(s.text(key(".Checked"), QString())))
                 return n + QStringLiteral(": no check");
         } else if (isClass(c, "TStringGrid", false)) {
             int rows = 0, cols = 0;
+            if (leftOut(".RowCount") || leftOut(".ColCount"))
+                continue;
             if (!whole(key(".RowCount"), rows) || !whole(key(".ColCount"), cols) || rows < 0 || cols < 0 ||
                 rows > kMaxGridRows || cols > kMaxGridCols)
                 return n + QStringLiteral(": size beyond the grid");
-            const int firstRow = dynamic_cast<ui::TStringGrid*>(c->object())->fixedRows() > 0 ? 1 : 0;
+            const CaseGrid* grid = declared.grid(n);
+            if (grid && (cols != static_cast<int>(grid->columns.size()) || rows > grid->maxRows))
+                return n + QStringLiteral(": not the window's grid");
+            const QString prefix = n + (history ? QStringLiteral(".Cells[") : QStringLiteral("Cells["));
+            const int firstRow = history ? (dynamic_cast<ui::TStringGrid*>(c->object())->fixedRows() > 0 ? 1 : 0) : 1;
+            // A grid the calculator does not declare shows what it shows:
+            // any text, numbers of a shown size.
+            const CaseValue shown = CaseValue::Text(std::numeric_limits<int>::max());
             for (int col = 0; col < cols; ++col)
-                for (int row = firstRow; row < rows; ++row)
-                    if (!s.has(key(".Cells[") + QString::number(col) + u',' + QString::number(row) + u']'))
+                for (int row = firstRow; row < rows; ++row) {
+                    const QString cell = prefix + QString::number(col) + u',' + QString::number(row) + u']';
+                    if (!s.has(cell)) {
+                        if (!history)
+                            continue;
                         return n + QStringLiteral(": cells missing");
+                    }
+                    QString text = s.text(cell, QString());
+                    ConvertDecimalSeparator(sep, text);
+                    double value = 0;
+                    // Cells the user edits come back into the run's own
+                    // window as typed, within a cell's size.
+                    CaseValue kind = grid ? grid->columns[static_cast<size_t>(col)] : shown;
+                    if (!history)
+                        kind = CaseValue::Text(kind.maxChars);
+                    if (const QString fault = CaseValueFault(kind, text, takes);
+                        !fault.isEmpty())
+                        return cell + QStringLiteral(": ") + fault;
+                    if (history && !grid && os::TryStrToFloat(text, value) && !(std::abs(value) <= kMaxCaseNumber))
+                        return cell + QStringLiteral(": no number a window shows");
+                }
         } else if (isClass(c, "TPageControl", false)) {
+            if (leftOut(".ActivePageIndex"))
+                continue;
             if (!whole(key(".ActivePageIndex"), number) || number < 0 ||
                 number >= dynamic_cast<ui::TPageControl*>(c->object())->pageCount())
                 return n + QStringLiteral(": no page");
-        } else if (isClass(c, "TSpeedButton", false)) {
+        } else if (history && isClass(c, "TSpeedButton", false)) {
             if (!isBool(s.text(key(".Down"), QString())))
                 return n + QStringLiteral(": no state");
-        } else if (isClass(c, "TSpinEdit", false)) {
+        } else if (history && isClass(c, "TSpinEdit", false)) {
             const auto* spin = qobject_cast<const QSpinBox*>(c->object());
             if (!whole(key(".Value"), number) || (spin && (number < spin->minimum() || number > spin->maximum())))
                 return n + QStringLiteral(": count beyond its box");
         }
     }
-    return {};
-}
-
-bool loadSection(ui::TForm& form, const QString& file, const QString& section, Scheme scheme) {
-    const os::IniFile ini(file);
-    if (!ini.exists() || !ini.sectionExists(section))
-        return false;
-    applySection(form, Section(ini.readSectionValues(section)), scheme);
-    return true;
+    return CaseKeysFault(s, declared, takes);
 }
 
 }  // namespace
@@ -418,13 +461,34 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
     lines << u'[' + form.name() + u']';
     QStringList keys = keyLines(form, Scheme::FormInfo);
     const QString sepLine = keys.takeLast();
-    lines << keys << extraKeyLines << sepLine;
+    lines << keys << OneLineEach(extraKeyLines) << sepLine;
     for (const QString& l : lines)
         bytes += l.toUtf8() + eol;
     return os::WriteFileWhole(path, bytes);
 }
 
-bool LoadFormInfo(ui::TForm& form) { return loadSection(form, FormInfoPath(), form.name(), Scheme::FormInfo); }
+bool LoadFormInfo(ui::TForm& form) { return LoadFormInfo(form, os::IniFile(FormInfoPath())); }
+
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo) {
+    if (!formInfo.sectionExists(form.name()))
+        return false;
+    applySection(form, Section(formInfo.readSectionValues(form.name())), Scheme::FormInfo);
+    return true;
+}
+
+bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused) {
+    const os::IniFile ini(FormInfoPath());
+    if (!ini.exists() || !ini.sectionExists(form.name()))
+        return false;
+    const Section section(ini.readSectionValues(form.name()));
+    if (const QString fault = sectionFault(form, section, Scheme::FormInfo, keys); !fault.isEmpty()) {
+        if (refused)
+            *refused = fault;
+        return false;
+    }
+    applySection(form, section, Scheme::FormInfo);
+    return true;
+}
 
 namespace {
 const QByteArray* gRestoring = nullptr;  // the case a HistoryBeingRestored holds
@@ -443,6 +507,10 @@ QStringList HistorySectionValues(const QString& section) {
 }
 
 bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more, QString* refused) {
+    return LoadHistoryIni(form, CaseKeys{}, more, refused);
+}
+
+bool LoadHistoryIni(ui::TForm& form, const CaseKeys& keys, const SectionCheck& more, QString* refused) {
     const QStringList values = HistorySectionValues(QStringLiteral("History"));
     if (values.isEmpty()) {
         if (refused && (gRestoring || QFileInfo::exists(HistoryIniPath())))
@@ -450,7 +518,7 @@ bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more, QString* refused)
         return false;
     }
     const Section section(values);
-    QString fault = historyFault(form, section);
+    QString fault = sectionFault(form, section, Scheme::History, keys);
     if (fault.isEmpty() && more)
         fault = more(section);
     if (!fault.isEmpty()) {
@@ -468,7 +536,7 @@ QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines) {
     QStringList keys = keyLines(form, Scheme::History);
     const QString sepLine = keys.takeLast();
     out << keys;
-    out << extraKeyLines;
+    out << OneLineEach(extraKeyLines);
     out << sepLine;
     return out;
 }

@@ -9,6 +9,7 @@
 // Restoring goes through the controls' own setters, so it fires exactly the
 // events that the window layer's rule gives to a change made by code.
 #include "FrameExport.h"
+#include "CaseKeys.h"
 #include "os/SafeFile.h"
 #include "ui/Component.h"
 
@@ -20,6 +21,9 @@
 
 namespace vrx::db {
 class Query;
+}
+namespace vrx::os {
+class IniReader;
 }
 namespace vrx::ui {
 class TForm;
@@ -52,6 +56,13 @@ public:
     // Whether `value`, in unit `unit` of the item's quantity, is one the
     // item takes: a unit it knows and a value within its limits.
     virtual bool takesValue(int tag, int unit, double value) const = 0;
+    // Whether `unit` is one of the item's quantity (a store that cannot
+    // tell takes any).
+    virtual bool knowsUnit(int tag, int unit) const {
+        (void)tag;
+        (void)unit;
+        return true;
+    }
 };
 // The store bound to the window (null: none). SetFormItems binds one (null:
 // unbinds) for as long as both live; the store outlives the binding.
@@ -69,6 +80,7 @@ public:
     void setCurrentUnit(int tag, int unit, const QString& unitName) override;
     void switchInput(int tag, bool on) override;
     bool takesValue(int tag, int unit, double value) const override;
+    bool knowsUnit(int tag, int unit) const override;
 
 private:
     TUnitControl& units_;
@@ -90,6 +102,15 @@ os::WriteResult SaveFormInfo(ui::TForm& form, const QString& extraSection, const
 // defaults whatever the file holds. Throws os::ConvertError on a count or
 // unit that is not a whole number (the values before it stay).
 bool LoadFormInfo(ui::TForm& form);
+// The same, whole or not at all: the section is checked as a history case
+// is (every key the controls read there and readable, each unit one of its
+// item, each count within its control, the calculator's `keys` as
+// declared; a text the user left in a field comes back as it was). A
+// damaged section changes nothing: false, and `refused` says why. Throws
+// nothing on a damaged file.
+bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused);
+// The same from the text of "FormInfo.ini" (os/IniText.h) or any other ini.
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo);
 
 class SavedSection;
 // A calculator's own check of a saved case (its further keys, its part):
@@ -102,6 +123,8 @@ using SectionCheck = std::function<QString(const SavedSection&)>;
 // within what the control can show, and `more` must pass; else nothing is
 // changed, false is returned and `refused` (when given) says why.
 bool LoadHistoryIni(ui::TForm& form, const SectionCheck& more = {}, QString* refused = nullptr);
+// The same with the calculator's declared keys and grids checked too.
+bool LoadHistoryIni(ui::TForm& form, const CaseKeys& keys, const SectionCheck& more, QString* refused);
 
 // A case restored from a history file the user opened: its text held in
 // memory while the window reads it, so that opening a file never depends

@@ -290,7 +290,9 @@ bool TSaveHistoryDlg::run(db::Query& query) {
         ShowLocalizedMessageDlg(text, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
         return false;
     }
-    ShowLocalizedMessageDlg(msg15_, title_, ui::TMsgDlgType::mtInformation, ui::mbOK, buttons_);
+    // The file by the name it was saved under, which the user may look for.
+    ShowLocalizedMessageDlg(msg15_ + u'\n' + QDir::toNativeSeparators(fileName_), title_,
+                            ui::TMsgDlgType::mtInformation, ui::mbOK, buttons_);
     return true;
 }
 
@@ -308,7 +310,11 @@ TDispHistoryDlg::TDispHistoryDlg(int calculatorNumber, ui::TForm& form, db::Quer
 }
 
 void TDispHistoryDlg::refuse() {
-    ShowLocalizedMessageDlg(msg13_, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
+    // The file refused is named, as a refused case in it is.
+    QString text = msg13_;
+    if (!fileName_.trimmed().isEmpty())
+        text += u'\n' + QDir::toNativeSeparators(fileName_);
+    ShowLocalizedMessageDlg(text, title_, ui::TMsgDlgType::mtWarning, ui::mbOK, buttons_);
 }
 
 bool TDispHistoryDlg::run() {

@@ -52,4 +52,11 @@ bool UnitItemsStore::takesValue(int tag, int unit, double value) const {
     return i.Min - slack <= base && base <= i.Max + slack;
 }
 
+bool UnitItemsStore::knowsUnit(int tag, int unit) const {
+    const TMyItem& i = *units_.Item(tag);
+    double converted = 0;
+    return unit == i.BaseUnit || unit == i.CurUnit ||
+           (i.Category != kNoUnitChoiceCategory && ConvertOne(i.Category, unit, i.BaseUnit, 1.0, 1.0, converted));
+}
+
 }  // namespace vrx::frame

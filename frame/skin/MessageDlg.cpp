@@ -1,6 +1,7 @@
 #include "MessageDlg.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -78,6 +79,36 @@ QPixmap IconOf(ui::TMsgDlgType type) {
     return pm;
 }
 
+// The height of the text wrapped to the width.
+int TextHeight(const QFontMetrics& fm, int width, const QString& text) {
+    return fm.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap | Qt::AlignLeft, text).height() + 4;
+}
+
+// The text as the box shows it: whole when it fits the height, else the
+// longest start of it that fits, ended with "…". A box taller than the
+// screen would put its buttons out of reach.
+QString FittedText(const QString& text, const QFontMetrics& fm, int width, int maxHeight) {
+    if (TextHeight(fm, width, text) <= maxHeight)
+        return text;
+    const QString more(QChar(0x2026));
+    // No start longer than a character a pixel on every line could fit.
+    qsizetype fits = 0, tooLong = std::min<qsizetype>(text.size(), qsizetype(maxHeight / fm.lineSpacing() + 1) * width);
+    while (fits < tooLong) {
+        const qsizetype mid = (fits + tooLong + 1) / 2;
+        if (TextHeight(fm, width, text.left(mid) + more) <= maxHeight)
+            fits = mid;
+        else
+            tooLong = mid - 1;
+    }
+    if (fits > 0 && text[fits - 1].isHighSurrogate())
+        --fits;  // never half a character
+    return text.left(fits) + more;
+}
+
+// Height of the box around a text of that height: title, margins, the
+// row of buttons and the bottom edge.
+constexpr int kBoxHeightBesidesText = 35 + kMargin + kMargin + kButtonHeight + 16 + 22;
+
 }  // namespace
 
 TFrmMessageDlg::TFrmMessageDlg(const ui::MessageRequest& r, QWidget* parent) : TFrmShell(parent) {
@@ -94,16 +125,19 @@ TFrmMessageDlg::TFrmMessageDlg(const ui::MessageRequest& r, QWidget* parent) : T
     lblText = new ui::TLabel(c, QStringLiteral("lblText"));
     lblText->setTransparent(true);
     lblText->setWordWrap(true);
-    lblText->setCaption(r.text);
 
-    // The text's own width, within bounds; its height from the font.
+    // The text's own width, within bounds; its height from the font, at
+    // most what leaves the whole box on the screen.
     const QFontMetrics fm(lblText->font());
     int textWidth = kMinTextWidth;
     for (const QString& line : r.text.split(u'\n'))
         textWidth = std::max(textWidth, fm.horizontalAdvance(line) + 4);
     textWidth = std::min(textWidth, kMaxTextWidth);
-    const int textHeight =
-        fm.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap | Qt::AlignLeft, r.text).height() + 4;
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 600;
+    const int maxTextHeight = std::max(kIconSize, screenHeight - kBoxHeightBesidesText);
+    lblText->setCaption(FittedText(r.text, fm, textWidth, maxTextHeight));
+    const int textHeight = std::min(TextHeight(fm, textWidth, lblText->caption()), maxTextHeight);
 
     int rowWidth = 0;
     for (const ButtonKind& k : kButtons) {
@@ -151,9 +185,15 @@ int RunFrameMessageBox(const ui::MessageRequest& request) {
     if (!owner)
         owner = QApplication::activeWindow();
     TFrmMessageDlg box(request, owner);
-    // Centred over the window it belongs to, on screen.
+    // Centred over the window it belongs to, and whole on its screen.
     const QRect area = owner ? owner->frameGeometry() : QApplication::primaryScreen()->availableGeometry();
-    box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+    QPoint at = area.center() - QPoint(box.width() / 2, box.height() / 2);
+    if (const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - box.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - box.height())));
+    }
+    box.move(at);
     const int result = box.execModal();
     // Escape or the close button give Cancel: a box without Cancel answers
     // the button that changes nothing.

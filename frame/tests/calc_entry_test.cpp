@@ -64,7 +64,7 @@ TEST_F(CalcEntryTest, EnteredThroughItsExportTheCalculatorTakesOverAndHandsBack)
         host->fileAnswers.push_back(caseFile);
         press("skbtnSave");
         ASSERT_EQ(host->boxes.size(), 1u);
-        EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+        EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + caseFile);
         EXPECT_EQ(host->boxes[0].title, "Message");
         press("skbtnMain");
     });

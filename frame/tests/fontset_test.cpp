@@ -3,6 +3,7 @@
 #include "locale/FontSet.h"
 #include "FrameTestSupport.h"
 #include "os/IniFile.h"
+#include "os/IniText.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -71,6 +72,26 @@ TEST_F(FontSetTest, MissingBigFontTakesTheLargeLayout) {
     EXPECT_EQ(w.grd->colWidths(0), 40);
     EXPECT_EQ(w.grd->colWidths(2), 77);
     EXPECT_EQ(w.pnl->tfont().size, 13);
+}
+
+// The text of a layout file, held in memory, lays a window out as the file does.
+TEST_F(FontSetTest, TheTextOfALayoutLaysOutAsItsFile) {
+    layouts();
+    Window fromFile, fromText;
+    ApplyFontSet(fromFile.form);
+    ASSERT_TRUE(LastFontSetFile().endsWith("/FontSetL.ini"));
+    ApplyFontSet(fromText.form, vrx::os::IniText(read("FontSetL.ini")));
+    EXPECT_EQ(fromText.form.geometry(), QRect(20, 30, 600, 450));
+    EXPECT_EQ(fromText.form.font().pointSize(), 11);
+    const std::vector<Component*> file = fromFile.form.components(), text = fromText.form.components();
+    ASSERT_EQ(file.size(), text.size());
+    for (size_t i = 0; i < file.size(); ++i) {
+        const auto* f = qobject_cast<QWidget*>(file[i]->object());
+        const auto* t = qobject_cast<QWidget*>(text[i]->object());
+        EXPECT_EQ(t->geometry(), f->geometry()) << file[i]->name().toStdString();
+        EXPECT_EQ(t->font().pointSize(), f->font().pointSize()) << file[i]->name().toStdString();
+    }
+    EXPECT_EQ(fromText.grd->colWidths(2), 77);
 }
 
 TEST_F(FontSetTest, WhichFileAndWhenByBigFont) {

@@ -150,7 +150,7 @@ TEST_F(HistoryTest, SavedCaseReopensToTheSameInputs) {
     w.fill();
     const QString file = save(w, 15, "case.H15");
     ASSERT_FALSE(file.isEmpty());
-    EXPECT_EQ(lastMessage(), kSaved);
+    EXPECT_EQ(lastMessage(), kSaved + ("\n" + path("case.H15")));  // named as it was saved
     EXPECT_EQ(lastTitle(), "Message");
     EXPECT_EQ(fake.messages().back().type, vrx::ui::TMsgDlgType::mtInformation);  // news, not a warning
     const auto& request = fake.shown.front().file;
@@ -235,12 +235,27 @@ TEST_F(HistoryTest, SizeAMultipleOf65536IsSavedAndReopens) {
     const QString file = save(w, 15, "big.H15");
     ASSERT_FALSE(file.isEmpty());
     ASSERT_EQ(QFileInfo(file).size(), 65536);
-    EXPECT_EQ(lastMessage(), kSaved);
+    EXPECT_EQ(lastMessage(), kSaved + ("\n" + file));
     EXPECT_TRUE(read("big.H15").startsWith("[History]"));  // nothing to transform
     Window fresh;
     ASSERT_TRUE(open(fresh, 15, file));
     ASSERT_TRUE(restore(fresh));
     EXPECT_EQ(fresh.grd->cells(1, 2), text);
+}
+
+// A name with double quotes is saved exactly under that name, and the
+// message names the file saved.
+TEST_F(HistoryTest, ANameWithQuotesIsSavedUnderThatVeryName) {
+    Window w;
+    w.fill();
+    const QString file = save(w, 15, "my \"case\".H15");
+    EXPECT_EQ(file, path("my \"case\".H15"));
+    EXPECT_EQ(lastMessage(), kSaved + ("\n" + path("my \"case\".H15")));
+    EXPECT_EQ(QDir(path(".")).entryList({"*.H15"}, QDir::Files), QStringList{"my \"case\".H15"});
+    Window fresh;
+    ASSERT_TRUE(open(fresh, 15, file));
+    ASSERT_TRUE(restore(fresh));
+    EXPECT_EQ(fresh.edtName->getText(), "line 7");
 }
 
 TEST_F(HistoryTest, OverwriteOnlyWhenTheUserSaysYes) {
@@ -296,7 +311,7 @@ TEST_F(HistoryTest, OpenTakesOnlyTheExactExtension) {
     for (const char* bad : {"My.Cases/case.h15", "My.Cases/case.H16", "My.Cases/case"}) {
         Window fresh;
         EXPECT_FALSE(open(fresh, 15, path(bad))) << bad;
-        EXPECT_EQ(lastMessage(), kRefused) << bad;
+        EXPECT_EQ(lastMessage(), kRefused + ("\n" + path(bad))) << bad;  // the file is named
         EXPECT_EQ(lastTitle(), "Error") << bad;
         EXPECT_TRUE(workFilesGone()) << bad;
     }
@@ -338,7 +353,7 @@ TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
         QByteArray part;
         EXPECT_FALSE(open(fresh, 16, path("bad.H16"), &part)) << what;
         EXPECT_TRUE(part.isEmpty()) << what;
-        EXPECT_EQ(lastMessage(), kRefused) << what;
+        EXPECT_EQ(lastMessage(), kRefused + ("\n" + path("bad.H16"))) << what;
         EXPECT_TRUE(workFilesGone()) << what;
         EXPECT_FALSE(restore(fresh)) << what;
     }
@@ -354,14 +369,14 @@ TEST_F(HistoryTest, DamagedOrForeignFilesAreRefusedLeavingNoWorkFile) {
     // is a file far larger than any history file, before it is read.
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.H15")).constData(), 0600), 0);
     EXPECT_FALSE(open(fresh, 15, path("pipe.H15")));
-    EXPECT_EQ(lastMessage(), kRefused);
+    EXPECT_EQ(lastMessage(), kRefused + ("\n" + path("pipe.H15")));
     {
         QFile huge(path("huge.H15"));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         ASSERT_TRUE(huge.resize(kMaxHistoryFileBytes + 1));  // sparse: no time spent writing it
     }
     EXPECT_FALSE(open(fresh, 15, path("huge.H15")));
-    EXPECT_EQ(lastMessage(), kRefused);
+    EXPECT_EQ(lastMessage(), kRefused + ("\n" + path("huge.H15")));
 }
 
 }  // namespace

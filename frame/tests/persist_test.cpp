@@ -1,9 +1,11 @@
 // Remembered inputs: the key scheme of "FormInfo.ini" and of the history
 // section, the two readers, the separator hand-over and the control helpers.
 #include "persist/FormInfo.h"
+#include "persist/HistoryFiles.h"
 #include "FormItemsForTests.h"
 #include "FrameTestSupport.h"
 #include "os/IniFile.h"
+#include "os/IniText.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -129,6 +131,27 @@ TEST_F(PersistTest, HistorySectionTakesWiderLabelsAllRowsAndSpeedButtons) {
     EXPECT_EQ(c.mid(c.size() - 3), QStringList({"C[3]=0.75", "CDisp[1]=1", "DecimalSeparator=."}));
 }
 
+// Texts that are not the user's typing reach the files too (a cell a
+// window fills, a name a calculator keeps in its own keys): each key stays
+// on its line, the section stays whole and the history text is one a
+// window opens again.
+TEST_F(PersistTest, EveryKeyStaysOnItsLineWhateverItsTextHolds) {
+    Window w;
+    w.grdList->setCells(1, 2, QStringLiteral("Type1\r\n[X]") + QChar(0) + "end");
+    const QStringList own = {QStringLiteral("Model[1]=a\n[Other]\nModel[2]=b\x01")};
+    ASSERT_TRUE(SaveFormInfo(w.form, "", own));
+    const QStringList saved = lines("FormInfo.ini");
+    EXPECT_TRUE(saved.contains("grdListCells[1,2]=Type1 [X]end"));
+    EXPECT_TRUE(saved.contains("Model[1]=a [Other] Model[2]=b"));
+    EXPECT_EQ(vrx::os::IniFile(path("FormInfo.ini")).readSections(), QStringList{"frmTest"});
+
+    const QStringList h = HistoryLines(w.form, own);
+    EXPECT_TRUE(h.contains("grdList.Cells[1,2]=Type1 [X]end"));
+    EXPECT_TRUE(h.contains("Model[1]=a [Other] Model[2]=b"));
+    EXPECT_TRUE(IsHistoryText(h.join("\r\n").toUtf8() + "\r\n"));
+    EXPECT_EQ(vrx::os::IniFile::SectionValuesOfText(h.join("\r\n").toUtf8(), "Other"), QStringList());
+}
+
 TEST_F(PersistTest, SavingTwiceKeepsOneSectionPerWindowTheLatestLast) {
     Window a, b;
     b.form.setObjectName("frmOther");
@@ -230,6 +253,31 @@ TEST_F(PersistTest, ARestoredRadioGroupKeepsExactlyOneChoice) {
         LoadFormInfo(form);
         EXPECT_EQ(QString("%1%2").arg(rbC->checked() ? 1 : 0).arg(rbS->checked() ? 1 : 0), c.chosen) << c.lines;
     }
+}
+
+// The text of "FormInfo.ini", held in memory, restores a window as the
+// file does.
+TEST_F(PersistTest, TheTextOfTheRememberedInputsRestoresAsTheFile) {
+    Window w;
+    w.edtName->setText("line B");
+    w.chkDry->setChecked(false);
+    w.cmbKind->setItemIndex(0);
+    w.grdList->setCells(1, 2, "x");
+    w.pcMain->setActivePageIndex(0);
+    SaveFormInfo(w.form, "");
+    const vrx::os::IniText text(read("FormInfo.ini"));
+    Window fromFile, fromText;
+    ASSERT_TRUE(LoadFormInfo(fromFile.form));
+    ASSERT_TRUE(LoadFormInfo(fromText.form, text));
+    for (Window* x : {&fromFile, &fromText}) {
+        EXPECT_EQ(x->edtName->getText(), "line B");
+        EXPECT_FALSE(x->chkDry->checked());
+        EXPECT_EQ(x->cmbKind->itemIndex(), 0);
+        EXPECT_EQ(x->grdList->cells(1, 2), "x");
+        EXPECT_EQ(x->pcMain->activePageIndex(), 0);
+    }
+    EXPECT_FALSE(LoadFormInfo(fromText.form, vrx::os::IniText("[frmOther]\r\nedtName.Text=y\r\n")));
+    EXPECT_EQ(fromText.edtName->getText(), "line B");
 }
 
 TEST_F(PersistTest, MissingFileOrSectionChangesNothing) {

@@ -12,6 +12,8 @@
 #include "ui/Application.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -536,6 +538,44 @@ TEST_F(SkinTest, AMessageBoxFitsItsTextAndItsButtons) {
     EXPECT_EQ(box.buttons[0]->width(), 120);
     EXPECT_GE(box.buttons[0]->y(), text.bottom());
     EXPECT_LE(box.buttons[1]->geometry().right(), box.panClient->width());
+}
+
+// A message quoting a huge paste stays on the screen with its buttons: the
+// text is cut to what fits, and says that it goes on.
+TEST_F(SkinTest, AMessageBoxWithAHugeTextFitsOnTheScreen) {
+    MessageRequest r;
+    r.caption = "Message";
+    r.text = "Tube length: '" + QString("12345 67890\n").repeated(160000 / 12) + "' is not a valid number.";
+    r.buttons = mbOK;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        TFrmMessageDlg box(r);
+        EXPECT_LE(box.height(), screen.height());
+        EXPECT_LE(box.width(), 640);
+        EXPECT_TRUE(box.lblText->caption().startsWith("Tube length: '12345 67890\n"));
+        EXPECT_TRUE(box.lblText->caption().endsWith(QChar(0x2026)));
+        EXPECT_LT(box.lblText->caption().size(), r.text.size());
+        EXPECT_EQ(box.property("vrxText").toString(), r.text);  // what a reader gets is the whole text
+        ASSERT_EQ(box.buttons.size(), 1u);
+        EXPECT_LE(box.buttons[0]->mapTo(&box, QPoint(0, box.buttons[0]->height())).y(), box.height());
+    }
+    // Shown, the box and its OK button are on the screen.
+    QRect shown, ok;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "frmMessageDlg") {
+                auto* button = w->findChild<TSkinButton*>("btnOK");
+                shown = w->frameGeometry();
+                ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                button->click();
+            }
+    });
+    EXPECT_EQ(RunFrameMessageBox(r), mrOk);
+    EXPECT_TRUE(screen.contains(shown)) << shown.y() << " " << shown.height();
+    EXPECT_TRUE(screen.contains(ok));
+    // A text that fits is shown whole.
+    r.text = "Tube length: '1.5x' is not a valid number.";
+    EXPECT_EQ(TFrmMessageDlg(r).lblText->caption(), r.text);
 }
 
 }  // namespace

@@ -197,6 +197,25 @@ TEST_F(UnitControlTest, TheEnglishTextsWhileTheDatabaseCannotBeRead) {
     EXPECT_EQ(ctl.ButtonCaptions, "Yes;No;OK;Cancel;");
 }
 
+// A paste of 160,000 characters is quoted by its start, on one line: the
+// message stays about a line long, whatever the field holds.
+TEST_F(UnitControlTest, AHugePasteIsQuotedByABoundedExcerpt) {
+    Window w;
+    auto ctl = open(w);
+    w.form.show();
+    w.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
+    w.input[2]->setFocus(Qt::TabFocusReason);
+    type(w, 2, QString("12345 67890\n").repeated(160000 / 12));
+    w.input[1]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "Tube length: '12345 67890 12345 67890 12345 67890 123" + QString(QChar(0x2026)) +
+                                      "' is not a valid number.");
+    EXPECT_TRUE(w.input[2]->hasFocus());
+    EXPECT_FALSE(ctl->ValidationPassed());
+}
+
 TEST_F(UnitControlTest, ABadValueShowsItsMessageAndKeepsTheFocus) {
     Window w;
     auto ctl = open(w);

@@ -4,6 +4,7 @@
 
 #include "UnitNumbers.h"
 #include "UnitInputs.h"
+#include "locale/TextHelpers.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 
@@ -82,7 +83,7 @@ int TUnitControl::CheckInputs(const QString& itemList) {
 
 // Every message names its field; limits are shown as values are.
 QString TUnitControl::notANumberText(const TMyItem& e, const QString& text) const {
-    return e.ItemName + QStringLiteral(": '") + text + QStringLiteral("'") + InvalidNumberText;
+    return e.ItemName + QStringLiteral(": ") + QuotedTyped(text) + InvalidNumberText;
 }
 
 QString TUnitControl::rangeText(const TMyItem& e, double min, double max) const {

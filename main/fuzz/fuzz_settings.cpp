@@ -3,7 +3,7 @@
 // settings, the frame's and the main program's, ends whatever the bytes,
 // and what they give is within what the program can use (a language of
 // the eleven, an area of the five or none, a port of 1 to 65535).
-#include "startup/LocaleTable.h"
+#include "base/LocaleTable.h"
 #include "locale/RunReports.h"
 #include "settings/UrlInfo.h"
 #include "locale/SystemSettings.h"

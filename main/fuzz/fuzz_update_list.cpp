@@ -4,9 +4,12 @@
 // check of the signature and the reading end; a list that is read names
 // only paths inside the program folder, digests of 32 bytes, and its
 // comparison with the installed files examines no more than it lists.
-// Nothing here reaches the network.
+// The list is read from its text, as the file's reader reads it; only the
+// comparison looks at files (the installed ones). Nothing here reaches the
+// network.
 #include "update/UpdateKey.h"
 #include "update/UpdateList.h"
+#include "os/IniText.h"
 #include "testing/FuzzSupport.h"
 
 namespace fz = vrx::fuzz;
@@ -20,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray list = eol < 0 ? bytes : bytes.mid(eol + 1);
     (void)mp::VerifyVersionList(list, signature, mp::ReleasePublicKey());
 
-    const QString path = fz::WriteFile(QStringLiteral("TmpVersion.ini"), list);
     QString error;
-    auto read = mp::ReadVersionList(path, &error);
+    auto read = mp::ReadVersionList(vrx::os::IniText(list), &error);
     if (!read) {
         READER_CHECK(!error.isEmpty());
         return 0;

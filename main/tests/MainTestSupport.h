@@ -5,11 +5,11 @@
 // module and the main window, with the dialogs of the main program
 // answered by the scripted fake. The calculator libraries run for real,
 // their dialogs too (MainProgramDialogs).
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "UserHands.h"
 #include "locale/SystemSettings.h"
 #include "testing/VrxTestApp.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 #include "menu/MainWindow.h"
 #include "testing/FakeDialogProvider.h"
 #include "calc/EntryDepth.h"

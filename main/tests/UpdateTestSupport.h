@@ -4,14 +4,14 @@
 // an update server on loopback whose version lists are signed with the
 // test key, and a snapshot of every file of the installation to show that
 // a failed update changed nothing.
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "locale/ProgramFolder.h"
 #include "update/UpdateFiles.h"
 #include "update/UpdateSession.h"
 #include "locale/SystemSettings.h"
 #include "db/Database.h"
 #include "testing/VrxTestApp.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 #include "testing/FakeDialogProvider.h"
 #include "net/Digest.h"
 #include "testing/LocalServers.h"

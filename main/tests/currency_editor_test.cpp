@@ -543,6 +543,42 @@ TEST_F(CurrencyEditorTest, TextsReachTheTableAsTheyWereTyped) {
     EXPECT_EQ(value("SELECT Sign_1_Russian FROM VrxCurrency WHERE ID = 10"), "'");
 }
 
+// A sign pasted with a line break and a section header after it stays on
+// its line in "System.ini": the factor after it reads as written, and no
+// section of its own appears. A sign the table holds with a line break
+// from earlier times is written on one line as well.
+TEST_F(CurrencyEditorTest, ASignWithALineBreakStaysOnItsLineInTheSettings) {
+    showMain();
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+        clickRow(e.sgCurrency, 2);
+        const QString why = vrx::testing::UserType(e.edtSign1, "$\n[X]", vrx::testing::Keying::Paste);
+        EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+        EXPECT_EQ(e.edtSign1->getText(), "$ [X]");
+        choose(e.cboxFactor, 2);
+        fake.messageAnswers = {ui::mrYes};
+        UserClicks(e.btnUpdate);
+        UserClicks(d.btnOk);
+    });
+    EXPECT_EQ(value("SELECT Sign_1_English FROM VrxCurrency WHERE ID = 2"), "$ [X]");
+    EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "$ [X]");
+    EXPECT_EQ(ini().readInteger("Currency", "Factor", 0), 100);
+    EXPECT_EQ(iniValue("Currency", "Currency"), "2");
+    EXPECT_FALSE(ini().readSections().contains("X"));
+    // What a calculator reads at the next start: the factor chosen, not
+    // the default that a cut section would give (1000).
+    frame::TCurrencyInfo next;
+    frame::ReadCurrencyInfo(next);
+    EXPECT_EQ(next.Factor, 100);
+    EXPECT_EQ(next.Currency, 2);
+    EXPECT_EQ(next.CurrencySign1, "$ [X]");
+
+    sql("UPDATE VrxCurrency SET Sign_2_English = 'k' || char(13) || char(10) || '[Y]' WHERE ID = 2");
+    openEditor([&](CurrencyEditor&, TfrmCurrency& d) { UserClicks(d.btnOk); });
+    EXPECT_EQ(iniValue("Currency", "CurrencySign2"), "k [Y]");
+    EXPECT_EQ(ini().readInteger("Currency", "Factor", 0), 100);
+    EXPECT_FALSE(ini().readSections().contains("Y"));
+}
+
 TEST_F(CurrencyEditorTest, EveryStartTakesTheCurrentCurrencyFromTheTable) {
     // [Currency] names ID 2 but still holds the signs of ID 1.
     ini().writeInteger("Currency", "Currency", 2);

@@ -4,7 +4,7 @@
 // The program says so once, in plain words, and stays usable.
 #include "locale/FixedTexts.h"
 #include "menu/LaunchTable.h"
-#include "startup/MainFixedTexts.h"
+#include "base/MainFixedTexts.h"
 #include "MainTestSupport.h"
 #include "db/Database.h"
 #include "os/IniFile.h"

@@ -2,9 +2,9 @@
 // first-run file, taken once, and the first-settings dialog that asks the
 // area and the currency once.
 #include "startup/FirstRun.h"
-#include "startup/LocaleTable.h"
+#include "base/LocaleTable.h"
 #include "SettingsTestSupport.h"
-#include "startup/FirstSettings.h"
+#include "settings/FirstSettings.h"
 
 namespace vrx::mainprog::testing {
 namespace {

@@ -219,8 +219,13 @@ TEST_F(HistoryBrowserTest, OkWithoutAFileOrWithAFileThatIsNoCaseSaysSoAndStays) 
     EXPECT_EQ(stillOpen, (QStringList{"0", "0", "0"}));
     const auto messages = fake.messages();
     ASSERT_EQ(messages.size(), 3u);
+    // A file refused is named; an empty name has none to name.
+    const QString refused = "The file name is empty or the file is not a history file of this calculation.";
+    EXPECT_EQ(messages[0].text, refused);
+    EXPECT_EQ(messages[1].text, refused + "\n*.*");
+    EXPECT_EQ(messages[2].text, refused + "\n" + path("cases/Broken.H15"));
     for (const auto& m : messages) {
-        EXPECT_EQ(m.text, "The file name is empty or the file is not a history file of this calculation.");
+        EXPECT_TRUE(m.text.startsWith(refused));
         EXPECT_EQ(m.caption, "Error");
         EXPECT_EQ(m.buttons, ui::mbOK);
         EXPECT_EQ(m.type, ui::TMsgDlgType::mtInformation);

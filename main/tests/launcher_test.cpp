@@ -5,7 +5,7 @@
 // so.
 #include "StartedProgram.h"
 #include "UpdateTestSupport.h"
-#include "startup/MainFixedTexts.h"
+#include "base/MainFixedTexts.h"
 #include "os/IniFile.h"
 
 #include <poll.h>

@@ -3,8 +3,8 @@
 #include "MainTestSupport.h"
 #include "locale/DisplayFnc.h"
 #include "locale/FixedTexts.h"
-#include "startup/MainFixedTexts.h"
-#include "menu/Pictures.h"
+#include "base/MainFixedTexts.h"
+#include "base/Pictures.h"
 #include "persist/RunFiles.h"
 #include "os/IniFile.h"
 

@@ -113,6 +113,32 @@ TEST_F(ProxyDialogTest, AProxyNeedsAPortFrom1To65535) {
     EXPECT_EQ(os::IniFile(inst->path("System.ini")).readString("HTTPURL", "ProxyPort", ""), "65535");
 }
 
+// Texts pasted with line breaks reach the settings file each on its own
+// line: no field starts a section or a key of its own there.
+TEST_F(ProxyDialogTest, PastedLineBreaksStayOutOfTheSettingsFile) {
+    TUrlInfo info;
+    info.UseProxy = true;
+    info.UseLogin = true;
+    showWith(info);
+    const auto paste = [](QWidget* field, const QString& text) {
+        const QString why = vrx::testing::UserType(field, text, vrx::testing::Keying::Paste);
+        EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    };
+    paste(d->edtProxyAddress, "proxy.example\r\n[X]");
+    paste(d->edtProxyPort, "3128\n");
+    paste(d->edtUseName, "ann\nUserLogin=0");
+    EXPECT_EQ(d->edtProxyAddress->getText(), "proxy.example [X]");
+    UserClicks(d->btnOk);
+    EXPECT_TRUE(d->okResult());
+    const os::IniFile ini(inst->path("System.ini"));
+    EXPECT_EQ(ini.readString("HTTPURL", "ProxyAddress", ""), "proxy.example [X]");
+    EXPECT_EQ(ini.readString("HTTPURL", "ProxyPort", ""), "3128");
+    EXPECT_EQ(ini.readString("HTTPURL", "UserName", ""), "ann UserLogin=0");
+    EXPECT_EQ(ini.readString("HTTPURL", "UserLogin", ""), "1");
+    EXPECT_FALSE(ini.readSections().contains("X"));
+    EXPECT_EQ(ReadHttpUrl(inst->path("System.ini")).info.ProxyAddress, "proxy.example [X]");
+}
+
 TEST_F(ProxyDialogTest, APlainPasswordOfTheFileIsStoredProtectedAtTheNextOk) {
     os::IniFile(inst->path("System.ini")).writeString("HTTPURL", "UserPassword", "plain-secret");
     const TUrlInfo read = ReadHttpUrl(inst->path("System.ini")).info;

@@ -4,7 +4,7 @@
 // another login is told which program runs and ends.
 #include "MainTestSupport.h"
 #include "StartedProgram.h"
-#include "startup/MainFixedTexts.h"
+#include "base/MainFixedTexts.h"
 #include "startup/SingleInstance.h"
 #include "os/IniFile.h"
 

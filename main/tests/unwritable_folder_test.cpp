@@ -14,7 +14,7 @@
 #include "SettingsTestSupport.h"
 #include "agreement/AgreementDialog.h"
 #include "testing/FileFaults.h"
-#include "startup/FirstSettings.h"
+#include "settings/FirstSettings.h"
 #include "settings/SettingsDialog.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include "UpdateTestSupport.h"
 #include "settings/UrlInfo.h"
 #include "os/IniFile.h"
+#include "os/IniText.h"
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -90,6 +91,34 @@ TEST_F(UpdateListFile, TheListStartsWithTheDatabaseAndTheSettingsFile) {
 TEST_F(UpdateListFile, AnUnsafePathRefusesTheWholeList) {
     QString error;
     EXPECT_FALSE(read("[FileInfo]\r\nFileCount=2\r\nFileName[1]=ok.txt\r\nFileName[2]=../x;a;b\r\n", &error));
+    EXPECT_TRUE(error.contains("../x"));
+}
+
+// The list's text, held in memory, reads as its file does.
+TEST_F(UpdateListFile, TheTextOfTheListReadsAsItsFile) {
+    const QByteArray text = "[FileVersion]\r\nIniFileVersion=3\r\n[FileInfo]\r\nFileCount=2\r\n"
+                            "FileName[1]=help/de.html;2024-01-02 03:04;2024-01-02 03:05\r\nFileName[2]=vrx;a;b\r\n"
+                            "[VersionInfo]\r\nInfoCount=1\r\nInfoString[1]=Version;LanguageName\r\n"
+                            "[help/de.html]\r\nSize=12\r\nSHA256=" +
+                            QByteArray(64, 'b') + "\r\n";
+    const auto fromFile = read(text);
+    const auto fromText = ReadVersionList(os::IniText(text), nullptr);
+    ASSERT_TRUE(fromFile && fromText);
+    EXPECT_EQ(fromText->iniFileVersion, "3");
+    EXPECT_EQ(fromText->dataBaseVersion, fromFile->dataBaseVersion);
+    ASSERT_EQ(fromText->files.size(), 4u);
+    ASSERT_EQ(fromText->files.size(), fromFile->files.size());
+    for (size_t i = 0; i < fromText->files.size(); ++i) {
+        const TFileInfo &t = fromText->files[i], &f = fromFile->files[i];
+        EXPECT_EQ(std::tie(t.Path, t.Name, t.Stamp, t.FileTime, t.EntryVersion, t.Size, t.Sha256),
+                  std::tie(f.Path, f.Name, f.Stamp, f.FileTime, f.EntryVersion, f.Size, f.Sha256))
+            << i;
+    }
+    EXPECT_EQ(fromText->files[2].Sha256, QByteArray(32, '\xbb'));
+    ASSERT_EQ(fromText->kept.size(), 1u);
+    EXPECT_EQ(fromText->kept[0].Key, fromFile->kept[0].Key);
+    QString error;
+    EXPECT_FALSE(ReadVersionList(os::IniText("[FileInfo]\r\nFileCount=1\r\nFileName[1]=../x\r\n"), &error));
     EXPECT_TRUE(error.contains("../x"));
 }
 

@@ -7,6 +7,7 @@
 #include "update/UpdateWizard.h"
 #include "locale/ProgramFolder.h"
 #include "UpdateTestSupport.h"
+#include "testing/LocalTlsServer.h"
 #include "os/IniFile.h"
 
 #include <QElapsedTimer>
@@ -222,6 +223,29 @@ TEST_F(UpdateWizardTest, CancelInTheProxyDialogEndsOnTheCancelPage) {
     install(*w);
     EXPECT_EQ(w->step(), 7);
     EXPECT_EQ(w->memCancel->lines().size(), 2);
+    EXPECT_EQ(TakeSnapshot(inst->folder()), before);
+}
+
+// An update server whose certificate is not trusted: the wizard says so
+// and ends on the cancel page; the proxy dialog is not opened (no proxy
+// makes the certificate trusted), and nothing changes.
+TEST_F(UpdateWizardTest, AnUntrustedServerCertificateIsToldWithoutAskingForAProxy) {
+    vrx::testing::LocalTlsServer tls;
+    setUrl(tls.url("/upd/"));
+    const Snapshot before = TakeSnapshot(inst->folder());
+    int proxyAsked = 0;
+    fake.onModal = [&](ui::TForm&) {
+        ++proxyAsked;
+        return ui::mrCancel;
+    };
+    auto w = wizard();
+    install(*w);
+    EXPECT_EQ(w->step(), 7);
+    EXPECT_EQ(proxyAsked, 0);
+    EXPECT_GE(tls.handshakes(), 1);
+    EXPECT_EQ(messages(), std::vector<QString>{msg("MSG0090")});
+    EXPECT_EQ(msg("MSG0090"),
+              "The certificate of the update server is not trusted, so no connection was made. Nothing was changed.");
     EXPECT_EQ(TakeSnapshot(inst->folder()), before);
 }
 

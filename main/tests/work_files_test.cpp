@@ -8,6 +8,10 @@
 #include "persist/RunFiles.h"
 #include "startup/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace vrx::mainprog::testing {
 namespace {
 
@@ -136,6 +140,37 @@ TEST_F(ProgramStartTest, ACaseLeftByARunThatDiedIsGoneBeforeTheMenuShowsAndNoCal
             break;
         }
     }
+}
+
+// Temporary files that writers a crash cut short left in the program
+// folder are gone once the program runs; the folder's own files stay.
+TEST_F(ProgramStartTest, TemporaryFilesLeftByACrashAreRemovedAtTheNextStart) {
+    WriteFile(path("Index.ini"), "[UnitInfo]\r\n");
+    WriteFile(path(".System.ini.vrx-AbC123"), "[Version]\r\nLanguageName=Eng");
+    WriteFile(path(".Index.ini.Xy12Z9"), "[UnitInfo]\r\n16_It");  // named as earlier versions did
+    WriteFile(path(".case.H13.vrx-0zZ9aA"), "case");
+    startUntilTheMenuShows();
+    ASSERT_TRUE(instance->holdsFolder());
+    for (const char* stale : {".System.ini.vrx-AbC123", ".Index.ini.Xy12Z9", ".case.H13.vrx-0zZ9aA"})
+        EXPECT_FALSE(QFile::exists(path(stale))) << stale;
+    EXPECT_TRUE(QFile::exists(path("Index.ini")));
+    EXPECT_TRUE(QFile::exists(path("System.ini")));
+    EXPECT_TRUE(QFile::exists(path(".vrx.lock")));
+}
+
+// While another program holds the folder's lock, a start ends without
+// touching the folder: a temporary file there may be one that program is
+// writing.
+TEST_F(ProgramStartTest, TemporaryFilesStayWhileAnotherProgramHoldsTheFolder) {
+    WriteFile(path(".System.ini.vrx-AbC123"), "[Version]\r\nLanguageName=Eng");
+    const int other = ::open(QFile::encodeName(path(".vrx.lock")).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    program = std::make_unique<ProgramWindows>(*instance);
+    EXPECT_FALSE(program->started());
+    EXPECT_FALSE(instance->holdsFolder());
+    EXPECT_TRUE(QFile::exists(path(".System.ini.vrx-AbC123")));
+    ::close(other);
 }
 
 }  // namespace

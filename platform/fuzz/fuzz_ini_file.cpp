@@ -1,18 +1,31 @@
 // Ini files from anywhere (settings, remembered inputs, history text, the
 // update list): whatever the bytes, reading ends, lists agree with lookups,
-// a second reader sees the same, and a write changes exactly the line it
-// writes (or adds one), keeping every other line byte for byte and the
-// byte-order mark; a file over the size limit is neither read nor written.
+// and a write changes exactly the line it writes (or adds one), keeping
+// every other line byte for byte and the byte-order mark. All of that on
+// the text in memory, where the file's reader reads and edits it; the file
+// itself once per input: it reads as its text does, a second reader sees
+// the same, a write and an erase leave in the file what the same edits of
+// the text give, and a file over the size limit is neither read nor
+// written.
 #include "os/IniFile.h"
+#include "os/IniText.h"
 #include "testing/FuzzSupport.h"
 
 #include <QList>
 #include <algorithm>
 
 using vrx::os::IniFile;
+using vrx::os::IniText;
 namespace fz = vrx::fuzz;
 
 namespace {
+
+// Sections and keys looked up per input: each lookup scans the lines, and
+// more would add time, not paths.
+constexpr int kSections = 16;
+constexpr int kKeys = 16;
+
+const QString kNewKey = QStringLiteral("FuzzNewKey");
 
 // The file's lines as the reader takes them: without a byte-order mark,
 // split at LF, one CR before it dropped, no empty last line.
@@ -48,18 +61,103 @@ bool OneLineAdded(const QList<QByteArray>& before, const QList<QByteArray>& afte
     return after.mid(m + 1) == before.mid(m);
 }
 
+bool HasByteOrderMark(const QByteArray& bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
+
+// The first key of the first sections that has one, as the writes below take it.
+struct FirstKey {
+    QString section, key;
+};
+
+// Lookups agree with the lists, on the text in memory.
+FirstKey CheckLookups(const IniText& text) {
+    FirstKey first;
+    const QStringList sections = text.readSections();
+    for (const QString& section : sections.mid(0, kSections)) {
+        READER_CHECK(text.sectionExists(section));
+        const QStringList keys = text.readSection(section);
+        const QStringList values = text.readSectionValues(section);
+        READER_CHECK(keys.size() == values.size());
+        for (int k = 0; k < std::min<int>(keys.size(), kKeys); ++k) {
+            READER_CHECK(text.valueExists(section, keys[k]));
+            const QString value = text.readString(section, keys[k], QStringLiteral("\x01"));
+            READER_CHECK(values[k] == keys[k] + u'=' + value);
+            if (k == 0) {
+                (void)text.readInteger(section, keys[k], 0);
+                (void)text.readFloat(section, keys[k], 0);
+                (void)text.readBool(section, keys[k], false);
+            }
+        }
+        if (first.section.isEmpty() && !keys.isEmpty())
+            first = {section, keys.first()};
+    }
+    return first;
+}
+
+// The edits a file's writes make, on the text in memory: a key rewritten
+// changes that line alone, a new key adds one line, an erased section is
+// gone, and the byte-order mark stays what it was. The text after each.
+struct Edited {
+    QByteArray rewritten, added, erased;
+};
+
+Edited CheckEdits(const QByteArray& bytes, const IniText& read, const FirstKey& first) {
+    Edited out;
+    IniText text = read;
+    QList<QByteArray> before = LinesOf(bytes);
+    if (!first.key.isEmpty()) {
+        READER_CHECK(text.writeString(first.section, first.key, QStringLiteral("fuzz")));
+        READER_CHECK(text.readString(first.section, first.key, QString()) == QLatin1String("fuzz"));
+        out.rewritten = text.bytes();
+        const QList<QByteArray> after = LinesOf(out.rewritten);
+        READER_CHECK(OneLineChanged(before, after));
+        before = after;
+    }
+    const QString section = text.readSections().first();
+    if (!text.valueExists(section, kNewKey)) {
+        READER_CHECK(text.writeInteger(section, kNewKey, 1));
+        READER_CHECK(text.readInteger(section, kNewKey, 0) == 1);
+        out.added = text.bytes();
+        READER_CHECK(OneLineAdded(before, LinesOf(out.added)));
+    }
+    text.eraseSection(section);
+    READER_CHECK(!text.sectionExists(section));
+    out.erased = text.bytes();
+    READER_CHECK(HasByteOrderMark(out.erased) == HasByteOrderMark(bytes));
+    return out;
+}
+
+// The file reads as its text, a second reader sees the same, and the file
+// holds what the text's edits give.
+void CheckFile(const QString& path, const IniText& text, const FirstKey& first, const Edited& edited) {
+    IniFile ini(path);
+    const QStringList sections = ini.readSections();
+    READER_CHECK(sections == text.readSections());
+    const QString section = sections.first();
+    const QStringList values = ini.readSectionValues(section);
+    READER_CHECK(values == text.readSectionValues(section));
+    READER_CHECK(IniFile(path).readSectionValues(section) == values);
+    if (!first.key.isEmpty()) {
+        READER_CHECK(ini.writeString(first.section, first.key, QStringLiteral("fuzz")));
+        READER_CHECK(fz::ReadFile(QStringLiteral("fuzz.ini")) == edited.rewritten);
+    }
+    if (!edited.added.isEmpty()) {
+        READER_CHECK(ini.writeInteger(section, kNewKey, 1));
+        READER_CHECK(fz::ReadFile(QStringLiteral("fuzz.ini")) == edited.added);
+        READER_CHECK(IniFile(path).readInteger(section, kNewKey, 0) == 1);
+    }
+    READER_CHECK(ini.eraseSection(section));
+    READER_CHECK(fz::ReadFile(QStringLiteral("fuzz.ini")) == edited.erased);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes = fz::Bytes(data, size);
     // Now and then a file beyond the limit.
-    if (bytes.startsWith("\xFE\xFE"))
+    if (bytes.startsWith("\xFE\xFE")) {
         bytes += QByteArray(IniFile::kMaxFileSize, ';');
-    const QString path = fz::WriteFile(QStringLiteral("fuzz.ini"), bytes);
-    IniFile ini(path);
-
-    if (ini.tooLarge()) {
-        READER_CHECK(bytes.size() > IniFile::kMaxFileSize);
+        IniFile ini(fz::WriteFile(QStringLiteral("fuzz.ini"), bytes));
+        READER_CHECK(ini.tooLarge());
         READER_CHECK(ini.readSections().isEmpty());
         READER_CHECK(!ini.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
         READER_CHECK(!ini.eraseSection(QStringLiteral("S")));
@@ -67,55 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    // Every key of a few sections (each read of a file this recent compares
-    // its bytes: the rest would add time, not paths).
-    const QStringList sections = ini.readSections();
-    QString firstSection, firstKey;
-    for (const QString& section : sections.mid(0, 4)) {
-        READER_CHECK(ini.sectionExists(section));
-        const QStringList keys = ini.readSection(section);
-        const QStringList values = ini.readSectionValues(section);
-        READER_CHECK(keys.size() == values.size());
-        for (int k = 0; k < std::min<int>(keys.size(), 8); ++k) {
-            READER_CHECK(ini.valueExists(section, keys[k]));
-            const QString value = ini.readString(section, keys[k], QStringLiteral("\x01"));
-            READER_CHECK(values[k] == keys[k] + u'=' + value);
-            // Another reader of the same file sees the same.
-            READER_CHECK(IniFile(path).readString(section, keys[k], QString()) == value);
-            if (k == 0) {
-                (void)ini.readInteger(section, keys[k], 0);
-                (void)ini.readFloat(section, keys[k], 0);
-                (void)ini.readBool(section, keys[k], false);
-            }
-        }
-        if (firstSection.isEmpty() && !keys.isEmpty()) {
-            firstSection = section;
-            firstKey = keys.first();
-        }
-    }
-    if (sections.isEmpty())
+    const IniText text(bytes);
+    const FirstKey first = CheckLookups(text);
+    if (text.readSections().isEmpty())
         return 0;
-
-    // A key rewritten: that line alone changes.
-    QList<QByteArray> before = LinesOf(bytes);
-    if (!firstKey.isEmpty()) {
-        READER_CHECK(ini.writeString(firstSection, firstKey, QStringLiteral("fuzz")));
-        READER_CHECK(ini.readString(firstSection, firstKey, QString()) == QLatin1String("fuzz"));
-        const QList<QByteArray> after = LinesOf(fz::ReadFile(QStringLiteral("fuzz.ini")));
-        READER_CHECK(OneLineChanged(before, after));
-        before = after;
-    }
-    // A new key: one line more, the others as they were.
-    const QString section = sections.first();
-    if (!ini.valueExists(section, QStringLiteral("FuzzNewKey"))) {
-        READER_CHECK(ini.writeString(section, QStringLiteral("FuzzNewKey"), QStringLiteral("1")));
-        READER_CHECK(ini.readInteger(section, QStringLiteral("FuzzNewKey"), 0) == 1);
-        const QList<QByteArray> after = LinesOf(fz::ReadFile(QStringLiteral("fuzz.ini")));
-        READER_CHECK(OneLineAdded(before, after));
-    }
-    READER_CHECK(ini.eraseSection(section));
-    READER_CHECK(!ini.sectionExists(section));
-    // The byte-order mark stays what it was.
-    READER_CHECK(fz::ReadFile(QStringLiteral("fuzz.ini")).startsWith("\xEF\xBB\xBF") == bytes.startsWith("\xEF\xBB\xBF"));
+    const Edited edited = CheckEdits(bytes, text, first);
+    CheckFile(fz::WriteFile(QStringLiteral("fuzz.ini"), bytes), text, first, edited);
     return 0;
 }

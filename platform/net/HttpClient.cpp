@@ -261,7 +261,9 @@ HttpResult HttpClient::perform(Request& request) {
         result.error = HttpError::Cancelled;
         result.message = QStringLiteral("cancelled");
     } else if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && request.overflow)) {
-        result.error = HttpError::Transfer;
+        // A proxy cannot help with a server whose certificate is refused.
+        const bool certificate = code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_ISSUER_ERROR;
+        result.error = certificate ? HttpError::Certificate : HttpError::Transfer;
         result.message = QString::fromUtf8(errorText[0] ? errorText : curl_->easyStrerror(code));
     } else if (request.overflow) {
         result.error = HttpError::Length;

@@ -38,12 +38,13 @@ struct HttpOptions {
 
 enum class HttpError {
     None,
-    Refused,    // the address is not allowed (scheme, host) or malformed
-    Cancelled,  // cancel() during the transfer
-    Transfer,   // connection, TLS, time-out, short body
-    Status,     // an answer other than the one asked for
-    Range,      // a ranged answer that is not exactly the range asked for
-    Length,     // no length, or not the announced one
+    Refused,      // the address is not allowed (scheme, host) or malformed
+    Cancelled,    // cancel() during the transfer
+    Transfer,     // connection, TLS, time-out, short body
+    Certificate,  // the server's certificate is not trusted (or not the address's)
+    Status,       // an answer other than the one asked for
+    Range,        // a ranged answer that is not exactly the range asked for
+    Length,       // no length, or not the announced one
 };
 
 struct HttpResult {

@@ -8,6 +8,8 @@
 //
 // A UTF-8 byte-order mark is skipped when read and kept when rewritten.
 //
+// The file's text is read and edited as an IniText (IniText.h).
+//
 // A file is read and parsed once and reused while it stays as it was (its
 // size, times and inode; while its last change is too recent for its times
 // to tell, its bytes are compared as well), so that reading many keys
@@ -16,17 +18,16 @@
 // A file larger than kMaxFileSize is no ini file of ours: it reads as empty
 // and is never written.
 #include "os/OsExport.h"
+#include "IniText.h"
 #include "SafeFile.h"
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace vrx::os {
 
-class VRX_OS_EXPORT IniFile {
+class VRX_OS_EXPORT IniFile : public IniReader, public IniWriter {
 public:
     // Far above any ini file the suite writes (a few kilobytes).
     static constexpr qint64 kMaxFileSize = 1024 * 1024;
@@ -39,34 +40,31 @@ public:
     // defaults and writes are refused, the file left as it is.
     bool tooLarge() const;
 
-    QString readString(const QString& section, const QString& key, const QString& def) const;
-    // Text that is not a whole number within 32 bits yields the default.
-    int32_t readInteger(const QString& section, const QString& key, int32_t def) const;
-    // A present key is true unless its text is "0".
-    bool readBool(const QString& section, const QString& key, bool def) const;
-    // Number in the current DecimalSeparator; text that does not convert yields the default.
-    double readFloat(const QString& section, const QString& key, double def) const;
+    QString readString(const QString& section, const QString& key, const QString& def) const override;
 
     // Each write rewrites the file through the checked writer (SafeFile.h);
     // false when the file cannot be written, the file then as it was. A
     // value that could not be written still holds for the rest of the run:
     // every reader of the process reads it (readString and what builds on
     // it, valueExists) until a later write of it reaches the file.
-    bool writeString(const QString& section, const QString& key, const QString& value);
-    bool writeInteger(const QString& section, const QString& key, int32_t value);
-    bool writeBool(const QString& section, const QString& key, bool value);
-    bool writeFloat(const QString& section, const QString& key, double value);
+    // A value, or a section or key the write adds, that would not read
+    // back as it was written (Holds) is refused: false, lastWrite()
+    // NotText, nothing changes.
+    bool writeString(const QString& section, const QString& key, const QString& value) override;
+
+    // Whether a section, key and value stand in an ini file as written:
+    // none holds a line break or control character (SingleLine.h), the
+    // section no "]", the key no "=" and it starts with neither "[" nor ";".
+    static bool Holds(const QString& section, const QString& key, const QString& value);
 
     // Why the last write through this object failed.
     const WriteResult& lastWrite() const { return lastWrite_; }
 
-    bool sectionExists(const QString& section) const;
-    bool valueExists(const QString& section, const QString& key) const;
-    QStringList readSections() const;
-    // Keys of the first matching section, in file order.
-    QStringList readSection(const QString& section) const;
-    // "key=value" lines of the first matching section.
-    QStringList readSectionValues(const QString& section) const;
+    bool sectionExists(const QString& section) const override;
+    bool valueExists(const QString& section, const QString& key) const override;
+    QStringList readSections() const override;
+    QStringList readSection(const QString& section) const override;
+    QStringList readSectionValues(const QString& section) const override;
     // The same for ini text held in memory.
     static QStringList SectionValuesOfText(const QByteArray& text, const QString& section);
     bool eraseSection(const QString& section);
@@ -82,23 +80,12 @@ public:
     static Counts CountsOf(const QString& fileName);
 
 private:
-    struct Line;
     struct Snapshot;
     using SnapshotPtr = std::shared_ptr<const Snapshot>;
     SnapshotPtr load() const;
-    static Snapshot parse(const QByteArray& bytes);
-    bool save(const Snapshot& s) const;
+    bool save(const IniText& text) const;
     bool writeToFile(const QString& section, const QString& key, const QString& value);
-    // Index of the first section line with that name, or -1.
-    static int findSection(const Snapshot& s, const QString& section);
-    // Index of the first key line with that name inside the section, or -1.
-    static int findKey(const Snapshot& s, int sectionLine, const QString& key);
-    // One past the last line of the section that starts at sectionLine.
-    static int sectionEnd(const Snapshot& s, int sectionLine);
-    // The first line of each key of the first matching section.
-    static std::vector<const Line*> firstKeyLines(const Snapshot& s, const QString& section);
-    static Line parseLine(const QByteArray& raw);
-    static Line parseLine(const QString& text);
+    bool holdsHere(const QString& section, const QString& key, const QString& value) const;
 
     QString fileName_;
     mutable WriteResult lastWrite_;

@@ -1,6 +1,5 @@
 #include "NumberText.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -162,6 +161,11 @@ QString FloatToStrGeneral(double value, int precision, int expDigits) {
 
 namespace {
 
+// Any digit 1 to 9 in the text (a number written out is zero without one).
+bool hasNonZeroDigit(const QString& digits) {
+    return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
 // Digits of |value| rounded half away from zero to `decimals` places,
 // working on the 15-digit decimal form. Returns the integer part digits
 // (at least "0") and the fraction digits (exactly `decimals`).
@@ -317,8 +321,7 @@ QString formatSection(const Picture& p, double value, bool withSign) {
         intPart.clear();
     if (intPart.size() < p.minInt)
         intPart = QString(p.minInt - intPart.size(), u'0') + intPart;
-    const bool isZero = !intPart.contains(QRegularExpression(QStringLiteral("[1-9]"))) &&
-                        !fracPart.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool isZero = !hasNonZeroDigit(intPart) && !hasNonZeroDigit(fracPart);
     if (p.grouping)
         intPart = group(intPart);
     QString num = intPart;
@@ -367,7 +370,7 @@ QString FormatFloat(const QString& format, double value) {
     if (sections.size() >= 3 && !sections.at(2).isEmpty()) {
         QString ip, fp;
         roundFixed(std::fabs(value), pos.scientific ? 15 : pos.maxFrac, ip, fp);
-        const bool zero = ip == QLatin1String("0") && !fp.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool zero = ip == QLatin1String("0") && !hasNonZeroDigit(fp);
         if (zero)
             return formatSection(parsePicture(sections.at(2)), 0.0, false);
     }

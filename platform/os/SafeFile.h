@@ -5,6 +5,10 @@
 // Whatever fails (a full disk, a folder that cannot be written, a limit on
 // file sizes), the old file stays whole and no temporary file is left.
 //
+// While the content is written it waits in a file without a name where the
+// file system has them (a crash leaves nothing), else in a hidden file
+// ".<name>.vrx-XXXXXX" beside the file.
+//
 // A symbolic link at the file's place is replaced by the new file; what it
 // points to is never written. Anything else there that is not a regular
 // file (a folder, a named pipe, a device) is refused and left alone.
@@ -22,6 +26,7 @@ enum class WriteFailure {
     NotAFile,    // something at the place is neither a regular file nor a link
     DiskFull,    // no space left, a quota or a file-size limit
     NoAccess,    // the folder or file may not be written (permissions, read-only)
+    NotText,     // what was to be written cannot stand in the file as it is (a line break in an ini value)
     Other,
 };
 
@@ -48,6 +53,15 @@ VRX_OS_EXPORT ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QB
 // new file gets the permissions a newly created file gets; an existing one
 // keeps its own.
 VRX_OS_EXPORT WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files that writers cut short by a crash left in
+// the folder (not in its subfolders): hidden regular files named as above,
+// and those of the same name without the mark (".<name>.XXXXXX") beside an
+// existing <name>, as earlier versions named them. Only for the one
+// program that writes the folder, while it holds the folder's lock and
+// before it writes there: it would take a running writer's file. Returns
+// how many it removed.
+int RemoveStaleTemporaryFiles(const QString& folder);
 
 // Several files that take their places together: each is written and synced
 // beside its place first; `commit` then renames them all. Files not

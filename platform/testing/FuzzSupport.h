@@ -23,8 +23,8 @@ namespace vrx::fuzz {
 #define READER_CHECK(cond) ((cond) ? (void)0 : ::vrx::fuzz::Broken(#cond, __FILE__, __LINE__))
 
 // Made at the first call and removed at exit; the program folder of the
-// process from then on. In memory where the system offers it: the readers'
-// writes wait for the disk otherwise, many times per input.
+// process from then on. In memory where the system offers it: the files a
+// reader itself reads and writes would wait for the disk otherwise.
 inline const QString& Folder() {
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                                  ? QStringLiteral("/dev/shm/vrx-fuzz-XXXXXX")

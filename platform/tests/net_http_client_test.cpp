@@ -4,6 +4,7 @@
 #include "net/Digest.h"
 #include "net/HttpClient.h"
 #include "testing/LocalServers.h"
+#include "testing/LocalTlsServer.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -156,6 +157,29 @@ TEST(Digest, Sha256AndEd25519) {
     bent[10] = static_cast<char>(bent[10] ^ 1);
     EXPECT_FALSE(VerifyEd25519(key, QByteArray("\x72"), bent));
     EXPECT_FALSE(VerifyEd25519(key.left(31), QByteArray("\x72"), sig));
+}
+
+}  // namespace
+
+namespace {
+
+// A server whose certificate is not trusted is refused in the handshake,
+// and told apart from a server that cannot be reached: no proxy setting
+// makes its certificate trusted.
+TEST_F(HttpClientTest, AnUntrustedCertificateIsToldApartFromAFailedConnection) {
+    vrx::testing::LocalTlsServer tls;
+    const HttpResult r = client.get(tls.url("/upd/VRX_VERSION.ini"));
+    EXPECT_EQ(r.error, HttpError::Certificate) << r.message.toStdString();
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_GE(tls.handshakes(), 1);
+    EXPECT_EQ(client.head(tls.url("/upd/f.bin")).error, HttpError::Certificate);
+    // Nobody listening: a transfer failure, as before.
+    quint16 dead = 0;
+    {
+        LocalHttpServer gone;
+        dead = gone.port();
+    }
+    EXPECT_EQ(client.get(QStringLiteral("https://127.0.0.1:%1/x").arg(dead)).error, HttpError::Transfer);
 }
 
 }  // namespace

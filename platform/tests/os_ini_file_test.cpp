@@ -238,6 +238,55 @@ TEST_F(IniFileTest, AValueTheDiskRefusedHoldsForTheRunAndTheFileStaysWhole) {
     EXPECT_TRUE(ini.writeInteger("Currency", "Currency", 1));
 }
 
+// A value, key or section that would not read back as it was written (a
+// line break would start a section of its own) is refused whole: the file
+// and what every reader reads stay as they were.
+TEST_F(IniFileTest, TextThatWouldNotReadBackAsWrittenIsRefusedAndChangesNothing) {
+    const QByteArray before = "[Currency]\r\nCurrencySign1=$\r\nFactor=1000\r\n";
+    writeRaw(before);
+    IniFile ini(path());
+    const struct {
+        const char* what;
+        QString section, key, value;
+    } refused[] = {
+        {"a line break that starts a section", "Currency", "CurrencySign1", "$\n[X]"},
+        {"a carriage return", "Currency", "CurrencySign1", "$\r"},
+        {"a line separator", "Currency", "CurrencySign1", QStringLiteral("$") + QChar(0x2028) + "[X]"},
+        {"a next-line character", "Currency", "CurrencySign1", QStringLiteral("$") + QChar(0x0085)},
+        {"a tab", "Currency", "CurrencySign1", "$\tx"},
+        {"a NUL", "Currency", "CurrencySign1", QStringLiteral("$") + QChar(0) + "x"},
+        {"an escape", "Currency", "CurrencySign1", "\x1b[31m$"},
+        {"a line break in a key", "Currency", "Sign\nFactor", "1"},
+        {"a key with =", "Currency", "Factor=1", "1"},
+        {"a key read as a section", "Currency", "[X", "1"},
+        {"a key read as a comment", "Currency", ";Factor", "1"},
+        {"a section with ]", "Cur]rency", "Factor", "1"},
+        {"a line break in a section", "Cur\nrency", "Factor", "1"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        EXPECT_FALSE(IniFile::Holds(r.section, r.key, r.value));
+        EXPECT_FALSE(ini.writeString(r.section, r.key, r.value));
+        EXPECT_EQ(ini.lastWrite().failure, vrx::os::WriteFailure::NotText);
+        EXPECT_EQ(readRaw(), before);
+        const IniFile other(path());
+        EXPECT_EQ(other.readString("Currency", "CurrencySign1", "?"), "$");
+        EXPECT_EQ(other.readInteger("Currency", "Factor", 0), 1000);
+        EXPECT_EQ(other.readSections(), QStringList{"Currency"});
+    }
+    // A key the file names already in its own way is written in place.
+    writeRaw("[Cur\x01rency]\r\nSign\tOne=$\r\n");
+    EXPECT_TRUE(ini.writeString("Cur\x01rency", "Sign\tOne", "EUR"));
+    EXPECT_EQ(readRaw(), "[Cur\x01rency]\r\nSign\tOne=EUR\r\n");
+    EXPECT_FALSE(ini.writeString("Cur\x01rency", "Sign\tOne", "EUR\n[X]"));
+    EXPECT_FALSE(ini.writeString("Cur\x01rency", "Sign\tTwo", "EUR"));
+    EXPECT_EQ(readRaw(), "[Cur\x01rency]\r\nSign\tOne=EUR\r\n");
+    // What stands on its line is written as always, also signs and "=" in a value.
+    EXPECT_TRUE(ini.writeString("Currency", "CurrencySign1", QStringLiteral("€ [=;]")));
+    EXPECT_EQ(IniFile(path()).readString("Currency", "CurrencySign1", "?"), QStringLiteral("€ [=;]"));
+    EXPECT_EQ(ini.lastWrite().failure, vrx::os::WriteFailure::None);
+}
+
 // A settings file that is a link: the write replaces the link by the file
 // and leaves what it pointed to alone.
 TEST_F(IniFileTest, AWriteReplacesALinkAndNeverWritesItsTarget) {

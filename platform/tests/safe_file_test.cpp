@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vrx::os;
@@ -159,6 +160,56 @@ TEST_F(SafeFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_EQ(ReadFileWhole(dir.path(), 100, bytes), ReadFailure::NotAFile);
     ASSERT_TRUE(QFile::link(path("case.H15"), path("link.H15")));
     EXPECT_EQ(ReadFileWhole(path("link.H15"), 100, bytes), ReadFailure::None);  // a link to a file is read
+}
+
+}  // namespace
+
+namespace {
+
+// A writer that dies after writing and before its files take their places
+// (a crash, a kill) leaves no temporary file behind, here or in any other
+// folder it wrote to; the old files stay as they were.
+TEST_F(SafeFileTest, AWriterThatDiesBeforeTheRenameLeavesNoTemporaryFile) {
+    put(path("System.ini"), "old\n");
+    QTemporaryDir cases;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StagedFiles files;
+        const bool staged = files.stage(path("System.ini"), "new\n") &&
+                            files.stage(cases.filePath("case.H13"), QByteArray(100000, 'c'));
+        ::_exit(staged ? 7 : 1);  // no destructor runs, as in a crash
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+    EXPECT_EQ(names(), QStringList{"System.ini"});
+    EXPECT_EQ(read(path("System.ini")), "old\n");
+    EXPECT_EQ(QDir(cases.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+// At start the program removes what writers cut short left in its folder:
+// the hidden temporary files of the checked writer, those of earlier
+// versions beside their file, nothing else.
+TEST_F(SafeFileTest, StaleTemporaryFilesOfTheFolderAreRemovedAndNothingElse) {
+    const QStringList removed = {".System.ini.vrx-AbC123", ".case.H13.vrx-0zZ9aA", ".Index.ini.Xy12Z9"};
+    const QStringList kept = {"System.ini", "Index.ini", ".vrx.lock", ".notes.Xy12Z9", ".bashrc",
+                              "System.ini.AbC123", ".System.ini.vrx-AbC12", "case.H13"};
+    for (const QString& name : removed + kept)
+        put(path(name.toUtf8().constData()), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".folder.vrx-AbC123"));
+    ASSERT_TRUE(QFile::link(path("System.ini"), path(".link.vrx-AbC123")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("data"));
+    put(path("data/.Vrx.mdb.vrx-AbC123"), "x");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path()), static_cast<int>(removed.size()));
+    QStringList left = kept;
+    left << ".folder.vrx-AbC123" << ".link.vrx-AbC123" << "data";
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(names(), left);
+    EXPECT_TRUE(QFile::exists(path("data/.Vrx.mdb.vrx-AbC123")));  // subfolders are not the program's to sweep
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path()), 0);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "testing/FakeDialogProvider.h"
 #include "ui/Form.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -589,6 +593,124 @@ TEST_F(UiTest, ColourIntegersBecomeColours) {
     EXPECT_EQ(ToQColor(clBtnFace), pal.color(QPalette::Button));
     EXPECT_EQ(ToQColor(clInfoBk), pal.color(QPalette::ToolTipBase));
     EXPECT_EQ(ToQColor(0x0080FF), QColor(0xFF, 0x80, 0x00));
+}
+
+}  // namespace
+
+namespace {
+
+// A one-line field keeps its text on one line whichever way a line break
+// or control character comes: pasted, inserted in a grid cell's editor or
+// a combo box's field, set by code. A line break and a tab become a blank,
+// other control characters go; the field's change event tells the kept
+// text once.
+TEST_F(UiTest, AOneLineFieldTakesNoLineBreakOrControlCharacter) {
+    TForm form;
+    auto* edit = new TEdit(&form, "edtSign");
+    auto* combo = new TComboBox(&form, "cmbHost");
+    auto* rich = new TRichEdit(&form, "reValue");
+    auto* grid = new TStringGrid(&form, "sgList");
+    grid->setBounds(0, 100, 200, 100);
+    grid->setColCount(2);
+    grid->setRowCount(2);
+    grid->setEditing(true);
+    std::vector<QString> changes;
+    edit->OnChange = [&](Component*) { changes.push_back(edit->getText()); };
+    form.show();
+
+    const QString pasted = QStringLiteral("$\r\n[X]\x01");
+    QApplication::clipboard()->setText(pasted);
+    edit->setFocus();
+    edit->paste();
+    EXPECT_EQ(edit->getText(), "$ [X]");
+    EXPECT_EQ(changes, std::vector<QString>{"$ [X]"});
+    EXPECT_EQ(edit->cursorPosition(), 5);
+    edit->setText(QStringLiteral("a\tb") + QChar(0x2028) + QChar(0) + "c");
+    EXPECT_EQ(edit->getText(), "a b c");
+
+    combo->setFocus();
+    combo->lineEdit()->insert(pasted);
+    EXPECT_EQ(combo->text(), "$ [X]");
+    combo->setText("host\nname");
+    EXPECT_EQ(combo->text(), "host name");
+
+    rich->setFocus();
+    rich->paste();
+    EXPECT_EQ(rich->text(), "$ [X]");
+
+    grid->setCurrentCell(1, 1);
+    grid->edit(grid->currentIndex());
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->insert(QStringLiteral("Type1\n[Other]"));
+    EXPECT_EQ(editor->text(), "Type1 [Other]");
+    EXPECT_EQ(grid->cells(1, 1), "Type1 [Other]");
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own file dialog, as a user answers it: the name typed in
+// its field, then Save (or Open, or Choose for a folder).
+void AnswerFileDialog(const QString& typed) {
+    QTimer::singleShot(0, [typed] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+}
+
+// A save dialog gives the file under the very name the user typed, double
+// quotes and all (the toolkit would make "case" of my "case"); and no
+// dialog leaves anything of what the user browsed in the user's home
+// (the toolkit's own "~/.config/QtProject.conf").
+TEST_F(UiTest, TheRealFileDialogsKeepTheTypedNameAndRememberNothing) {
+    QTemporaryDir home, cases;
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    QtDialogProvider provider;
+    DialogProviderScope real(provider);
+    FileRequest r;
+    r.defaultExt = "*.H13";
+    r.filter = "H13[*.H13]|*.H13";
+    r.initialDir = cases.path();
+
+    const struct {
+        const char* typed;
+        const char* saved;
+    } names[] = {
+        {"my \"case\"", "my \"case\".H13"},
+        {"\"a\" \"b\"", "\"a\" \"b\".H13"},
+        {"plain", "plain.H13"},
+        {"with.ext\"", "with.ext\""},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.typed);
+        AnswerFileDialog(QString::fromUtf8(n.typed));
+        const std::optional<QString> chosen = Dialogs().saveFile(r);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, QDir(cases.path()).filePath(QString::fromUtf8(n.saved)));
+    }
+    QFile existing(QDir(cases.path()).filePath("old.H13"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    AnswerFileDialog("old.H13");
+    EXPECT_EQ(Dialogs().openFile(r), std::optional<QString>(existing.fileName()));
+    AnswerFileDialog(cases.path());
+    EXPECT_TRUE(Dialogs().selectFolder("Folder", cases.path()).has_value());
+
+    qputenv("HOME", savedHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(cases.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"old.H13"});
 }
 
 }  // namespace

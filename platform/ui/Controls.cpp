@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "GridFixedRows.h"
+#include "os/SingleLine.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -31,6 +32,21 @@ template <class W>
 void nameIt(W* w, const QString& name) {
     if (!name.isEmpty())
         w->setObjectName(name);
+}
+
+// A one-line field takes no line break or control character, however it
+// comes (typed, pasted, dropped, set by code): its text ends in ini files,
+// one key a line. True when the text had to be changed (the change to the
+// kept text is then a change of its own).
+bool KeepOnOneLine(QLineEdit* edit) {
+    const QString text = edit->text();
+    const QString kept = os::ToSingleLine(text);
+    if (kept == text)
+        return false;
+    const int cursor = static_cast<int>(os::ToSingleLine(text.left(edit->cursorPosition())).size());
+    edit->setText(kept);
+    edit->setCursorPosition(cursor);
+    return true;
 }
 
 }  // namespace
@@ -82,7 +98,10 @@ void TLabel::fit() {
 
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Control(this) {
     nameIt(this, name);
-    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!KeepOnOneLine(this))
+            Fire(OnChange, this);
+    });
 }
 
 void TEdit::setAlignment(TAlignment a) { QLineEdit::setAlignment(toQt(a) | Qt::AlignVCenter); }
@@ -123,10 +142,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText())
         return;
-    QString text = source->text();
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(u'\n', u' ').replace(u'\r', u' ');
-    textCursor().insertText(text.trimmed());
+    textCursor().insertText(os::ToSingleLine(source->text()).trimmed());
 }
 
 void TRichEdit::setText(const QString& t) {
@@ -195,7 +211,11 @@ void TComboBox::setStyle(TComboBoxStyle s) {
     setEditable(s != TComboBoxStyle::csDropDownList);
     // textEdited: the user typed (the edit field is made anew with the style).
     if (QLineEdit* e = lineEdit(); e && e != watchedEdit_) {
-        connect(e, &QLineEdit::textEdited, this, [this] { Fire(OnChange, this); });
+        connect(e, &QLineEdit::textChanged, e, [e] { KeepOnOneLine(e); });
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            KeepOnOneLine(e);
+            Fire(OnChange, this);
+        });
         watchedEdit_ = e;
     }
 }
@@ -523,9 +543,10 @@ public:
             line->installEventFilter(new EditorKeys(grid_, line));
             const int col = index.column(), row = index.row();
             QPointer<TStringGrid> grid(grid_);
-            connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
+            connect(line, &QLineEdit::textEdited, line, [grid, line, col, row] {
+                KeepOnOneLine(line);
                 if (grid)
-                    grid->editorTextEdited(col, row, text);
+                    grid->editorTextEdited(col, row, line->text());
             });
         }
         return editor;

@@ -63,6 +63,9 @@ private:
 };
 
 // ------------------------------------------------------------------- TEdit
+// One line: a line break or control character that comes in (pasted,
+// dropped, set by code) becomes a blank or goes (os/SingleLine.h), as in
+// the edit field of a combo box and a grid cell's editor.
 class VRX_UI_EXPORT TEdit : public QLineEdit, public Control {
     Q_OBJECT
 public:

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QUrl>
 
 namespace vrx::ui {
@@ -45,6 +48,21 @@ QString defaultSuffix(const QString& ext) {
     return e;
 }
 
+// The toolkit's file dialog (also the one a print dialog opens) keeps the
+// folders the user browsed, its sidebar and its view in a settings file of
+// the user's own, outside the program folder and past the checked writer.
+// It keeps nothing: the toolkit's settings are given a place where no file
+// can be made (a device is no folder, whoever runs the program), so they
+// are neither read nor written.
+void KeepNoToolkitSettings() {
+    static const bool placed = [] {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    Q_UNUSED(placed);
+}
+
 }  // namespace
 
 int ModalResultOf(TMsgDlgBtn button) {
@@ -65,6 +83,7 @@ int ModalResultOf(TMsgDlgBtn button) {
 }
 
 DialogProvider& Dialogs() {
+    KeepNoToolkitSettings();
     static QtDialogProvider real;
     return installed() ? *installed() : real;
 }
@@ -142,6 +161,21 @@ int QtDialogProvider::messageBox(const MessageRequest& r) {
 
 namespace {
 
+// The file a save dialog was accepted with, as the user typed its name.
+// The toolkit's own dialog reads a name with double quotes as a list of
+// quoted names and would give another file; the name in its field is the
+// one the user sees, and it is kept (with the default extension when it
+// has none, as the dialog adds it).
+QString TypedSaveName(const QFileDialog& d, const QString& chosen, const QString& suffix) {
+    const auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!field || !field->text().contains(u'"'))
+        return chosen;
+    QString path = QDir(d.directory().absolutePath()).absoluteFilePath(field->text());
+    if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains(u'.'))
+        path += u'.' + suffix;
+    return path;
+}
+
 std::optional<QString> runFileDialog(const FileRequest& r, bool save) {
     QFileDialog d(QApplication::activeWindow(), r.title, EffectiveInitialDir(r.initialDir), ToQtFilter(r.filter));
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -154,7 +188,7 @@ std::optional<QString> runFileDialog(const FileRequest& r, bool save) {
         d.selectFile(r.fileName);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
-    return d.selectedFiles().first();
+    return save ? TypedSaveName(d, d.selectedFiles().first(), d.defaultSuffix()) : d.selectedFiles().first();
 }
 
 }  // namespace

@@ -80,13 +80,11 @@ void TfrmCompressedAirCost::calcInputsRestored(frame::RestoredFrom from, const Q
     const bool history = from == frame::RestoredFrom::History;
     restoreResult(history ? frame::HistorySectionValues(QStringLiteral("History"))
                           : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()));
-    // A case from a history file shows its saved result as it was, without a
-    // new calculation; the inputs of the last opening come without one.
-    if (history) {
-        if (const frame::TMyItem* cost = entry(item::AirCost))
-            takeResult(cost->BaseValue);
-        setResultValid(true);
-    }
+    // A case from a history file shows the result its saved inputs give (a
+    // saved number they do not give is never shown); the inputs of the last
+    // opening come without one.
+    if (history)
+        sbtnCalcClick();
 }
 
 QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {

@@ -270,7 +270,7 @@ TEST_F(CostWindow, AHistoryFileReopensWithItsResultAndTheLastInputsComeBack) {
         printNext = host->enabled("skbtnPrint");
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(reopened, "0.001");
     EXPECT_EQ(reopenedAir, "10000");
     EXPECT_EQ(reopenedUnit, QString::fromUtf8("$/dm³(ANR)"));
@@ -325,6 +325,34 @@ TEST_F(CostWindow, ADamagedHistoryFileIsRefusedWhole) {
         EXPECT_EQ(result, "1");  // 11 thousand over 11 000 m3
         EXPECT_EQ(air, "11000");
     }
+}
+
+// A saved result the saved inputs do not give (1E308 for 10 thousand a
+// year over 10 000 m3) is never shown: the case shows what its inputs give,
+// 1 a m3, without a word.
+TEST_F(CostWindow, AHistoryCaseShowsTheResultItsInputsGive) {
+    const QString saved = path("case.H31");
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        host->fileAnswers.push_back(saved);
+        host->click("skbtnSave");
+    });
+    QString text = QString::fromUtf8(vrx::testing::ReadHistoryFile(saved));
+    text.replace(QRegularExpression("ResultValue=[^\\r]*"), "ResultValue=1E308");
+    ASSERT_TRUE(text.contains("ResultValue=1E308"));
+    ASSERT_TRUE(vrx::testing::WriteHistoryFile(saved, text.toUtf8()));
+    host->boxes.clear();
+    QString result, air;
+    Run([&] {
+        Calculate({"2", "2", "3", "4"}, "11000");
+        host->fileAnswers.push_back(saved);
+        host->click("skbtnDispay");
+        result = host->text("edtValueM3");
+        air = host->text("ComboBox5");
+    });
+    EXPECT_EQ(air, "10000");
+    EXPECT_EQ(result, "1");
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
 // The report: printed into a PDF with the window's texts, and exported as

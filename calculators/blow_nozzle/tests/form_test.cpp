@@ -410,7 +410,7 @@ TEST_F(BlowWindow, ACaseHandedOverShowsItsSavedResultsWithoutCharts) {
         host->click("skbtnSave");
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + caseFile);
     // The history browser's hand-over: the file unscrambled as History.ini.
     ASSERT_TRUE(QFile::copy(caseFile, path("History.ini")));
     ASSERT_TRUE(frame::UnscrambleFile(path("History.ini")));

@@ -135,7 +135,7 @@ TEST_F(BlowWalk, EverySequenceEndsInTheJetOfTheInputsItLeaves) {
         EXPECT_EQ(pressureUnit, c.pressureInKPa ? "kPa(G)" : "MPa(G)");
         // No message but the Reset question and the saving's report.
         for (const auto& box : host->boxes)
-            EXPECT_TRUE(box.text == "The history file has been saved." ||
+            EXPECT_TRUE(box.text == "The history file has been saved.\n" + path("walk.H39") ||
                         box.text == "Set every input back to its default value?")
                 << box.text.toStdString();
     }

@@ -87,6 +87,8 @@ void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QBy
         Notebook1->setActivePage(PageInput);
 }
 
+frame::CaseKeys TCharacteristicForm::calcCaseKeys(frame::RestoredFrom) { return CharacteristicCaseKeys(); }
+
 void TCharacteristicForm::calcShown(bool) {
     EdtNumberPipingChange();
     UpdatePipeFields();

@@ -73,6 +73,7 @@ protected:
     void calcItemsLoaded() override;
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
+    frame::CaseKeys calcCaseKeys(frame::RestoredFrom from) override;
     void calcShown(bool fromHistory) override;
     void calcClosing() override;
     frame::HistoryExtras calcHistoryExtras() override;

@@ -5,6 +5,7 @@
 #include "os/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vrx::charact {
 
@@ -118,6 +119,23 @@ void ReadCompositionKeys(const QStringList& sectionLines, std::array<TCurParm, k
             r.B[i] = s.number(Key(p, "B", n), 0.3);
         }
     }
+}
+
+frame::CaseKeys CharacteristicCaseKeys() {
+    using frame::CaseValue;
+    frame::CaseKeys keys;
+    const CaseValue notNegative = CaseValue::Number(0, frame::kMaxCaseNumber);
+    const std::pair<const char*, CaseValue> fields[] = {{"CDisp", CaseValue::Flag()},
+                                                        {"SDisp", CaseValue::Flag()},
+                                                        {"C", notNegative},
+                                                        {"S", notNegative},
+                                                        {"B", CaseValue::Number(0, std::nextafter(1.0, 0.0))}};
+    for (int p = 0; p < kPipes; ++p)
+        for (const auto& [field, value] : fields)
+            keys.keys.push_back({Key(p, field, 0).replace(QStringLiteral("[0]"), QStringLiteral("[%1]")), value, kMaxParts});
+    keys.grids.push_back({QStringLiteral("StringGridList"), {CaseValue::Text(), CaseValue::Text(), CaseValue::Text()},
+                          1 + kPipes * (kMaxParts + 1)});
+    return keys;
 }
 
 EngineRecords BuildEngineRecords(const Circuit& circuit, const std::function<double(int)>& value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "persist/CaseKeys.h"
 // The rules of the characteristic calculator that need no window: its item
 // numbers, the composition of each pipe (the record handed to Drovin2's
 // composition window through "Tmp_R.ini" and the rows the window shows),
@@ -69,6 +70,11 @@ QStringList CompositionKeyLines(const std::array<TCurParm, kPipes>& pipes);
 // The same keys read from a saved section's lines; a missing key gives 1,
 // 0, 1.0, 5.0 and 0.3.
 void ReadCompositionKeys(const QStringList& sectionLines, std::array<TCurParm, kPipes>& pipes);
+// What a saved case holds besides the window's controls: those keys (flags
+// 0 or 1, C and S not negative, b from 0 up to 1) and the list of the
+// composed parts (its three columns, a heading and at most ten parts and a
+// separator a pipe).
+frame::CaseKeys CharacteristicCaseKeys();
 
 // The circuit as the engine takes it.
 struct Circuit {

@@ -6,7 +6,9 @@
 
 #include "persist/HistoryFiles.h"
 
+#include <QDir>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace vrx::charact::testing {
 namespace {
@@ -75,7 +77,7 @@ TEST_F(History, ACaseWithAComposedPipeComesBackWithItsRowsAndIsCalculatedAtOnce)
         handed = HandedOver();
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(page, "Result");
     EXPECT_EQ(reopened, saved);
     EXPECT_NE(sonic, "9");
@@ -104,6 +106,66 @@ TEST_F(History, ACaseWithAComposedPipeComesBackWithItsRowsAndIsCalculatedAtOnce)
     });
     EXPECT_EQ(page, "Result");
     EXPECT_EQ(fromMain, saved);
+}
+
+// A case whose list of composed parts has more columns than the list, or
+// a composition key beyond its bounds, is refused whole naming the file:
+// the window keeps the case it showed. The sound case still opens.
+TEST_F(History, ADamagedCaseIsRefusedWholeNamingTheFile) {
+    const QString file = path("line.H41"), damaged = path("damaged.H41");
+    QStringList saved;
+    Run([&] {
+        ComposeEndPipe();
+        host->click("BtnCalculation");
+        saved = ResultCells();
+        host->fileAnswers = {file};
+        host->click("SkinButton2");
+    });
+    const QString whole = QString::fromUtf8(Unscrambled(file));
+    auto with = [&](const char* key, const char* to) {
+        QString t = whole;
+        return t.replace(QRegularExpression(QRegularExpression::escape(QString::fromLatin1(key)) + "=[^\\r]*"),
+                         QString::fromLatin1(key) + u'=' + QString::fromLatin1(to));
+    };
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a list of 64 columns", with("StringGridList.ColCount", "64")},
+        {"a composed b of 1E308", with("CurRecordData_C.B[1]", "1E308")},
+        {"a composed C of letters", with("CurRecordData_C.C[3]", "abc")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.text, whole);
+        QByteArray bytes = c.text.toUtf8();
+        frame::ScrambleBytes(bytes);
+        folder->write("damaged.H41", bytes);
+        host->boxes.clear();
+        QString sonicBefore, sonic, pageBefore, page;
+        Run([&] {
+            sonicBefore = host->text("EdtSonic_C");
+            pageBefore = PageName("Notebook1");
+            host->fileAnswers = {damaged};
+            host->click("BtnDispay");
+            sonic = host->text("EdtSonic_C");
+            page = PageName("Notebook1");
+        });
+        EXPECT_EQ(sonic, sonicBefore);
+        EXPECT_EQ(page, pageBefore);
+        EXPECT_NE(page, "Result");
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(damaged))) << host->boxes[0].text.toStdString();
+    }
+    host->boxes.clear();
+    QStringList reopened;
+    Run([&] {
+        host->fileAnswers = {file};
+        host->click("BtnDispay");
+        reopened = ResultCells();
+    });
+    EXPECT_EQ(reopened, saved);
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
 TEST_F(History, ADeclinedOverwriteLeavesTheFileAsItWas) {

@@ -136,7 +136,7 @@ TEST_F(CharacteristicWalk, EverySequenceEndsInTheEnginesPressuresForItsInputs) {
         }
         EXPECT_EQ(page, "Result");
         for (const auto& box : host->boxes)
-            EXPECT_TRUE(box.text == "The history file has been saved." ||
+            EXPECT_TRUE(box.text == "The history file has been saved.\n" + path("walk.H41") ||
                         box.text == "Set every input back to its default value?")
                 << box.text.toStdString();
     }

@@ -5,6 +5,7 @@
 #include "persist/FormInfo.h"
 #include "locale/MainDB.h"
 #include "locale/SystemSettings.h"
+#include "locale/TextHelpers.h"
 #include "layout/PlaceControl.h"
 #include "os/NumberText.h"
 
@@ -84,7 +85,7 @@ void TParamInputForm1_6::BtnOkClick() {
         return;
     }
     if (tell_)
-        tell_(u'\'' + EdtParamValue->getText() + u'\'' + notANumber_);
+        tell_(frame::QuotedTyped(EdtParamValue->getText()) + notANumber_);
     setModalResult(ui::mrCancel);
 }
 

@@ -47,7 +47,7 @@ TEST_F(ChargeFiles, AHistoryFileReopensTheCaseAndCalculatesItAgain) {
             viewRows << Cell("SGViewPoint", 0, r);
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(path("History.ini")));
     EXPECT_EQ(pageAfter, 1);

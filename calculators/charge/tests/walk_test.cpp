@@ -240,7 +240,7 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
                 }
             });
         for (const auto& box : host->boxes)
-            EXPECT_TRUE(box.text == "The history file has been saved." ||
+            EXPECT_TRUE(box.text == "The history file has been saved.\n" + saved ||
                         box.text == "Set every input back to its default value?")
                 << box.text.toStdString();
         EXPECT_EQ(page, engine.r.TYPEID);

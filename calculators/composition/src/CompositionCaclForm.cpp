@@ -14,6 +14,7 @@
 #include "locale/MainDB.h"
 #include "units/UnitControl.h"
 #include "locale/SystemSettings.h"
+#include "locale/TextHelpers.h"
 #include "mivane/ConSearch.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
@@ -149,6 +150,10 @@ void TCompositionCaclForm::applyHandOver() {
     else
         table_.readRecord(handOver_->record);
     SpdNumber->setValue(table_.count());
+}
+
+frame::CaseKeys TCompositionCaclForm::calcCaseKeys(frame::RestoredFrom from) {
+    return CompositionCaseKeys(from == frame::RestoredFrom::History ? QString() : QStringLiteral("CurParm."));
 }
 
 QString TCompositionCaclForm::calcCaseFault(const frame::SavedSection& section, const QByteArray&) {
@@ -348,7 +353,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
     const QString place = text("R_MSG1401").arg(p.row).arg(parts_->heading(p.col));
     QString reason;
     if (p.reason == CellProblem::NotNumber) {
-        reason = u'\'' + p.text + u'\'' + text("R_MSG0019");
+        reason = frame::QuotedTyped(p.text) + text("R_MSG0019");
     } else if (p.reason == CellProblem::OutOfRange) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);

@@ -79,6 +79,7 @@ protected:
     void calcShowing() override;
     void calcInputsReset(bool full) override;
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
+    frame::CaseKeys calcCaseKeys(frame::RestoredFrom from) override;
     QString calcCaseFault(const frame::SavedSection& section, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
     void calcClosing() override;

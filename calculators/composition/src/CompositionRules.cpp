@@ -28,20 +28,29 @@ PartLists TakePartLists(QStringList models, QStringList lengths) {
     return {models, lengths};
 }
 
+frame::CaseKeys CompositionCaseKeys(const QString& prefix) {
+    using frame::CaseValue;
+    frame::CaseKeys keys;
+    const CaseValue notNegative = CaseValue::Number(0, frame::kMaxCaseNumber);
+    const CaseValue values[] = {CaseValue::Flag(), CaseValue::Flag(),
+                                CaseValue::Number(0, std::nextafter(1.0, 0.0)), notNegative, notNegative};
+    for (size_t i = 0; i < kArrayNames.size(); ++i)
+        keys.keys.push_back({prefix + QLatin1String(kArrayNames[i]) + QStringLiteral("[%1]"), values[i], kMaxParts});
+    // Columns as Column numbers them; a part given by S leaves C empty and
+    // the reverse, the model and length are the search's.
+    keys.grids.push_back({QStringLiteral("SgList"),
+                          {CaseValue::Text(), CaseValue::ItemNumber(item::C, true), CaseValue::ItemNumber(item::S, true),
+                           CaseValue::ItemNumber(item::B), CaseValue::Text(99),
+                           CaseValue::Number(0, frame::kMaxCaseNumber, true)},
+                          kMaxParts + 1});
+    return keys;
+}
+
 QString CompositionCaseFault(const frame::SavedSection& section) {
     const int rows = section.integer(QStringLiteral("SgList.RowCount"), 0);
     if (rows < 2 || rows > kMaxParts + 1)
         return QStringLiteral("more parts than a composition holds");
-    for (int n = 1; n <= kMaxParts; ++n) {
-        const auto value = [&](const char* name) {
-            const QString key = QLatin1String(name) + u'[' + QString::number(n) + u']';
-            return section.has(key) ? section.number(key, std::nan("")) : 0.0;
-        };
-        const double b = value("P");
-        if (!(value("C") >= 0) || !(value("S") >= 0) || !(b >= 0 && b < 1))
-            return QStringLiteral("part %1 is no part").arg(n);
-    }
-    return {};
+    return frame::CaseKeysFault(section, CompositionCaseKeys(QString()), {});
 }
 
 }  // namespace vrx::composition

@@ -9,9 +9,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vrx::frame {
-class SavedSection;
-}
+#include "persist/CaseKeys.h"
 
 namespace vrx::composition {
 
@@ -49,7 +47,7 @@ QString HandOverFilePath();
 // The file as the window takes it (drovin/HandOverFile.h); RowCount is kept
 // within 1..10.
 TCurParm ReadHandOverFile(const QString& path);
-// Deletes the file and writes every key anew; false when it cannot be written.
+// Replaces the file with every key written anew; false when it cannot be written.
 bool WriteHandOverFile(const QString& path, const TCurParm& record);
 
 // The models and lengths another calculator hands in, as the window takes
@@ -59,10 +57,21 @@ struct PartLists {
 };
 PartLists TakePartLists(QStringList models, QStringList lengths);
 
-// What is wrong with a saved composition case (empty: nothing): a grid of
-// 1 to 10 parts, each with a conductance and an area that are not
-// negative and a critical pressure ratio from 0 up to 1 (keys "C[n]",
-// "S[n]", "P[n]"; a missing key is no fault).
+// What a saved composition case holds besides the window's controls: the
+// parts' grid (its number, C, S and b within their items' limits in the
+// units the case names, model and length) and, under `prefix` ("" in
+// history files, "CurParm." in the remembered inputs), the arrays the grid
+// does not show: whether C or S was given (0 or 1), the working b from 0
+// up to 1, C and S not negative (keys "CDisp[n]" ... "S[n]"; a missing key
+// is taken from the row's cells).
+frame::CaseKeys CompositionCaseKeys(const QString& prefix);
+// The arrays' key names, in the order history files write them.
+enum ArrayKey : size_t { KeyCDisp, KeySDisp, KeyP, KeyC, KeyS };
+inline constexpr std::array<const char*, 5> kArrayNames = {"CDisp", "SDisp", "P", "C", "S"};
+
+// What is wrong with a saved composition case's own keys (empty: nothing):
+// a grid of 1 to 10 parts and the arrays as CompositionCaseKeys declares
+// them.
 QString CompositionCaseFault(const frame::SavedSection& section);
 
 }  // namespace vrx::composition

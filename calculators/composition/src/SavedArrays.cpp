@@ -22,13 +22,16 @@ CompositionTable::Arrays ReadSavedArrays(const frame::SavedSection& saved, const
     for (int n = 1; n <= kMaxParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         const PartRow& row = table.row(n);
-        auto read = [&](const char* name, double fallback) { return saved.number(prefix + Indexed(name, n), fallback); };
+        // The keys CompositionCaseKeys declares, by their names there.
+        auto read = [&](ArrayKey name, double fallback) {
+            return saved.number(prefix + Indexed(kArrayNames[name], n), fallback);
+        };
         const double c = NumberOf(row.cell(ColC), units.cOfS(NumberOf(row.cell(ColS), row.S)));
-        a.C[i] = read("C", c);
-        a.S[i] = read("S", units.sOfC(a.C[i]));
-        a.P[i] = read("P", NumberOf(row.cell(ColB), row.P));
-        a.CDisp[i] = read("CDisp", row.cell(ColC).isEmpty() ? 0 : 1) != 0;
-        a.SDisp[i] = read("SDisp", row.cell(ColS).isEmpty() ? 0 : 1) != 0;
+        a.C[i] = read(KeyC, c);
+        a.S[i] = read(KeyS, units.sOfC(a.C[i]));
+        a.P[i] = read(KeyP, NumberOf(row.cell(ColB), row.P));
+        a.CDisp[i] = read(KeyCDisp, row.cell(ColC).isEmpty() ? 0 : 1) != 0;
+        a.SDisp[i] = read(KeySDisp, row.cell(ColS).isEmpty() ? 0 : 1) != 0;
     }
     return a;
 }

@@ -4,6 +4,7 @@
 #include "persist/HistoryFiles.h"
 #include "testing/HistoryFileText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -228,6 +229,69 @@ TEST_F(CompositionWindow, AHistoryFileRestoresAllTenParts) {
     EXPECT_NE(results.first(), "0");
     EXPECT_EQ(keptS, "4.2");
     EXPECT_FALSE(QFile::exists(path("History.ini")));
+}
+
+// A saved case with one cell or key damaged (b of part 1 beyond 1, far
+// beyond or no number, a C of 1E308, a model of 5,000 characters, an array
+// value beyond its bounds) is refused whole with one message naming the
+// file, before anything is shown: the window keeps its parts and results.
+// The sound case still opens.
+TEST_F(CompositionWindow, ADamagedHistoryCaseIsRefusedWholeNamingTheFile) {
+    const QString saved = path("sound.H14"), damaged = path("damaged.H14");
+    SaveTwoPartCase(saved);
+    const QString whole = QString::fromUtf8(vrx::testing::ReadHistoryFile(saved));
+    ASSERT_TRUE(whole.contains("SgList.Cells[3,1]=0.3\r\n")) << whole.toStdString();
+    auto with = [&](const char* key, const QString& to) {
+        QString t = whole;
+        return t.replace(QRegularExpression(QRegularExpression::escape(QString::fromLatin1(key)) + "=[^\\r]*"),
+                         QString::fromLatin1(key) + u'=' + to);
+    };
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"b of 5", with("SgList.Cells[3,1]", "5")},
+        {"b of 1E308", with("SgList.Cells[3,1]", "1E308")},
+        {"b of letters", with("SgList.Cells[3,1]", "abc")},
+        {"C of 1E308", with("SgList.Cells[1,1]", "1E308")},
+        {"a model of 5,000 characters", with("SgList.Cells[4,1]", QString(5000, u'M'))},
+        {"an array b of 1E308", with("P[2]", "1E308")},
+        {"seven columns", with("SgList.ColCount", "7")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.text, whole);
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(damaged, c.text.toUtf8()));
+        host->boxes.clear();
+        QStringList results, after, row;
+        Run([&] {
+            host->typeCell("SgList", 1, 1, "1");
+            host->typeCell("SgList", 3, 1, "0.3");
+            host->typeCell("SgList", 1, 2, "1");
+            host->typeCell("SgList", 3, 2, "0.3");
+            host->click("sbtnCalc");
+            results = Results();
+            row = Row(1);
+            host->fileAnswers = {damaged};
+            host->click("skbtnDispay");
+            after = Results();
+            EXPECT_EQ(Row(1), row);
+            EXPECT_EQ(Parts(), 2);
+        });
+        EXPECT_EQ(results, kSeries);
+        EXPECT_EQ(after, kSeries);
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(damaged))) << host->boxes[0].text.toStdString();
+    }
+    host->boxes.clear();
+    QStringList results;
+    Run([&] {
+        host->fileAnswers = {saved};
+        host->click("skbtnDispay");
+        results = Results();
+    });
+    EXPECT_EQ(results, kCAndS);
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 
 TEST_F(CompositionWindow, TheLastPartsComeBackWhenTheWindowIsOpenedAgain) {

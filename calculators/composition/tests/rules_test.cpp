@@ -5,6 +5,7 @@
 #include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
+#include "testing/FileFaults.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -69,6 +70,28 @@ TEST(HandOverFile, IsWrittenAnewInTheKeyOrderOfTheRecord) {
     ASSERT_TRUE(WriteHandOverFile(path, r));
     os::SetDecimalSeparator(u'.');
     EXPECT_TRUE(Read(path).contains("ResC=0,757216"));
+}
+
+// Written whole or not at all: a write that cannot finish (a full disk)
+// leaves the file handed over before as it was.
+TEST(HandOverFile, AWriteThatCannotFinishLeavesTheFileAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tmp_R.ini");
+    TCurParm before;
+    before.IsDef = false;
+    before.RowCount = 3;
+    before.C[2] = 2.5;
+    ASSERT_TRUE(WriteHandOverFile(path, before));
+    const QByteArray written = Read(path);
+    TCurParm after = before;
+    after.RowCount = 7;
+    after.Model[0] = "AS2201F";
+    {
+        const vrx::testing::FileSizeLimit limit(static_cast<rlim_t>(written.size() / 2));
+        EXPECT_FALSE(WriteHandOverFile(path, after));
+    }
+    EXPECT_EQ(Read(path), written);
+    EXPECT_EQ(ReadHandOverFile(path).RowCount, 3);
 }
 
 TEST(Pictures, FollowThePatternAndWhetherCOrSIsGiven) {

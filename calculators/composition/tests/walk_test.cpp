@@ -178,7 +178,7 @@ TEST_F(CompositionWalk, SequencesOfSwitchesEndInTheEnginesCompositionOfTheSamePa
                     shown = Results();
             });
         for (const auto& box : host->boxes)
-            EXPECT_TRUE(box.text == "The history file has been saved." ||
+            EXPECT_TRUE(box.text == "The history file has been saved.\n" + saved ||
                         box.text == "Set every input back to its default value?")
                 << box.text.toStdString();
         EXPECT_EQ(shown, (QStringList{frame::ShownNumber(m.C * w.shownFactor, 6), frame::ShownNumber(m.S, 6),

@@ -92,6 +92,8 @@ void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     input_->loading = true;
 }
 
+frame::CaseKeys TAirConsumptionForm::calcCaseKeys(frame::RestoredFrom) { return ConsumptionCaseKeys(); }
+
 QString TAirConsumptionForm::calcCaseFault(const frame::SavedSection&, const QByteArray& part) {
     return HistoryCaseFault(part);
 }

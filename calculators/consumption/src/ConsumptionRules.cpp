@@ -182,4 +182,6 @@ const std::vector<StoredInput>& StoredInputs() {
     return inputs;
 }
 
+QString TypeListName(Kind kind) { return QStringLiteral("CmbNt%1_Type").arg(static_cast<int>(kind)); }
+
 }  // namespace vrx::consumption

@@ -18,6 +18,9 @@ enum class Kind : uint8_t { Cylinder = 0, Rotary = 1, Gripper = 2, AirBlow = 3 }
 constexpr int kKindCount = 4;
 // Number of types in the kind's type list (the air blow has none).
 int TypeCount(Kind kind);
+// The kinds with a type list, and the list's control name ("CmbNt0_Type" ...).
+constexpr int kTypedKinds = 3;
+QString TypeListName(Kind kind);
 
 // Item numbers of calculator 16 (the tags of the inputs and unit labels).
 namespace item {

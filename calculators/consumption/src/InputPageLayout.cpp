@@ -86,12 +86,11 @@ void ConsumptionInputPage::buildKinds(QWidget* page) {
     for (int k = 0; k < kKindCount; ++k)
         NtPages[k] = Page(NtChangePage, QStringLiteral("Nt%1").arg(k).toLatin1().constData(), colour::Panel);
     const RowColumns cols;
-    const char* typeNames[] = {"CmbNt0_Type", "CmbNt1_Type", "CmbNt2_Type"};
     const char* typeLabels[] = {"LblNt0_Type", "LblNt1_Type", "LblNt2_Type"};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kTypedKinds; ++k) {
         QWidget* p = NtPages[k]->qwidget();
         Label(p, typeLabels[k], 800160020, Q("Type"), cols.label, 13);
-        TypeLists[k] = List(p, typeNames[k], cols.field, 10, 240);
+        TypeLists[k] = List(p, TypeListName(static_cast<Kind>(k)).toLatin1().constData(), cols.field, 10, 240);
     }
 }
 

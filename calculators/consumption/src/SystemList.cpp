@@ -1,5 +1,6 @@
 #include "SystemList.h"
 
+#include "persist/CaseKeys.h"
 #include "os/NumberText.h"
 #include "os/SafeFile.h"
 
@@ -265,6 +266,14 @@ bool SystemList::fromXml(const QByteArray& xml) {
                 continue;
             if (convert && kFields[f].numeric)
                 text.replace(recorded.at(0), current);
+            // A list this window wrote keeps each text within its field and
+            // each number one it shows: anything else is damage.
+            double number = 0;
+            if (text.size() > kFields[f].size ||
+                (kFields[f].numeric && os::TryStrToFloat(text.trimmed(), number) &&
+                 !(std::abs(number) <= frame::kMaxCaseNumber)) ||
+                (hasValue && !(std::abs(value) <= frame::kMaxCaseNumber)))
+                return false;
             rec.set(f, text);
             if (hasUnit && unit >= 0 && unit < 1000)
                 rec.setUnit(f, unit);

@@ -2,6 +2,7 @@
 #include "FormHost.h"
 #include "testing/Pixels.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -382,7 +383,7 @@ TEST_F(SystemsList, AHistoryFileReopensIntoTheSameInputsKindAndList) {
         pressure = host->text("EdtNt3_Nozzleinletpress");
     });
     ASSERT_EQ(host->boxes.size(), 3u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(savedList.size(), 8);
     EXPECT_EQ(reopenedList, savedList);
     EXPECT_EQ(reopenedAir, savedAir);
@@ -423,9 +424,22 @@ TEST_F(SystemsList, ADamagedCaseIsRefusedWholeWithOneMessage) {
         {"a pressure beyond its limits", pressure("1e308"), part},
         {"a pressure below its limits", pressure("-0.5"), part},
         {"a pressure of letters", pressure("abc"), part},
+        {"a type beyond its list", QByteArray(ini).replace("CmbNt0_Type.ItemIndex=0", "CmbNt0_Type.ItemIndex=2147483647"),
+         part},
+        {"a consumption of 1E308 in the list",
+         ini, QString::fromUtf8(part)
+                  .replace(QRegularExpression("<AirConsumption[^>]*>[^<]*</AirConsumption>"),
+                           "<AirConsumption>1E308</AirConsumption>")
+                  .toUtf8()},
+        {"a name of 5,000 characters in the list",
+         ini, QString::fromUtf8(part)
+                  .replace(QRegularExpression("<SystemName>[^<]*</SystemName>"),
+                           "<SystemName>" + QString(5000, u'n') + "</SystemName>")
+                  .toUtf8()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.ini != ini || c.part != part);
         ASSERT_TRUE(vrx::testing::WriteHistoryFile(damaged, frame::JoinHistoryBytes(c.ini, c.part)));
         host->boxes.clear();
         QStringList before, after;

@@ -6,7 +6,9 @@
 
 #include "testing/Pixels.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QValueAxis>
 
@@ -37,6 +39,56 @@ TEST_F(FlowWindow, TheFlowOfTheDefaultCaseIsTheEnginesShownWithItsDecimals) {
     EXPECT_EQ(result, kDefaultFlowText);
     EXPECT_FALSE(reportButtonsBefore);
     EXPECT_TRUE(reportButtons);
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+}
+
+// The remembered inputs of this run with a unit the item does not know, or
+// a unit that is no number, are ignored whole and told once, naming the
+// file: the window opens with its defaults and calculates as ever. Sound
+// remembered inputs still come back.
+TEST_F(FlowWindow, DamagedRememberedInputsAreIgnoredWholeAndToldOnce) {
+    Run([&] {
+        Type("EdtP1", "0.6");
+        Type("EdtT", "30");
+    });
+    const QString whole = QString::fromUtf8(folder->read("FormInfo.ini"));
+    ASSERT_TRUE(whole.contains(QRegularExpression("BtnP1\\.UnitItem=0\\r?\\n"))) << whole.toStdString();
+    const struct {
+        const char* what;
+        const char* key;
+        const char* to;
+    } cases[] = {
+        {"a unit the item does not know", "BtnP1.UnitItem", "99999"},
+        {"a unit of letters", "BtnRes_P2.UnitItem", "zz"},
+        {"a choice of letters", "RbQ.Checked", "maybe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString text = whole;
+        text.replace(QRegularExpression(QRegularExpression::escape(QString::fromLatin1(c.key)) + "=[^\\r\\n]*"),
+                     QString::fromLatin1(c.key) + u'=' + QString::fromLatin1(c.to));
+        ASSERT_NE(text, whole);
+        folder->write("FormInfo.ini", text.toUtf8());
+        host->boxes.clear();
+        QString p1, t, result;
+        Run([&] {
+            p1 = Text("EdtP1");
+            t = Text("EdtT");
+            Calculate();
+            result = Text("EdtRes_Q");
+        });
+        EXPECT_EQ(p1, "0.5");
+        EXPECT_EQ(t, "20");
+        EXPECT_EQ(result, kDefaultFlowText);
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes[0].text.contains(QDir::toNativeSeparators(path("FormInfo.ini"))))
+            << host->boxes[0].text.toStdString();
+        folder->write("FormInfo.ini", whole.toUtf8());
+    }
+    host->boxes.clear();
+    QString p1;
+    Run([&] { p1 = Text("EdtP1"); });
+    EXPECT_EQ(p1, "0.6");
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
 }
 

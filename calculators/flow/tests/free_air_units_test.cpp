@@ -166,7 +166,7 @@ TEST_F(FreeAirFlow, ACaseSavedWithThePlainNamesOpensWithTheSameFlow) {
     for (const auto& b : host->boxes)
         boxes << b.text;
     // Nothing refused or told but the saving and the question of Reset.
-    EXPECT_EQ(boxes, (QStringList{"The history file has been saved.", "Set every input back to its default value?"}));
+    EXPECT_EQ(boxes, (QStringList{"The history file has been saved.\n" + file, "Set every input back to its default value?"}));
 }
 
 }  // namespace

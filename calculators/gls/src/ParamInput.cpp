@@ -10,6 +10,7 @@
 #include "layout/PlaceControl.h"
 #include "print/ReportPrintDialog.h"
 #include "locale/SystemSettings.h"
+#include "locale/TextHelpers.h"
 #include "mivane/ConSearch.h"
 #include "os/NumberText.h"
 #include "ui/Application.h"
@@ -167,8 +168,7 @@ void TParamInputForm::BtnOkClick() {
     if (!number(value)) {
         // A text that is no number is not taken: the field says so and keeps the focus.
         if (window_)
-            window_->tell(QStringLiteral("'") + field(choice())->getText() + QStringLiteral("'") +
-                          window_->message("R_MSG0019"));
+            window_->tell(frame::QuotedTyped(field(choice())->getText()) + window_->message("R_MSG0019"));
         field(choice())->setFocus();
         return;
     }

@@ -138,7 +138,7 @@ TEST_F(FreeAirFlow, ACaseWithThePlainNamesHandedOverOpensWithTheSameGasFlow) {
     EXPECT_EQ(openedP2, savedP2);
     EXPECT_EQ(openedP2, frame::ShownNumber(Engine(RYURYO_TARGET_P2, 250), 5));
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
 }
 
 }  // namespace

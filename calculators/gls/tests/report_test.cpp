@@ -95,7 +95,7 @@ TEST_F(Report, ASavedCaseReopensCalculatedWithItsPageModeAndUnits) {
         EXPECT_EQ(Text("EdtRes2_AV"), "0.24");
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(reopenedAv, "0.24");
     EXPECT_EQ(reopenedQ, "14.42");
     EXPECT_EQ(reopenedUnit, QString::fromUtf8("cm²"));

@@ -60,7 +60,7 @@ TEST_F(PipeHistory, ASavedCaseReopensOnItsResultPageFromTheFileWithoutCalculatin
         supply = host->text("EdtSupply");
     });
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.");
+    EXPECT_EQ(host->boxes[0].text, "The history file has been saved.\n" + file);
     EXPECT_EQ(page, "Result");
     EXPECT_EQ(reopened, saved);
     EXPECT_EQ(supply, "0.5");

@@ -1,6 +1,6 @@
 #include "Agreement.h"
 
-#include "startup/LocaleTable.h"
+#include "base/LocaleTable.h"
 #include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"

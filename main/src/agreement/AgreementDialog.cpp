@@ -1,6 +1,6 @@
 #include "AgreementDialog.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "locale/QtLanguage.h"
 #include "JapaneseAgreement.h"
 #include "locale/LocalizedMessageDlg.h"

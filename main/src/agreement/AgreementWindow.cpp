@@ -1,6 +1,6 @@
 #include "AgreementWindow.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "AgreementPrint.h"
 
 namespace vrx::mainprog {

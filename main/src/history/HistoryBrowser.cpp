@@ -1,13 +1,13 @@
 #include "HistoryBrowser.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "locale/DisplayFnc.h"
 #include "HistoryCatalog.h"
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "locale/LocalizedMessageDlg.h"
 #include "locale/SystemSettings.h"
 #include "locale/WriteFailures.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -157,9 +157,13 @@ void TDispHistoryForm::tvPathChange() {
 
 void TDispHistoryForm::FlbFileNameChange() { edtFileName->setText(FlbFileName->fileName()); }
 
-void TDispHistoryForm::refuse() {
-    frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("R_MSG0013")), GetMsgText(QStringLiteral("R_MSG0009")),
-                                   ui::TMsgDlgType::mtInformation, ui::mbOK, State().dialogButtons);
+void TDispHistoryForm::refuse(const QString& file) {
+    // A file refused is named, as a refused case in it is.
+    QString text = GetMsgText(QStringLiteral("R_MSG0013"));
+    if (!file.trimmed().isEmpty())
+        text += u'\n' + QDir::toNativeSeparators(file);
+    frame::ShowLocalizedMessageDlg(text, GetMsgText(QStringLiteral("R_MSG0009")), ui::TMsgDlgType::mtInformation,
+                                   ui::mbOK, State().dialogButtons);
 }
 
 void TDispHistoryForm::btnOkClick() {
@@ -174,7 +178,7 @@ void TDispHistoryForm::btnOkClick() {
     const RestoredHistory restored = RestoreHistoryFile(fileName_);
     if (restored.number == 0) {
         // Unreadable, empty or damaged: said so, and the browser stays.
-        refuse();
+        refuse(fileName_);
         return;
     }
     result_ = restored.number;

@@ -42,7 +42,8 @@ private:
     QString fileName_;
     QStringList names_;
     void fillNames();
-    void refuse();
+    // "R_MSG0013", naming the file when there is one.
+    void refuse(const QString& file = QString());
     void placeLists();
 };
 

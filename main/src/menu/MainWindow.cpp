@@ -6,8 +6,8 @@
 #include "history/HistoryBrowser.h"
 #include "persist/HistoryFiles.h"
 #include "LaunchTable.h"
-#include "Pictures.h"
-#include "startup/ProgramState.h"
+#include "base/Pictures.h"
+#include "base/ProgramState.h"
 #include "locale/RunReports.h"
 #include "persist/RunFiles.h"
 #include "update/UpdateWizard.h"
@@ -17,11 +17,10 @@
 #include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 #include "settings/CurrencyDialog.h"
-#include "startup/FirstSettings.h"
-#include "startup/MainFixedTexts.h"
-#include "startup/StartMessages.h"
+#include "settings/FirstSettings.h"
+#include "base/MainFixedTexts.h"
 #include "settings/SettingsDialog.h"
 
 #include <QApplication>
@@ -403,7 +402,12 @@ void TfrmNewVrxMain::FormActivate() {
         firstActivationDone_ = true;
     }
     RepaintCover();
-    TellInstallUndone();
+    // Once: this start put back the files of an install a crash cut short.
+    if (State().installUndone) {
+        State().installUndone = false;
+        frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("MSG0089")), State().dialogCaption,
+                                       ui::TMsgDlgType::mtInformation, ui::mbOK, State().dialogButtons);
+    }
     if (State().firstRun) {
         State().firstRun = false;
         ShowFirstSettings(this);

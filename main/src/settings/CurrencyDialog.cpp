@@ -1,9 +1,9 @@
 #include "CurrencyDialog.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "locale/DisplayFnc.h"
 #include "locale/SystemSettings.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 namespace vrx::mainprog {
 

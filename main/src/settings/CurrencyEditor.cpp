@@ -1,13 +1,13 @@
 #include "CurrencyEditor.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "locale/DisplayFnc.h"
 #include "LanguageSettings.h"
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "locale/LocalizedMessageDlg.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QFontMetrics>
 #include <algorithm>

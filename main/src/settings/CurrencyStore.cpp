@@ -2,7 +2,8 @@
 
 #include "locale/FixedTexts.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "os/SingleLine.h"
+#include "base/DataModule.h"
 
 namespace vrx::mainprog {
 
@@ -160,9 +161,11 @@ CurrencyNumbers ReadCurrencyNumbers() {
 void WriteCurrentCurrency(const frame::TCurrencyInfo& c, bool asDefault) {
     if (!os::IniFile(frame::SystemIniPath()).exists())
         return;
+    // A sign the table holds from earlier times with a line break is
+    // written on one line: the calculators read the keys after it too.
     frame::WriteSystemIni([&](os::IniFile& ini) {
-        bool all = ini.writeString(kCurrency, QStringLiteral("CurrencySign1"), c.CurrencySign1);
-        all = ini.writeString(kCurrency, QStringLiteral("CurrencySign2"), c.CurrencySign2) && all;
+        bool all = ini.writeString(kCurrency, QStringLiteral("CurrencySign1"), os::ToSingleLine(c.CurrencySign1));
+        all = ini.writeString(kCurrency, QStringLiteral("CurrencySign2"), os::ToSingleLine(c.CurrencySign2)) && all;
         all = ini.writeInteger(kCurrency, QStringLiteral("Factor"), c.Factor) && all;
         return ini.writeInteger(kCurrency, asDefault ? QStringLiteral("DefaultCurrency") : QStringLiteral("Currency"),
                                 c.Currency) &&

@@ -1,6 +1,6 @@
 #include "LanguageSettings.h"
 
-#include "startup/LocaleTable.h"
+#include "base/LocaleTable.h"
 #include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 

@@ -3,12 +3,12 @@
 #include "locale/DisplayFnc.h"
 #include "locale/FontSet.h"
 #include "layout/PlaceControl.h"
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "locale/LocalizedMessageDlg.h"
 #include "locale/SystemSettings.h"
 #include "locale/WriteFailures.h"
 #include "os/AppPaths.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QApplication>
 

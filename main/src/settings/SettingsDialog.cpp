@@ -1,13 +1,13 @@
 #include "SettingsDialog.h"
 
-#include "menu/DialogSupport.h"
+#include "base/DialogSupport.h"
 #include "locale/DisplayFnc.h"
-#include "startup/LocaleTable.h"
-#include "menu/Pictures.h"
+#include "base/LocaleTable.h"
+#include "base/Pictures.h"
 #include "SettingsPictures.h"
 #include "locale/SystemSettings.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 namespace vrx::mainprog {
 

@@ -2,6 +2,7 @@
 
 #include "os/IniFile.h"
 #include "os/SecretStore.h"
+#include "os/SingleLine.h"
 
 namespace vrx::mainprog {
 
@@ -35,10 +36,11 @@ ProxySettingsWrite WriteProxySettings(const QString& systemIni, const TUrlInfo& 
             result.file = ini.lastWrite();
     };
     keep(ini.writeInteger(kSection, QStringLiteral("UseProxy"), info.UseProxy ? 1 : 0));
-    keep(ini.writeString(kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress));
-    keep(ini.writeString(kSection, QStringLiteral("ProxyPort"), info.ProxyPort));
+    // Each on its own line, whatever came into the fields.
+    keep(ini.writeString(kSection, QStringLiteral("ProxyAddress"), os::ToSingleLine(info.ProxyAddress)));
+    keep(ini.writeString(kSection, QStringLiteral("ProxyPort"), os::ToSingleLine(info.ProxyPort)));
     keep(ini.writeInteger(kSection, QStringLiteral("UserLogin"), info.UseLogin ? 1 : 0));
-    keep(ini.writeString(kSection, QStringLiteral("UserName"), info.UserName));
+    keep(ini.writeString(kSection, QStringLiteral("UserName"), os::ToSingleLine(info.UserName)));
     keep(ini.writeString(kSection, QStringLiteral("UserPassword"), password.value_or(QString())));
     return result;
 }

@@ -1,6 +1,6 @@
 #include "FirstRun.h"
 
-#include "LocaleTable.h"
+#include "base/LocaleTable.h"
 #include "locale/SystemSettings.h"
 #include "os/IniFile.h"
 

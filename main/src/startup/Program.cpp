@@ -9,11 +9,12 @@
 #include "agreement/AgreementDialog.h"
 #include "launch/InstallJournal.h"
 #include "launch/ProgramFiles.h"
-#include "ProgramState.h"
-#include "DataModule.h"
+#include "base/ProgramState.h"
+#include "base/DataModule.h"
 #include "menu/MainWindow.h"
 #include "Splash.h"
 #include "os/AppPaths.h"
+#include "os/SafeFile.h"
 
 #include <QApplication>
 
@@ -35,6 +36,10 @@ ProgramWindows::ProgramWindows(SingleInstance& instance) {
     // the program was started without it.
     if (instance.holdsFolder() && UndoInterruptedInstall(os::ProgramDir()))
         State().installUndone = true;
+    // What writers a crash cut short left in the folder; no other program
+    // writes it while this one holds its lock.
+    if (instance.holdsFolder())
+        os::RemoveStaleTemporaryFiles(os::ProgramDir());
     splash->show();
     splash->repaint();
     QApplication::processEvents();

@@ -1,8 +1,8 @@
 #include "Splash.h"
 
 #include "FirstRun.h"
-#include "menu/Pictures.h"
-#include "ProgramState.h"
+#include "base/Pictures.h"
+#include "base/ProgramState.h"
 #include "SingleInstance.h"
 #include "StartMessages.h"
 #include "locale/ProgramFolder.h"

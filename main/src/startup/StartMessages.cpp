@@ -1,7 +1,6 @@
 #include "StartMessages.h"
 
-#include "DataModule.h"
-#include "ProgramState.h"
+#include "base/DataModule.h"
 #include "locale/LocalizedMessageDlg.h"
 #include "locale/ProgramFolder.h"
 #include "locale/SystemSettings.h"
@@ -23,14 +22,6 @@ void TellProgramRunning(const std::optional<LockHolder>& holder) {
                                 : GetMsgText(QStringLiteral("MSG0088"));
     frame::ShowLocalizedMessageDlg(text, GetMsgText(QStringLiteral("R_MSG0020")), ui::TMsgDlgType::mtInformation,
                                    ui::mbOK, GetMsgText(QStringLiteral("R_MSG0021")));
-}
-
-void TellInstallUndone() {
-    if (!State().installUndone)
-        return;
-    State().installUndone = false;
-    frame::ShowLocalizedMessageDlg(GetMsgText(QStringLiteral("MSG0089")), State().dialogCaption,
-                                   ui::TMsgDlgType::mtInformation, ui::mbOK, State().dialogButtons);
 }
 
 }  // namespace vrx::mainprog

@@ -1,7 +1,7 @@
 #pragma once
 // What a start has to tell the user besides the windows: that another
-// program runs on the program folder, and that an update a crash cut short
-// was undone.
+// program runs on the program folder. (That an update a crash cut short was
+// undone, the main window tells when it first shows.)
 #include "launch/FolderLock.h"
 
 #include <optional>
@@ -12,9 +12,5 @@ namespace vrx::mainprog {
 // the process, when the system tells). Shown before the main window has
 // opened the database, in the language of "System.ini".
 void TellProgramRunning(const std::optional<LockHolder>& holder);
-
-// Once, when the main window first shows: this start put back the files of
-// an install that a crash had cut short.
-void TellInstallUndone();
 
 }  // namespace vrx::mainprog

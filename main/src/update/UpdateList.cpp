@@ -4,7 +4,7 @@
 #include "db/Database.h"
 #include "net/Digest.h"
 #include "os/IniFile.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ TFileInfo EntryOf(const QString& relativePath) {
     return e;
 }
 
-void ReadDigest(const os::IniFile& ini, TFileInfo& e) {
+void ReadDigest(const os::IniReader& ini, TFileInfo& e) {
     const QString section = e.relativePath();
     bool ok = false;
     const qint64 size = ini.readString(section, QStringLiteral("Size"), QString()).toLongLong(&ok);
@@ -44,7 +44,10 @@ bool VerifyVersionList(const QByteArray& list, const QByteArray& signatureText, 
 }
 
 std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* error) {
-    const os::IniFile ini(iniFile);
+    return ReadVersionList(os::IniFile(iniFile), error);
+}
+
+std::optional<VersionList> ReadVersionList(const os::IniReader& ini, QString* error) {
     VersionList list;
     const QString fileVersion = QStringLiteral("FileVersion");
     list.dataBaseVersion = ini.readString(fileVersion, QStringLiteral("DataBaseVersion"), QStringLiteral("1.0"));

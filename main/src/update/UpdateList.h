@@ -18,6 +18,10 @@
 #include <optional>
 #include <vector>
 
+namespace vrx::os {
+class IniReader;
+}
+
 namespace vrx::mainprog {
 
 // How a listed entry stands against the installed file.
@@ -65,6 +69,8 @@ inline constexpr int kMaxListEntries = 4096;
 // path it names is not a safe relative path, or when it counts more than
 // kMaxListEntries files or kept settings.
 std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* error);
+// The same from the list's text (os/IniText.h) or any other ini.
+std::optional<VersionList> ReadVersionList(const os::IniReader& ini, QString* error);
 
 // "yyyy-mm-dd hh:nn" read by position (seconds 0), local time; invalid
 // when the text does not hold a date and time there.

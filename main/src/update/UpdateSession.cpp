@@ -67,7 +67,14 @@ bool UpdateSession::IsOnline(const QString& url) {
 UpdateSession::Outcome UpdateSession::fail(const QString& why, bool check) {
     detail_ = why;
     checkFailed_ = check;
+    certificateRejected_ = false;
     return http_.cancelled() ? Outcome::Cancelled : Outcome::Failed;
+}
+
+UpdateSession::Outcome UpdateSession::failTransfer(const QString& why, const net::HttpResult& result) {
+    const Outcome outcome = fail(why);
+    certificateRejected_ = result.error == net::HttpError::Certificate;
+    return outcome;
 }
 
 QString UpdateSession::stagingDir() const { return installFolder_ + u'/' + QLatin1String(kUpdateWorkFolder); }
@@ -95,7 +102,8 @@ UpdateSession::Outcome UpdateSession::fetchList() {
         return Outcome::Cancelled;
     if (!list.ok() || !signature.ok()) {
         fetchFailed_ = true;
-        return fail(list.ok() ? signature.message : list.message);
+        const net::HttpResult& failed = list.ok() ? signature : list;
+        return failTransfer(failed.message, failed);
     }
     if (!VerifyVersionList(list.body, signature.body, options_.trustedKey))
         return fail(QStringLiteral("the version list does not carry a valid signature"), true);
@@ -144,7 +152,7 @@ UpdateSession::Outcome UpdateSession::download(int i, const std::function<void(q
     const QString url = urlOf(relative);
     const net::HttpResult head = http_.head(url);
     if (!head.ok())
-        return fail(relative + QStringLiteral(": ") + head.message);
+        return failTransfer(relative + QStringLiteral(": ") + head.message, head);
     if (head.contentLength != e.Size)
         return fail(relative + QStringLiteral(": the server announces another size than the list"), true);
 
@@ -159,7 +167,7 @@ UpdateSession::Outcome UpdateSession::download(int i, const std::function<void(q
         const net::HttpResult chunk = http_.getRange(url, pos, last, e.Size);
         if (!chunk.ok() || http_.cancelled()) {
             out.remove();
-            return fail(relative + QStringLiteral(": ") + chunk.message);
+            return failTransfer(relative + QStringLiteral(": ") + chunk.message, chunk);
         }
         if (out.write(chunk.body) != chunk.body.size()) {
             out.remove();

@@ -47,6 +47,9 @@ public:
     // than the transfer).
     const QString& detail() const { return detail_; }
     bool checkFailed() const { return checkFailed_; }
+    // The last transfer failed because the server's certificate is not
+    // trusted: no proxy setting changes that.
+    bool certificateRejected() const { return certificateRejected_; }
 
     // The address can be reached: a network interface other than loopback
     // is up, or the address is on this machine.
@@ -103,6 +106,7 @@ private:
         int order;       // 0 data, 1 libraries, 2 the program files
     };
     Outcome fail(const QString& why, bool check = false);
+    Outcome failTransfer(const QString& why, const net::HttpResult& result);
     bool prepareStaging();
     void discardStaging();
     QString stagingDir() const;
@@ -117,6 +121,7 @@ private:
     QString detail_;
     bool fetchFailed_ = false;
     bool checkFailed_ = false;
+    bool certificateRejected_ = false;
     bool stagingReady_ = false;
     bool programStored_ = false;
 };

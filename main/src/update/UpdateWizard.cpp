@@ -3,13 +3,13 @@
 #include "locale/DisplayFnc.h"
 #include "locale/FontSet.h"
 #include "layout/PlaceControl.h"
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "settings/ProxyDialog.h"
 #include "locale/LocalizedMessageDlg.h"
 #include "UpdateFiles.h"
 #include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>

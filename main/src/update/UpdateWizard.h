@@ -106,6 +106,9 @@ private:
     bool downloadAll(std::vector<int>& done);
     void finishRun(int step);
     bool askProxy();
+    // The message of the session's last failure: the certificate refused,
+    // a check failed, or a transfer.
+    QString failureMessage() const;
     int message(const QString& id, ui::TMsgDlgButtons buttons, ui::TMsgDlgType type);
 };
 

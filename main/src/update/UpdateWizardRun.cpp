@@ -1,10 +1,10 @@
 // The copy page of the update wizard: the run of the update itself.
-#include "startup/ProgramState.h"
+#include "base/ProgramState.h"
 #include "settings/ProxyDialog.h"
 #include "UpdateWizard.h"
 #include "locale/ProgramFolder.h"
 #include "os/AppPaths.h"
-#include "startup/DataModule.h"
+#include "base/DataModule.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -111,9 +111,10 @@ bool TFrmUpdate::fetchList() {
         if (outcome == UpdateSession::Outcome::Ok)
             return true;
         failureDetail_ = session_->detail();
-        if (!fetchFailed) {
-            message(session_->checkFailed() ? QStringLiteral("MSG0081") : QStringLiteral("MSG0082"), ui::mbOK,
-                    ui::TMsgDlgType::mtWarning);
+        // A server whose certificate is refused is told as such: a proxy
+        // would not make it trusted.
+        if (!fetchFailed || session_->certificateRejected()) {
+            message(failureMessage(), ui::mbOK, ui::TMsgDlgType::mtWarning);
             finishRun(7);
             return false;
         }
@@ -160,8 +161,7 @@ bool TFrmUpdate::downloadAll(std::vector<int>& done) {
         }
         if (outcome != UpdateSession::Outcome::Ok) {
             failureDetail_ = session_->detail();
-            message(session_->checkFailed() ? QStringLiteral("MSG0081") : QStringLiteral("MSG0082"), ui::mbOK,
-                    ui::TMsgDlgType::mtWarning);
+            message(failureMessage(), ui::mbOK, ui::TMsgDlgType::mtWarning);
             finishRun(7);
             return false;
         }
@@ -170,6 +170,12 @@ bool TFrmUpdate::downloadAll(std::vector<int>& done) {
         pbOverall->setPosition(static_cast<int>(done.size()));
     }
     return true;
+}
+
+QString TFrmUpdate::failureMessage() const {
+    if (session_->certificateRejected())
+        return QStringLiteral("MSG0090");
+    return session_->checkFailed() ? QStringLiteral("MSG0081") : QStringLiteral("MSG0082");
 }
 
 void TFrmUpdate::finishRun(int step) {

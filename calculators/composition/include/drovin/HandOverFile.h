@@ -7,8 +7,10 @@
 // key, default and bound. C++ (Qt) only: the callers are the suite's own.
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
+#include "os/IniText.h"
+#include "os/SafeFile.h"
+#include "os/SingleLine.h"
 
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -45,10 +47,9 @@ inline QString Key(const char* name, int part) { return QLatin1String(name) + QS
 // Missing keys take their defaults (IsDef 1, RowCount 2, composed values 0,
 // CDisp 1, SDisp 0, C 1, S 5, B 0.3, no model, length 0, IsNew 1). The file
 // comes from outside: RowCount is kept within minRows..10.
-inline HandOverRecord ReadHandOverFile(const QString& path, int minRows) {
+inline HandOverRecord ReadHandOver(const os::IniReader& ini, int minRows) {
     using handover_detail::Key;
     const QString& section = handover_detail::Section();
-    const os::IniFile ini(path);
     HandOverRecord r;
     r.IsDef = ini.readBool(section, QStringLiteral("IsDef"), true);
     r.RowCount = std::clamp(ini.readInteger(section, QStringLiteral("RowCount"), 2), std::clamp(minRows, 0, 1),
@@ -70,32 +71,40 @@ inline HandOverRecord ReadHandOverFile(const QString& path, int minRows) {
     return r;
 }
 
-// Deletes the file and writes every key anew: IsDef, RowCount, ResC, ResS,
-// ResB, then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew.
-// False when it cannot be written.
-inline bool WriteHandOverFile(const QString& path, const HandOverRecord& r) {
+inline HandOverRecord ReadHandOverFile(const QString& path, int minRows) {
+    return ReadHandOver(os::IniFile(path), minRows);
+}
+
+// Every key in the order of the file: IsDef, RowCount, ResC, ResS, ResB,
+// then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew.
+inline os::IniText HandOverText(const HandOverRecord& r) {
     using handover_detail::Key;
     const QString& section = handover_detail::Section();
-    if (QFile::exists(path) && !QFile::remove(path))
-        return false;
-    os::IniFile ini(path);
-    bool ok = ini.writeBool(section, QStringLiteral("IsDef"), r.IsDef) &&
-              ini.writeInteger(section, QStringLiteral("RowCount"), r.RowCount) &&
-              ini.writeFloat(section, QStringLiteral("ResC"), r.ResC) &&
-              ini.writeFloat(section, QStringLiteral("ResS"), r.ResS) &&
-              ini.writeFloat(section, QStringLiteral("ResB"), r.ResB);
-    for (int n = 1; ok && n <= kHandOverParts; ++n) {
+    os::IniText ini;
+    ini.writeBool(section, QStringLiteral("IsDef"), r.IsDef);
+    ini.writeInteger(section, QStringLiteral("RowCount"), r.RowCount);
+    ini.writeFloat(section, QStringLiteral("ResC"), r.ResC);
+    ini.writeFloat(section, QStringLiteral("ResS"), r.ResS);
+    ini.writeFloat(section, QStringLiteral("ResB"), r.ResB);
+    for (int n = 1; n <= kHandOverParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        ok = ini.writeInteger(section, Key("CDisp", n), r.CDisp[i] ? 1 : 0) &&
-             ini.writeInteger(section, Key("SDisp", n), r.SDisp[i] ? 1 : 0) &&
-             ini.writeFloat(section, Key("C", n), r.C[i]) && ini.writeFloat(section, Key("S", n), r.S[i]) &&
-             ini.writeFloat(section, Key("B", n), r.B[i]) &&
-             // One line per key: a model name cannot break the file.
-             ini.writeString(section, Key("Model", n), QString(r.Model[i]).replace(u'\r', u' ').replace(u'\n', u' ')) &&
-             ini.writeFloat(section, Key("Length", n), r.Length[i]) &&
-             ini.writeBool(section, Key("IsNew", n), r.IsNew[i]);
+        ini.writeInteger(section, Key("CDisp", n), r.CDisp[i] ? 1 : 0);
+        ini.writeInteger(section, Key("SDisp", n), r.SDisp[i] ? 1 : 0);
+        ini.writeFloat(section, Key("C", n), r.C[i]);
+        ini.writeFloat(section, Key("S", n), r.S[i]);
+        ini.writeFloat(section, Key("B", n), r.B[i]);
+        // One line per key: a model name cannot break the file.
+        ini.writeString(section, Key("Model", n), os::ToSingleLine(r.Model[i]));
+        ini.writeFloat(section, Key("Length", n), r.Length[i]);
+        ini.writeBool(section, Key("IsNew", n), r.IsNew[i]);
     }
-    return ok;
+    return ini;
+}
+
+// Replaces the file with the record's text, written once (whole or not at
+// all). False when it cannot be written.
+inline bool WriteHandOverFile(const QString& path, const HandOverRecord& r) {
+    return static_cast<bool>(os::WriteFileWhole(path, HandOverText(r).bytes()));
 }
 
 }  // namespace vrx::drovin

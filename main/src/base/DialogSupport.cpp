@@ -4,8 +4,8 @@
 #include "locale/FontSet.h"
 #include "locale/SystemSettings.h"
 #include "os/NumberText.h"
-#include "startup/DataModule.h"
-#include "startup/ProgramState.h"
+#include "DataModule.h"
+#include "ProgramState.h"
 
 #include <algorithm>
 

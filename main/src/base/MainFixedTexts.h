@@ -49,6 +49,8 @@ inline const std::vector<frame::fixed::EnglishText>& EnglishMessages() {
                     "a program folder. Close that program, then start again."},
         {"MSG0089", "The last update was cut short before it had finished. The files it had replaced have been put "
                     "back, so the program runs as it did before that update."},
+        {"MSG0090", "The certificate of the update server is not trusted, so no connection was made. Nothing was "
+                    "changed."},
         {"UpdateDrtv01", "Preparing the update"},
         {"UpdateDrtv02", "Connecting to the update server"},
         {"UpdateDrtv03", "Comparing the installed files"},

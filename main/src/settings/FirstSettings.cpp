@@ -1,11 +1,11 @@
 #include "FirstSettings.h"
 
-#include "settings/CurrencyStore.h"
-#include "menu/DialogSupport.h"
+#include "CurrencyStore.h"
+#include "base/DialogSupport.h"
 #include "locale/DisplayFnc.h"
-#include "settings/LanguageSettings.h"
+#include "LanguageSettings.h"
 #include "locale/SystemSettings.h"
-#include "DataModule.h"
+#include "base/DataModule.h"
 
 namespace vrx::mainprog {
 

@@ -1,0 +1,101 @@
+// Ini text in memory: it reads as the same bytes read from a file do, and
+// its edits are the file's, line for line.
+#include "os/IniFile.h"
+#include "os/IniText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using vrx::os::IniFile;
+using vrx::os::IniText;
+
+namespace {
+
+class IniTextTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("t.ini"); }
+    void writeRaw(const QByteArray& bytes) {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray readRaw() const {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+const QByteArray kText = "\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename = German \r\nLanguageName=Second\r\n"
+                         "FontName=Sans\r\n\r\n[Currency]\r\nFactor=1000\r\n[version]\r\nOnly=later\r\nnot a key\r\n";
+
+TEST_F(IniTextTest, ReadsAsTheFileOfTheSameBytes) {
+    writeRaw(kText);
+    const IniFile file(path());
+    const IniText text(kText);
+    EXPECT_EQ(text.readSections(), QStringList({"Version", "Currency"}));
+    EXPECT_EQ(text.readSections(), file.readSections());
+    for (const char* section : {"Version", "currency", "Nowhere"}) {
+        EXPECT_EQ(text.readSection(section), file.readSection(section)) << section;
+        EXPECT_EQ(text.readSectionValues(section), file.readSectionValues(section)) << section;
+    }
+    EXPECT_EQ(text.readSectionValues("VERSION"), QStringList({"languagename=German", "FontName=Sans"}));
+    EXPECT_EQ(text.readString("Version", "LanguageName", "x"), "German");
+    EXPECT_EQ(text.readString("Version", "Only", "missing"), "missing");
+    EXPECT_EQ(text.readInteger("Currency", "Factor", 0), 1000);
+    EXPECT_TRUE(text.readBool("Currency", "Factor", false));
+    EXPECT_DOUBLE_EQ(text.readFloat("Currency", "Factor", 0), 1000);
+    EXPECT_FALSE(text.valueExists("Currency", "not a key"));
+    // Written back unchanged, the bytes are the same.
+    EXPECT_EQ(text.bytes(), kText);
+}
+
+TEST_F(IniTextTest, EditsChangeTheirLineAloneAndTheFileWritesWhatTheyGive) {
+    struct Edit {
+        const char* name;
+        void (*onText)(IniText&);
+        bool (*onFile)(IniFile&);
+        QByteArray expected;
+    };
+    const Edit edits[] = {
+        {"a key's value, its spelling kept", [](IniText& t) { t.writeString("VERSION", "LanguageName", "French"); },
+         [](IniFile& f) { return f.writeString("VERSION", "LanguageName", "French"); },
+         "\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename=French\r\nLanguageName=Second\r\nFontName=Sans\r\n\r\n"
+         "[Currency]\r\nFactor=1000\r\n[version]\r\nOnly=later\r\nnot a key\r\n"},
+        {"a new key after the section's last key", [](IniText& t) { t.writeInteger("Version", "Charset", 0); },
+         [](IniFile& f) { return f.writeInteger("Version", "Charset", 0); },
+         "\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename = German \r\nLanguageName=Second\r\nFontName=Sans\r\n"
+         "Charset=0\r\n\r\n[Currency]\r\nFactor=1000\r\n[version]\r\nOnly=later\r\nnot a key\r\n"},
+        {"a new section at the end", [](IniText& t) { t.writeBool("Proxy", "Use", true); },
+         [](IniFile& f) { return f.writeBool("Proxy", "Use", true); },
+         kText + "[Proxy]\r\nUse=1\r\n"},
+        {"every section of a name erased", [](IniText& t) { t.eraseSection("VERSION"); },
+         [](IniFile& f) { return f.eraseSection("VERSION"); },
+         "\xEF\xBB\xBF; settings\r\n[Currency]\r\nFactor=1000\r\n"},
+        {"a key deleted", [](IniText& t) { t.deleteKey("currency", "FACTOR"); },
+         [](IniFile& f) { return f.deleteKey("currency", "FACTOR"); },
+         "\xEF\xBB\xBF; settings\r\n[Version]\r\nlanguagename = German \r\nLanguageName=Second\r\nFontName=Sans\r\n\r\n"
+         "[Currency]\r\n[version]\r\nOnly=later\r\nnot a key\r\n"},
+    };
+    for (const Edit& e : edits) {
+        IniText text(kText);
+        e.onText(text);
+        EXPECT_EQ(text.bytes(), e.expected) << e.name;
+        writeRaw(kText);
+        IniFile file(path());
+        ASSERT_TRUE(e.onFile(file)) << e.name;
+        EXPECT_EQ(readRaw(), e.expected) << e.name;
+    }
+}
+
+TEST_F(IniTextTest, NewTextIsWrittenWithLineFeeds) {
+    IniText text;
+    EXPECT_TRUE(text.bytes().isEmpty());
+    text.writeString("RecordData", "IsDef", "1");
+    text.writeFloat("RecordData", "C1", 2.5);
+    EXPECT_EQ(text.bytes(), QByteArray("[RecordData]\nIsDef=1\nC1=2.5\n"));
+    EXPECT_EQ(IniText(text.bytes()).readFloat("RecordData", "C1", 0), 2.5);
+}
+
+}  // namespace
