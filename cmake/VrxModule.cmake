@@ -66,7 +66,12 @@ function(vrx_suite_library)
   add_library(${L_NAME}_static STATIC)
   target_link_libraries(${L_NAME}_static PUBLIC ${objects} ${suite_static})
 
-  if(VRX_BUILD_TESTS)
+  # The list is what gcc gives the ordinary build (RelWithDebInfo, no
+  # sanitizers). Another compiler, optimisation or the sanitizers (their
+  # __odr_asan names, other template instances inlined or not) list other
+  # names for the same marked surface, so the check runs only there.
+  if(VRX_BUILD_TESTS AND NOT VRX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
     add_test(NAME ${L_NAME}_exports
       COMMAND ${CMAKE_SOURCE_DIR}/engine/tests/check_exports.sh $<TARGET_FILE:${L_NAME}> ${L_EXPORTS})
     set_tests_properties(${L_NAME}_exports PROPERTIES LABELS ${L_LABEL})

@@ -26,7 +26,7 @@ QString FloatToStrSep(const QString& separator, double value);
 // a text longer than kQuotedChars characters cut to its first ones and
 // "…", so that a long paste makes no message longer than a line.
 constexpr int kQuotedChars = 40;
-QString QuotedTyped(const QString& typed);
+VRX_FRAME_EXPORT QString QuotedTyped(const QString& typed);
 // A text that is no number (no whole number) as the user is told, in the
 // current language: "'2.5' is not a whole number." (English when the
 // database has no text for it).

@@ -61,7 +61,7 @@ VRX_OS_EXPORT WriteResult WriteFileWhole(const QString& path, const QByteArray& 
 // program that writes the folder, while it holds the folder's lock and
 // before it writes there: it would take a running writer's file. Returns
 // how many it removed.
-int RemoveStaleTemporaryFiles(const QString& folder);
+VRX_OS_EXPORT int RemoveStaleTemporaryFiles(const QString& folder);
 
 // Several files that take their places together: each is written and synced
 // beside its place first; `commit` then renames them all. Files not

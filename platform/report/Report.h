@@ -76,7 +76,7 @@ struct TQRFrame {
 };
 
 // ----------------------------------------------------------- TQRPrintable
-class TQRPrintable : public QWidget, public ui::Control {
+class VRX_REPORT_EXPORT TQRPrintable : public QWidget, public ui::Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
