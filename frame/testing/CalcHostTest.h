@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -92,6 +93,24 @@ protected:
     QRect Place(const QString& name) const {
         QWidget* w = host->widget(name);
         return w ? w->geometry() : QRect();
+    }
+    // The languages a window's tests save a case in and reopen it in: one
+    // for each way the database names the pressure units (seven more
+    // languages name them as English does).
+    static QStringList UnitNameLanguages() {
+        return {QStringLiteral("English"), QStringLiteral("Chinese"), QStringLiteral("ChineseTraditional"),
+                QStringLiteral("Russian")};
+    }
+    // The database's names of the gauge pressures MPa (unit 0) and kPa
+    // (unit 1) in a language, where a saved case names its units.
+    static QString PressureUnitName(const QString& language, int unit) {
+        static const std::map<QString, std::pair<const char*, const char*>> names = {
+            {"Chinese", {"MPa(表压)", "kPa(表压)"}},
+            {"ChineseTraditional", {"MPa(錶壓)", "kPa(錶壓)"}},
+            {"Russian", {"МПа (изб.)", "кПа (изб.)"}}};
+        const auto it = names.find(language);
+        const std::pair<const char*, const char*> n = it == names.end() ? std::pair{"MPa(G)", "kPa(G)"} : it->second;
+        return QString::fromUtf8(unit == 0 ? n.first : n.second);
     }
     // A unit picked in the menu of a unit label or of a grid's unit cell
     // ("n_" + unit number).
