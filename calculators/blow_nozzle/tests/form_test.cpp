@@ -2,10 +2,12 @@
 #include "ExpectedGrids.h"
 #include "BlowHost.h"
 #include "persist/HistoryFiles.h"
+#include "testing/HistoryFileText.h"
 #include "os/NumberText.h"
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -461,6 +463,80 @@ TEST_F(BlowWindow, ReopenedInTheSameRunTheInputsAndColumnUnitsStay) {
     ASSERT_EQ(kmh.size(), 3);
     for (int s = 1; s <= 3; ++s)
         EXPECT_NEAR(kmh[s - 1].toDouble(), CentreVelocity(0.5, 20.0 * s, 2) * 3.6, 0.51e-5);
+}
+
+// Every unit picked in a result cell comes back when the window reopens:
+// the consumption's as the section columns'. 0.5 MPa through a 2 mm hole,
+// the flow and the centre pressures by their formulas.
+TEST_F(BlowWindow, ReopenedTheConsumptionUnitPickedComesBackWithTheColumns) {
+    QString flowUnit, pressureUnit, flowUnitAgain, pressureUnitAgain;
+    std::vector<double> flow, pressure;
+    Run([&] {
+        host->type("ComboBox4", "60");
+        Calculate();
+        ChooseUnit("sgResult3", 2, 0, "n_4");  // m3/h
+        ChooseUnit("sgResult1", 1, 1, "n_1");  // kPa(G)
+        flowUnit = Cell("sgResult3", 2, 0);
+        pressureUnit = Cell("sgResult1", 1, 1);
+    });
+    Run([&] {
+        flowUnitAgain = Cell("sgResult3", 2, 0);
+        pressureUnitAgain = Cell("sgResult1", 1, 1);
+        Calculate();
+        flow = Shown(4);
+        pressure = Shown(1);
+    });
+    EXPECT_TRUE(flowUnit.startsWith(QString::fromUtf8("m³/h"))) << flowUnit.toStdString();
+    EXPECT_EQ(pressureUnit, "kPa(G)");
+    EXPECT_EQ(flowUnitAgain, flowUnit);
+    EXPECT_EQ(pressureUnitAgain, pressureUnit);
+    ASSERT_EQ(flow.size(), 1u);
+    EXPECT_NEAR(flow[0], HoleFlow(2, 0.5) * 60 / 1000, 0.00051);
+    ASSERT_EQ(pressure.size(), 3u);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_NEAR(pressure[s - 1], CentrePressure(0.5, 20.0 * s, 2) * 1000, 0.006) << s;
+}
+
+// A case saved with the pressure column in kPa in one language reopens in
+// each other with the column in kPa, named in that language, and is
+// calculated again; a file written before the columns kept their units by
+// number reopens the same way from the unit's name.
+TEST_F(BlowWindow, AColumnSavedInOneLanguageReopensInItsUnitInEveryOther) {
+    std::vector<QString> files;
+    for (const QString& language : UnitNameLanguages()) {
+        vrx::testing::UseLanguage(language);
+        const QString file = path(language + ".H39");
+        Run([&] {
+            host->type("ComboBox4", "60");
+            Calculate();
+            ChooseUnit("sgResult1", 1, 1, "n_1");
+            host->fileAnswers = {file};
+            host->click("skbtnSave");
+        });
+        files.push_back(file);
+        const QString older = path(language + "-older.H39");
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(
+            older, vrx::testing::WithoutResultUnitKeys(vrx::testing::ReadHistoryFile(file))));
+        files.push_back(older);
+    }
+    for (const QString& language : UnitNameLanguages()) {
+        vrx::testing::UseLanguage(language);
+        for (const QString& file : files) {
+            SCOPED_TRACE((QFileInfo(file).fileName() + " opened in " + language).toStdString());
+            QString unit;
+            std::vector<double> pressure;
+            Run([&] {
+                host->fileAnswers = {file};
+                host->click("skbtnDispay");
+                unit = Cell("sgResult1", 1, 1);
+                pressure = Shown(1);
+            });
+            EXPECT_EQ(unit, PressureUnitName(language, 1));
+            ASSERT_EQ(pressure.size(), 3u);
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_NEAR(pressure[s - 1], CentrePressure(0.5, 20.0 * s, 2) * 1000, 0.006) << s;
+        }
+    }
 }
 
 TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {

@@ -5,7 +5,9 @@
 #include "FormHost.h"
 
 #include "persist/HistoryFiles.h"
+#include "testing/HistoryFileText.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vrx::charact::testing {
@@ -151,6 +153,75 @@ TEST_F(History, TheLastInputsComeBackWithTheirCompositions) {
     EXPECT_EQ(page, "Input");
     EXPECT_EQ(number, "4");
     EXPECT_EQ(handed, (QStringList{"0", "3", "2.5"}));
+}
+
+// A case saved with P4 in kPa in one language reopens in each other with P4
+// in kPa, named in that language, and calculated again to the engine's
+// pressures; a file written before the rows kept their units by number
+// reopens the same way from the unit's name.
+TEST_F(History, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
+    std::vector<QString> files;
+    for (const QString& language : UnitNameLanguages()) {
+        vrx::testing::UseLanguage(language);
+        const QString file = path(language + ".H41");
+        Run([&] {
+            host->click("BtnCalculation");
+            ChooseUnit("StringGridResult", 3, 4, "n_1");
+            host->fileAnswers = {file};
+            host->click("SkinButton2");
+        });
+        files.push_back(file);
+        const QString older = path(language + "-older.H41");
+        ASSERT_TRUE(vrx::testing::WriteHistoryFile(
+            older, vrx::testing::WithoutResultUnitKeys(vrx::testing::ReadHistoryFile(file))));
+        files.push_back(older);
+    }
+    const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
+    for (const QString& language : UnitNameLanguages()) {
+        vrx::testing::UseLanguage(language);
+        for (const QString& file : files) {
+            SCOPED_TRACE((QFileInfo(file).fileName() + " opened in " + language).toStdString());
+            QString unit;
+            double min = 0, max = 0;
+            Run([&] {
+                host->fileAnswers = {file};
+                host->click("BtnDispay");
+                unit = Cell("StringGridResult", 3, 4);
+                min = Number("StringGridResult", 1, 4);
+                max = Number("StringGridResult", 2, 4);
+            });
+            EXPECT_EQ(unit, PressureUnitName(language, 1));
+            EXPECT_NEAR(min, e.RES_NOZZLE_MIN * 1000, 0.0005);
+            EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
+        }
+    }
+}
+
+// The units picked for result rows come back when the window reopens:
+// P4 in kPa, the consumption in m3/h (dm3/min x 60 / 1000).
+TEST_F(History, TheResultRowsUnitsComeBackWhenTheWindowReopens) {
+    QString pressureUnit, flowUnit;
+    QStringList units;
+    double max = 0, flow = 0;
+    Run([&] {
+        host->click("BtnCalculation");
+        ChooseUnit("StringGridResult", 3, 4, "n_1");
+        ChooseUnit("StringGridResult2", 2, 2, "n_4");
+        pressureUnit = Cell("StringGridResult", 3, 4);
+        flowUnit = Cell("StringGridResult2", 2, 2);
+    });
+    Run([&] {
+        host->click("BtnCalculation");
+        units << Cell("StringGridResult", 3, 4) << Cell("StringGridResult2", 2, 2);
+        max = Number("StringGridResult", 2, 4);
+        flow = Number("StringGridResult2", 1, 2);
+    });
+    const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
+    EXPECT_EQ(pressureUnit, "kPa(G)");
+    EXPECT_TRUE(flowUnit.startsWith(QString::fromUtf8("m³/h"))) << flowUnit.toStdString();
+    EXPECT_EQ(units, (QStringList{pressureUnit, flowUnit}));
+    EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
+    EXPECT_NEAR(flow, e.Consumption * 60 / 1000, 0.0051);
 }
 
 }  // namespace

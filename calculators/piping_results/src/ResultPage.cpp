@@ -172,7 +172,9 @@ ResultTable PressureResultPage::table() const {
     return t;
 }
 
-void PressureResultPage::takeRestoredGrids() { results_.takeShownCells(); }
+void PressureResultPage::takeRestoredGrids(const frame::SavedSection& saved, bool values) {
+    results_.takeSaved(saved, values);
+}
 
 void PressureResultPage::clear() {
     results_.clear();
