@@ -3,8 +3,10 @@
 // its own copied from the built one, the host, and failures of the host
 // reported as test failures.
 #include "testing/CalcHost.h"
+#include "testing/HistoryFileText.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -100,6 +102,30 @@ protected:
     static QStringList UnitNameLanguages() {
         return {QStringLiteral("English"), QStringLiteral("Chinese"), QStringLiteral("ChineseTraditional"),
                 QStringLiteral("Russian")};
+    }
+    // A case saved in each language of UnitNameLanguages() by `save` (which
+    // works the window to the case and saves it into the file it is given),
+    // then opened in each of them by `open`, every file also as one written
+    // before result cells kept their units by number.
+    void SaveAndOpenInEachLanguage(const QString& extension, const std::function<void(const QString& file)>& save,
+                                   const std::function<void(const QString& language, const QString& file)>& open) {
+        std::vector<QString> files;
+        for (const QString& language : UnitNameLanguages()) {
+            UseLanguage(language);
+            const QString file = path(language + extension);
+            save(file);
+            files.push_back(file);
+            const QString older = path(language + QStringLiteral("-older") + extension);
+            EXPECT_TRUE(WriteHistoryFile(older, WithoutResultUnitKeys(ReadHistoryFile(file)))) << older.toStdString();
+            files.push_back(older);
+        }
+        for (const QString& language : UnitNameLanguages()) {
+            UseLanguage(language);
+            for (const QString& file : files) {
+                SCOPED_TRACE((QFileInfo(file).fileName() + QStringLiteral(" opened in ") + language).toStdString());
+                open(language, file);
+            }
+        }
     }
     // The database's names of the gauge pressures MPa (unit 0) and kPa
     // (unit 1) in a language, where a saved case names its units.

@@ -2,12 +2,10 @@
 #include "ExpectedGrids.h"
 #include "BlowHost.h"
 #include "persist/HistoryFiles.h"
-#include "testing/HistoryFileText.h"
 #include "os/NumberText.h"
 
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -499,44 +497,39 @@ TEST_F(BlowWindow, ReopenedTheConsumptionUnitPickedComesBackWithTheColumns) {
 
 // A case saved with the pressure column in kPa in one language reopens in
 // each other with the column in kPa, named in that language, and is
-// calculated again; a file written before the columns kept their units by
+// calculated again; back in MPa it reads the same pressures. A file written before the columns kept their units by
 // number reopens the same way from the unit's name.
 TEST_F(BlowWindow, AColumnSavedInOneLanguageReopensInItsUnitInEveryOther) {
-    std::vector<QString> files;
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        const QString file = path(language + ".H39");
-        Run([&] {
-            host->type("ComboBox4", "60");
-            Calculate();
-            ChooseUnit("sgResult1", 1, 1, "n_1");
-            host->fileAnswers = {file};
-            host->click("skbtnSave");
-        });
-        files.push_back(file);
-        const QString older = path(language + "-older.H39");
-        ASSERT_TRUE(vrx::testing::WriteHistoryFile(
-            older, vrx::testing::WithoutResultUnitKeys(vrx::testing::ReadHistoryFile(file))));
-        files.push_back(older);
-    }
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        for (const QString& file : files) {
-            SCOPED_TRACE((QFileInfo(file).fileName() + " opened in " + language).toStdString());
+    SaveAndOpenInEachLanguage(
+        ".H39",
+        [&](const QString& file) {
+            Run([&] {
+                host->type("ComboBox4", "60");
+                Calculate();
+                ChooseUnit("sgResult1", 1, 1, "n_1");
+                host->fileAnswers = {file};
+                host->click("skbtnSave");
+            });
+        },
+        [&](const QString& language, const QString& file) {
             QString unit;
-            std::vector<double> pressure;
+            std::vector<double> pressure, mpa;
             Run([&] {
                 host->fileAnswers = {file};
                 host->click("skbtnDispay");
                 unit = Cell("sgResult1", 1, 1);
                 pressure = Shown(1);
+                ChooseUnit("sgResult1", 1, 1, "n_0");
+                mpa = Shown(1);
             });
             EXPECT_EQ(unit, PressureUnitName(language, 1));
             ASSERT_EQ(pressure.size(), 3u);
-            for (int s = 1; s <= 3; ++s)
+            ASSERT_EQ(mpa.size(), 3u);
+            for (int s = 1; s <= 3; ++s) {
                 EXPECT_NEAR(pressure[s - 1], CentrePressure(0.5, 20.0 * s, 2) * 1000, 0.006) << s;
-        }
-    }
+                EXPECT_NEAR(mpa[s - 1], CentrePressure(0.5, 20.0 * s, 2), 0.000006) << s;
+            }
+        });
 }
 
 TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {

@@ -5,9 +5,7 @@
 #include "FormHost.h"
 
 #include "persist/HistoryFiles.h"
-#include "testing/HistoryFileText.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vrx::charact::testing {
@@ -157,44 +155,39 @@ TEST_F(History, TheLastInputsComeBackWithTheirCompositions) {
 
 // A case saved with P4 in kPa in one language reopens in each other with P4
 // in kPa, named in that language, and calculated again to the engine's
-// pressures; a file written before the rows kept their units by number
-// reopens the same way from the unit's name.
+// pressures, which read the same back in MPa; a file written before the
+// rows kept their units by number reopens the same way from the unit's name.
 TEST_F(History, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
-    std::vector<QString> files;
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        const QString file = path(language + ".H41");
-        Run([&] {
-            host->click("BtnCalculation");
-            ChooseUnit("StringGridResult", 3, 4, "n_1");
-            host->fileAnswers = {file};
-            host->click("SkinButton2");
-        });
-        files.push_back(file);
-        const QString older = path(language + "-older.H41");
-        ASSERT_TRUE(vrx::testing::WriteHistoryFile(
-            older, vrx::testing::WithoutResultUnitKeys(vrx::testing::ReadHistoryFile(file))));
-        files.push_back(older);
-    }
     const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        for (const QString& file : files) {
-            SCOPED_TRACE((QFileInfo(file).fileName() + " opened in " + language).toStdString());
+    SaveAndOpenInEachLanguage(
+        ".H41",
+        [&](const QString& file) {
+            Run([&] {
+                host->click("BtnCalculation");
+                ChooseUnit("StringGridResult", 3, 4, "n_1");
+                host->fileAnswers = {file};
+                host->click("SkinButton2");
+            });
+        },
+        [&](const QString& language, const QString& file) {
             QString unit;
-            double min = 0, max = 0;
+            double min = 0, max = 0, minMPa = 0, maxMPa = 0;
             Run([&] {
                 host->fileAnswers = {file};
                 host->click("BtnDispay");
                 unit = Cell("StringGridResult", 3, 4);
                 min = Number("StringGridResult", 1, 4);
                 max = Number("StringGridResult", 2, 4);
+                ChooseUnit("StringGridResult", 3, 4, "n_0");
+                minMPa = Number("StringGridResult", 1, 4);
+                maxMPa = Number("StringGridResult", 2, 4);
             });
             EXPECT_EQ(unit, PressureUnitName(language, 1));
             EXPECT_NEAR(min, e.RES_NOZZLE_MIN * 1000, 0.0005);
             EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
-        }
-    }
+            EXPECT_NEAR(minMPa, e.RES_NOZZLE_MIN, 0.00005);
+            EXPECT_NEAR(maxMPa, e.RES_NOZZLE_MAX, 0.00005);
+        });
 }
 
 // The units picked for result rows come back when the window reopens:

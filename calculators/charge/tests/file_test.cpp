@@ -1,10 +1,8 @@
 // A case saved as a history file and reopened, and the report printed and
 // exported as an HTML page with the chart beside it.
 #include "FormHost.h"
-#include "testing/HistoryFileText.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -71,43 +69,39 @@ TEST_F(ChargeFiles, AHistoryFileReopensTheCaseAndCalculatesItAgain) {
 // A case saved with its pressure row in kPa in one language reopens in each
 // other with the row in kPa, named in that language: charged from 0.3 to
 // the supply's 0.5 MPa, the tank ends near 500 kPa (the engine's pressures
-// of that run). A file written
+// of that run), and back in MPa reads the same pressures. A file written
 // before the rows kept their units by number reopens the same way from the
 // unit's name.
 TEST_F(ChargeFiles, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
-    std::vector<QString> files;
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        const QString file = path(language + ".H15");
-        Run([&] {
-            Click("BtnCalculation");
-            ChooseUnit("StringGridResult", 3, 1, "n_1");
-            host->fileAnswers = {file};
-            Click("BtnSave");
-        });
-        files.push_back(file);
-        const QString older = path(language + "-older.H15");
-        ASSERT_TRUE(vrx::testing::WriteHistoryFile(
-            older, vrx::testing::WithoutResultUnitKeys(vrx::testing::ReadHistoryFile(file))));
-        files.push_back(older);
-    }
     const TTankInOutInRec e = DefaultCharge();
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        for (const QString& file : files) {
-            SCOPED_TRACE((QFileInfo(file).fileName() + " opened in " + language).toStdString());
-            QStringList row;
+    SaveAndOpenInEachLanguage(
+        ".H15",
+        [&](const QString& file) {
+            Run([&] {
+                Click("BtnCalculation");
+                ChooseUnit("StringGridResult", 3, 1, "n_1");
+                host->fileAnswers = {file};
+                Click("BtnSave");
+            });
+        },
+        [&](const QString& language, const QString& file) {
+            QStringList row, mpa;
             Run([&] {
                 host->fileAnswers = {file};
                 Click("BtnDispay");
                 row = Rows().at(1);
+                ChooseUnit("StringGridResult", 3, 1, "n_0");
+                mpa = Rows().at(1);
             });
             ASSERT_EQ(row.size(), 3);
             EXPECT_NEAR(Number(row[0]), e.ResIsoPress * 1000, 0.0005);
             EXPECT_NEAR(Number(row[1]), e.ResAdiaPress * 1000, 0.0005);
             EXPECT_EQ(row[2], PressureUnitName(language, 1));
-        }
-    }
+            ASSERT_EQ(mpa.size(), 3);
+            EXPECT_NEAR(Number(mpa[0]), e.ResIsoPress, 0.00005);
+            EXPECT_NEAR(Number(mpa[1]), e.ResAdiaPress, 0.00005);
+            EXPECT_EQ(mpa[2], PressureUnitName(language, 0));
+        });
 }
 
 // The unit picked for a result row comes back when the window reopens.

@@ -8,9 +8,9 @@
 #include "os/IniFile.h"
 
 #include <QChartView>
-#include <QFileInfo>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <optional>
 
 namespace vrx::pipesel::testing {
 namespace {
@@ -226,33 +226,28 @@ TEST_F(PipeHistory, RestoredRowsKeepTheUnitTheyWereSavedIn) {
 // kept their units by number reopens the same way from the unit's name.
 TEST_F(PipeHistory, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
     QStringList chosen;
-    std::vector<QString> files;
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        const QString file = path(language + ".H40");
-        Run([&] {
-            host->click("BtnCalculation");
-            for (int step = 0; step < 5; ++step) {
-                if (files.empty())
-                    chosen << ChosenModel();
-                host->click("BtnStepNext");
+    std::optional<TUpperPipeOutRec> engine;
+    SaveAndOpenInEachLanguage(
+        ".H40",
+        [&](const QString& file) {
+            Run([&] {
+                host->click("BtnCalculation");
+                for (int step = 0; step < 5; ++step) {
+                    if (!engine && chosen.size() < 5)
+                        chosen << ChosenModel();
+                    host->click("BtnStepNext");
+                }
+                ChooseUnit("StringGridResult", 3, 4, "n_1");
+                host->fileAnswers = {file};
+                host->click("BtnSave");
+            });
+        },
+        [&](const QString& language, const QString& file) {
+            if (!engine) {
+                ASSERT_EQ(chosen.size(), 5);
+                engine = Engine(DefaultCircuit(3, true), chosen[0], chosen[1], chosen[2], chosen[3]);
             }
-            ChooseUnit("StringGridResult", 3, 4, "n_1");
-            host->fileAnswers = {file};
-            host->click("BtnSave");
-        });
-        files.push_back(file);
-        const QString older = path(language + "-older.H40");
-        ASSERT_TRUE(vrx::testing::WriteHistoryFile(
-            older, vrx::testing::WithoutResultUnitKeys(vrx::testing::ReadHistoryFile(file))));
-        files.push_back(older);
-    }
-    ASSERT_EQ(chosen.size(), 5);
-    const TUpperPipeOutRec e = Engine(DefaultCircuit(3, true), chosen[0], chosen[1], chosen[2], chosen[3]);
-    for (const QString& language : UnitNameLanguages()) {
-        vrx::testing::UseLanguage(language);
-        for (const QString& file : files) {
-            SCOPED_TRACE((QFileInfo(file).fileName() + " opened in " + language).toStdString());
+            const TUpperPipeOutRec& e = *engine;
             QString unit;
             double min = 0, max = 0, minMPa = 0, maxMPa = 0, chartP4 = 0;
             Run([&] {
@@ -272,8 +267,7 @@ TEST_F(PipeHistory, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
             EXPECT_NEAR(minMPa, e.RES_NOZZLE_MIN, 0.00005);
             EXPECT_NEAR(maxMPa, e.RES_NOZZLE_MAX, 0.00005);
             EXPECT_NEAR(chartP4, e.RES_NOZZLE_MAX, 0.0005);
-        }
-    }
+        });
     EXPECT_EQ(host->boxes.size(), static_cast<size_t>(UnitNameLanguages().size())) << host->lastBox().toStdString();
 }
 
