@@ -12,6 +12,7 @@
 #include "locale/SystemSettings.h"
 #include "locale/WriteFailures.h"
 #include "os/AppPaths.h"
+#include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 
@@ -214,6 +215,12 @@ void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
     // was written in: the labels name them in this one.
     units_->RefreshUnitLabels();
     hooks_.calcInputsRestored(from, part);
+}
+
+SavedSection CalculatorCore::restoredSection(RestoredFrom from) const {
+    if (from == RestoredFrom::History)
+        return SavedSection(HistorySectionValues(QStringLiteral("History")));
+    return SavedSection(os::IniFile(FormInfoPath()).readSectionValues(window_.objectName()));
 }
 
 void CalculatorCore::activate() { HideHostWindow(); }

@@ -152,6 +152,10 @@ public:
     void saveHistory();
     // Opens a history file and replays it; false when nothing was restored.
     bool openHistory();
+    // The section inputs were last restored from (the window's section of
+    // "FormInfo.ini", or the case's [History] section while it is being
+    // restored), for the calculator's own keys.
+    SavedSection restoredSection(RestoredFrom from) const;
     // Wires the buttons to the steps above and to closing the window.
     void wirePageButtons(const PageButtons& buttons);
 

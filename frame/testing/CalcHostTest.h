@@ -3,12 +3,15 @@
 // its own copied from the built one, the host, and failures of the host
 // reported as test failures.
 #include "testing/CalcHost.h"
+#include "testing/HistoryFileText.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -102,6 +105,48 @@ protected:
     QRect Place(const QString& name) const {
         QWidget* w = host->widget(name);
         return w ? w->geometry() : QRect();
+    }
+    // The languages a window's tests save a case in and reopen it in: one
+    // for each way the database names the pressure units (seven more
+    // languages name them as English does).
+    static QStringList UnitNameLanguages() {
+        return {QStringLiteral("English"), QStringLiteral("Chinese"), QStringLiteral("ChineseTraditional"),
+                QStringLiteral("Russian")};
+    }
+    // A case saved in each language of UnitNameLanguages() by `save` (which
+    // works the window to the case and saves it into the file it is given),
+    // then opened in each of them by `open`, every file also as one written
+    // before result cells kept their units by number.
+    void SaveAndOpenInEachLanguage(const QString& extension, const std::function<void(const QString& file)>& save,
+                                   const std::function<void(const QString& language, const QString& file)>& open) {
+        std::vector<QString> files;
+        for (const QString& language : UnitNameLanguages()) {
+            UseLanguage(language);
+            const QString file = path(language + extension);
+            save(file);
+            files.push_back(file);
+            const QString older = path(language + QStringLiteral("-older") + extension);
+            EXPECT_TRUE(WriteHistoryFile(older, WithoutResultUnitKeys(ReadHistoryFile(file)))) << older.toStdString();
+            files.push_back(older);
+        }
+        for (const QString& language : UnitNameLanguages()) {
+            UseLanguage(language);
+            for (const QString& file : files) {
+                SCOPED_TRACE((QFileInfo(file).fileName() + QStringLiteral(" opened in ") + language).toStdString());
+                open(language, file);
+            }
+        }
+    }
+    // The database's names of the gauge pressures MPa (unit 0) and kPa
+    // (unit 1) in a language, where a saved case names its units.
+    static QString PressureUnitName(const QString& language, int unit) {
+        static const std::map<QString, std::pair<const char*, const char*>> names = {
+            {"Chinese", {"MPa(表压)", "kPa(表压)"}},
+            {"ChineseTraditional", {"MPa(錶壓)", "kPa(錶壓)"}},
+            {"Russian", {"МПа (изб.)", "кПа (изб.)"}}};
+        const auto it = names.find(language);
+        const std::pair<const char*, const char*> n = it == names.end() ? std::pair{"MPa(G)", "kPa(G)"} : it->second;
+        return QString::fromUtf8(unit == 0 ? n.first : n.second);
     }
     // A unit picked in the menu of a unit label or of a grid's unit cell
     // ("n_" + unit number).

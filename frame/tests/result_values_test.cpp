@@ -79,6 +79,46 @@ TEST(ResultValues, ShownTextsBecomeCalculationUnitValues) {
     EXPECT_EQ(r.text(p, 0), "");
 }
 
+// A case that kept each value in the calculation unit as well: a kept
+// value stands where its cell shows it, to the cell's digits; a cell that
+// shows another number (the file edited) or none is what the case holds.
+// 289.46 kPa = 0.28946 MPa.
+TEST(ResultValues, KeptValuesGiveBackTheDigitsTheirCellsDrop) {
+    ResultValues r;
+    const int p = r.add(Pressure({}));
+    ASSERT_TRUE(r.setUnit(p, 1, "kPa(G)"));
+    const double kept = 0.2894612345;
+    const struct {
+        const char* text;
+        std::optional<double> base;
+        std::optional<double> value;
+    } cases[] = {
+        {"289.46", kept, kept},           // the shown digits of the kept value
+        {"289.5", kept, kept},            // fewer digits
+        {"2.8946E2", kept, kept},         // an exponent
+        {"289.47", kept, 0.28947},        // another number: the cell's
+        {"300", kept, 0.3},
+        {"289.46", std::nullopt, 0.28946},  // nothing kept
+        {"", kept, std::nullopt},         // an empty cell stays empty
+        {"abc", kept, std::nullopt},
+    };
+    std::vector<QString> texts;
+    std::vector<std::optional<double>> base;
+    for (const auto& c : cases) {
+        texts.push_back(c.text);
+        base.push_back(c.base);
+    }
+    r.takeSavedValues(p, texts, base);
+    ASSERT_EQ(r.at(p).values.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        ASSERT_EQ(r.at(p).values[i].has_value(), cases[i].value.has_value());
+        if (cases[i].value) {
+            EXPECT_NEAR(*r.at(p).values[i], *cases[i].value, 1e-12);
+        }
+    }
+}
+
 TEST(ResultValues, AFixedDecimalsQuantityAlwaysShowsItsPlaces) {
     ResultValues r;
     ResultQuantity q = Pressure({0.12, 0.123456});

@@ -4,6 +4,7 @@
 // results, series, and a closed window's controls left alone.
 #include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
+#include "layout/ResultGrid.h"
 #include "units/UnitControl.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 using namespace vrx::frame;
 using namespace vrx::ui;
@@ -998,6 +1000,92 @@ TEST_F(UnitControlTest, RestoredUnitNamesFollowTheCurrentLanguage) {
     ASSERT_TRUE(LoadFormInfo(w.form));
     ctl->RefreshUnitLabels();
     EXPECT_EQ(w.unit[4]->caption(), QString::fromUtf8("個"));
+}
+
+// A result row saved in one language (its cells, and the keys a case keeps
+// of it) reopens in every other in the unit it was saved in: by the unit's
+// number, and for a case saved without numbers by the name its unit cell
+// shows in the language it was written in. 0.28946 MPa = 289.46 kPa.
+TEST_F(UnitControlTest, AResultRowReopensInItsUnitInEveryLanguage) {
+    const std::map<QString, const char*> kPaNames = {
+        {"Chinese", "kPa(表压)"}, {"ChineseTraditional", "kPa(錶壓)"}, {"Russian", "кПа (изб.)"}};
+    auto kPa = [&](const QString& language) {
+        const auto it = kPaNames.find(language);
+        return QString::fromUtf8(it == kPaNames.end() ? "kPa(G)" : it->second);
+    };
+    auto useLanguage = [&](const QString& language) {
+        write("System.ini", "[Version]\nLanguageName=" + language.toUtf8() + "\n");
+        ASSERT_TRUE(ReadLanguageSetting(false));
+    };
+    // A window's row of P4 (Min., Max.) in MPa as it is set up.
+    struct Row {
+        Window w;
+        std::unique_ptr<TUnitControl> ctl;
+        TStringGrid* grid = new TStringGrid(&w.form, "StringGridResult");
+        ResultGrid g;
+        int p = 0;
+    };
+    auto makeRow = [&](Row& r) {
+        r.ctl = open(r.w);
+        r.grid->setColCount(4);
+        r.grid->setRowCount(2);
+        r.g.attach(r.ctl.get(), r.w.menu, query.get());
+        ResultQuantity q;
+        q.category = 1000;
+        q.unitName = r.ctl->UnitName(1000, 0, false);
+        q.decimals = 3;
+        r.p = r.g.add(q, {{r.grid, 1, 1}, {r.grid, 2, 1}}, {r.grid, 3, 1});
+    };
+    struct Saved {
+        QString language;
+        QStringList keys, cells;
+    };
+    std::vector<Saved> saved;
+    for (const QString& language : LanguageNames()) {
+        useLanguage(language);
+        Row r;
+        makeRow(r);
+        r.g.setValues(r.p, {std::nullopt, 0.28946});
+        ASSERT_TRUE(r.g.chooseUnit(r.p, 1, r.ctl->UnitName(1000, 1, false)));
+        ASSERT_EQ(r.grid->cells(3, 1), kPa(language));
+        saved.push_back({language, r.g.savedLines(true), {r.grid->cells(1, 1), r.grid->cells(2, 1), r.grid->cells(3, 1)}});
+    }
+    EXPECT_TRUE(saved[0].keys.contains("StringGridResult.UnitItem[3,1]=1")) << saved[0].keys.join(' ').toStdString();
+    EXPECT_TRUE(saved[0].keys.contains("StringGridResult.BaseValue[1,1]="));
+    for (const Saved& s : saved)
+        for (const QString& language : LanguageNames())
+            for (const bool withKeys : {true, false}) {
+                SCOPED_TRACE((s.language + " opened in " + language + (withKeys ? "" : ", no keys")).toStdString());
+                useLanguage(language);
+                Row r;
+                makeRow(r);
+                // The cells as the case restores them.
+                for (int c = 0; c < 3; ++c)
+                    r.grid->setCells(c + 1, 1, s.cells[c]);
+                r.g.takeSaved(SavedSection(withKeys ? s.keys : QStringList()), true);
+                EXPECT_EQ(r.g.values().at(r.p).unit, 1);
+                EXPECT_EQ(r.grid->cells(3, 1), kPa(language));
+                EXPECT_EQ(r.grid->cells(2, 1), "289.46");
+                EXPECT_EQ(r.grid->cells(1, 1), "");
+                // The row's values are the calculation unit's: back in MPa
+                // (three places, four significant digits).
+                ASSERT_TRUE(r.g.chooseUnit(r.p, 0, r.ctl->UnitName(1000, 0, false)));
+                EXPECT_EQ(r.grid->cells(2, 1), "0.2895");
+            }
+}
+
+// Names in any language name their unit; an unknown name names none.
+TEST_F(UnitControlTest, AUnitNameOfAnyLanguageNamesItsUnit) {
+    Window w;
+    auto ctl = open(w);
+    const struct {
+        int category;
+        const char* name;
+        int unit;
+    } cases[] = {{1000, "kPa(G)", 1}, {1000, "кПа (изб.)", 1}, {1000, "MPa(表压)", 0},
+                 {1000, " bar(G) ", 4}, {1000, "kPa", -1},       {1003, "kPa(G)", -1}, {1000, "", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ctl->UnitOfName(c.category, QString::fromUtf8(c.name), false), c.unit) << c.name;
 }
 
 TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {

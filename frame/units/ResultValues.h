@@ -57,6 +57,11 @@ public:
     // unit (a case restored from a file): each becomes a value in the
     // calculation unit; a text that is no number is an empty value.
     void takeShownTexts(int q, const std::vector<QString>& texts);
+    // The same for a case that also kept each value in the calculation
+    // unit (none: not kept): a kept value stands where its text shows it,
+    // for the digits the text drops; where the text shows another number
+    // (or none), the text is what the case holds.
+    void takeSavedValues(int q, const std::vector<QString>& texts, const std::vector<std::optional<double>>& base);
 
 private:
     std::vector<ResultQuantity> quantities_;

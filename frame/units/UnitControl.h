@@ -199,6 +199,13 @@ public:
     // The name of a unit of the item's quantity (currency signs substituted
     // where the item has them); empty when there is none.
     QString UnitNameOf(int item, int unit);
+    // The unit of the category that `name` names in any language (the
+    // current one first): a name read from a file written in another
+    // language. -1 when no unit of the category has that name.
+    int UnitOfName(int category, const QString& name, bool currency);
+    // The name of unit `unit` of the category in the current language
+    // (currency signs substituted when asked); empty when there is none.
+    QString UnitName(int category, int unit, bool currency);
     void RefreshCurrencyLabels();
     // Every item's unit name, and its label, in the current language for
     // the unit it is in: a name restored from a file (remembered inputs, a

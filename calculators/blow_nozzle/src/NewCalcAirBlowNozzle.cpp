@@ -110,9 +110,10 @@ void TfrmNewCalcAirBlowNozzle::calcInputsReset(bool full) {
 }
 
 void TfrmNewCalcAirBlowNozzle::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
-    // The restored grids name each column's unit and show its values: read
-    // once, before the type's handler may empty them.
-    results_.takeShownCells();
+    // Each column keeps the unit it was saved in and a case the values its
+    // cells show: read once, before the type's handler may empty them.
+    const bool history = from == frame::RestoredFrom::History;
+    results_.takeSaved(calc().restoredSection(from), history);
     runCheckedTypeHandler();
     if (from == frame::RestoredFrom::FormInfo) {
         ClearResults();
@@ -128,6 +129,14 @@ void TfrmNewCalcAirBlowNozzle::calcInputsRestored(frame::RestoredFrom from, cons
 }
 
 void TfrmNewCalcAirBlowNozzle::calcShown(bool) { showing_ = false; }
+
+frame::HistoryExtras TfrmNewCalcAirBlowNozzle::calcHistoryExtras() {
+    frame::HistoryExtras extras;
+    extras.keyLines = results_.savedLines(true);
+    return extras;
+}
+
+QStringList TfrmNewCalcAirBlowNozzle::calcFormInfoKeyLines() { return results_.savedLines(false); }
 
 // ============================================================== the inputs
 

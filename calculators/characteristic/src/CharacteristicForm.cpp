@@ -76,6 +76,8 @@ void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     ReadCompositionKeys(history ? frame::HistorySectionValues(QStringLiteral("History"))
                                 : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()),
                         CurRecordData);
+    // The rows keep the units they were saved in; a case is calculated again.
+    Results->takeRestoredGrids(calc().restoredSection(from), false);
     takeRestoredCompositions();
     // The fields of a single end piping and of composed pipes are set
     // before anything is checked.
@@ -101,11 +103,14 @@ void TCharacteristicForm::calcClosing() {
 
 frame::HistoryExtras TCharacteristicForm::calcHistoryExtras() {
     frame::HistoryExtras extras;
-    extras.keyLines = CompositionKeyLines(CurRecordData);
+    // The compositions close the section.
+    extras.keyLines = Results->results().savedLines(true) + CompositionKeyLines(CurRecordData);
     return extras;
 }
 
-QStringList TCharacteristicForm::calcFormInfoKeyLines() { return CompositionKeyLines(CurRecordData); }
+QStringList TCharacteristicForm::calcFormInfoKeyLines() {
+    return Results->results().savedLines(false) + CompositionKeyLines(CurRecordData);
+}
 
 void TCharacteristicForm::BtnMainClick() {
     // The compositions handed over end with the window's session.

@@ -51,6 +51,8 @@ void TChargeCaclForm::calcItemsLoaded() {
 void TChargeCaclForm::calcInputsReset(bool full) { modes_->inputsReset(full); }
 
 void TChargeCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    // The result rows keep the units they were saved in.
+    results_->takeSavedUnits(calc().restoredSection(from));
     modes_->inputsRestored();
     // A case of another mode brings its page, quietly: its picture too.
     PageControl1Change();
@@ -68,6 +70,14 @@ void TChargeCaclForm::calcClosing() {
     // The data module goes now: no unit menu may read through it afterwards.
     results_->attach(nullptr, nullptr, nullptr);
 }
+
+frame::HistoryExtras TChargeCaclForm::calcHistoryExtras() {
+    frame::HistoryExtras extras;
+    extras.keyLines = results_->savedUnitLines();
+    return extras;
+}
+
+QStringList TChargeCaclForm::calcFormInfoKeyLines() { return results_->savedUnitLines(); }
 
 void TChargeCaclForm::replayHistory() {
     results_->view().setRelayout(false);

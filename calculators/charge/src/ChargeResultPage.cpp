@@ -53,7 +53,29 @@ QString ChargeResultPage::caption(const char* name) const {
 }
 
 void ChargeResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
+    units_ = units;
     results_->attach(units, menu, query);
+}
+
+QStringList ChargeResultPage::savedUnitLines() const {
+    QStringList lines;
+    for (int r = 0; r < static_cast<int>(rowUnits_.size()); ++r)
+        lines << frame::ResultGrid::unitKey({StringGridResult, 3, r}) + u'=' +
+                     QString::number(rowUnits_[static_cast<size_t>(r)].unit);
+    return lines;
+}
+
+void ChargeResultPage::takeSavedUnits(const frame::SavedSection& saved) {
+    if (!units_)
+        return;
+    for (int r = 0; r < static_cast<int>(rowUnits_.size()); ++r) {
+        RowUnit& u = rowUnits_[static_cast<size_t>(r)];
+        // Named in this language; a unit as it is keeps its name.
+        const int unit = results_->savedUnit(saved, {StringGridResult, 3, r}, kPressureCategory, false);
+        const QString name = unit >= 0 && unit != u.unit ? units_->UnitName(kPressureCategory, unit, false) : QString();
+        if (!name.isEmpty())
+            u = {unit, name};
+    }
 }
 
 // ================================================================= layout

@@ -79,6 +79,7 @@ void TAirConsumptionForm::calcInputsReset(bool full) {
 
 void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) {
     if (from == frame::RestoredFrom::FormInfo) {
+        list_->takeSavedAirUnit(calc().restoredSection(from));
         // The list of the previous opening in this run comes with the inputs.
         input_->rememberShared();
         input_->restoreShared();
@@ -120,6 +121,8 @@ void TAirConsumptionForm::calcClosing() {
     if (const os::WriteResult r = state_.list().saveFile(file); !r)
         frame::TellWriteFailureOnce(file, r);
 }
+
+QStringList TAirConsumptionForm::calcFormInfoKeyLines() { return list_->savedAirUnitLines(); }
 
 frame::HistoryExtras TAirConsumptionForm::calcHistoryExtras() {
     frame::HistoryExtras extras;

@@ -274,18 +274,35 @@ void SystemListPanel::chooseAirUnit() {
 
 void SystemListPanel::airUnitChosen(ui::Component* sender) {
     int unit = 0;
-    if (!sender || !core_.units() ||
-        !os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
-        return;
+    if (sender && os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
+        useAirUnit(unit, sender->caption());
+}
+
+bool SystemListPanel::useAirUnit(int unit, const QString& name) {
     // The column and the totals are converted from the values the systems
     // keep in dm3(ANR), never from what they showed before.
-    if (!figures_.setAirUnit(unit, sender->caption()))
-        return;
+    if (!core_.units() || core_.units()->OtherItems().empty() || !figures_.setAirUnit(unit, name))
+        return false;
     frame::TOtherMyItem& other = core_.units()->OtherItems()[0];
     other.EnteredUnit = other.DisplayUnit = other.CalcUnit = unit;
-    other.UnitName = sender->caption();
+    other.UnitName = name;
     lblNew1->setCaption(other.UnitName);
     showTotals();
+    return true;
+}
+
+QStringList SystemListPanel::savedAirUnitLines() const {
+    return {lblNew1->objectName() + QStringLiteral(".UnitItem=") + QString::number(figures_.airUnit())};
+}
+
+void SystemListPanel::takeSavedAirUnit(const frame::SavedSection& saved) {
+    const int unit = saved.integer(lblNew1->objectName() + QStringLiteral(".UnitItem"), -1);
+    if (unit < 0 || unit == figures_.airUnit() || !core_.units())
+        return;
+    // Named in this language, whatever language it was saved in.
+    const QString name = core_.units()->UnitName(kAirVolumeCategory, unit, false);
+    if (!name.isEmpty())
+        useAirUnit(unit, name);
 }
 
 }  // namespace vrx::consumption

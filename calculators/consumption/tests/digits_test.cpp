@@ -143,5 +143,34 @@ TEST_F(ListDigits, TheDefaultCostShowsInTheFieldsUnitByTheDigitsRule) {
     EXPECT_EQ(afterReset, "0.00001235");
 }
 
+// The unit picked for the list's air column comes back when the window
+// reopens, for the system kept from before and a new one alike.
+TEST_F(ListDigits, TheListsAirUnitComesBackWhenTheWindowReopens) {
+    QString picked, label;
+    std::vector<double> column;
+    double total = 0;
+    Run([&] {
+        Cylinder(0);
+        host->click("BtnCalculation");
+        host->chooseUnit("lblNew1", "n_0");  // m3(ANR)
+        picked = Label("lblNew1");
+    });
+    Run([&] {
+        label = Label("lblNew1");
+        Cylinder(0);
+        host->click("BtnCalculation");
+        for (const QString& t : Column(4))
+            column.push_back(Number(t));
+        total = FieldNumber("EdtAirconsumptionTotal");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(picked, QString::fromUtf8("m³(ANR)"));
+    EXPECT_EQ(label, picked);
+    ASSERT_EQ(column.size(), 2u);
+    for (double v : column)
+        EXPECT_NEAR(v, kAir[0] / 1000, 5e-7);
+    EXPECT_NEAR(total, 2 * kAir[0] / 1000, 5e-6);
+}
+
 }  // namespace
 }  // namespace vrx::consumption::testing

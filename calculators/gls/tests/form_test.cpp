@@ -489,5 +489,27 @@ TEST_F(Form, TheLastInputsAndModesComeBackAtTheNextOpening) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// The unit picked for a result comes back when the window reopens: the gas
+// flow 600 x 0.6 x phi dm3/min in m3/min.
+TEST_F(Form, AResultsUnitComesBackWhenTheWindowReopens) {
+    const double phi = std::sqrt(1 - std::pow((0.4 / 0.6 - 0.3) / 0.7, 2));
+    QString picked, again;
+    double q = 0;
+    Run([&] {
+        Click("sbtnCalc");
+        host->chooseUnit("BtnRes1_Q", "n_0");
+        picked = Label("BtnRes1_Q");
+    });
+    Run([&] {
+        again = Label("BtnRes1_Q");
+        Click("sbtnCalc");
+        q = FieldNumber("EdtRes1_Q");
+    });
+    EXPECT_TRUE(picked.startsWith(QString::fromUtf8("m³/min"))) << picked.toStdString();
+    EXPECT_EQ(again, picked);
+    EXPECT_NEAR(q, 600 * 0.6 * phi / 1000, 0.0001);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 }  // namespace
 }  // namespace vrx::gls::testing
