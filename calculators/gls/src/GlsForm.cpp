@@ -284,7 +284,7 @@ void TGLSForm::chooseMedium(Page page) {
             e->ShowSignificant = 0;
             units()->SetValue(i, gravity);
         } else {
-            g->setText(os::FloatToStr(gravity));
+            g->setText(frame::PlainNumberText(gravity));
         }
         g->setEnabled(false);
         g->setColor(ui::clSilver);
