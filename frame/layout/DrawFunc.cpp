@@ -78,19 +78,21 @@ void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice) {
     };
 }
 
-void FitNameValueUnitColumns(ui::TStringGrid& grid) {
+void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn> fitted, int rest) {
     const QFontMetrics metrics(grid.font());
-    int value = 0, unit = 0;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        if (grid.columnSpan(row, 0) > 1)
-            continue;
-        value = std::max(value, metrics.horizontalAdvance(grid.cells(1, row)) + kTextMargins);
-        unit = std::max(unit, metrics.horizontalAdvance(grid.cells(2, row)) + kTextMargins);
+    int taken = 0;
+    for (const FittedColumn& f : fitted) {
+        int width = f.least;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.columnSpan(row, f.col) <= 1)
+                width = std::max(width, metrics.horizontalAdvance(grid.cells(f.col, row)) + kTextMargins);
+        grid.setColWidths(f.col, width);
+        taken += width;
     }
-    grid.setColWidths(0, grid.viewport()->width() - value - unit);
-    grid.setColWidths(1, value);
-    grid.setColWidths(2, unit);
+    grid.setColWidths(rest, grid.viewport()->width() - taken);
 }
+
+void FitNameValueUnitColumns(ui::TStringGrid& grid) { FitColumnsToTexts(grid, {{1, 0}, {2, 0}}, 0); }
 
 void FitRowsToTexts(ui::TStringGrid& grid, int maxHeight) {
     const QFontMetrics metrics(grid.font());

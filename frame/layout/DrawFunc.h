@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QRect>
+#include <initializer_list>
 
 namespace vrx::frame {
 
@@ -31,6 +32,15 @@ void PaintAsNameValueUnit(ui::TStringGrid& grid);
 // The painter of a one-column summary of captions and choices: even rows
 // are title cells (left-aligned), odd rows plain cells with `choice` alignment.
 void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice);
+
+// A column that takes the width of its widest text, and no less than `least`.
+struct FittedColumn {
+    int col = 0;
+    int least = 0;
+};
+// Shares a grid's width out: each of `fitted` as wide as its widest text
+// (cells that span columns do not count), column `rest` what remains.
+void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn> fitted, int rest);
 
 // Shares a name-value-unit grid's width out: the value and unit columns
 // as wide as their widest texts, the names the rest (they may break onto
