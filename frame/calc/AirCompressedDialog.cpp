@@ -120,7 +120,7 @@ bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostReq
     if (request.inShownUnit && e->CurUnit != e->BaseUnit &&
         !units.ConvertValue(e->Category, e->BaseUnit, e->CurUnit, start, shown))
         shown = start;
-    const QString startText = os::FloatToStr(shown);
+    const QString startText = PlainNumberText(shown);
     dialog.edt1->setText(startText);
     dialog.lbl1->setCaption(request.caption);
     dialog.lbl2->setCaption(request.inShownUnit ? e->UnitName : e->BaseUnitName);

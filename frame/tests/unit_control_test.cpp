@@ -349,6 +349,96 @@ TEST_F(UnitControlTest, OutOfRangeShowsTheRangeInTheCurrentUnit) {
     EXPECT_EQ(text(w, 3), "68");
 }
 
+// Limits stated by hand: each limit gets the decimals and at least four
+// significant digits, a minimum rounded up and a maximum rounded down at
+// that place, so that what is stated lies within the limits.
+TEST_F(UnitControlTest, LimitsAreStatedRoundedTowardTheInsideOfTheRange) {
+    const struct {
+        double min, max;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        // -50..200 degC in K is 223.15..473.15: one decimal, 223.2 and 473.1
+        // (473.2 is above the limit).
+        {223.15, 473.15, 1, "(223.2 ~ 473.1)"},
+        // -30..100 degC in K and in degR (x 1.8): 243.15..373.15, 437.67..671.67.
+        {243.15, 373.15, 1, "(243.2 ~ 373.1)"},
+        {437.67, 671.67, 1, "(437.7 ~ 671.6)"},
+        // Limits already on the places shown are stated as they are.
+        {-50, 200, 1, "(-50 ~ 200)"},
+        {0, 1000, 3, "(0 ~ 1000)"},
+        // Negative limits: up is toward zero for a minimum, down away from it
+        // for a maximum (four significant digits give no decimals here).
+        {-459.67, 100, 1, "(-459.6 ~ 100)"},
+        {-12345.6, -1234.56, 0, "(-12345 ~ -1235)"},
+        // Rounding up carries into the next digit: 0.99999 at four places is 1.
+        {0.99999, 99.99951, 0, "(1 ~ 99.99)"},
+        // A range narrower than the places: more places until the stated
+        // limits are in order (1.001 ~ 1 would state no value at all).
+        {1.00049, 1.00051, 0, "(1.0005 ~ 1.0005)"},
+        // Small limits keep four significant digits.
+        {0.000123456, 0.5, 3, "(0.0001235 ~ 0.5)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitsText(c.min, c.max, c.decimals), c.text) << c.min << " " << c.max;
+    vrx::os::SetDecimalSeparator(u',');
+    EXPECT_EQ(LimitsText(223.15, 473.15, 1), "(223,2 ~ 473,1)");
+    vrx::os::SetDecimalSeparator(u'.');
+
+    // A typed value against the limits: a limit counts as its fifteen
+    // significant digits read (0.99 MPa converted to kPa may come out as
+    // 989.9999999999999, and 990 is then the limit itself).
+    const struct {
+        double value, min, max;
+        bool within;
+    } checks[] = {
+        {473.1, 223.15, 473.15, true},  {473.2, 223.15, 473.15, false}, {223.2, 223.15, 473.15, true},
+        {223.1, 223.15, 473.15, false}, {990, 0, 989.9999999999999, true}, {990.000000001, 0, 989.9999999999999, false},
+        {-0.1, -0.09999999999999999, 10, true}, {-0.1000000001, -0.1, 10, false},
+    };
+    for (const auto& c : checks)
+        EXPECT_EQ(WithinLimits(c.value, c.min, c.max), c.within) << c.value << " " << c.min << " " << c.max;
+}
+
+// For every item of every calculator, in every unit its quantity has, the
+// limits a message states are accepted when typed: a bound converted into
+// the unit shown is never stated beyond itself (473.2 K for 200 degC), nor
+// refused by noise of the conversion (989.9999999999999 for 990).
+TEST_F(UnitControlTest, EveryLimitAMessageStatesIsAcceptedInEveryUnit) {
+    Window w;
+    const int calculators[] = {13, 14, 15, 16, 31, 39, 40, 41, 70};
+    int checked = 0;
+    for (int calculator : calculators) {
+        TUnitControl ctl(w.menu, query.get());
+        ctl.LoadItems(calculator, *query, ctl.Currency);
+        for (int i = 0; i < static_cast<int>(ctl.Items().size()); ++i) {
+            const TMyItem copy = ctl.Items()[static_cast<size_t>(i)];
+            if (copy.ItemNo == 0 || copy.Category == kNoUnitChoiceCategory)
+                continue;
+            ASSERT_TRUE(ctl.BuildUnitMenu(*w.menu, i, copy.Category, *query, copy.IsCurrency));
+            for (TMenuItem* entry : w.menu->items()) {
+                const int unit = entry->name().mid(2).toInt();
+                const QString where = QString("calculator %1 item %2 unit %3").arg(calculator).arg(i).arg(unit);
+                if (!ctl.ChangeUnit(i, unit, entry->caption(), true))
+                    continue;
+                double v = 0;
+                // Far beyond either limit: the message states the range.
+                const QString message = ctl.CheckText(i, "1e300", false, v);
+                const qsizetype open = message.lastIndexOf(u'('), tilde = message.lastIndexOf(QStringLiteral(" ~ "));
+                ASSERT_TRUE(open >= 0 && tilde > open && message.endsWith(u')')) << qPrintable(where + ": " + message);
+                const QString low = message.mid(open + 1, tilde - open - 1);
+                const QString high = message.mid(tilde + 3, message.size() - tilde - 4);
+                for (const QString& stated : {low, high}) {
+                    EXPECT_FALSE(stated.contains(u'E')) << qPrintable(where + ": " + message);
+                    EXPECT_EQ(ctl.CheckText(i, stated, false, v), QString()) << qPrintable(where + ": " + stated);
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
+
 TEST_F(UnitControlTest, AConvertedValueLeftAsShownStaysExact) {
     Window w;
     auto ctl = open(w);
@@ -364,10 +454,17 @@ TEST_F(UnitControlTest, AConvertedValueLeftAsShownStaysExact) {
     ASSERT_EQ(ctl->CheckInputs(QString()), -1);
     ctl->InputsToBase();
     ExpectRelative(item(2).BaseValue, 1574.9 * 0.0254, 1e-15, "typed in inches");
-    // A range message shows its limits as values are shown: 0.1..100 m in inches.
+    // A range message shows its limits with the digits values are shown
+    // with, rounded toward the inside of the range: 0.1..100 m is
+    // 3.937007874..3937.007874 in, stated as 3.938 ~ 3937 (3.937 and
+    // 3937.01 lie outside and would be refused).
     type(w, 2, "5000");
     ASSERT_EQ(ctl->CheckInputs(QString()), 2);
-    EXPECT_EQ(messages().back().text, "Tube length(3.937 ~ 3937.01)");
+    EXPECT_EQ(messages().back().text, "Tube length(3.938 ~ 3937)");
+    for (const char* stated : {"3.938", "3937"}) {
+        type(w, 2, stated);
+        EXPECT_EQ(ctl->CheckInputs(QString()), -1) << stated;
+    }
 }
 
 // What the user typed is what is used and what stays in the field, in any
@@ -828,7 +925,7 @@ TEST_F(UnitControlTest, ResultsKeepSmallValuesAndTheirBaseValue) {
         const char* shown;
     } cases[] = {{0.0004, "0.0004"},           {0.0006, "0.0006"},     {0.000245, "0.000245"},
                  {0.00024567, "0.0002457"},    {1234.5678, "1234.568"}, {-0.00049, "-0.00049"},
-                 {8.66666666666667e-6, "8.667E-6"}, {2.5, "2.5"},     {0, "0"}};
+                 {8.66666666666667e-6, "0.000008667"}, {2.5, "2.5"},  {0, "0"}};
     for (const Case& c : cases) {
         item(5).BaseValue = c.base;
         ctl->BaseToDisplay(false);

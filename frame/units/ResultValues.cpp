@@ -32,7 +32,9 @@ double TextResolution(const QString& text, double number) {
 
 }  // namespace
 
-QString ShownNumber(double value, int decimals) { return DisplayText(value, decimals, kShownSignificant); }
+QString ShownNumber(double value, int decimals, int significant) {
+    return DisplayText(value, decimals, std::max(kShownSignificant, significant));
+}
 
 int ResultValues::add(const ResultQuantity& q) {
     quantities_.push_back(q);
@@ -69,7 +71,7 @@ QString ResultValues::text(int q, size_t i) const {
         const int d = std::clamp(r.decimals, 0, 15);
         return os::FormatFloat(d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, u'0'), *v);
     }
-    return ShownNumber(*v, r.decimals);
+    return ShownNumber(*v, r.decimals, r.significant);
 }
 
 bool ResultValues::setUnit(int q, int unit, const QString& name) {

@@ -12,9 +12,11 @@
 namespace vrx::frame {
 
 // The text of a result or a number the program writes: `decimals` places
-// and at least four significant digits, rounded half away from zero,
-// without trailing zeros (0.000245 reads "0.000245", not "0.0002").
-QString ShownNumber(double value, int decimals);
+// and at least four significant digits (or `significant`, where a window
+// shows more), rounded half away from zero, without trailing zeros and
+// never in exponent notation (0.000245 reads "0.000245", not "0.0002";
+// 0.000004913 reads so, not "4.913E-6").
+QString ShownNumber(double value, int decimals, int significant = 0);
 
 struct ResultQuantity {
     int category = 0;   // unit category; 1020 (no unit choice) never converts
@@ -22,6 +24,9 @@ struct ResultQuantity {
     int unit = 0;       // the unit shown
     QString unitName;   // its name
     int decimals = 0;   // places of the calculation unit's text (more where needed)
+    // Significant digits shown at least, where more than the rule's four
+    // (0: four).
+    int significant = 0;
     // Exactly `decimals` places ("0.12000") in the calculation unit, as some
     // designs show a row; other units follow the digits rule.
     bool fixedDecimals = false;

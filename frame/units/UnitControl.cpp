@@ -345,7 +345,7 @@ void TUnitControl::DisplayItem(int item) {
         e->TypedText.clear();
     if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input))) {
         const bool typed = !e->IsResult && !e->TypedText.isEmpty();
-        e->ShownText = typed ? e->TypedText : os::FloatToStr(shown);
+        e->ShownText = typed ? e->TypedText : DisplayText(v, e->Decimals, significant);
         SetInputText(e->Input, e->ShownText);
     }
 }

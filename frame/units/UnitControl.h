@@ -11,6 +11,7 @@
 // controls are held through QPointer, so a closed window's controls are
 // never touched.
 #include "locale/SystemSettings.h"
+#include "units/NumberRules.h"
 #include "db/Database.h"
 #include "os/SafeFile.h"
 #include "ui/Component.h"
@@ -94,11 +95,6 @@ struct TOtherMyItem {
     QPointer<ui::TLabel> Label;
     bool Hover = false;
 };
-
-// Text of a value shown with `decimals` decimals, or more where needed for
-// `significant` significant digits (rounded half away from zero, no
-// trailing zeros; a value that rounds to 0 shows unrounded).
-QString DisplayText(double value, int decimals, int significant = 0);
 
 // The conversion through libMurvell (bound at load time). Equal units are
 // converted too; the caller decides where a copy is enough.

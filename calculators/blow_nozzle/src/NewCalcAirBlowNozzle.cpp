@@ -76,7 +76,8 @@ void TfrmNewCalcAirBlowNozzle::setUpResults() {
         q.category = u.category;
         q.baseUnit = q.unit = u.calcUnit;
         q.unitName = names[static_cast<size_t>(i)]->caption();
-        q.decimals = kResultDecimals;
+        q.decimals = u.decimals;
+        q.significant = u.significant;
         std::vector<Cell> cells;
         if (i == kConsumptionEntry) {
             cells.push_back({sgResult3, 1, 0});

@@ -364,8 +364,8 @@ TEST_F(BlowWindow, TheChartsMarkTheJetDiametersOfTheGrid) {
     ASSERT_EQ(velocityEdge.size(), 3);
     ASSERT_EQ(lowerEdge.size(), 3);
     for (int s = 0; s < 3; ++s) {
-        EXPECT_EQ(Text5(2 * pressureEdge[s].y()), grid[s]) << s;
-        EXPECT_EQ(Text5(2 * velocityEdge[s].y()), grid[s]) << s;
+        EXPECT_EQ(Places5(2 * pressureEdge[s].y()), grid[s]) << s;
+        EXPECT_EQ(Places5(2 * velocityEdge[s].y()), grid[s]) << s;
         EXPECT_DOUBLE_EQ(lowerEdge[s].y(), -pressureEdge[s].y());
         EXPECT_NEAR(pressureEdge[s].x(), 100.0 * (s + 1) / 3, 1e-5);
     }
@@ -556,7 +556,7 @@ TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* s : {"Characteristics of Air Blow Nozzle", "Title:Nozzle <A> & B", "Nozzle inlet pressure",
-                          "Centre pressure[MPa(G)]", "0.0721", "10.18534", "26.556", "203.5752", "L/min",
+                          "Centre pressure[MPa(G)]", "0.072104", "10.18534", "26.556", "203.5752", "L/min",
                           "line 1"})
         EXPECT_TRUE(printed.contains(QLatin1String(s))) << s;
     // A single hole: no pipe length, the distance in its place.

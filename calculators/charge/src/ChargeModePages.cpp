@@ -192,7 +192,7 @@ void ChargeModePages::inputsReset(bool full) {
     if (full)
         for (int i : {item::C2, item::Q21})
             if (frame::TMyItem* e = item(i); e && e->Input)
-                field(i)->setText(os::FloatToStr(e->CurDef));
+                field(i)->setText(frame::PlainNumberText(e->CurDef));
     applyDefaultChoices();
 }
 

@@ -52,7 +52,7 @@ void ComposedPart::show(frame::TUnitControl& units, const TCondMixOutRec& out) {
 void ComposedPart::showHanded(frame::TUnitControl* units, const TCurParm& r) {
     const std::pair<ui::TRichEdit*, double> shown[] = {{EdtC, r.ResC}, {EdtS, r.ResS}, {EdtB, r.ResB}};
     for (const auto& [field, value] : shown) {
-        field->setText(os::FloatToStr(value));
+        field->setText(frame::PlainNumberText(value));
         if (frame::TMyItem* e = units ? units->Item(field->tag()) : nullptr)
             e->CurValue = value;
     }

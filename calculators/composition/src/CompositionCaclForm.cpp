@@ -358,8 +358,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
         const frame::TMyItem* e = entry(i);
-        reason = (e ? e->ItemName : QString()) + u'(' + os::FloatToStr(l.min) + QStringLiteral(" ~ ") +
-                 os::FloatToStr(l.max) + u')';
+        reason = (e ? e->ItemName : QString()) + frame::LimitsText(l.min, l.max, e ? e->Decimals : 0);
     } else {
         reason = text("R_MSG1402");
     }

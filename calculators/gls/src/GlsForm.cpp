@@ -252,7 +252,7 @@ void TGLSForm::chooseMedium(Page page) {
         if (e) {
             units()->SetValue(i, gravity);
         } else {
-            g->setText(os::FloatToStr(gravity));
+            g->setText(frame::PlainNumberText(gravity));
         }
         g->setEnabled(false);
         g->setColor(ui::clSilver);
