@@ -57,6 +57,8 @@ public:
     virtual bool calcLocalized() { return true; }
     // Before the unit items are loaded: result-unit items, grid headers.
     virtual void calcShowing() {}
+    // The items that are results, marked as the items load.
+    virtual std::vector<int> calcResultItems() { return {}; }
     // The items are loaded, not yet bound: aliases, limits of its own.
     virtual void calcItemsLoaded() {}
     // The inputs were set to their defaults (`full`: at showing, with the
@@ -128,13 +130,6 @@ public:
     bool refused() const { return refused_; }
     // Present from showing to closing.
     TUnitControl* units() const { return units_.get(); }
-    // The window's unit item of that number (null: none, or no controller).
-    TMyItem* item(int n) const;
-    // Its value in the calculation unit, in the unit shown (0 without the item).
-    double baseValue(int n) const;
-    double currentValue(int n) const;
-    // Its input, when that is a rich edit.
-    ui::TRichEdit* field(int n) const;
     TVrxDataModule* data() const;
 
     // Every active input valid; else the first bad one has shown its message
@@ -142,6 +137,9 @@ public:
     bool checkInputs();
     // The same for exactly these items.
     bool checkItems(const std::vector<int>& items);
+    // checkInputs, and when every input passes, all of them taken into the
+    // calculation unit (TUnitControl::TakeInputs).
+    bool takeInputs();
     // Message boxes with the window's title and button captions.
     int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
     int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);

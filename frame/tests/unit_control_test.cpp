@@ -1294,3 +1294,72 @@ TEST_F(UnitControlTest, DISABLED_ScreenshotWithAUnitMenuOpen) {
 }
 
 }  // namespace
+
+// The calls a calculator window makes instead of writing items: the inputs
+// taken in one call, results marked and shown, an item left out of the
+// checks, a value and a text the program wrote, a limit of its own.
+TEST_F(UnitControlTest, AWindowWorksItsItemsThroughTheController) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 2, 2);  // mm
+    type(w, 2, "abc");
+    EXPECT_FALSE(ctl->TakeInputs());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(item(2).BaseValue, 1);  // the default, not taken
+    ctl->SetActive(2, false);         // left out of the checks
+    EXPECT_TRUE(ctl->TakeInputs());
+    ctl->SetActive(2, true);
+    type(w, 2, "6000");
+    EXPECT_TRUE(ctl->TakeInputs());
+    EXPECT_EQ(item(2).BaseValue, 6);  // 6000 mm in m
+    // A result is neither checked nor taken; an input again, it is.
+    type(w, 2, "abc");
+    ctl->MarkResult(2);
+    EXPECT_TRUE(ctl->TakeInputs());
+    EXPECT_EQ(item(2).BaseValue, 6);
+    ctl->MarkResult(2, false);
+    EXPECT_FALSE(ctl->TakeInputs());
+    // A value of the program's in the calculation unit, shown in mm.
+    ctl->ShowBaseValue(2, 1.5);
+    EXPECT_EQ(text(w, 2), "1500");
+    EXPECT_EQ(item(2).CurValue, 1500);
+    ctl->SetBaseValue(2, 2.5);  // taken, not yet shown
+    EXPECT_EQ(item(2).CurValue, 2500);
+    EXPECT_EQ(text(w, 2), "1500");
+    // Results: the values given, then every result shown.
+    ctl->ShowResults({{5, 1234.5}, {4711, 1}});
+    EXPECT_EQ(text(w, 5), "1234.5");
+    EXPECT_EQ(item(5).CurValue, 1234.5);
+    ctl->ClearValue(5);
+    EXPECT_EQ(item(5).BaseValue, 0);
+    EXPECT_EQ(item(5).CurValue, 0);
+    EXPECT_EQ(text(w, 5), "1234.5");  // the text is the window's
+    // A text the program wrote for an exact value stands for it until forgotten.
+    type(w, 2, "1574.8");
+    ctl->TakeWrittenValue(2, 1574.80315, "1574.8");
+    EXPECT_TRUE(ctl->TakeTypedText(2));
+    EXPECT_EQ(item(2).CurValue, 1574.80315);
+    ctl->ForgetShownText(2);
+    EXPECT_TRUE(ctl->TakeTypedText(2));
+    EXPECT_EQ(item(2).CurValue, 1574.8);
+    ctl->TakeWrittenValue(2, 12);
+    EXPECT_EQ(item(2).CurValue, 12);
+    // A lower limit of the window's own: 0 MPa(G) no longer bounds item 1.
+    type(w, 1, "-0.05");
+    EXPECT_FALSE(ctl->TakeInputs());
+    ctl->SetMinimum(1, -0.1);
+    type(w, 1, "-0.05");  // the refused text gave way to the value
+    type(w, 2, "200");    // typed anew: 12 mm would be below 0.1 m
+    EXPECT_TRUE(ctl->TakeInputs());
+    EXPECT_EQ(item(1).BaseValue, -0.05);
+    // Numbers that are no item are passed over.
+    for (int none : {-1, 0, 4711}) {
+        ctl->MarkResult(none);
+        ctl->SetActive(none, false);
+        ctl->ShowBaseValue(none, 1);
+        ctl->ClearValue(none);
+        ctl->TakeWrittenValue(none, 1, "1");
+        ctl->ForgetShownText(none);
+        ctl->SetMinimum(none, 0);
+    }
+}

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vrx::ui {
@@ -127,6 +128,36 @@ public:
     const std::vector<TMyItem>& Items() const { return items_; }
     std::vector<TOtherMyItem>& OtherItems() { return otherItems_; }
     bool& ValidationPassed() { return validationPassed_; }
+
+    // What a calculator window does with its items (a number that is no
+    // item is passed over). The inputs taken: every active one checked (the
+    // first bad one has shown its message and has the focus) and, when all
+    // pass, in the calculation unit too. False when one fails.
+    bool TakeInputs();
+    // The item becomes a result (never checked, never taken from what was
+    // typed, shown in the unit chosen), or an input again.
+    void MarkResult(int item, bool result = true);
+    // The item's input takes part in the checks, or not; its control stays
+    // as it is (SwitchInput switches both).
+    void SetActive(int item, bool active);
+    // The item takes `base` (calculation unit) as the program's value, in
+    // the unit shown too; ShowBaseValue shows it in its input as well.
+    void SetBaseValue(int item, double base);
+    void ShowBaseValue(int item, double base);
+    // A calculation's results (calculation unit), then every result item
+    // shown in its unit.
+    void ShowResults(const std::vector<std::pair<int, double>>& results);
+    // The item's value back to 0 in both units; its text is the caller's.
+    void ClearValue(int item);
+    // The program wrote the item's text itself: the item takes `shown` (in
+    // the unit shown). With `ownText`, that text stands for the exact value
+    // as a text the controller writes does; ForgetShownText: no text does.
+    void TakeWrittenValue(int item, double shown);
+    void TakeWrittenValue(int item, double shown, const QString& ownText);
+    void ForgetShownText(int item);
+    // The item's lower limit, while it is shown in its calculation unit
+    // (before the unit choices are loaded).
+    void SetMinimum(int item, double value);
 
     void LoadItems(int calculator, db::Query& query, const TCurrencyInfo& currency);
     void BindControls(ui::TForm& window);

@@ -171,9 +171,8 @@ void TfrmNewCalcAirBlowNozzle::ComboBox1Change() { SetResultValid(false); }
 // ============================================================ calculation
 
 void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
-    if (!units() || !dm() || !calc().checkInputs())
+    if (!dm() || !calc().takeInputs())
         return;
-    units()->InputsToBase();
     for (ui::TXYChart* c : {ChartP1, ChartV1, ChartPB1, ChartVB1})
         c->clearAllSeries();
 

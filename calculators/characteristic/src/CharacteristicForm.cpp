@@ -44,8 +44,7 @@ void TCharacteristicForm::calcItemsLoaded() {
         u->AliasItem(item::CritA, item::CritC);
     }
     for (int i = item::FirstResult; u && i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = u->Item(i))
-            e->IsResult = true;
+        u->MarkResult(i);
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     Results->setUpUnits(item::FirstResult, true);
 }
@@ -295,9 +294,8 @@ void TCharacteristicForm::ClearComposition(int pipe) {
 
 void TCharacteristicForm::BtnCalculationClick() {
     frame::TUnitControl* u = units();
-    if (!u || !calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    u->InputsToBase();
     const EngineRecords r = BuildEngineRecords(circuit(), [u](int i) {
         const frame::TMyItem* e = u->Item(i);
         return e ? e->BaseValue : 0.0;

@@ -37,8 +37,7 @@ void TChargeCaclForm::calcItemsLoaded() {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         results_->attach(units(), popShellMenu, &dm->QryTemp2);
     for (int i : kZeroMinimumItems)
-        if (frame::TMyItem* e = units()->Item(i))
-            e->Min = e->CurMin = 0;
+        units()->SetMinimum(i, 0);
     for (const ItemCopy& c : ItemCopies())
         units()->AliasItem(c.from, c.to);
     // The tank-1 copies are named as their rows.
@@ -101,9 +100,8 @@ void TChargeCaclForm::PageControl1Change() {
 
 void TChargeCaclForm::BtnCalculationClick() {
     frame::TUnitControl* u = units();
-    if (!u || !calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    u->InputsToBase();
     const Mode m = modes_->mode();
     const auto base = [u](int item) {
         const frame::TMyItem* e = u->Item(item);

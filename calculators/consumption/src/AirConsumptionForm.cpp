@@ -56,8 +56,7 @@ void TAirConsumptionForm::calcShowing() {
 }
 
 void TAirConsumptionForm::calcItemsLoaded() {
-    if (frame::TMyItem* air = units()->Item(item::Air))
-        air->IsResult = true;
+    units()->MarkResult(item::Air);
     // The gripper's volumes are the rotary actuator's quantities again.
     units()->AliasItem(item::RotaryLeftVolume, item::GripperLeftVolume);
     units()->AliasItem(item::RotaryRightVolume, item::GripperRightVolume);
@@ -137,9 +136,8 @@ void TAirConsumptionForm::calculate() {
     if (!units())
         return;
     input_->activateUsedItems();
-    if (!calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    units()->InputsToBase();
     auto base = [this](int i) {
         frame::TMyItem* e = units()->Item(i);
         return e ? e->BaseValue : 0.0;
@@ -166,9 +164,7 @@ void TAirConsumptionForm::calculate() {
         calc().engineFailed(status);
         return;
     }
-    if (frame::TMyItem* e = units()->Item(item::Air))
-        e->BaseValue = out;
-    units()->BaseToDisplay(false);
+    units()->ShowResults({{item::Air, out}});
     if (!historyReplay_) {
         SystemRecord record = input_->currentRecord();
         record.setAir(out);

@@ -32,8 +32,7 @@ void TSelectionAirPipForm::calcShowing() {
 
 void TSelectionAirPipForm::calcItemsLoaded() {
     for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = units()->Item(i))
-            e->IsResult = true;
+        units()->MarkResult(i);
     result_->Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     result_->Results->setUpUnits(item::FirstResult);
     // An empty result page shows its header.
@@ -135,9 +134,8 @@ void TSelectionAirPipForm::CopyCircuitPictures() {
 // ============================================================ calculation
 
 void TSelectionAirPipForm::BtnCalculationClick() {
-    if (!units() || !catalogue_ || !calc().checkInputs())
+    if (!catalogue_ || !calc().takeInputs())
         return;
-    units()->InputsToBase();
     const InputRecord r = BuildInputRecord(
         input_->circuit(),
         [this](int i) {
