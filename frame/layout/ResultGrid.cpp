@@ -101,8 +101,14 @@ void ResultGrid::takeShownCells() {
             const QString name = b.unitCell.grid->cells(b.unitCell.col, b.unitCell.row);
             QStringList names;
             units_->GetUnitNames(names, 0, r.category, *query_, r.currency);
-            if (const int unit = static_cast<int>(names.indexOf(name)); unit >= 0)
-                values_.setUnit(q, unit, name);
+            int unit = static_cast<int>(names.indexOf(name));
+            // A file written while the quantity's units had other names
+            // names the same unit number in them.
+            if (QStringList former; unit < 0 && FormerNamesCategory(r.category) &&
+                                    units_->GetUnitNames(former, 0, FormerNamesCategory(r.category), *query_, r.currency))
+                unit = static_cast<int>(former.indexOf(name));
+            if (unit >= 0 && unit < names.size())
+                values_.setUnit(q, unit, names.at(unit));
         }
         std::vector<QString> texts;
         for (const Cell& c : b.cells)

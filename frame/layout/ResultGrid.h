@@ -59,7 +59,8 @@ public:
     bool chooseUnit(int q, int unit, const QString& name);
     // A case restored from a file names each quantity's unit in its unit
     // cell and shows its values there: the quantity takes that unit (a name
-    // the category does not have leaves the unit as it was) and the values.
+    // the category does not have, nor had in older files, leaves the unit
+    // as it was) and the values.
     void takeShownCells();
 
 signals:

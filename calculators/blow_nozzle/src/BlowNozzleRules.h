@@ -28,7 +28,8 @@ double Round5(double value);
 
 // The result quantities of the grids: columns 0 to 3 of the section grid
 // (distance, pressure, velocity, jet diameter) and the consumption, each
-// shown with five places (and at least four significant digits).
+// shown with five places (and at least four significant digits). The
+// consumption is a flow of free air (the free-air group 1022, L/min(ANR)).
 struct ResultUnit {
     int category;
     int calcUnit;  // the engine's unit, shown first
@@ -43,7 +44,7 @@ constexpr std::array<ResultUnit, kResultUnitCount> kResultUnits{{
     {1000, 0, "MPa", 3},
     {1011, 1, "m/s", 3},
     {1003, 2, "mm", 3},
-    {1001, 1, "dm3/min(ANR)", 1},
+    {1022, 1, "L/min(ANR)", 1},
 }};
 
 }  // namespace vrx::blow
