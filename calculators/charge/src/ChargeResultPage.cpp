@@ -18,6 +18,9 @@ namespace {
 using namespace frame::layout;
 using ui::TChartAxisSide;
 
+// Rows of the input summary: the most a mode writes, and more.
+constexpr int kInputRows = 18;
+
 QString InputText(ui::Component* c) {
     if (!c)
         return {};
@@ -54,6 +57,18 @@ QString ChargeResultPage::caption(const char* name) const {
 
 void ChargeResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
     results_->attach(units, menu, query);
+    if (!units || !query)
+        return;
+    // A row names its unit as the unit menu does ("MPa(G)"), in this
+    // language: never two names for one unit in the grid.
+    QStringList names;
+    if (units->GetUnitNames(names, 0, kPressureCategory, *query, false))
+        for (RowUnit& u : rowUnits_)
+            if (u.unit >= 0 && u.unit < names.size())
+                u.name = names.at(u.unit);
+    if (units->GetUnitNames(names, 0, kTimeCategory, *query, false) && kSecondUnit < names.size())
+        secondName_ = names.at(kSecondUnit);
+    view_->setUnitNames(rowUnits_[0].name, secondName_);
 }
 
 // ================================================================= layout
@@ -152,7 +167,7 @@ void ChargeResultPage::buildResultGrid(QWidget* page) {
 void ChargeResultPage::buildInputGrid(QWidget* page) {
     LblInputItem = Label(page, "LblInputItem", 820010011, Q("Input items"), 514, 160);
     LblInputItem->setFontStyle(true, false, false);
-    StringGridInput = Grid(page, "StringGridInput", {514, 182, 482, 18 * 20 + 2}, 3, 18, 0, {165, 150, 150});
+    StringGridInput = Grid(page, "StringGridInput", {514, 182, 482, kInputRows * 20 + 2}, 3, kInputRows, 0, {165, 150, 150});
     StringGridInput->setFixedCols(0);
     NoScrollBars(StringGridInput);
     StringGridInput->setFrameShape(QFrame::NoFrame);
@@ -165,15 +180,9 @@ void ChargeResultPage::buildInputGrid(QWidget* page) {
             frame::DrawNameValueUnitCell(grid, col, row, rect, p, st);
             return;
         }
-        // A section: one title across the whole row.
-        if (col != 0)
-            return;
-        int width = 0;
-        for (int c = 0; c < grid.colCount(); ++c)
-            width += grid.colWidths(c);
-        p.setClipping(false);
-        frame::DrawGridTitleCell(grid, col, row, QRect(rect.left(), rect.top(), width, rect.height()), p, st,
-                                 Qt::AlignHCenter);
+        // A section: one title across the whole row, its cells spanned
+        // into one (no rule between them).
+        frame::DrawGridTitleCell(grid, col, row, rect, p, st, Qt::AlignHCenter);
     };
 }
 
@@ -237,6 +246,7 @@ void ChargeResultPage::fillInputSummary() {
     const int widths[3] = {big ? 205 : 165, big ? 100 : 150, big ? 160 : 150};
     for (int c = 0; c < 3; ++c)
         StringGridInput->setColWidths(c, widths[c]);
+    StringGridInput->clearSpans();
     for (int r = 0; r < StringGridInput->rowCount(); ++r)
         for (int c = 0; c < 3; ++c)
             StringGridInput->setCells(c, r, QString());
@@ -248,6 +258,7 @@ void ChargeResultPage::fillInputSummary() {
         if (s.section) {
             StringGridInput->setCells(1, row, TitleRowMarker());
             StringGridInput->setCells(2, row, TitleRowMarker());
+            StringGridInput->setSpan(row, 0, 1, 3);
         } else {
             StringGridInput->setCells(1, row, InputText(window_.findComponent(s.edit)));
             if (!s.unit.isEmpty())
@@ -255,6 +266,10 @@ void ChargeResultPage::fillInputSummary() {
         }
         ++row;
     }
+    // A caption too long for one line takes two; the grid grows down to
+    // the buttons, past them it scrolls.
+    StringGridInput->setHeight(kInputRows * StringGridInput->defaultRowHeight() + 2);
+    frame::FitRowsToTexts(*StringGridInput, BtnReturn->top() - 8 - StringGridInput->top());
 }
 
 void ChargeResultPage::fillResultGrid() {
@@ -285,7 +300,7 @@ void ChargeResultPage::fillResultGrid() {
             q.unitName = u.name;
         } else {
             q.category = frame::kNoUnitChoiceCategory;
-            q.unitName = QStringLiteral("s");
+            q.unitName = secondName_;
         }
         q.values = {row.iso(rec), row.adia(rec)};
         results_->add(q, {{StringGridResult, 1, r}, {StringGridResult, 2, r}}, {StringGridResult, 3, r});

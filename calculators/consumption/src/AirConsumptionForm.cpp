@@ -7,6 +7,7 @@
 #include "HistoryCase.h"
 #include "persist/HistoryFiles.h"
 #include "InputPage.h"
+#include "layout/Layout.h"
 #include "ListPrintData.h"
 #include "locale/MainDB.h"
 #include "ProductPickers.h"
@@ -110,6 +111,11 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
         input_->products().seriesChanged(KindPicker(static_cast<Kind>(k)));
     }
     input_->switchKind(input_->pressedKind(state_.kind), true);
+    // Each type shows whole once chosen, in this language and font, within
+    // the kind's page (its frame and a margin inside the page control).
+    constexpr int kMargin = 12;
+    for (ui::TComboBox* types : input_->TypeLists)
+        frame::layout::FitListToEntries(types, input_->NtChangePage->width() - kMargin);
 }
 
 void TAirConsumptionForm::calcClosing() {
