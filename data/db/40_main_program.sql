@@ -36,7 +36,44 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_MSG0901', 'German', 'Diese Berechnung ist nicht Teil dieses Programms. Schließen Sie dieses Fenster, um zum Hauptmenü zurückzukehren.'),
 ('R_MSG0901', 'Italian', 'Questo calcolo non fa parte di questo programma. Chiudere questa finestra per tornare al menu principale.'),
 ('R_MSG0901', 'Portuguese', 'Este cálculo não faz parte deste programa. Feche esta janela para voltar ao menu principal.'),
-('R_MSG0901', 'Russian', 'Этот расчёт не входит в состав данной программы. Закройте это окно, чтобы вернуться в главное меню.');
+('R_MSG0901', 'Russian', 'Этот расчёт не входит в состав данной программы. Закройте это окно, чтобы вернуться в главное меню.'),
+-- A second start on a program folder that another program holds: %1 the
+-- user of the running program, %2 its process number.
+('MSG0087', 'English', 'The program is already running from this program folder, started by user %1 (process %2). Only one program at a time can use a program folder. Close that program, then start again.'),
+('MSG0087', 'Japanese', 'このプログラムフォルダーでは、ユーザー %1 が起動したプログラム（プロセス %2）がすでに実行中です。1 つのプログラムフォルダーを同時に使用できるプログラムは 1 つだけです。そのプログラムを終了してから、もう一度起動してください。'),
+('MSG0087', 'Chinese', '此程序文件夹中已有用户 %1 启动的程序正在运行（进程 %2）。同一时间只能有一个程序使用一个程序文件夹。请关闭该程序后再重新启动。'),
+('MSG0087', 'ChineseTraditional', '此程式資料夾中已有使用者 %1 啟動的程式正在執行（處理程序 %2）。同一時間只能有一個程式使用一個程式資料夾。請關閉該程式後再重新啟動。'),
+('MSG0087', 'Korean', '이 프로그램 폴더에서 사용자 %1(이)가 시작한 프로그램(프로세스 %2)이 이미 실행 중입니다. 하나의 프로그램 폴더는 한 번에 하나의 프로그램만 사용할 수 있습니다. 그 프로그램을 닫은 후 다시 시작하십시오.'),
+('MSG0087', 'Spanish', 'El programa ya se está ejecutando desde esta carpeta de programa, iniciado por el usuario %1 (proceso %2). Solo un programa a la vez puede usar una carpeta de programa. Cierre ese programa y vuelva a iniciarlo.'),
+('MSG0087', 'French', 'Le programme est déjà en cours d''exécution depuis ce dossier de programme, lancé par l''utilisateur %1 (processus %2). Un seul programme à la fois peut utiliser un dossier de programme. Fermez ce programme, puis relancez-le.'),
+('MSG0087', 'German', 'Das Programm läuft bereits aus diesem Programmordner, gestartet von Benutzer %1 (Prozess %2). Ein Programmordner kann jeweils nur von einem Programm verwendet werden. Schließen Sie dieses Programm und starten Sie dann erneut.'),
+('MSG0087', 'Italian', 'Il programma è già in esecuzione da questa cartella del programma, avviato dall''utente %1 (processo %2). Una cartella del programma può essere usata da un solo programma alla volta. Chiudere quel programma, quindi avviarlo di nuovo.'),
+('MSG0087', 'Portuguese', 'O programa já está em execução a partir desta pasta do programa, iniciado pelo usuário %1 (processo %2). Apenas um programa por vez pode usar uma pasta do programa. Feche esse programa e inicie novamente.'),
+('MSG0087', 'Russian', 'Программа уже запущена из этой папки программы пользователем %1 (процесс %2). Одну папку программы может одновременно использовать только одна программа. Закройте ту программу и запустите снова.'),
+-- The same when the system does not tell which program holds the folder.
+('MSG0088', 'English', 'The program is already running from this program folder. Only one program at a time can use a program folder. Close that program, then start again.'),
+('MSG0088', 'Japanese', 'このプログラムフォルダーでは、プログラムがすでに実行中です。1 つのプログラムフォルダーを同時に使用できるプログラムは 1 つだけです。そのプログラムを終了してから、もう一度起動してください。'),
+('MSG0088', 'Chinese', '此程序文件夹中已有程序正在运行。同一时间只能有一个程序使用一个程序文件夹。请关闭该程序后再重新启动。'),
+('MSG0088', 'ChineseTraditional', '此程式資料夾中已有程式正在執行。同一時間只能有一個程式使用一個程式資料夾。請關閉該程式後再重新啟動。'),
+('MSG0088', 'Korean', '이 프로그램 폴더에서 프로그램이 이미 실행 중입니다. 하나의 프로그램 폴더는 한 번에 하나의 프로그램만 사용할 수 있습니다. 그 프로그램을 닫은 후 다시 시작하십시오.'),
+('MSG0088', 'Spanish', 'El programa ya se está ejecutando desde esta carpeta de programa. Solo un programa a la vez puede usar una carpeta de programa. Cierre ese programa y vuelva a iniciarlo.'),
+('MSG0088', 'French', 'Le programme est déjà en cours d''exécution depuis ce dossier de programme. Un seul programme à la fois peut utiliser un dossier de programme. Fermez ce programme, puis relancez-le.'),
+('MSG0088', 'German', 'Das Programm läuft bereits aus diesem Programmordner. Ein Programmordner kann jeweils nur von einem Programm verwendet werden. Schließen Sie dieses Programm und starten Sie dann erneut.'),
+('MSG0088', 'Italian', 'Il programma è già in esecuzione da questa cartella del programma. Una cartella del programma può essere usata da un solo programma alla volta. Chiudere quel programma, quindi avviarlo di nuovo.'),
+('MSG0088', 'Portuguese', 'O programa já está em execução a partir desta pasta do programa. Apenas um programa por vez pode usar uma pasta do programa. Feche esse programa e inicie novamente.'),
+('MSG0088', 'Russian', 'Программа уже запущена из этой папки программы. Одну папку программы может одновременно использовать только одна программа. Закройте ту программу и запустите снова.'),
+-- This start put back the files of an update that a crash had cut short.
+('MSG0089', 'English', 'The last update was cut short before it had finished. The files it had replaced have been put back, so the program runs as it did before that update.'),
+('MSG0089', 'Japanese', '前回の更新は完了する前に中断されました。更新で置き換えられたファイルを元に戻したため、プログラムはその更新の前と同じ状態で動作します。'),
+('MSG0089', 'Chinese', '上次更新在完成前被中断。已将其替换的文件恢复原样，程序将按该次更新之前的状态运行。'),
+('MSG0089', 'ChineseTraditional', '上次更新在完成前被中斷。已將其取代的檔案還原，程式將依該次更新之前的狀態執行。'),
+('MSG0089', 'Korean', '지난 업데이트가 완료되기 전에 중단되었습니다. 업데이트가 교체한 파일을 원래대로 되돌렸으므로 프로그램은 그 업데이트 이전과 같이 실행됩니다.'),
+('MSG0089', 'Spanish', 'La última actualización se interrumpió antes de terminar. Se han restaurado los archivos que había reemplazado, por lo que el programa funciona como antes de esa actualización.'),
+('MSG0089', 'French', 'La dernière mise à jour a été interrompue avant la fin. Les fichiers qu''elle avait remplacés ont été remis en place : le programme fonctionne comme avant cette mise à jour.'),
+('MSG0089', 'German', 'Die letzte Aktualisierung wurde abgebrochen, bevor sie fertig war. Die Dateien, die sie ersetzt hatte, wurden wiederhergestellt; das Programm läuft wie vor dieser Aktualisierung.'),
+('MSG0089', 'Italian', 'L''ultimo aggiornamento è stato interrotto prima del termine. I file che aveva sostituito sono stati ripristinati, quindi il programma funziona come prima di quell''aggiornamento.'),
+('MSG0089', 'Portuguese', 'A última atualização foi interrompida antes de terminar. Os arquivos que ela havia substituído foram restaurados; o programa funciona como antes dessa atualização.'),
+('MSG0089', 'Russian', 'Последнее обновление было прервано до завершения. Заменённые им файлы восстановлены, поэтому программа работает так же, как до этого обновления.');
 
 -- Captions of the main menu, by text key (digits 2-9 of the tag).
 INSERT INTO item_text (uid, lang, name) VALUES

@@ -60,7 +60,43 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_MSG0921', 'German', 'Die letzte Währung kann nicht gelöscht werden: Die Berechnungen benötigen mindestens eine Währung.'),
 ('R_MSG0921', 'Italian', 'Non è possibile eliminare l''ultima valuta: i calcoli richiedono almeno una valuta.'),
 ('R_MSG0921', 'Portuguese', 'Não é possível excluir a última moeda: os cálculos precisam de pelo menos uma moeda.'),
-('R_MSG0921', 'Russian', 'Последнюю валюту удалить нельзя: для расчётов нужна хотя бы одна валюта.');
+('R_MSG0921', 'Russian', 'Последнюю валюту удалить нельзя: для расчётов нужна хотя бы одна валюта.'),
+-- Currency editor: the deleted currency was the current one; %1 the currency taking its place (OK).
+('R_MSG0922', 'English', 'The deleted currency was the current currency. "%1" takes its place when you confirm with OK.'),
+('R_MSG0922', 'Japanese', '削除した通貨は現在の通貨でした。OKで確定すると「%1」が代わりに現在の通貨になります。'),
+('R_MSG0922', 'Chinese', '已删除的货币是当前货币。点击“确定”后，“%1”将取而代之成为当前货币。'),
+('R_MSG0922', 'ChineseTraditional', '已刪除的貨幣是目前的貨幣。按「確定」後，「%1」將取而代之成為目前的貨幣。'),
+('R_MSG0922', 'Korean', '삭제한 통화는 현재 통화였습니다. 확인을 누르면 "%1"이(가) 현재 통화가 됩니다.'),
+('R_MSG0922', 'Spanish', 'La moneda eliminada era la moneda actual. "%1" ocupará su lugar cuando confirme con Aceptar.'),
+('R_MSG0922', 'French', 'La devise supprimée était la devise actuelle. « %1 » la remplace dès que vous confirmez avec OK.'),
+('R_MSG0922', 'German', 'Die gelöschte Währung war die aktuelle Währung. „%1“ tritt an ihre Stelle, sobald Sie mit OK bestätigen.'),
+('R_MSG0922', 'Italian', 'La valuta eliminata era la valuta corrente. "%1" ne prende il posto quando si conferma con OK.'),
+('R_MSG0922', 'Portuguese', 'A moeda excluída era a moeda atual. "%1" ocupará o seu lugar quando você confirmar com OK.'),
+('R_MSG0922', 'Russian', 'Удалённая валюта была текущей. После подтверждения кнопкой ОК её место займёт «%1».'),
+-- Currency editor: the deleted currency was the default one; %1 the currency taking its place (OK).
+('R_MSG0923', 'English', 'The deleted currency was the default currency. "%1" takes its place when you confirm with OK.'),
+('R_MSG0923', 'Japanese', '削除した通貨は既定の通貨でした。OKで確定すると「%1」が代わりに既定の通貨になります。'),
+('R_MSG0923', 'Chinese', '已删除的货币是默认货币。点击“确定”后，“%1”将取而代之成为默认货币。'),
+('R_MSG0923', 'ChineseTraditional', '已刪除的貨幣是預設貨幣。按「確定」後，「%1」將取而代之成為預設貨幣。'),
+('R_MSG0923', 'Korean', '삭제한 통화는 기본 통화였습니다. 확인을 누르면 "%1"이(가) 기본 통화가 됩니다.'),
+('R_MSG0923', 'Spanish', 'La moneda eliminada era la moneda predeterminada. "%1" ocupará su lugar cuando confirme con Aceptar.'),
+('R_MSG0923', 'French', 'La devise supprimée était la devise par défaut. « %1 » la remplace dès que vous confirmez avec OK.'),
+('R_MSG0923', 'German', 'Die gelöschte Währung war die Standardwährung. „%1“ tritt an ihre Stelle, sobald Sie mit OK bestätigen.'),
+('R_MSG0923', 'Italian', 'La valuta eliminata era la valuta predefinita. "%1" ne prende il posto quando si conferma con OK.'),
+('R_MSG0923', 'Portuguese', 'A moeda excluída era a moeda padrão. "%1" ocupará o seu lugar quando você confirmar com OK.'),
+('R_MSG0923', 'Russian', 'Удалённая валюта была валютой по умолчанию. После подтверждения кнопкой ОК её место займёт «%1».'),
+-- Currency editor: the deleted currency was the current and the default one; %1 the currency taking its place (OK).
+('R_MSG0924', 'English', 'The deleted currency was the current and the default currency. "%1" takes its place as both when you confirm with OK.'),
+('R_MSG0924', 'Japanese', '削除した通貨は現在の通貨と既定の通貨でした。OKで確定すると「%1」が代わりに現在の通貨と既定の通貨になります。'),
+('R_MSG0924', 'Chinese', '已删除的货币是当前货币和默认货币。点击“确定”后，“%1”将取而代之成为当前货币和默认货币。'),
+('R_MSG0924', 'ChineseTraditional', '已刪除的貨幣是目前的貨幣及預設貨幣。按「確定」後，「%1」將取而代之成為目前的貨幣及預設貨幣。'),
+('R_MSG0924', 'Korean', '삭제한 통화는 현재 통화이자 기본 통화였습니다. 확인을 누르면 "%1"이(가) 현재 통화이자 기본 통화가 됩니다.'),
+('R_MSG0924', 'Spanish', 'La moneda eliminada era la moneda actual y la predeterminada. "%1" ocupará su lugar en ambos casos cuando confirme con Aceptar.'),
+('R_MSG0924', 'French', 'La devise supprimée était la devise actuelle et la devise par défaut. « %1 » la remplace dans les deux rôles dès que vous confirmez avec OK.'),
+('R_MSG0924', 'German', 'Die gelöschte Währung war die aktuelle und die Standardwährung. „%1“ tritt in beiden Rollen an ihre Stelle, sobald Sie mit OK bestätigen.'),
+('R_MSG0924', 'Italian', 'La valuta eliminata era la valuta corrente e quella predefinita. "%1" ne prende il posto in entrambi i ruoli quando si conferma con OK.'),
+('R_MSG0924', 'Portuguese', 'A moeda excluída era a moeda atual e a moeda padrão. "%1" ocupará o seu lugar em ambas as funções quando você confirmar com OK.'),
+('R_MSG0924', 'Russian', 'Удалённая валюта была текущей валютой и валютой по умолчанию. После подтверждения кнопкой ОК её место в обеих ролях займёт «%1».');
 
 INSERT INTO item_text (uid, lang, name) VALUES
 -- 840000001: Language page button of the settings dialog.

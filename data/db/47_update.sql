@@ -165,6 +165,18 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('MSG0085', 'Italian', 'Non è stato possibile memorizzare la password in forma protetta, quindi non è stata salvata. Verrà usata fino alla chiusura del programma.'),
 ('MSG0085', 'Portuguese', 'Não foi possível armazenar a senha de forma protegida; por isso, ela não foi salva. Ela será usada até o programa ser encerrado.'),
 ('MSG0085', 'Russian', 'Не удалось сохранить пароль в защищённом виде, поэтому он не сохранён. Он будет использоваться до завершения программы.'),
+-- The version list is older than the installed files; nothing was installed.
+('MSG0086', 'English', 'The version list of the update server is older than the installed files. Nothing was installed.'),
+('MSG0086', 'Japanese', '更新サーバーのバージョン一覧はインストール済みのファイルより古いものです。何もインストールしませんでした。'),
+('MSG0086', 'Chinese', '更新服务器的版本列表比已安装的文件旧。未安装任何内容。'),
+('MSG0086', 'ChineseTraditional', '更新伺服器的版本清單比已安裝的檔案舊。未安裝任何內容。'),
+('MSG0086', 'Korean', '업데이트 서버의 버전 목록이 설치된 파일보다 오래되었습니다. 아무것도 설치하지 않았습니다.'),
+('MSG0086', 'Spanish', 'La lista de versiones del servidor de actualizaciones es más antigua que los archivos instalados. No se ha instalado nada.'),
+('MSG0086', 'French', 'La liste des versions du serveur de mise à jour est plus ancienne que les fichiers installés. Rien n''a été installé.'),
+('MSG0086', 'German', 'Die Versionsliste des Aktualisierungsservers ist älter als die installierten Dateien. Es wurde nichts installiert.'),
+('MSG0086', 'Italian', 'L''elenco delle versioni del server di aggiornamento è più vecchio dei file installati. Non è stato installato nulla.'),
+('MSG0086', 'Portuguese', 'A lista de versões do servidor de atualização é mais antiga que os arquivos instalados. Nada foi instalado.'),
+('MSG0086', 'Russian', 'Список версий сервера обновлений старше установленных файлов. Ничего не установлено.'),
 -- Status of the copy page: starting.
 ('UpdateDrtv01', 'English', 'Preparing the update'),
 ('UpdateDrtv01', 'Japanese', '更新の準備をしています'),

@@ -49,12 +49,12 @@ void Calc(FuzzInput& in) {
   const int32_t rc = GET_AIRBLOW_CALC(r.get(), o.get());
   FUZZ_CHECK(rc <= 0);
   FUZZ_CHECK(r.Unchanged(jet));
-  // CurvePoints sizes all four curves; the profile arrays must hold the
-  // points the sections give, whatever the counts beside them say.
+  // CurvePoints sizes all four curves, one point at least (the curve's
+  // step divides by it); the profile arrays must hold the points the
+  // sections give, whatever the counts beside them say.
   const int32_t n = out.CurvePoints;
-  const bool curvesFit = Holds(px, n) && Holds(py, n) && Holds(vx, n) && Holds(vy, n);
+  const bool curvesFit = n >= 1 && Holds(px, n) && Holds(py, n) && Holds(vx, n) && Holds(vy, n);
   if (!curvesFit) FUZZ_CHECK(rc == -1 && o.Unchanged(out));
-  if (n == 0) FUZZ_CHECK(rc != 0);  // the curve's step divides by it
   if (rc != 0) return;
   const TAirblowSenteiOutRec res = o.Copy();
   FUZZ_CHECK(Finite({res.AirConsumption}));

@@ -1,5 +1,5 @@
 // GET_ZOUATUBEN_CYLQ and GET_ZOUATUBEN_CHECK on random records, with any
-// booster count.
+// booster count (none refused before anything is written).
 #include "fuzz_input.h"
 #include "tolvex/TolvexHeader.h"
 
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t rc = GET_ZOUATUBEN_CHECK(r.get());
   FUZZ_CHECK(rc == 0 || rc == 102 || rc == -1 || rc == -201 || rc == -202 || rc == -203 || rc == -301 || rc == -302 ||
              rc == -303);
+  if (rec.MAX_DAISU < 1) FUZZ_CHECK(rc == -1 && r.Unchanged(rec));
   FUZZ_CHECK(Finite({r->RES_1ST_USE_Q, r->RES_TANK_MIN_V}));
   return 0;
 }

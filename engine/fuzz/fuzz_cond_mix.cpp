@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   TCondMixInRec rec;
   in.Fill(rec, {offsetof(TCondMixInRec, Pattern), offsetof(TCondMixInRec, Mode), offsetof(TCondMixInRec, Count)});
-  rec.Count = in.Count(0, kCondMixMaxElements);
+  rec.Count = in.Count(1, kCondMixMaxElements);
   PlacedRecord<TCondMixInRec> r(in, rec);
   const TCondMixOutRec zero{};
   PlacedRecord<TCondMixOutRec> out(in, zero);
@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(rc == 0 || rc == -1);
   const TCondMixOutRec o = out.Copy();
   if (rc == 0) FUZZ_CHECK(Finite({o.C, o.b, o.S}));
-  // Only a count past the record's elements is refused; one below 2 composes
-  // element 1 alone.
-  if (rec.Count > kCondMixMaxElements) FUZZ_CHECK(rc == -1 && out.Unchanged(zero) && r.Unchanged(rec));
+  // A count past the record's elements or of no element is refused before
+  // anything is written; a count of 1 composes element 1 alone.
+  if (rec.Count < 1 || rec.Count > kCondMixMaxElements)
+    FUZZ_CHECK(rc == -1 && out.Unchanged(zero) && r.Unchanged(rec));
   return 0;
 }

@@ -1,6 +1,6 @@
 // The upstream-piping exports on random circuits: GET_UPPERPIPESENTEI_1,
-// _2, _3, GET_UPPERPIPE_COND and GET_UPPERPIPE_SPCALC, with end-pipe and
-// nozzle counts of every sign.
+// _2, _3, GET_UPPERPIPE_COND and GET_UPPERPIPE_SPCALC, with end-pipe,
+// nozzle and branch counts of every sign (below 1 refused).
 #include "fuzz_input.h"
 #include "tolvex/TolvexHeader.h"
 
@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t branches = in.Count(1, 100);
     const double C = GET_UPPERPIPE_COND(kind, length, k1, dia, branches);
     FUZZ_CHECK(Finite({C}));
+    // A header without a branch is refused.
+    if ((kind == 2 || kind == 3) && branches < 1) FUZZ_CHECK(C == -1.0);
     return 0;
   }
   TUpperPipeInRec rec;
@@ -50,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (which != 2) ClearResults(out);
   PlacedRecord<TUpperPipeInRec> r(in, rec);
   PlacedRecord<TUpperPipeOutRec> o(in, out);
+  // No end pipe or no nozzle is no circuit: refused before any write.
+  const bool refused = which != 2 && (rec.EndCount < 1 || rec.NozzlesPerEnd < 1);
   int32_t rc;
   switch (which) {
     case 0:
@@ -80,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       break;
   }
+  if (refused) FUZZ_CHECK(rc == -1 && r.Unchanged(rec) && o.Unchanged(out));
   return 0;
 }

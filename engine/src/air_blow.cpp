@@ -251,10 +251,11 @@ bool ArraysHold(int32_t n, std::initializer_list<const double*> arrays) {
   return true;
 }
 
-// The engine writes CurvePoints points into all four curves (none for a
-// count below 1) and the nProfile points the sections give into all six
-// profile arrays; the counts the caller declares beside them
-// (VelCurvePoints, ProfilePoints, ProfileCapacity) are not read.
+// The engine writes CurvePoints points into all four curves (at least one:
+// the curve's step divides by the count) and the nProfile points the
+// sections give into all six profile arrays; the counts the caller
+// declares beside them (VelCurvePoints, ProfilePoints, ProfileCapacity)
+// are not read.
 bool ArraysHoldPoints(const TAirblowSenteiOutRec& out, int32_t nCurve, int32_t nProfile) {
   return ArraysHold(nCurve, {out.PressCurveX, out.PressCurveY, out.VelCurveX, out.VelCurveY}) &&
          ArraysHold(nProfile, {out.PressProfile, out.PressProfileY, out.PressProfileSection, out.VelProfile,
@@ -288,7 +289,7 @@ int32_t Calc(const TAirblowSenteiInRec& in, TAirblowSenteiOutRec& out) {
   double dist[3];
   SectionDistances(L, dist);
   const int32_t nProfile = CountProfilePoints(jet, dist);
-  if (nProfile < 0 || !ArraysHoldPoints(out, nCurve, nProfile)) return -1;
+  if (nCurve < 1 || nProfile < 0 || !ArraysHoldPoints(out, nCurve, nProfile)) return -1;
 
   if (const int32_t rc = Consumption(jet, out); rc != 0) return rc;
   // An unknown nozzle type keeps the inlet pressure unchecked so far: one

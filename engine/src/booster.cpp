@@ -313,9 +313,11 @@ TOLVEX_API int32_t GET_ZOUATUBEN_CYLQ(const TZouatubenRec* Rec, double* RValue) 
 TOLVEX_API int32_t GET_ZOUATUBEN_CHECK(TZouatubenRec* Rec) noexcept {
   using namespace tolvex;
   // No handler of its own in the calculation: a fault (no characteristic
-  // outside its range, no boosters, a zero stroke time) is the general failure.
+  // outside its range, a zero stroke time) is the general failure. The
+  // refill time divides by the number of boosters: without one there is
+  // nothing to check.
   return guarded(-1, [&]() -> int32_t {
-    if (!Rec) return -1;
+    if (!Rec || Rec->MAX_DAISU < 1) return -1;
     return Check(*Rec);
   });
 }

@@ -35,9 +35,9 @@ CondPair Series(CondPair e1, CondPair e2) {
 }  // namespace
 
 int32_t CondMix(TCondMixInRec* In, TCondMixOutRec* Out) noexcept {
-  // Only a count past the record's elements is refused: one below 2 gives
-  // element 1, as the loops below leave it.
-  if (!In || !Out || In->Count > kCondMixMaxElements) return -1;
+  // A count past the record's elements, or of no element at all, is
+  // refused before anything is written.
+  if (!In || !Out || In->Count < 1 || In->Count > kCondMixMaxElements) return -1;
   Out->C = Out->b = Out->S = 0.0;
   return guarded(-1, [&]() -> int32_t {
     TCondMixElement* e = In->Elements;
@@ -48,7 +48,7 @@ int32_t CondMix(TCondMixInRec* In, TCondMixOutRec* Out) noexcept {
         if (Ord(e[k].b) <= 0.0) e[k].b = 0.5;
       }
     }
-    // Element 1 starts the composition whatever the count.
+    // Element 1 starts the composition; a count of 1 gives it alone.
     CondPair acc{e[0].C, e[0].b};
     Out->C = acc.C;
     Out->b = acc.b;

@@ -26,6 +26,10 @@ double NozzleGroupC(const TUpperPipeInRec& in) {
 
 double AllNozzlesC(const TUpperPipeInRec& in) { return Fin(NozzleGroupC(in) * in.EndCount); }
 
+// A circuit feeds at least one end pipe of at least one nozzle: the
+// conductance of all nozzles is divided by and the end pipes are walked.
+bool FeedsNozzles(const TUpperPipeInRec& in) { return in.EndCount >= 1 && in.NozzlesPerEnd >= 1; }
+
 // The jet spreads once the work is at least 5 nozzle diameters away
 // (x = L / d, judged on x to four decimals): the impinging pressure is then
 // the nozzle pressure divided by (0.14 x + 0.3)^2.
@@ -45,10 +49,12 @@ double WorkPressure(const WorkDistance& d, double P4) { return d.far ? Div(P4, d
 
 // Pipe conductance C0 / sqrt(1000 K1 L' / d^1.31 + 1), C0 = pi/20 d2; a
 // header (kinds 2 and 3) is as long as the segments between its branches.
-// -2 for an unknown kind; raises EngineFault on a fault.
+// -2 for an unknown kind, -1 for a header without a branch; raises
+// EngineFault on a fault.
 double PipeConductance(int32_t kind, double length, double K1, double d, int32_t branches) {
   const bool header = kind == 2 || kind == 3;
   if (kind < 1 || kind > 4) return -2.0;
+  if (header && branches < 1) return -1.0;
   const double C0 = Fin(kPi / 20.0 * d * d);
   if (header && branches == 1) return C0;
   double L = length;
@@ -108,6 +114,7 @@ std::string PipeLine(const char* name, double d, double K1, double C, double b) 
 
 int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
   StartDebugLog("GET_UPPERPIPESENTEI_1");
+  if (!FeedsNozzles(in)) return -1;
   WriteDebugLog("dt = ", in.NozzleDia);
   if (in.PressKind == 1) {
     const WorkDistance d = JetSpread(in);
@@ -167,6 +174,7 @@ int32_t Sentei1(TUpperPipeInRec& in, TUpperPipeOutRec& out) {
 
 int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations, int64_t budget) {
   StartDebugLog("GET_UPPERPIPESENTEI_2");
+  if (!FeedsNozzles(in)) return -1;
   if (DebugLogEnabled) WriteDebugLog("電磁弁 : C=" + DebugNum(out.ValveC) + " b=" + DebugNum(out.ValveB));
   TUpperPipeWork w{};
   w.CEnd = PipeConductance(1, in.LengthC, out.EndK1, out.EndDia, 0);
@@ -210,6 +218,7 @@ int32_t Sentei2(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations
 
 int32_t SpCalc(TUpperPipeInRec& in, TUpperPipeOutRec& out, int64_t* evaluations, int64_t budget) {
   StartDebugLog("GET_UPPERPIPE_SPCALC");
+  if (!FeedsNozzles(in)) return -1;
   TUpperPipeWork w{};
   w.CMain = in.RES_MAINPIPE_C;
   w.CMid = in.RES_EDAKANPIPE_C;

@@ -256,7 +256,7 @@ TEST(AirblowCalc, RefusedCallsWriteNothing) {
 // and the points the sections give (153 here) against all six profile
 // arrays; what does not fit is refused before any write (arrays of 4 with
 // counts of 100 000 once wrote far past them). The counts the caller
-// declares beside them are not read, and no count has a bound of its own.
+// declares beside them are not read; CurvePoints needs one point at least.
 TEST(AirblowCalc, CountsAreHeldAgainstTheArraysTheyFill) {
   struct Counts {
     const char* name;
@@ -276,8 +276,10 @@ TEST(AirblowCalc, CountsAreHeldAgainstTheArraysTheyFill) {
       {"profile capacity not read", 4, 153, 4, 4, 153, INT32_MIN, 0},
       {"many curve points", 250000, 153, 250000, 250000, 153, 153, 0},
       {"many profile points allocated", 4, 250000, 4, 4, 250000, 250000, 0},
-      {"negative curve count: no curve", 4, 153, -4, -4, 153, 153, 0},
-      {"lowest curve count: no curve", 0, 153, INT32_MIN, 0, 153, 153, 0},
+      {"one curve point", 1, 153, 1, 1, 153, 153, 0},
+      {"no curve point", 4, 153, 0, 0, 153, 153, -1},
+      {"negative curve count", 4, 153, -4, -4, 153, 153, -1},
+      {"lowest curve count", 0, 153, INT32_MIN, 0, 153, 153, -1},
   };
   for (const Counts& c : cases) {
     SCOPED_TRACE(c.name);
@@ -304,18 +306,20 @@ TEST(AirblowCalc, CountsAreHeldAgainstTheArraysTheyFill) {
   }
 }
 
-// No curve points: the curve's step L / 0 is a fault, met after the
-// consumption and the sections are written and before any array is.
-TEST(AirblowCalc, NoCurvePointsFaultAfterTheSections) {
-  JetOut j(4, 153);
-  j.out.CurvePoints = 0;
-  j.out.ProfilePoints = 999;
-  EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, 20, 0.5)), -1);
-  ExpectNear(j.out.AirConsumption, 84.82300164692441 * 4 * 0.6, "AirConsumption");
-  EXPECT_EQ(j.out.SectionDist[2], 8);
-  EXPECT_EQ(j.out.SectionPress[2], 0.5);
-  EXPECT_EQ(j.out.ProfilePoints, 999);  // the profiles come after the curves
-  for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->AllUntouched());
+// No curve point: the curve's step divides by the count. Refused before
+// anything is written (it once faulted only after the consumption and the
+// sections were written, and a negative count gave no curve with 0).
+TEST(AirblowCalc, NoCurvePointIsRefusedBeforeAnyWrite) {
+  for (int32_t count : {0, -1, INT32_MIN}) {
+    SCOPED_TRACE(count);
+    JetOut j(4, 153);
+    j.out.CurvePoints = count;
+    j.out.ProfilePoints = 999;
+    const TAirblowSenteiOutRec before = j.out;
+    EXPECT_EQ(j.Calc(Nozzle(0, 0.5, 2, 0, 8, 20, 0.5)), -1);
+    EXPECT_EQ(std::memcmp(&before, &j.out, sizeof before), 0);
+    for (const GuardedArray* a : j.Arrays()) EXPECT_TRUE(a->AllUntouched());
+  }
 }
 
 TEST(AirblowCalc, FaultsReturnMinusOneWithinTheArrays) {

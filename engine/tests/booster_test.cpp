@@ -234,9 +234,10 @@ TEST(Booster, FailuresReturnTheirCodes) {
   }
 }
 
-// MAX_DAISU boosters of 49.380... dm3/min each at 0.9 MPa: the count only
-// multiplies that flow (and divides the refill time), so every count is
-// checked as it is; with none the tank's refill time divides by zero.
+// MAX_DAISU boosters of 49.380... dm3/min each at 0.9 MPa: the count
+// multiplies that flow and divides the refill time, so any count of one
+// booster or more is checked; none (negative counts too) is refused before
+// anything is written (it once came back as "does not fit" with 0).
 TEST(BoosterCheck, AnyBoosterCountIsChecked) {
   constexpr int32_t kUnset = -7;
   const struct {
@@ -248,11 +249,13 @@ TEST(BoosterCheck, AnyBoosterCountIsChecked) {
       {"150 boosters: 7407.0 >= 7400", 1, 0, 150, 7400, 0, 1, 150},
       {"149 boosters: 7357.6 < 7400", 1, 0, 149, 7400, 0, 0, kUnset},
       {"largest count", 1, 0, INT32_MAX, 7400, 0, 1, INT32_MAX},
-      {"no booster", 1, 0, 0, 90, 0, 0, kUnset},
-      {"negative count", 1, 0, -1, 90, 0, 0, kUnset},
-      {"lowest count", 1, 0, INT32_MIN, 90, 0, 0, kUnset},
+      {"one booster: 49.380 < 90", 1, 0, 1, 90, 0, 0, kUnset},
+      {"no booster", 1, 0, 0, 90, -1, kUnset, kUnset},
+      {"no booster for no flow", 1, 0, 0, 0, -1, kUnset, kUnset},
+      {"negative count", 1, 0, -1, 90, -1, kUnset, kUnset},
+      {"lowest count", 1, 0, INT32_MIN, 90, -1, kUnset, kUnset},
       {"with tank, 150 boosters need none", 0, 1, 150, 7400, 0, 9, kUnset},
-      {"with tank, no booster: refill time / 0", 0, 1, 0, 200, -1, kUnset, kUnset},
+      {"with tank, no booster", 0, 1, 0, 200, -1, kUnset, kUnset},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,6 +266,7 @@ TEST(BoosterCheck, AnyBoosterCountIsChecked) {
     EXPECT_EQ(r.RES_TANK_MIN_V, kUnset);
     // 0.5 x 2 above the set pressure 0.95: Q x 0.95 / 0.5 x 1.1.
     if (c.value == 1 || c.value == 9) { EXPECT_NEAR(r.RES_1ST_USE_Q, c.q * 0.95 / 0.5 * 1.1, 1e-9); }
+    if (c.code != 0) { EXPECT_EQ(r.RES_1ST_USE_Q, kUnset); }
   }
 }
 

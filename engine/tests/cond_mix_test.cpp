@@ -50,7 +50,7 @@ TEST(CondMix, ComposesSeriesAndParallelAsARunningPair) {
       {"series, x above 1", Mix(0, 0, {{2, 0.4}, {1.5, 0.3}}), 1.2883792431915215, 0.2345919490788838},
       {"three in series", Mix(0, 0, {{4, 0.5}, {3, 0.35}, {2.5, 0.45}}), 1.9278289428370967,
        0.28838880790086485},
-      // Count 1, 0 or below: element 1 as it is, S from its C.
+      // Count 1: element 1 as it is, S from its C.
       {"one element", Mix(0, 0, {{2.5, 0.35}}), 2.5, 0.35},
   };
   for (Case c : cases) {
@@ -63,34 +63,28 @@ TEST(CondMix, ComposesSeriesAndParallelAsARunningPair) {
   }
 }
 
-// Element 1 starts the composition whatever the count, and no element
-// follows it below 2 (negative counts included); Mode 1 then derives no C.
-TEST(CondMix, CountBelowTwoGivesElementOne) {
-  for (int32_t count : {1, 0, -1, -4, INT32_MIN}) {
-    SCOPED_TRACE(count);
-    TCondMixInRec in = Mix(0, 0, {{2.5, 0.35}, {0.1, 0.9}});
-    in.Count = count;
-    TCondMixOutRec out{};
-    ASSERT_EQ(Call(in, out), 0);
-    EXPECT_EQ(out.C, 2.5);
-    EXPECT_EQ(out.b, 0.35);
-    EXPECT_EQ(out.S, 12.5);
-  }
-  // Mode 1 derives C for the first Count elements: none here.
-  for (int32_t count : {0, -1, INT32_MIN}) {
-    SCOPED_TRACE(count);
-    TCondMixInRec in = Mix(0, 1, {{2.5, 0.35}, {0.1, 0.9}});
-    in.Count = count;
-    in.Elements[0].S = 50;
-    TCondMixOutRec out{};
-    ASSERT_EQ(Call(in, out), 0);
-    EXPECT_EQ(out.C, 2.5);
-    EXPECT_EQ(in.Elements[0].C, 2.5);
-  }
+// Count 1 gives element 1 and no element follows it; Mode 1 derives its C.
+TEST(CondMix, CountOneGivesElementOne) {
+  TCondMixInRec in = Mix(0, 0, {{2.5, 0.35}, {0.1, 0.9}});
+  in.Count = 1;
+  TCondMixOutRec out{};
+  ASSERT_EQ(Call(in, out), 0);
+  EXPECT_EQ(out.C, 2.5);
+  EXPECT_EQ(out.b, 0.35);
+  EXPECT_EQ(out.S, 12.5);
+
+  TCondMixInRec derived = Mix(0, 1, {{2.5, 0.35}, {0.1, 0.9}});
+  derived.Count = 1;
+  derived.Elements[0].S = 50;
+  ASSERT_EQ(Call(derived, out), 0);
+  EXPECT_EQ(out.C, 10);
+  EXPECT_EQ(derived.Elements[0].C, 10);
+  EXPECT_EQ(derived.Elements[1].C, 0.1);  // past the count
 }
 
-// All 21 elements are composed; a count past them is refused before
-// anything is written.
+// All 21 elements are composed; a count past them, or of no element
+// (negative counts too, which once came back as element 1 with 0, its C
+// not derived under Mode 1), is refused before anything is written.
 TEST(CondMix, CountIsLimitedToTheRecord) {
   TCondMixInRec in{};
   in.Count = 21;
@@ -103,18 +97,20 @@ TEST(CondMix, CountIsLimitedToTheRecord) {
   EXPECT_NEAR(out.C, 0.45607513694687146, 1e-13);
   EXPECT_NEAR(out.b, 0.15522821850273938, 1e-13);
 
-  for (int32_t count : {22, 23, INT32_MAX}) {
-    SCOPED_TRACE(count);
-    TCondMixInRec over = Mix(0, 1, {{0, 0}, {0, 0}});
-    over.Count = count;
-    over.Elements[0].S = 10;
-    TCondMixOutRec untouched{kMarker, kMarker, kMarker};
-    EXPECT_EQ(Call(over, untouched), -1);
-    EXPECT_EQ(untouched.C, kMarker);
-    EXPECT_EQ(untouched.b, kMarker);
-    EXPECT_EQ(untouched.S, kMarker);
-    EXPECT_EQ(over.Elements[0].C, 0);  // no Mode 1 write-back either
-    EXPECT_EQ(over.Elements[0].b, 0);
+  for (int32_t mode : {1, 0}) {
+    for (int32_t count : {22, 23, INT32_MAX, 0, -1, -4, INT32_MIN}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", count " << count);
+      TCondMixInRec over = Mix(0, mode, {{0, 0}, {0, 0}});
+      over.Count = count;
+      over.Elements[0].S = 10;
+      TCondMixOutRec untouched{kMarker, kMarker, kMarker};
+      EXPECT_EQ(Call(over, untouched), -1);
+      EXPECT_EQ(untouched.C, kMarker);
+      EXPECT_EQ(untouched.b, kMarker);
+      EXPECT_EQ(untouched.S, kMarker);
+      EXPECT_EQ(over.Elements[0].C, 0);  // no Mode 1 write-back either
+      EXPECT_EQ(over.Elements[0].b, 0);
+    }
   }
 }
 

@@ -636,7 +636,8 @@ TEST(UpperPipeEvaluations, ACallStopsAtItsBudget) {
 }
 
 // ---------------------------------------------------------------------------
-// Counts: EndCount and NozzlesPerEnd as the circuit formulas take them
+// Counts: EndCount and NozzlesPerEnd as the circuit formulas take them,
+// from one end pipe of one nozzle up
 
 // A wide circuit of tiny nozzles (d = 0.3, one per end pipe) that the
 // walks can take through many end pipes at low pressure.
@@ -714,51 +715,65 @@ TEST(UpperPipeCounts, ManyEndPipesAndNozzlesAreCalculated) {
   ExpectClose(out.RES_PRESS, 0.05, "RES_PRESS");
 }
 
-// An EndCount below 2 is the circuit of one end pipe (composition and walk
-// for n <= 1); the conductance of all nozzles is still the group's times
-// EndCount, so the conductance ratio divides by it (by zero for 0: -1 with
-// what was written before it).
-TEST(UpperPipeCounts, EndCountsBelowTwoAreOneEndPipe) {
+// An EndCount of 1 is the circuit of one end pipe (composition and walk
+// for n <= 1), fed the same with the Symmetric flag set.
+TEST(UpperPipeCounts, AnEndCountOfOneIsOneEndPipe) {
   static auto* sentei2 = TOLVEX_EXPORT(GET_UPPERPIPESENTEI_2);
   static auto* spcalc = TOLVEX_EXPORT(GET_UPPERPIPE_SPCALC);
   for (CircuitExport* call : {sentei2, spcalc}) {
-    const bool distribution = call == spcalc;
-    SCOPED_TRACE(distribution ? "GET_UPPERPIPE_SPCALC" : "GET_UPPERPIPESENTEI_2");
-    // A main pipe of C 0.02 for the distribution to need the whole supply.
-    const auto circuit = [](int32_t n, TUpperPipeInRec& in, TUpperPipeOutRec& out) {
-      WideCircuit(n, in, out);
-      in.RES_MAINPIPE_C = 0.02;
-    };
+    SCOPED_TRACE(call == spcalc ? "GET_UPPERPIPE_SPCALC" : "GET_UPPERPIPESENTEI_2");
     TUpperPipeInRec in;
-    TUpperPipeOutRec one;
-    circuit(1, in, one);
+    TUpperPipeOutRec one, symmetric;
+    // A main pipe of C 0.02 for the distribution to need the whole supply.
+    WideCircuit(1, in, one);
+    in.RES_MAINPIPE_C = 0.02;
     ASSERT_EQ(call(&in, &one), 0);
-    for (int32_t n : {-1, -7, INT32_MIN, 0}) {
-      SCOPED_TRACE(n);
+    WideCircuit(1, in, symmetric);
+    in.RES_MAINPIPE_C = 0.02;
+    in.Symmetric = 1;  // no header to feed in the middle
+    ASSERT_EQ(call(&in, &symmetric), 0);
+    EXPECT_EQ(std::memcmp(&one, &symmetric, sizeof one), 0);
+    // The ratio is that of the one group of nozzles.
+    EXPECT_GT(one.ConductanceRatio, 0.0);
+    EXPECT_GT(one.Consumption, 0.0);
+  }
+}
+
+// No end pipe or no nozzle on it (negative counts too) is no circuit: the
+// conductance of all nozzles, which the ratios divide by, would be 0 or
+// negative. Each circuit export refuses it with -1 before writing
+// anything (0 end pipes once came back from the walks with their
+// pressures, and -3 with a negative conductance ratio, as a success).
+TEST(UpperPipeCounts, NoEndPipeOrNozzleIsRefusedBeforeAnyWrite) {
+  const struct {
+    int32_t ends, nozzles;
+  } counts[] = {{0, 1}, {-1, 1}, {-3, 1}, {INT32_MIN, 1}, {1, 0}, {2, -1}, {2, INT32_MIN}, {0, 0}};
+  for (const NamedExport& e : CircuitExports()) {
+    SCOPED_TRACE(e.name);
+    for (const auto& c : counts) {
+      SCOPED_TRACE(testing::Message() << c.ends << " end pipes of " << c.nozzles << " nozzles");
+      TUpperPipeInRec in;
       TUpperPipeOutRec out;
-      circuit(n, in, out);
-      in.Symmetric = 1;  // no header to feed in the middle
-      if (n == 0) {
-        EXPECT_EQ(call(&in, &out), -1);
-        EXPECT_EQ(out.ConductanceRatio, kUnset);
-        EXPECT_EQ(out.RES_PRESS, one.RES_PRESS);
-        EXPECT_EQ(out.Consumption, one.Consumption);
-        continue;
-      }
-      ASSERT_EQ(call(&in, &out), 0);
-      for (auto field : {&TUpperPipeOutRec::RES_PRESS, &TUpperPipeOutRec::Consumption, &TUpperPipeOutRec::RES_MAIN_P,
-                         &TUpperPipeOutRec::RES_EDA_MIN, &TUpperPipeOutRec::RES_EDA_MAX,
-                         &TUpperPipeOutRec::RES_NOZZLE_MIN, &TUpperPipeOutRec::RES_NOZZLE_MAX})
-        EXPECT_EQ(out.*field, one.*field);
-      ExpectClose(out.ConductanceRatio, one.ConductanceRatio / n, "ConductanceRatio");
+      WideCircuit(2, in, out);
+      in.RES_MAINPIPE_C = 0.02;
+      in.EndCount = c.ends;
+      in.NozzlesPerEnd = c.nozzles;
+      in.PressKind = 1;  // the first step would derive the nozzle pressure first
+      in.WorkPress = 0.02;
+      in.Distance = 10;
+      const TUpperPipeInRec inBefore = in;
+      const TUpperPipeOutRec outBefore = out;
+      EXPECT_EQ(e.call(&in, &out), -1);
+      EXPECT_EQ(std::memcmp(&in, &inBefore, sizeof in), 0) << "the input record stays as it was";
+      EXPECT_EQ(std::memcmp(&out, &outBefore, sizeof out), 0) << "nothing is written";
     }
   }
 }
 
 // Step 1 with the required ratio 3 of WideCircuit: Cs = 3 x group C x
-// EndCount, Cr = Cs / 0.684 below two end pipes, the valve on the main pipe
-// taking Cr and each end pipe Cr / EndCount; NozzlesPerEnd only scales the
-// group's C.
+// EndCount, Cr = Cs / 0.684 for one end pipe, else / 0.609, the valve on
+// the main pipe taking Cr and each end pipe Cr / EndCount; NozzlesPerEnd
+// scales the group's C.
 TEST(UpperPipeCounts, FirstStepTakesTheCountsAsItsFormulas) {
   static auto* sentei1 = TOLVEX_EXPORT(GET_UPPERPIPESENTEI_1);
   const double group = NozzleGroupC(0.3, 1);
@@ -769,12 +784,12 @@ TEST(UpperPipeCounts, FirstStepTakesTheCountsAsItsFormulas) {
     double mainC, endC, groupC;
   } cases[] = {
       {"one end pipe", 1, 1, 0, 3 * group / 0.684, 3 * group / 0.684, group},
-      {"negative end pipes", -1, 1, 0, -3 * group / 0.684, 3 * group / 0.684, group},
       {"300 end pipes", 300, 1, 0, 900 * group / 0.609, 3 * group / 0.609, group},
       {"largest count", INT32_MAX, 1, 0, 3 * group * INT32_MAX / 0.609, 3 * group / 0.609, group},
       {"5000 nozzles each", 1, 5000, 0, 15000 * group / 0.684, 15000 * group / 0.684, 5000 * group},
-      {"no nozzles: no conductance needed", 2, 0, 0, 0, 0, 0},
-      {"no end pipe: Cr / 0 faults after Cr", 0, 1, -1, 0, kUnset, kUnset},
+      {"negative end pipes", -1, 1, -1, kUnset, kUnset, kUnset},
+      {"no nozzles", 2, 0, -1, kUnset, kUnset, kUnset},
+      {"no end pipe", 0, 1, -1, kUnset, kUnset, kUnset},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -808,10 +823,10 @@ TEST(UpperPipeCounts, AHeaderBeyondTheCompositionsFails) {
   EXPECT_EQ(out.RES_PRESS, kUnset);
 }
 
-// A header of any number of branches: kind 2 over L x (n - 1), kind 3 over
-// half that, by the formula also where the length turns negative (a root
-// of a negative number there is a fault); kinds 1 and 4 do not read the
-// count.
+// A header of one branch or more: kind 2 over L x (n - 1), kind 3 over
+// half that; a header without a branch (negative counts too) is refused
+// with -1, where its length would turn negative; kinds 1 and 4 do not read
+// the count.
 TEST(UpperPipeCounts, HeaderBranchesAsTheFormulaTakesThem) {
   static auto* cond = TOLVEX_EXPORT(GET_UPPERPIPE_COND);
   const double C0 = kPi / 20 * 100, d131 = std::pow(10.0, 1.31);
@@ -828,8 +843,10 @@ TEST(UpperPipeCounts, HeaderBranchesAsTheFormulaTakesThem) {
       {"largest count", 2, INT32_MAX, header(0.1 * (INT32_MAX - 1.0))},
       {"largest count fed in the middle", 3, INT32_MAX, header(0.1 * (INT32_MAX - 1.0) / 2)},
       {"one branch", 3, 1, C0},
-      {"no branch: L' = -0.1", 2, 0, header(-0.1)},
-      {"lowest count: no root", 2, INT32_MIN, -1},
+      {"no branch", 2, 0, -1},
+      {"no branch fed in the middle", 3, 0, -1},
+      {"negative count", 2, -1, -1},
+      {"lowest count", 2, INT32_MIN, -1},
       {"kind 1 ignores the count", 1, INT32_MIN, header(0.1)},
   };
   for (const auto& c : cases) {

@@ -105,31 +105,40 @@ void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice) {
     };
 }
 
-void FitNameValueUnitColumns(ui::TStringGrid& grid) {
+void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn> fitted, int rest) {
     const QFontMetrics metrics(grid.font());
-    int value = 0, valueWord = 0, unit = 0, nameWord = 0;
+    int taken = 0;
+    for (const FittedColumn& f : fitted) {
+        int width = f.least;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.columnSpan(row, f.col) <= 1)
+                width = std::max(width, metrics.horizontalAdvance(grid.cells(f.col, row)) + kTextMargins);
+        grid.setColWidths(f.col, width);
+        taken += width;
+    }
+    grid.setColWidths(rest, grid.viewport()->width() - taken);
+}
+
+void FitNameValueUnitColumns(ui::TStringGrid& grid) {
+    FitColumnsToTexts(grid, {{1, 0}, {2, 0}}, 0);
+    // A name breaks between its words but never within one: the values
+    // give way (breaking between their own words) before a name is cut.
+    const QFontMetrics metrics(grid.font());
+    int valueWord = 0, nameWord = 0;
     for (int row = 0; row < grid.rowCount(); ++row) {
         if (grid.columnSpan(row, 0) > 1)
             continue;
-        value = std::max(value, metrics.horizontalAdvance(grid.cells(1, row)) + kTextMargins);
         valueWord = std::max(valueWord, WidestWord(metrics, grid.cells(1, row)) + kTextMargins);
-        unit = std::max(unit, metrics.horizontalAdvance(grid.cells(2, row)) + kTextMargins);
         nameWord = std::max(nameWord, WidestWord(metrics, grid.cells(0, row)) + kTextMargins);
     }
-    // A name breaks between its words but never within one: the values
-    // give way (breaking between their own words) before a name is cut.
+    if (grid.colWidths(0) >= nameWord)
+        return;
     const int room = grid.viewport()->width();
-    int name = room - value - unit;
-    if (name < nameWord) {
-        name = nameWord;
-        value = std::max(valueWord, room - unit - name);
-    }
-    grid.setColWidths(0, name);
-    grid.setColWidths(1, value);
-    grid.setColWidths(2, unit);
+    grid.setColWidths(0, nameWord);
+    grid.setColWidths(1, std::max(valueWord, room - grid.colWidths(2) - nameWord));
 }
 
-void FitColumnsToTexts(ui::TStringGrid& grid, const std::vector<int>& design, int margins) {
+void FitColumnsInView(ui::TStringGrid& grid, const std::vector<int>& design, int margins) {
     const QFontMetrics metrics(grid.font());
     const int columns = std::min(grid.colCount(), static_cast<int>(design.size()));
     std::vector<int> need(static_cast<size_t>(columns)), width(static_cast<size_t>(columns));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QRect>
+#include <initializer_list>
 #include <vector>
 
 namespace vrx::frame {
@@ -33,6 +34,15 @@ void PaintAsNameValueUnit(ui::TStringGrid& grid);
 // are title cells (left-aligned), odd rows plain cells with `choice` alignment.
 void PaintAsCaptionAndChoice(ui::TStringGrid& grid, Qt::Alignment choice);
 
+// A column that takes the width of its widest text, and no less than `least`.
+struct FittedColumn {
+    int col = 0;
+    int least = 0;
+};
+// Shares a grid's width out: each of `fitted` as wide as its widest text
+// (cells that span columns do not count), column `rest` what remains.
+void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn> fitted, int rest);
+
 // Shares a name-value-unit grid's width out: the value and unit columns
 // as wide as their widest texts, the names the rest (they may break onto
 // more lines, FitRowsToTexts), but never less than their widest word: a
@@ -46,7 +56,7 @@ void FitNameValueUnitColumns(ui::TStringGrid& grid);
 // excess back, so that every column shows without scrolling sideways as
 // long as the texts leave room. A column without texts keeps its design
 // width; one of design width 0 stays hidden.
-void FitColumnsToTexts(ui::TStringGrid& grid, const std::vector<int>& design, int margins);
+void FitColumnsInView(ui::TStringGrid& grid, const std::vector<int>& design, int margins);
 
 // Makes every row of the grid as tall as its cells' texts need when they
 // break between words (at least the default row height) and the grid as

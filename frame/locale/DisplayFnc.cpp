@@ -36,10 +36,30 @@ bool isAnyOf(const ui::Component* c, const char* const (&classes)[N]) {
     return std::any_of(std::begin(classes), std::end(classes), [&](const char* cls) { return c->isA(cls); });
 }
 
-void setHintOn(ui::Component* c, const QString& hint) {
+void setHintOn(ui::Component* c, const QString* hint) {
+    if (!hint)
+        return;
     if (ui::Control* ctl = ui::AsControl(c->object())) {
-        ctl->setHint(hint);
+        ctl->setHint(*hint);
         ctl->setShowHint(true);
+    }
+}
+
+// The text of a component's key, by its class; the hint too when given.
+void setText(ui::Component* c, const QString& text, const QString* hint) {
+    if (isAnyOf(c, kCaptionClasses)) {
+        c->setCaption(text);
+        setHintOn(c, hint);
+    } else if (c->isA("TPanel")) {
+        c->setCaption(u' ' + text.trimmed());
+        setHintOn(c, hint);
+    } else if (c->isA("TTabSheet")) {
+        c->setCaption(u' ' + text.trimmed());
+    } else if (c->isA("TMemo")) {
+        c->setCaption(text.trimmed());
+    } else if (c->isA("TGroupBox")) {
+        c->setCaption(text.trimmed());
+        setHintOn(c, hint);
     }
 }
 
@@ -183,25 +203,24 @@ bool LocalizeForm(ui::TForm& form, int /*formNumber*/, db::Query& query, const Q
         const auto row = texts->find(TextKeyOfTag(c->tag()));
         if (!row)
             continue;  // the design caption stays
-        const QString& text = texts->name(*row);
-        const QString& hint = texts->hint(*row);
-        if (isAnyOf(c, kCaptionClasses)) {
-            c->setCaption(text);
-            setHintOn(c, hint);
-        } else if (c->isA("TPanel")) {
-            c->setCaption(u' ' + text.trimmed());
-            setHintOn(c, hint);
-        } else if (c->isA("TTabSheet")) {
-            c->setCaption(u' ' + text.trimmed());
-        } else if (c->isA("TMemo")) {
-            c->setCaption(text.trimmed());
-        } else if (c->isA("TGroupBox")) {
-            c->setCaption(text.trimmed());
-            setHintOn(c, hint);
-        }
+        setText(c, texts->name(*row), &texts->hint(*row));
     }
     query.close();
     return true;
+}
+
+void LocalizeFormFixed(ui::TForm& form, const std::vector<fixed::EnglishText>& captions) {
+    const std::vector<ui::Component*> components = form.components();
+    for (ui::Component* c : components) {
+        if (c->tag() <= 9999)
+            continue;
+        const QString key = TextKeyOfTag(c->tag());
+        for (const fixed::EnglishText& t : captions)
+            if (key == QLatin1String(t.id)) {
+                setText(c, QString::fromUtf8(t.text), nullptr);
+                break;
+            }
+    }
 }
 
 bool FillComboFromItems(ui::TComboBox& combo, int /*calculator*/, qint64 first, qint64 last, db::Query& query) {

@@ -2,6 +2,7 @@
 // Localisation of windows from the program database: messages by id,
 // captions and hints by the text key in a control's tag, list entries by
 // key range, and the help page.
+#include "locale/FixedTexts.h"
 #include "db/Database.h"
 #include "ui/Component.h"
 
@@ -58,6 +59,12 @@ QString GetMessageText(const QString& id, db::Query& query);
 // when the table has no rows. `formNumber` is not used.
 bool LocalizeForm(ui::TForm& form, int formNumber, db::Query& query, const QString& language,
                   const ui::TMouseMoveEvent& mouseMove);
+
+// The captions of the form's components from a fixed table of text keys
+// (`id`: digits 2-9 of a tag) and texts, set as LocalizeForm sets them from
+// the database (no fonts, hints or handlers): for a window that has to say
+// something when the database cannot be read.
+void LocalizeFormFixed(ui::TForm& form, const std::vector<fixed::EnglishText>& captions);
 
 // The list gets the names of the keys of `first` to `last`; keys without a
 // row add nothing. False with the list untouched when the table has no rows.

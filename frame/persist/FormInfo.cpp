@@ -490,12 +490,13 @@ void setInputEnabled(ui::Component* c, bool enabled) {
     if (!ctl)
         return;
     if (cls == QLatin1String("TEdit") || cls == QLatin1String("TRichEdit") || cls == QLatin1String("TComboBox")) {
+        // The item first: it takes what was typed before the text goes.
+        if (FormItemStore* s = c->owner() ? FormItems(*c->owner()) : nullptr; s && s->hasItem(c->tag()))
+            s->switchInput(c->tag(), enabled);
         ctl->qwidget()->setEnabled(enabled);
         ctl->setColor(enabled ? ui::clWhite : ui::clSilver);
         if (!enabled)
             setInputText(c, QString());
-        if (FormItemStore* s = c->owner() ? FormItems(*c->owner()) : nullptr; s && s->hasItem(c->tag()))
-            s->setActive(c->tag(), enabled);
     } else if (cls == QLatin1String("TRadioButton") || cls == QLatin1String("TLabel")) {
         ctl->qwidget()->setEnabled(enabled);
     }

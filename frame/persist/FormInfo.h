@@ -45,8 +45,9 @@ public:
     virtual int currentUnit(int tag) const = 0;
     // The label's unit: number and shown name.
     virtual void setCurrentUnit(int tag, int unit, const QString& unitName) = 0;
-    // Whether the input takes part in validation.
-    virtual void setActive(int tag, bool active) = 0;
+    // The item's input switched on (taking part in validation) or off
+    // (left out), what was typed into it taken first.
+    virtual void switchInput(int tag, bool on) = 0;
     // Whether `value`, in unit `unit` of the item's quantity, is one the
     // item takes: a unit it knows and a value within its limits.
     virtual bool takesValue(int tag, int unit, double value) const = 0;
@@ -65,7 +66,7 @@ public:
     void setInputValues(int tag, const InputValues& values) override;
     int currentUnit(int tag) const override;
     void setCurrentUnit(int tag, int unit, const QString& unitName) override;
-    void setActive(int tag, bool active) override;
+    void switchInput(int tag, bool on) override;
     bool takesValue(int tag, int unit, double value) const override;
 
 private:
@@ -154,8 +155,10 @@ constexpr int kMaxGridCols = 64;
 void ConvertDecimalSeparator(const QString& separator, QString& text);
 
 // By exact class: edits, rich edits and combo boxes are enabled (white,
-// item active) or disabled (silver, empty, item inactive); radio buttons
-// and labels only enabled or disabled.
+// item active) or disabled (silver, empty, item inactive), an item's
+// input through its unit controller (what was typed taken first, a field
+// switched on showing its value as typed); radio buttons and labels only
+// enabled or disabled.
 void EnableInputControl(ui::Component* control);
 void DisableInputControl(ui::Component* control);
 // Labels, edits, value speed buttons, combo boxes and rich edits (exact class).

@@ -35,7 +35,7 @@ void UnitItemsStore::setCurrentUnit(int tag, int unit, const QString& unitName) 
     i.UnitName = unitName;
 }
 
-void UnitItemsStore::setActive(int tag, bool active) { units_.Item(tag)->Active = active; }
+void UnitItemsStore::switchInput(int tag, bool on) { units_.SwitchInput(tag, on); }
 
 bool UnitItemsStore::takesValue(int tag, int unit, double value) const {
     const TMyItem& i = *units_.Item(tag);

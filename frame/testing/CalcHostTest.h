@@ -37,6 +37,16 @@ protected:
     bool Enabled(const QString& name) const { return host->enabled(name); }
     void Type(const QString& name, const QString& text) { host->type(name, text); }
     void Click(const QString& name) { host->click(name); }
+    // Types every field of `fields` with its text but `last`, then `last`
+    // with `text`: the field typed last is not left (what a switch clicked
+    // next must keep).
+    void TypeLast(const std::vector<std::pair<const char*, const char*>>& fields, const char* last,
+                  const QString& text) {
+        for (const auto& [field, t] : fields)
+            if (QLatin1String(field) != QLatin1String(last))
+                host->type(QLatin1String(field), QLatin1String(t));
+        host->type(QLatin1String(last), text);
+    }
     QString Label(const QString& name) const {
         auto* l = qobject_cast<QLabel*>(host->widget(name));
         return l ? l->text() : QString();

@@ -25,7 +25,7 @@ public:
         items[tag].unit = unit;
         items[tag].unitName = name;
     }
-    void setActive(int tag, bool active) override { items[tag].active = active; }
+    void switchInput(int tag, bool on) override { items[tag].active = on; }
     // Any unit: the values are taken as in the item's own.
     bool takesValue(int tag, int, double value) const override {
         const InputValues& v = items.at(tag).values;

@@ -39,14 +39,14 @@ struct Grid : App {
 
 // The columns pass the grid by their design: those wider than their texts
 // give way, each text keeps the width it needs, and nothing scrolls.
-TEST(FitColumnsToTexts, ColumnsWiderThanTheirTextsGiveWayToALongOne) {
+TEST(FitColumnsInView, ColumnsWiderThanTheirTextsGiveWayToALongOne) {
     Grid g(4, 300);
     const QString name = QStringLiteral("Vereinigte Staaten (US-Dollar)");
     g.grid.setCells(0, 0, QStringLiteral("No."));
     g.grid.setCells(1, 0, name);
     g.grid.setCells(2, 0, QStringLiteral("$"));
     g.grid.setCells(3, 1, QStringLiteral("1000"));
-    vrx::frame::FitColumnsToTexts(g.grid, {60, 120, 100, 90}, 10);
+    vrx::frame::FitColumnsInView(g.grid, {60, 120, 100, 90}, 10);
     EXPECT_EQ(g.total(), 300);
     EXPECT_GE(g.grid.colWidths(1), Width(name, g.grid) + 10);
     EXPECT_GE(g.grid.colWidths(0), Width(QStringLiteral("No."), g.grid) + 10);
@@ -56,11 +56,11 @@ TEST(FitColumnsToTexts, ColumnsWiderThanTheirTextsGiveWayToALongOne) {
 
 // Room to spare: the design stands; a hidden column stays hidden and a
 // column without texts keeps its width.
-TEST(FitColumnsToTexts, WithRoomToSpareTheDesignStands) {
+TEST(FitColumnsInView, WithRoomToSpareTheDesignStands) {
     Grid g(4, 400);
     g.grid.setCells(1, 0, QStringLiteral("Euro"));
     g.grid.setCells(3, 0, QStringLiteral("17"));
-    vrx::frame::FitColumnsToTexts(g.grid, {33, 120, 100, 0}, 10);
+    vrx::frame::FitColumnsInView(g.grid, {33, 120, 100, 0}, 10);
     EXPECT_EQ(g.grid.colWidths(0), 33);
     EXPECT_EQ(g.grid.colWidths(1), 120);
     EXPECT_EQ(g.grid.colWidths(2), 100);

@@ -205,6 +205,30 @@ TEST_F(LocalizeTest, AnEmptyTableChangesNothing) {
     FreeDataModule();
 }
 
+// Built-in texts for a database that cannot be read: each class takes its
+// text as LocalizeForm gives it; no hint, no font; keys without a text,
+// unit items and edits keep what they had.
+TEST_F(LocalizeTest, FixedTextsSetTheCaptionsByClass) {
+    Window w;
+    const QString face = w.label->tfont().name;
+    const std::vector<fixed::EnglishText> texts = {{"20010003", "Start"}, {"20010010", " Inputs "}, {"2001", "x"}};
+    LocalizeFormFixed(w.form, texts);
+    EXPECT_EQ(w.label->caption(), "Start");
+    EXPECT_EQ(w.speed->caption(), "Start");
+    EXPECT_EQ(w.panel->caption(), " Inputs");
+    EXPECT_EQ(w.sheet->caption(), " Inputs");
+    EXPECT_EQ(w.group->caption(), "Inputs");
+    EXPECT_EQ(w.memo->caption(), "Inputs");
+    EXPECT_EQ(w.button->caption(), "design");  // 20010002: no text
+    EXPECT_EQ(w.noRow->caption(), "design");
+    EXPECT_EQ(w.shortTag->caption(), "x");
+    EXPECT_EQ(w.unitLabel->caption(), "design");
+    EXPECT_EQ(w.edit->getText(), "1.5");
+    EXPECT_EQ(w.label->hint(), "");
+    EXPECT_FALSE(w.label->showHint());
+    EXPECT_EQ(w.label->tfont().name, face);
+}
+
 TEST_F(LocalizeTest, ListEntriesMessagesAndDefaults) {
     TVrxDataModule& dm = CreateDataModuleIfNone();
     Settings().languageName = "Japanese";

@@ -535,6 +535,89 @@ TEST_F(UnitControlTest, ClosingTakesWhatWasTypedEvenOutsideTheLimits) {
     EXPECT_TRUE(messages().empty());
 }
 
+// What was typed is taken before anything switches a field: a number as
+// typed, whatever its limits; a text on its way to a number ("", "-", ".")
+// or the controller's own text leaves the value as it was; a disabled
+// field holds no typing.
+TEST_F(UnitControlTest, TakingWhatWasTypedKeepsTheValueForATextThatIsNoNumber) {
+    Window w;
+    auto ctl = open(w);
+    struct Case {
+        const char* text;
+        bool taken;
+        double value;  // the item's value afterwards (it was 20)
+    };
+    const Case cases[] = {{"2.5", true, 2.5}, {"-3", true, -3}, {"75", true, 75}, {"", false, 20},
+                          {"-", false, 20},   {".", false, 20}, {"-.", false, 20}};
+    for (const Case& c : cases) {
+        item(3).CurValue = 20;
+        item(3).ShownText.clear();
+        type(w, 3, c.text);
+        EXPECT_EQ(ctl->TakeTypedText(3), c.taken) << c.text;
+        EXPECT_EQ(item(3).CurValue, c.value) << c.text;
+    }
+    ctl->SetValue(3, 20);
+    EXPECT_TRUE(ctl->TakeTypedText(3));  // the controller's own text
+    EXPECT_EQ(item(3).CurValue, 20);
+    w.input[3]->setEnabled(false);
+    w.input[3]->setText("30");
+    EXPECT_FALSE(ctl->TakeTypedText(3));
+    EXPECT_EQ(item(3).CurValue, 20);
+    EXPECT_FALSE(ctl->TakeTypedText(5));  // a result
+    EXPECT_FALSE(ctl->TakeTypedText(4711));
+    EXPECT_TRUE(messages().empty());
+}
+
+// Switched off, a field's item keeps what was typed (never left) and the
+// field shows it again as typed when it comes back; a text that is no
+// number gives way to the value. The frame's enable and disable of a field
+// do the same.
+TEST_F(UnitControlTest, AFieldSwitchedOffAndOnComesBackAsTyped) {
+    Window w;
+    auto ctl = open(w);
+    type(w, 2, "0.1234567");
+    ctl->SwitchInput(2, false);
+    EXPECT_EQ(text(w, 2), "");
+    EXPECT_FALSE(w.input[2]->isEnabled());
+    EXPECT_FALSE(item(2).Active);
+    EXPECT_EQ(item(2).CurValue, 0.1234567);
+    ctl->SwitchInput(2, true);
+    EXPECT_EQ(text(w, 2), "0.1234567");
+    EXPECT_TRUE(item(2).Active);
+    type(w, 2, "-");
+    ctl->SwitchInput(2, true);  // stays on: no number, the value again
+    EXPECT_EQ(text(w, 2), "0.1234567");
+    type(w, 2, "7");
+    ctl->SwitchInput(2, false, true);  // off, showing its value
+    EXPECT_EQ(text(w, 2), "7");
+    EXPECT_EQ(w.input[2]->color(), clSilver);
+
+    type(w, 1, "0.45");
+    DisableInputControl(w.input[1]);
+    EXPECT_EQ(text(w, 1), "");
+    EnableInputControl(w.input[1]);
+    EXPECT_EQ(text(w, 1), "0.45");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    ctl->InputsToBase();
+    EXPECT_EQ(item(1).BaseValue, 0.45);
+    EXPECT_TRUE(messages().empty());
+}
+
+// A field disabled and enabled again by any means, the controller's or
+// not, takes part in the check again: what is typed into it is taken.
+TEST_F(UnitControlTest, AFieldEnabledAgainByAnyMeansIsCheckedAndTaken) {
+    Window w;
+    auto ctl = open(w);
+    w.input[2]->setEnabled(false);
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);  // passed over while disabled
+    w.input[2]->setEnabled(true);
+    type(w, 2, "8");
+    ASSERT_EQ(ctl->CheckInputs(QString()), -1);
+    EXPECT_EQ(item(2).CurValue, 8);
+    type(w, 2, "500");  // above 100 m: checked, so refused
+    EXPECT_EQ(ctl->CheckInputs(QString()), 2);
+}
+
 TEST_F(UnitControlTest, SwitchingThereAndBackWithoutTypingReturnsTheSameText) {
     Window w;
     auto ctl = open(w);

@@ -40,15 +40,10 @@ bool TUnitControl::validateItem(int item, int& reason) {
         return false;
     }
     if (e->CurMin <= x && x <= e->CurMax) {
-        if (!untouched) {
-            // What the user typed stays as typed: the field shows the
-            // value that is used, never a rounded stand-in of it.
-            e->CurValue = x;
-            e->ShowSignificant = 0;
-            e->ShownText = text;
-            e->TypedText = text;
-            e->LastShown = x;
-        }
+        // What the user typed stays as typed: the field shows the value
+        // that is used, never a rounded stand-in of it.
+        if (!untouched)
+            takeTyped(*e, text, x);
         return true;
     }
     reason = 2;
@@ -59,10 +54,6 @@ int TUnitControl::CheckInputs(const QString& itemList) {
     checking_ = true;
     const CheckingFlag done{this, &checking_};
 
-    // The field's own Enabled flag, whatever its parents are.
-    for (TMyItem& e : items_)
-        if (e.Input && IsInputClass(e.Input) && e.Input->testAttribute(Qt::WA_ForceDisabled))
-            e.Active = false;
     if (!itemList.isEmpty()) {
         for (const QString& part : itemList.split(u',')) {
             int n = 0;
@@ -76,10 +67,14 @@ int TUnitControl::CheckInputs(const QString& itemList) {
                 e->Active = false;
         }
     }
+    // A disabled field (its own Enabled flag, whatever its parents are) is
+    // passed over but stays active: whatever enables it again, with or
+    // without the controller, brings it back into the check, so what is
+    // typed into it then is taken.
     std::vector<int> active;
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
         const TMyItem& e = items_[static_cast<size_t>(i)];
-        if (!e.IsResult && e.Input && e.Active)
+        if (!e.IsResult && e.Input && e.Active && !e.Input->testAttribute(Qt::WA_ForceDisabled))
             active.push_back(i);
     }
     return checkList(active);

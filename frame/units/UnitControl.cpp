@@ -253,17 +253,43 @@ void TUnitControl::InputsToBase() {
             ItemDisplayToBase(i);
 }
 
+void TUnitControl::takeTyped(TMyItem& e, const QString& text, double value) {
+    e.CurValue = value;
+    e.ShowSignificant = 0;
+    e.ShownText = text;
+    e.TypedText = text;
+    e.LastShown = value;
+}
+
+bool TUnitControl::TakeTypedText(int item) {
+    TMyItem* e = Item(item);
+    if (!e || !e->Input || e->IsResult)
+        return false;
+    const QString text = InputText(e->Input);
+    if (!e->ShownText.isEmpty() && text == e->ShownText)
+        return true;
+    // A disabled field holds no typing: empty, or a text the program wrote.
+    double typed = 0;
+    if (e->Input->testAttribute(Qt::WA_ForceDisabled) || !os::TryStrToFloat(text, typed))
+        return false;
+    takeTyped(*e, text, typed);
+    return true;
+}
+
 void TUnitControl::AcceptTypedTexts() {
-    for (TMyItem& e : items_) {
-        if (!e.Input || e.IsResult)
-            continue;
-        const QString text = InputText(e.Input);
-        double typed = 0;
-        if (text != e.ShownText && os::TryStrToFloat(text, typed)) {
-            e.CurValue = typed;
-            e.TypedText = text;
-        }
-    }
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+        TakeTypedText(i);
+}
+
+void TUnitControl::PutValue(int item, double value, const QString& typedText) {
+    TMyItem* e = Item(item);
+    if (!e)
+        return;
+    e->CurValue = value;
+    e->ShowSignificant = 0;
+    e->TypedText = typedText;
+    if (e->Input && !e->Input->testAttribute(Qt::WA_ForceDisabled))
+        DisplayItem(item);
 }
 
 void TUnitControl::RedisplayInputs() {
@@ -312,6 +338,11 @@ void TUnitControl::DisplayItem(int item) {
     const double r = RoundForDisplay(v, DecimalsFor(v, e->Decimals, significant));
     const double shown = r != 0 ? r : v;
     e->LastShown = shown;
+    // A typed text stands for the value only while it reads as it: a
+    // value the program set since then is shown by the digits rule.
+    double typedValue = 0;
+    if (!e->TypedText.isEmpty() && !(os::TryStrToFloat(e->TypedText, typedValue) && typedValue == v))
+        e->TypedText.clear();
     if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input))) {
         const bool typed = !e->IsResult && !e->TypedText.isEmpty();
         e->ShownText = typed ? e->TypedText : os::FloatToStr(shown);
@@ -553,21 +584,31 @@ int TUnitControl::GetGridExtent(ui::TStringGrid& grid, int index, bool columns, 
 
 // ------------------------------------------------------ enabling, clearing
 
+void TUnitControl::SwitchInput(int item, bool on, bool keepText) {
+    TMyItem* e = Item(item);
+    if (!e)
+        return;
+    // Whatever switches a field on or off, its item holds what was typed:
+    // shown again, it shows that.
+    TakeTypedText(item);
+    if (e->Input)
+        e->Input->setEnabled(on);
+    if (auto* control = ui::AsControl(e->Input))
+        control->setColor(on ? ui::clWhite : ui::clSilver);
+    e->Active = on;
+    if (on || keepText)
+        DisplayItem(item);
+    else
+        SetInputText(e->Input, QString());
+}
+
 void TUnitControl::SetItemEnabled(int item, bool enabled, bool keepValue) {
     TMyItem* e = Item(item);
     if (!e)
         return;
-    if (e->Input)
-        e->Input->setEnabled(enabled);
     if (e->UnitLabel)
         e->UnitLabel->setEnabled(enabled);
-    if (auto* control = ui::AsControl(e->Input))
-        control->setColor(enabled ? ui::clWhite : ui::clSilver);
-    e->Active = enabled;
-    if (enabled || keepValue)
-        DisplayItem(item);
-    else
-        SetInputText(e->Input, QString());
+    SwitchInput(item, enabled, keepValue);
 }
 
 void TUnitControl::ClearItems(int item) {

@@ -72,7 +72,8 @@ struct TMyItem {
     // the input still shows it, CurValue is the exact value behind it.
     QString ShownText;
     // The text the user typed for CurValue: shown again as typed whenever
-    // the value is shown, until the program writes a value of its own.
+    // the value is shown while it reads as CurValue, until the program
+    // writes a value of its own.
     QString TypedText;
     // After a unit change the value is shown with at least this many
     // significant digits where they are more than every shown number has
@@ -149,10 +150,29 @@ public:
     // (empty when it passes) and the value read.
     QString CheckText(int item, const QString& text, bool inCalculationUnit, double& value) const;
     void InputsToBase();
-    // Every input whose number text was edited since it was last shown
-    // takes that number as its value, whatever its limits, without a
-    // message (closing keeps what the user typed).
+    // What the user typed into the item's input (an enabled one) becomes
+    // its value, whatever its limits, without a message, and is shown as
+    // typed from then on. Every handler that writes values into fields (a
+    // switch of mode, type, kind, page or choice, a pick-up, closing) takes
+    // what was typed first, so that nothing typed is lost. A text the
+    // controller wrote stands for the exact value behind it; a text that
+    // is no number ("", "-") leaves the value as it was, and a disabled
+    // field holds no typing. True when the input's text stands for the
+    // item's value (taken now, or the controller's own).
+    bool TakeTypedText(int item);
+    // The same for every input of the window.
     void AcceptTypedTexts();
+    // The item's input switched on or off, what was typed taken first. On:
+    // enabled, white and checked, showing its item's value (as typed where
+    // the user typed it; a text that is no number gives way to the value).
+    // Off: disabled, silver, left out of the checks and empty (or, with
+    // `keepText`, showing its value). Its unit label is the window's.
+    void SwitchInput(int item, bool on, bool keepText = false);
+    // The item takes `value`: as the user typed it in `typedText` when that
+    // is given (shown so while it reads as the value), else as the
+    // program's, by the digits rule. Its input shows it now when it is on;
+    // a field that is off stays as it is.
+    void PutValue(int item, double value, const QString& typedText = QString());
     // Inputs restored from a file: each number text becomes the item's
     // value and is shown as the controller shows values.
     void RedisplayInputs();
@@ -197,6 +217,7 @@ public:
     void SelectOtherItem(int index);
     int GetGridExtent(ui::TStringGrid& grid, int index, bool columns, bool excludeLast);
     void BindOtherItemLabels();
+    // SwitchInput, with the unit label enabled or disabled alike.
     void SetItemEnabled(int item, bool enabled, bool keepValue);
     // One entry back to empty, or (-1) all of them and the array emptied.
     void ClearItems(int item);
@@ -220,6 +241,8 @@ protected:
 
 private:
     bool validateItem(int item, int& reason);
+    // The item takes `value` as typed in `text`.
+    static void takeTyped(TMyItem& e, const QString& text, double value);
     int checkList(const std::vector<int>& items);
     QString notANumberText(const TMyItem& e, const QString& text) const;
     QString rangeText(const TMyItem& e, double min, double max) const;

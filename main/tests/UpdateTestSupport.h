@@ -107,7 +107,8 @@ inline Snapshot TakeSnapshot(const QString& folder) {
 }
 
 // The installation: System.ini as shipped, the built database and key
-// file, the English help page; the program folder for this process.
+// file, the English help page, the folder's lock file; the program folder
+// for this process.
 class Installation {
 public:
     Installation() {
@@ -118,6 +119,8 @@ public:
         QFile::copy(QStringLiteral(VRX_APP_DIR_FOR_TESTS "/data/Database.ini"), path("data/Database.ini"));
         QFile::setPermissions(path("data/Vrx.mdb"), QFile::ReadOwner | QFile::WriteOwner);
         WriteAll(path("help/english.html"), "<html><body>old help</body></html>");
+        // The lock file that every start of a program on the folder makes.
+        WriteAll(path(".vrx.lock"), {});
         // Installed files carry the time they were shipped with, older than
         // any update the tests offer.
         SetFileTimes(path("help/english.html"), QDateTime(QDate(2023, 1, 2), QTime(3, 4), Qt::LocalTime));

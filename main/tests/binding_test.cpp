@@ -20,9 +20,12 @@ struct StartResult {
 
 StartResult StartWith(const QString& library, const QString& replacement) {
     QTemporaryDir dir;
+    // The launcher, which the user starts, and the program beside it.
     const QString program = dir.filePath("vrx");
     EXPECT_TRUE(QFile::copy(QStringLiteral(VRX_PROGRAM_FOR_TESTS), program));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(VRX_MAIN_PROGRAM_FOR_TESTS), dir.filePath("vrx-main")));
+    QFile::setPermissions(dir.filePath("vrx-main"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const QFileInfo& lib : QDir(AppDir()).entryInfoList({"lib*.so"}, QDir::Files)) {
         const QString target = lib.fileName() == library ? replacement : lib.absoluteFilePath();
         if (!target.isEmpty()) {

@@ -245,23 +245,127 @@ TEST_F(CurrencyEditorTest, QuestionsAnsweredNoChangeNothing) {
     EXPECT_EQ(value("SELECT factor_English FROM VrxCurrency WHERE ID = 2").toInt(), 1000);
 }
 
-TEST_F(CurrencyEditorTest, DeletingTheDefaultMakesTheNewFirstRowDefaultAndCurrent) {
+TEST_F(CurrencyEditorTest, DeletingTheDefaultMakesTheNewFirstRowDefaultAndCurrentOnOk) {
     showMain();
     QStringList first;
-    openEditor([&](CurrencyEditor& e, TfrmCurrency&) {
+    openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
         clickRow(e.sgCurrency, 1);
-        e.btnDelete->click();
+        UserClicks(e.btnDelete);
         first = gridRow(e, 1);
         EXPECT_EQ(e.sgCurrency->row(), 1);
         EXPECT_EQ(e.edtCountry->getText(), "Euro area (euro)");
         EXPECT_TRUE(e.cbDefault->checked());
+        // Nothing is written before OK.
+        EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "1");
+        EXPECT_EQ(iniValue("Currency", "Currency"), "1");
+        UserClicks(d.btnOk);
     });
-    EXPECT_EQ(messageTexts(), QStringList{"Delete the selected currency?"});
+    EXPECT_EQ(messageTexts(),
+              QStringList({"Delete the selected currency?",
+                           "The deleted currency was the current and the default currency. \"Euro area (euro)\" "
+                           "takes its place as both when you confirm with OK."}));
     EXPECT_TRUE(value("SELECT ID FROM VrxCurrency WHERE ID = 1").isNull());
     EXPECT_EQ(first, QStringList({"1", "Euro area (euro)", "€", "k€", "1000", "2"}));
     EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), "2");
     EXPECT_EQ(iniValue("Currency", "Currency"), "2");
     EXPECT_EQ(iniValue("Currency", "CurrencySign1"), "€");
+}
+
+// Deleting a currency changes no setting the user did not choose: another
+// currency's deletion keeps the current one selected; a deleted current or
+// default currency is replaced by the first row, which the user is told;
+// "System.ini" is written only by OK (with Cancel it stays as it was, for
+// the next start too). Current currency ID 3 (Japan), default ID 1.
+TEST_F(CurrencyEditorTest, DeletingACurrencyChangesTheSettingsOnlyOnOk) {
+    const QString replacesCurrent = "The deleted currency was the current currency. \"United States (US dollar)\" "
+                                    "takes its place when you confirm with OK.";
+    const QString replacesDefault = "The deleted currency was the default currency. \"Euro area (euro)\" takes "
+                                    "its place when you confirm with OK.";
+    const struct {
+        const char* name;
+        int deletedRow;      // grid row clicked and deleted (ID = row)
+        bool ok;             // confirmed with OK, else Cancel
+        QString told;        // after the question; empty: nothing
+        QString country;     // the row selected afterwards
+        bool defaultTicked;  // its default box
+        const char *currency, *defaultCurrency, *sign1;  // [Currency] afterwards
+    } cases[] = {
+        {"another currency, Cancel", 5, false, "", "Japan (yen)", false, "3", "1", "¥"},
+        {"another currency, OK", 5, true, "", "Japan (yen)", false, "3", "1", "¥"},
+        {"the current one, Cancel", 3, false, replacesCurrent, "United States (US dollar)", true, "3", "1", "¥"},
+        {"the current one, OK", 3, true, replacesCurrent, "United States (US dollar)", true, "1", "1", "$"},
+        {"the default one, Cancel", 1, false, replacesDefault, "Japan (yen)", false, "3", "1", "¥"},
+        {"the default one, OK", 1, true, replacesDefault, "Japan (yen)", false, "3", "2", "¥"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ini().writeInteger("Currency", "Currency", 3);
+        showMain();
+        ASSERT_EQ(iniValue("Currency", "CurrencySign1"), "¥");
+        const QByteArray settingsBefore = [&] {
+            QFile f(path("System.ini"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        fake.shown.clear();
+        QString country;
+        bool ticked = false;
+        QByteArray settingsBeforeOk;
+        openEditor([&](CurrencyEditor& e, TfrmCurrency& d) {
+            clickRow(e.sgCurrency, c.deletedRow);
+            UserClicks(e.btnDelete);
+            country = e.edtCountry->getText();
+            ticked = e.cbDefault->checked();
+            QFile f(path("System.ini"));
+            if (f.open(QIODevice::ReadOnly))
+                settingsBeforeOk = f.readAll();
+            UserClicks(c.ok ? d.btnOk : d.btnCancel);
+        });
+        EXPECT_EQ(settingsBeforeOk, settingsBefore) << "written before OK";
+        QStringList told{"Delete the selected currency?"};
+        if (!c.told.isEmpty())
+            told << c.told;
+        EXPECT_EQ(messageTexts(), told);
+        EXPECT_EQ(country, c.country);
+        EXPECT_EQ(ticked, c.defaultTicked);
+        EXPECT_TRUE(value(QString("SELECT ID FROM VrxCurrency WHERE ID = %1").arg(c.deletedRow)).isNull());
+        if (!c.ok) {
+            QFile f(path("System.ini"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), settingsBefore);
+        }
+        // The next start reads what the dialog left.
+        RefreshCurrencyInfo();
+        EXPECT_EQ(iniValue("Currency", "Currency"), c.currency);
+        EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), c.defaultCurrency);
+        EXPECT_EQ(iniValue("Currency", "CurrencySign1"), c.sign1);
+    }
+}
+
+// The settings dialog's currency page: the same, written by the dialog's
+// OK; its close button writes nothing.
+TEST_F(CurrencyEditorTest, TheSettingsDialogWritesADeletionsReplacementOnlyOnItsOk) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "closed");
+        TearDown();
+        SetUp();
+        showMain();
+        inDialog([&](ui::TForm& d) {
+            auto& dialog = static_cast<TfrmLanguage&>(d);
+            CurrencyEditor& e = *dialog.currency;
+            UserClicks(dialog.BitBtnCurrency);
+            clickRow(e.sgCurrency, 1);
+            UserClicks(e.btnDelete);
+            EXPECT_EQ(e.edtCountry->getText(), "Euro area (euro)");
+            UserClicks(ok ? dialog.btnOk : dialog.skbClose);
+        });
+        UserClicks(find<frame::TSkinButton>("SkinButton3"));
+        EXPECT_TRUE(value("SELECT ID FROM VrxCurrency WHERE ID = 1").isNull());
+        EXPECT_EQ(iniValue("Currency", "Currency"), ok ? "2" : "1");
+        EXPECT_EQ(iniValue("Currency", "DefaultCurrency"), ok ? "2" : "1");
+        EXPECT_EQ(iniValue("Currency", "CurrencySign1"), ok ? "€" : "$");
+    }
 }
 
 TEST_F(CurrencyEditorTest, TheLastCurrencyIsNotDeleted) {

@@ -305,5 +305,20 @@ TEST(FixedTexts, TheBuiltInEnglishMessagesAreTheDatabasesEnglishTexts) {
     }
 }
 
+// The main window's captions built in for a database that cannot be read.
+TEST(FixedTexts, TheBuiltInEnglishCaptionsAreTheDatabasesEnglishTexts) {
+    db::Connection c(GetConnectionString(AppDir(), "Vrx.mdb"));
+    c.open();
+    db::Query q(&c);
+    q.setSql("SELECT ITEM_NAME_English FROM VenderItemMaster WHERE Item_Uid = :key");
+    for (const auto& t : fixed::EnglishCaptions()) {
+        SCOPED_TRACE(t.id);
+        q.setParam("key", QString::fromLatin1(t.id));
+        ASSERT_TRUE(q.open());
+        ASSERT_FALSE(q.eof());
+        EXPECT_EQ(q.field(0).asString(), QString::fromUtf8(t.text));
+    }
+}
+
 }  // namespace
 }  // namespace vrx::mainprog::testing

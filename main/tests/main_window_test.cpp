@@ -1,7 +1,9 @@
 // The main menu: its accordion, its first placement, the show steps, the
 // fixed buttons and the close question with the work files of one run.
 #include "MainTestSupport.h"
+#include "locale/DisplayFnc.h"
 #include "locale/FixedTexts.h"
+#include "startup/MainFixedTexts.h"
 #include "menu/Pictures.h"
 #include "persist/RunFiles.h"
 #include "os/IniFile.h"
@@ -114,9 +116,53 @@ TEST_F(MainWindowTest, ADatabaseThatCannotBeOpenedIsReportedWithTheFrameMessage)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, frame::fixed::DatabaseOpenFailedText());
     EXPECT_EQ(messages[0].caption, frame::fixed::DatabaseOpenFailedTitle());
-    // The window goes on with its design captions.
+    // The window goes on with its English texts.
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(find<frame::TSkinButton>("skbtn107")->caption(), "Air Consumption");
+}
+
+// Without its settings file, its program database or both the menu speaks
+// English, with its title (the database's English texts, or the same texts
+// built in when the database cannot be read), never its design captions.
+TEST_F(MainWindowTest, WithoutSettingsOrDatabaseTheMenuSpeaksEnglishWithItsTitle) {
+    const struct {
+        const char* what;
+        bool settings, database;
+    } cases[] = {{"no System.ini", false, true}, {"no database", true, false}, {"neither", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        fake.shown.clear();
+        if (!c.settings) {
+            ASSERT_TRUE(QFile::remove(path("System.ini")));
+        }
+        if (!c.database) {
+            QFile::remove(path("data"));
+            QDir().mkpath(path("data"));
+        }
+        showMain();
+        EXPECT_EQ(find<ui::TLabel>("labMainTitle")->caption(), "Compressed-Air Engineering Calculators");
+        EXPECT_EQ(w->windowTitle(), "Compressed-Air Engineering Calculators");
+        EXPECT_EQ(find<ui::TPanel>("pnlTitle1")->caption(), "Basic Pneumatic Calculations");
+        EXPECT_EQ(find<ui::TPanel>("pnlTitle4")->caption(), "Other Calculations");
+        EXPECT_EQ(find<frame::TSkinButton>("SkinButton2")->caption(), "Exit");
+        EXPECT_EQ(find<frame::TSkinButton>("SkinButton3")->caption(), "Settings");
+        EXPECT_EQ(find<frame::TSkinButton>("skbtn106")->caption(), "Tank Charge and Discharge");
+        EXPECT_EQ(State().dialogCaption, "Message");
+        EXPECT_EQ(State().dialogButtons, "Yes;No;OK;Cancel");
+        EXPECT_EQ(fake.messages().size(), c.database ? 0u : 1u);
+        // Every text key of the window has its built-in English text.
+        for (ui::Component* k : w->components())
+            if (k->tag() > 9999) {
+                const QString key = frame::TextKeyOfTag(k->tag());
+                EXPECT_FALSE(fixed::EnglishCaption(key).isEmpty()) << key.toStdString();
+            }
+        // The exit question in English too.
+        fake.messageAnswers = {ui::mrNo};
+        UserClicks(find<frame::TSkinButton>("SkinButton2"));
+        EXPECT_EQ(fake.messages().back().text, "Do you want to exit the program?");
+    }
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageOfTheLanguageOrTheEnglishOne) {

@@ -51,6 +51,34 @@ TEST_F(SettingsDialogTest, ChoosingALanguageLocalisesTheMainMenuAtOnce) {
     EXPECT_EQ(iniValue("Version", "Charset"), "128");
 }
 
+// Without System.ini the menu speaks English and the dialog opens on it;
+// choosing English keeps it, choosing another language writes the file and
+// localises the menu at once.
+TEST_F(SettingsDialogTest, WithoutSettingsTheChosenLanguageTakesEffectAtOnce) {
+    ASSERT_TRUE(QFile::remove(path("System.ini")));
+    showMain();
+    EXPECT_EQ(find<frame::TSkinButton>("SkinButton1")->caption(), "Unit Conversion");
+    int opened = -1;
+    openSettings([&](TfrmLanguage& d) {
+        opened = d.lvLanguage->itemIndex();
+        clickRow(d.lvLanguage, row("English"));
+        UserClicks(d.btnOk);
+    });
+    EXPECT_EQ(opened, row("English"));
+    EXPECT_EQ(find<frame::TSkinButton>("SkinButton1")->caption(), "Unit Conversion");
+    EXPECT_EQ(w->windowTitle(), "Compressed-Air Engineering Calculators");
+
+    openSettings([&](TfrmLanguage& d) {
+        clickRow(d.lvLanguage, row("German"));
+        UserClicks(d.btnOk);
+    });
+    EXPECT_EQ(iniValue("Version", "LanguageName"), "German");
+    EXPECT_EQ(find<frame::TSkinButton>("SkinButton1")->caption(), "Einheitenumrechnung");
+    EXPECT_EQ(find<ui::TPanel>("pnlTitle1")->caption(), "Pneumatische Grundberechnungen");
+    EXPECT_EQ(w->windowTitle(), "Druckluft-Berechnungsprogramme");
+    EXPECT_EQ(State().dialogButtons, "Ja;Nein;OK;Abbrechen");
+}
+
 // The version at the bottom of the main menu stays where it is whatever
 // the settings dialog changes, and follows the window's right edge.
 TEST_F(SettingsDialogTest, TheVersionStaysInPlaceAfterTheSettingsDialog) {

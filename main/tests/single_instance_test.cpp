@@ -1,22 +1,31 @@
-// One running instance per user: the lock is held while the process
-// lives (and let go when it dies), and a second start asks the first to
-// raise its window and ends.
+// One running program per program folder, whoever starts it: the lock is
+// held while the process lives (and let go when it dies); a second start
+// of the same user asks the first to raise its window and ends, one of
+// another login is told which program runs and ends.
 #include "MainTestSupport.h"
+#include "StartedProgram.h"
+#include "startup/MainFixedTexts.h"
 #include "startup/SingleInstance.h"
 #include "os/IniFile.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace vrx::mainprog::testing {
 namespace {
 
 TEST(SingleInstanceGuard, TheLockIsOneHoldersAtATime) {
     vrx::testing::EnsureApplication();
+    ProgramFolder folder;
     RuntimeFolder runtime;
     auto first = std::make_unique<SingleInstance>();
-    EXPECT_TRUE(first->lockFile().startsWith(runtime.dir.path()));
+    // The lock in the program folder, which every user of it meets; the
+    // socket to raise the window in the user's own runtime folder.
+    EXPECT_EQ(first->lockFile(), folder.path(".vrx.lock"));
+    EXPECT_TRUE(first->socketPath().startsWith(runtime.dir.path()));
     ASSERT_TRUE(first->acquire());
     SingleInstance second;
     EXPECT_FALSE(second.acquire());
@@ -26,6 +35,7 @@ TEST(SingleInstanceGuard, TheLockIsOneHoldersAtATime) {
 
 TEST(SingleInstanceGuard, RaiseReachesTheRunningInstance) {
     vrx::testing::EnsureApplication();
+    ProgramFolder folder;
     RuntimeFolder runtime;
     SingleInstance first;
     ASSERT_TRUE(first.acquire());
@@ -80,6 +90,30 @@ TEST_F(SecondStartTest, TheLockGoesWithTheProcessEvenWhenItIsKilled) {
     first.kill();
     ASSERT_TRUE(first.waitForFinished());
     EXPECT_TRUE(here.acquire());
+}
+
+// Two desktop logins (two users, or one user twice) start the program on
+// one program folder: the second is told which program runs and ends
+// before its menu opens (so it neither writes the folder's settings nor
+// removes the first one's run files); the first keeps the folder.
+TEST_F(SecondStartTest, ASecondLoginOnTheFolderIsToldWhichProgramRunsAndEnds) {
+    StartedProgram first(QStringLiteral(VRX_PROGRAM_FOR_TESTS), folder->dir.path(), runtime.dir.path());
+    ASSERT_TRUE(WaitFor([&] { return first.showed("frmNewVrxMain"); }, 60000))
+        << first.process.readAllStandardError().constData();
+    QTemporaryDir otherLogin;  // its own runtime folder: the first's socket is out of reach
+    StartedProgram second(QStringLiteral(VRX_PROGRAM_FOR_TESTS), folder->dir.path(), otherLogin.path());
+    ASSERT_TRUE(second.finished()) << second.process.readAllStandardError().constData();
+    EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process.exitCode(), 0);
+
+    const QString user = QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+    const QString told = fixed::EnglishMessage("MSG0087").arg(user, QString::number(first.process.processId()));
+    EXPECT_EQ(second.boxes(), QStringList{told});
+    EXPECT_FALSE(second.showed("frmNewVrxMain"));
+    // The first runs on and still holds the folder.
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+    SingleInstance here;
+    EXPECT_FALSE(here.acquire());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +33,7 @@ Outcome RunAll(UpdateSession& s, const UpdateSession::InstallHooks& hooks = {}, 
         return o;
     s.compare();
     if (all)
-        s.markAllOutOfDate();
+        s.markSameOutOfDate();
     for (int i : s.outOfDate())
         if ((o = s.download(i, {})) != Outcome::Ok)
             return o;
@@ -172,6 +174,7 @@ TEST_F(UpdateSessionTest, EveryFailureLeavesTheInstallationAsItWas) {
         {"an absolute path", true, [&](UpdateServer& u) { u.publish({{"/tmp/evil.txt", "x"}}, "1.0.00", "1.0.00"); }},
         {"the update's own work folder", false,
          [&](UpdateServer& u) { u.publish({{".vrx-update/old/0", "x"}}, "1.0.00", "1.0.00"); }},
+        {"the folder's lock", false, [&](UpdateServer& u) { u.publish({{".vrx.lock", "x"}}, "1.0.00", "1.0.00"); }},
         {"a backslash", true, [&](UpdateServer& u) { u.publish({{"help\\evil.txt", "x"}}, "1.0.00", "1.0.00"); }},
         {"a file the list gives no digest for", true,
          [&](UpdateServer& u) {
@@ -266,10 +269,10 @@ TEST_F(UpdateSessionTest, AnInstallACrashCutShortIsUndoneAtTheNextStart) {
         }
         // The next start, while this session (the crashed run) never ends.
         ASSERT_TRUE(QFileInfo::exists(inst.path(".vrx-update/install-journal")));
-        EXPECT_TRUE(UpdateSession::UndoInterruptedInstall(inst.folder()));
+        EXPECT_TRUE(UndoInterruptedInstall(inst.folder()));
         EXPECT_EQ(TakeSnapshot(inst.folder()), before);
         EXPECT_EQ(LocalDatabaseVersion(inst.folder()), "1.0.00");
-        EXPECT_FALSE(UpdateSession::UndoInterruptedInstall(inst.folder()));  // nothing left to undo
+        EXPECT_FALSE(UndoInterruptedInstall(inst.folder()));  // nothing left to undo
     }
 }
 
@@ -288,28 +291,93 @@ TEST_F(UpdateSessionTest, APathThroughALinkOutOfTheFolderIsRefused) {
     EXPECT_EQ(TakeSnapshot(inst.folder()), before);
 }
 
-TEST_F(UpdateSessionTest, ANewProgramWaitsBesideTheOldOneAndTakesItsPlaceAtExit) {
-    WriteAll(inst.path("vrx"), "old program");
+// The program files go in with the libraries they bind, in the one step
+// that a crash cannot leave half done: the program that starts next finds
+// libraries it can bind. The running program keeps its own copy.
+TEST_F(UpdateSessionTest, TheProgramFilesAreInstalledWithTheLibrariesTheyBind) {
+    WriteAll(inst.path("vrx"), "old launcher");
+    WriteAll(inst.path("vrx-main"), "old program");
     SetFileMode(inst.path("vrx"), 0755);
-    const QByteArray program = "new program";
-    server.publish({{"vrx", program}, {"libWystral.so", "new library"}}, "1.0.00", "1.0.00");
+    SetFileMode(inst.path("vrx-main"), 0700);
+    server.publish({{"vrx-main", "new program"}, {"libWystral.so", "new library"}}, "1.0.00", "1.0.00");
     auto s = session();
     ASSERT_EQ(RunAll(*s), Outcome::Ok) << s->detail().toStdString();
     EXPECT_TRUE(s->programStored());
-    EXPECT_EQ(ReadAll(inst.path("vrx")), "old program");
-    EXPECT_EQ(ReadAll(inst.path("vrx.bak")), program);
-    EXPECT_EQ(FileMode(inst.path("vrx.bak")), 0755u);
+    EXPECT_EQ(ReadAll(inst.path("vrx-main")), "new program");
+    EXPECT_EQ(FileMode(inst.path("vrx-main")), 0700u);
+    EXPECT_EQ(ReadAll(inst.path("libWystral.so")), "new library");
     EXPECT_EQ(FileMode(inst.path("libWystral.so")), 0755u);
-
-    EXPECT_TRUE(SwapProgramAtExit(inst.folder(), false));
-    EXPECT_EQ(ReadAll(inst.path("vrx")), program);
+    EXPECT_EQ(ReadAll(inst.path("vrx")), "old launcher");
     EXPECT_FALSE(QFileInfo::exists(inst.path("vrx.bak")));
-    EXPECT_FALSE(SwapProgramAtExit(inst.folder(), false));  // nothing waits any more
 
-    // A waiting program left from an end that never came is removed at start.
+    // A waiting program that an update of an earlier version left is
+    // removed at start.
     WriteAll(inst.path("vrx.bak"), "left over");
     DeleteUpdateLeftovers();
     EXPECT_FALSE(QFileInfo::exists(inst.path("vrx.bak")));
+}
+
+// A validly signed list holding entries older than the installed files:
+// an older entry is never downloaded nor installed, also when everything
+// is asked for again; newer ones are, and reinstalling takes only what the
+// installation has in the listed version.
+TEST_F(UpdateSessionTest, AnEntryOlderThanTheInstalledFileIsNeverInstalled) {
+    os::IniFile(inst.path("System.ini")).writeString("Version", "LanguageName", "German");
+    const QByteArray sameDatabase = ReadAll(inst.path("data/Vrx.mdb"));
+    const QByteArray newHelp = "<html>new</html>";
+    // The installed help page is of 2023-01-02 03:04, its database 1.0.00
+    // and its settings file 1.0.00.
+    server.publish({{"data/Vrx.mdb", sameDatabase, {}, {}, false},
+                    {"System.ini", newSettings("0.9.00"), {}, {}, false},
+                    {"help/english.html", "<html>old</html>", "2023-01-02 03:03", "2023-01-02 03:03"},
+                    {"help/german.html", newHelp, "2030-05-06 07:08", "2030-05-06 07:08"}},
+                   "1.0.00", "0.9.00");
+    WriteAll(inst.path("help/german.html"), "<html>german</html>");
+    SetFileTimes(inst.path("help/german.html"), QDateTime(QDate(2023, 1, 2), QTime(3, 4), Qt::LocalTime));
+    const QByteArray help = ReadAll(inst.path("help/english.html"));
+    auto s = session();
+    ASSERT_EQ(s->fetchList(), Outcome::Ok) << s->detail().toStdString();
+    const CompareResult c = s->compare();
+    EXPECT_EQ(c.listed, 4);
+    EXPECT_EQ(c.outOfDate, 1);
+    EXPECT_EQ(c.newer, 1);
+    EXPECT_EQ(c.older, 2);
+    EXPECT_EQ(s->outOfDate(), std::vector<int>{3});
+    s->markSameOutOfDate();
+    EXPECT_EQ(s->outOfDate(), (std::vector<int>{0, 3}));
+    // Asked for directly, an older entry is refused as a check.
+    EXPECT_EQ(s->download(1, {}), Outcome::Failed);
+    EXPECT_TRUE(s->checkFailed());
+    for (int i : s->outOfDate())
+        ASSERT_EQ(s->download(i, {}), Outcome::Ok) << s->detail().toStdString();
+    ASSERT_EQ(s->install({}), Outcome::Ok) << s->detail().toStdString();
+
+    EXPECT_EQ(ReadAll(inst.path("help/german.html")), newHelp);
+    EXPECT_EQ(ReadAll(inst.path("help/english.html")), help);
+    EXPECT_EQ(ReadAll(inst.path("data/Vrx.mdb")), sameDatabase);
+    const os::IniFile ini(inst.path("System.ini"));
+    EXPECT_EQ(ini.readString("Version", "IniFileVersion", ""), "1.0.00");
+    EXPECT_EQ(ini.readString("Version", "LanguageName", ""), "German");
+}
+
+// The folder's lock is held while the files change: no program can start
+// on the folder and undo the install under it; while one runs there (from
+// another folder's wizard), nothing is installed.
+TEST_F(UpdateSessionTest, NothingIsInstalledIntoAFolderAnotherProgramHolds) {
+    PublishDatabaseAndTwoPages();
+    const int other = ::open(QFile::encodeName(inst.path(".vrx.lock")).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const Snapshot before = TakeSnapshot(inst.folder());
+    {
+        auto s = session();
+        ASSERT_NO_FATAL_FAILURE(DownloadAll(*s));
+        EXPECT_EQ(s->install({}), Outcome::Failed);
+    }
+    EXPECT_EQ(TakeSnapshot(inst.folder()), before);
+    ::close(other);
+    auto s = session();
+    EXPECT_EQ(RunAll(*s), Outcome::Ok) << s->detail().toStdString();
 }
 
 }  // namespace

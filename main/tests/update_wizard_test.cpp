@@ -304,8 +304,8 @@ TEST_F(UpdateWizardTest, EverythingUpToDateAndAListWithAHole) {
 }
 
 TEST_F(UpdateWizardTest, AfterANewProgramTheMainMenuAsksToRestart) {
-    WriteAll(inst->path("vrx"), "old program");
-    server.publish({{"vrx", "new program"}}, "1.0.00", "1.0.00");
+    WriteAll(inst->path("vrx-main"), "old program");
+    server.publish({{"vrx-main", "new program"}}, "1.0.00", "1.0.00");
     TfrmNewVrxMain menu;
     fake.onModal = [&](ui::TForm& form) {
         auto& w = dynamic_cast<TFrmUpdate&>(form);
@@ -319,9 +319,46 @@ TEST_F(UpdateWizardTest, AfterANewProgramTheMainMenuAsksToRestart) {
     EXPECT_FALSE(menu.restartFlag());
     EXPECT_FALSE(State().restartAfterUpdate);
     EXPECT_TRUE(State().programFileDownloaded);
-    EXPECT_EQ(ReadAll(inst->path("vrx.bak")), "new program");
-    // The swap itself is shown with the update's own tests; no swap here.
+    EXPECT_EQ(ReadAll(inst->path("vrx-main")), "new program");
+    // No restart when the menu goes.
     State().programFileDownloaded = false;
+}
+
+// A validly signed list older than the installation (one of an earlier
+// release, served again): told as such, and nothing of it is installed,
+// whatever the user would answer; not even a file the installation lacks.
+TEST_F(UpdateWizardTest, AnOlderListIsToldAndInstallsNothing) {
+    QByteArray olderSettings = ReadAll(inst->path("System.ini"));
+    olderSettings.replace("IniFileVersion=1.0.00", "IniFileVersion=0.9.00");
+    const QByteArray olderDatabase = MakeDatabase(inst->path("data/Database.ini"), "0.9.00");
+    const struct {
+        const char* what;
+        std::vector<Offered> files;
+    } cases[] = {
+        {"everything older",
+         {{"data/Vrx.mdb", olderDatabase, {}, {}, false},
+          {"System.ini", olderSettings, {}, {}, false},
+          {"help/english.html", "<html>old help</html>", "2022-05-06 07:08", "2022-05-06 07:08"}}},
+        {"older, and a file the installation lacks",
+         {{"data/Vrx.mdb", olderDatabase, {}, {}, false},
+          {"System.ini", ReadAll(inst->path("System.ini")), {}, {}, false},
+          {"help/german.html", "<html>alte Hilfe</html>", "2022-05-06 07:08", "2022-05-06 07:08"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.publish(c.files, "0.9.00", c.files[1].body == olderSettings ? "0.9.00" : "1.0.00");
+        fake.messageAnswers = {ui::mrYes, ui::mrYes};
+        const size_t shown = messages().size();
+        const Snapshot before = TakeSnapshot(inst->folder());
+        auto w = wizard();
+        install(*w);
+        EXPECT_EQ(w->step(), 7);
+        const std::vector<QString> all = messages();
+        EXPECT_EQ(std::vector<QString>(all.begin() + static_cast<long>(shown), all.end()),
+                  std::vector<QString>{msg("MSG0086")});
+        EXPECT_EQ(databaseVersion(), "1.0.00");
+        EXPECT_EQ(TakeSnapshot(inst->folder()), before);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Looks at the main program's windows as a user sees them: the main menu,
 // the first-settings dialog, the three pages of the settings dialog, the
-// currency editor, the history browser and the terms of use (with their
-// Japanese version and their print as a PDF), in English, Japanese and
-// German (or the languages given after the folder), written as PNG (and
-// PDF) files into the folder given as the first argument. Works on a copy
-// of the built program folder. Run under a real X server (Xvfb):
-// build/main/vrx_main_preview.
+// currency editor (and what it says when the current currency is deleted),
+// the history browser and the terms of use (with their Japanese version
+// and their print as a PDF), in English, Japanese and German (or the
+// languages given after the folder), then the main menu without System.ini
+// and without the database, written as PNG (and PDF) files into the folder
+// given as the first argument. Works on a copy of the built program folder.
+// Run under a real X server (Xvfb): build/main/vrx_main_preview.
+#include "settings/CurrencyDialog.h"
 #include "settings/CurrencyEditor.h"
 #include "history/HistoryBrowser.h"
 #include "persist/HistoryFiles.h"
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 
 using namespace vrx;
@@ -48,6 +51,13 @@ void Shot(QWidget& w, const QString& file) {
     QApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
 }
 
+// A window shown and activated as at a start, then written.
+void ShowAndShoot(QWidget& w, const QString& file) {
+    w.show();
+    w.activateWindow();
+    Shot(w, file);
+}
+
 // Modal dialogs: shown, then `step` acts in them instead of a modal loop.
 class PreviewDialogs : public ui::QtDialogProvider {
 public:
@@ -61,7 +71,21 @@ public:
         form.hide();
         return form.modalResult();
     }
-    int messageBox(const ui::MessageRequest&) override { return ui::mrYes; }
+    // Boxes answer Yes unseen; the one `shootBox` picks is shown and
+    // written to `boxShot`.
+    std::function<bool(const ui::MessageRequest&)> shootBox;
+    QString boxShot;
+    int messageBox(const ui::MessageRequest& request) override {
+        if (!shootBox || !shootBox(request))
+            return ui::mrYes;
+        QTimer::singleShot(300, [file = boxShot] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                Shot(*box, file);
+                box->close();
+            }
+        });
+        return QtDialogProvider::messageBox(request);
+    }
     // A print preview is written to this PDF file instead.
     QString pdf;
     void preview(ui::PrintRequest& request) override {
@@ -89,7 +113,13 @@ int main(int argc, char** argv) {
     for (const char* f : {"System.ini", "font.ini", "FontSetL.ini", "FontSetS.ini"})
         QFile::copy(built + "/" + f, dir.filePath(f));
     QDir().mkpath(dir.filePath("data"));
-    QFile::copy(built + "/data/Vrx.mdb", dir.filePath("data/Vrx.mdb"));
+    // Each language on the database as built: a deletion does not carry over.
+    const auto freshDatabase = [&] {
+        QFile::remove(dir.filePath("data/Vrx.mdb"));
+        QFile::copy(built + "/data/Vrx.mdb", dir.filePath("data/Vrx.mdb"));
+        QFile::setPermissions(dir.filePath("data/Vrx.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+    };
+    freshDatabase();
     QFile::link(built + "/data/Database.ini", dir.filePath("data/Database.ini"));
     QFile::link(built + "/Language", dir.filePath("Language"));
     // A few saved cases for the history browser.
@@ -109,18 +139,21 @@ int main(int argc, char** argv) {
 
     PreviewDialogs dialogs;
     ui::SetDialogProvider(&dialogs);
-    for (const QString& language : languages) {
-        os::IniFile ini(frame::SystemIniPath());
-        ini.writeString("Version", "DefaultLanguageName", language);
-        ini.writeInteger("Currency", "Currency", 2);
+    // A start of the program: the settings read anew.
+    const auto freshRun = [&] {
         frame::ResetSettings();
         State() = ProgramState();
         State().appFolder = dir.path();
+    };
+    for (const QString& language : languages) {
+        freshDatabase();
+        os::IniFile ini(frame::SystemIniPath());
+        ini.writeString("Version", "DefaultLanguageName", language);
+        ini.writeInteger("Currency", "Currency", 2);
+        freshRun();
         TfrmNewVrxMain main;
         TDM dm;
-        main.show();
-        main.activateWindow();
-        Shot(main, out + "/main_" + language + ".png");
+        ShowAndShoot(main, out + "/main_" + language + ".png");
         const QString prefix = out + "/" + language + "_";
 
         dialogs.step = [&](ui::TForm& f) { Shot(f, prefix + "first_settings.png"); };
@@ -138,6 +171,21 @@ int main(int argc, char** argv) {
 
         dialogs.step = [&](ui::TForm& f) { Shot(f, prefix + "currency.png"); };
         main.SkinButton5Click(nullptr);
+
+        // Deleting the current currency (row 2): the box naming the one
+        // that takes its place, and the editor afterwards (cancelled).
+        dialogs.boxShot = prefix + "currency_deleted_box.png";
+        dialogs.shootBox = [](const ui::MessageRequest& r) { return r.buttons == ui::mbOK; };
+        dialogs.step = [&](ui::TForm& f) {
+            auto& d = static_cast<TfrmCurrency&>(f);
+            d.editor->sgCurrency->setRow(2);
+            d.editor->sgCurrencyClick();
+            d.editor->btnDeleteClick();
+            Shot(f, prefix + "currency_deleted.png");
+            d.btnCancelClick();
+        };
+        main.SkinButton5Click(nullptr);
+        dialogs.shootBox = nullptr;
 
         dialogs.step = [&](ui::TForm& f) {
             auto& d = static_cast<TDispHistoryForm&>(f);
@@ -178,6 +226,18 @@ int main(int argc, char** argv) {
         main.SkinButton3Click(nullptr);
         ini.writeInteger("Version", "BigFont", 0);
         main.hide();
+    }
+
+    // The main menu without System.ini, then without the database either.
+    freshDatabase();
+    QFile::remove(frame::SystemIniPath());
+    for (const char* shot : {"main_no_settings.png", "main_no_database.png"}) {
+        freshRun();
+        TfrmNewVrxMain main;
+        TDM dm;
+        ShowAndShoot(main, out + "/" + shot);
+        main.hide();
+        QFile::remove(dir.filePath("data/Vrx.mdb"));
     }
     ui::SetDialogProvider(nullptr);
     return 0;

@@ -2,6 +2,8 @@
 
 #include "AxisNumbers.h"
 #include "AxisStep.h"
+#include "AxisTicks.h"
+#include "AxisTitle.h"
 #include "os/NumberText.h"
 
 #include <QCategoryAxis>
@@ -13,6 +15,13 @@
 
 namespace vrx::ui {
 
+namespace {
+
+// Around the chart.
+constexpr int kMargin = 4;
+
+}  // namespace
+
 TChart::TChart(QWidget* parent, const QString& name)
     : QChartView(new QChart, parent), Control(this), left_(new QValueAxis), bottom_(new QCategoryAxis) {
     setObjectName(name);
@@ -23,8 +32,10 @@ TChart::TChart(QWidget* parent, const QString& name)
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottom_->setGridLineVisible(false);
     chart()->setBackgroundRoundness(0);
-    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
     UseAxisNumberText(*chart());
+    leftTitle_ = std::make_unique<LeftAxisTitle>(*chart(), *left_);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { leftTitle_->place(kMargin); });
 }
 
 TChart::~TChart() = default;
@@ -74,14 +85,10 @@ void TChart::setBottomLabels(const QStringList& labels) {
 }
 
 void TChart::setLeftRange(double min, double max) {
-    left_->setRange(min, max);
-    // Ticks at a round step from 0, whatever the range's ends are.
-    const double step = RoundAxisStep(max - min);
-    if (step == 0)
+    if (!std::isfinite(min) || !std::isfinite(max) || !(max > min))
         return;
-    left_->setTickType(QValueAxis::TicksDynamic);
-    left_->setTickAnchor(0.0);
-    left_->setTickInterval(step);
+    // Ticks at a round step from 0, whatever the range's ends are.
+    SetAxisRangeAndStep(*left_, min, max, RoundAxisStep(max - min));
     left_->setLabelFormat(AxisLabelFormat(QStringLiteral("%g")));
 }
 double TChart::leftMin() const { return left_->min(); }
@@ -89,6 +96,20 @@ double TChart::leftMax() const { return left_->max(); }
 void TChart::setLeftLabelsVisible(bool visible) { left_->setLabelsVisible(visible); }
 void TChart::setLeftGridVisible(bool visible) { left_->setGridLineVisible(visible); }
 void TChart::setLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }
+
+void TChart::setLeftTitle(const QString& title) {
+    leftTitle_->setText(title);
+    fitLeftTitle();
+}
+
+QString TChart::leftTitle() const { return leftTitle_->text(); }
+
+void TChart::fitLeftTitle() {
+    const QMargins m(kMargin + leftTitle_->room(), kMargin, kMargin, kMargin);
+    if (chart()->margins() != m)
+        chart()->setMargins(m);
+    leftTitle_->place(kMargin);
+}
 
 QPixmap TChart::picture(const QSize& size) {
     const QSize s = size.isEmpty() ? QChartView::size() : size;

@@ -3,8 +3,8 @@
 // line series in the styles the designs use (pen width, colour, the value
 // of each point written above it, optionally on a coloured background), a
 // bottom axis with one label per whole x value, and a left axis with its
-// range, labels and grid lines switched as the design asks. The chart
-// paints as a picture for reports, files and tests.
+// range, labels and grid lines switched as the design asks and its title.
+// The chart paints as a picture for reports, files and tests.
 #include "ui/Component.h"
 
 #include <QChartView>
@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineSeries;
@@ -19,6 +20,8 @@ class QValueAxis;
 class QCategoryAxis;
 
 namespace vrx::ui {
+
+class LeftAxisTitle;
 
 struct TLineSeriesStyle {
     int penWidth = 1;
@@ -49,11 +52,17 @@ public:
     // Label i of the list stands at x = i; the axis spans the labels with
     // half a step to spare on either side.
     void setBottomLabels(const QStringList& labels);
-    // The range, with ticks at a round step from 0.
+    // The range, with ticks at a round step from 0 (an empty or not finite
+    // range is refused: the axis keeps the one it had).
     void setLeftRange(double min, double max);
     double leftMin() const;
     double leftMax() const;
     void setLeftLabelsVisible(bool visible);
+    // The left axis's title, written bottom to top left of the axis, whole
+    // (the chart keeps the room for it whether the axis shows numbers or
+    // not); empty: none.
+    void setLeftTitle(const QString& title);
+    QString leftTitle() const;
     void setLeftGridVisible(bool visible);
     void setLegendVisible(bool visible);
 
@@ -73,6 +82,10 @@ private:
     std::vector<Entry> series_;
     QValueAxis* left_;
     QCategoryAxis* bottom_;
+    std::unique_ptr<LeftAxisTitle> leftTitle_;
+    // The title's room in the chart's margin, and the title placed beside
+    // the plot area.
+    void fitLeftTitle();
 };
 
 }  // namespace vrx::ui

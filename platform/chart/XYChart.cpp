@@ -1,6 +1,8 @@
 #include "XYChart.h"
 
 #include "AxisNumbers.h"
+#include "AxisTicks.h"
+#include "AxisTitle.h"
 
 #include <QApplication>
 #include <QGraphicsLayout>
@@ -19,8 +21,6 @@ namespace {
 
 constexpr int kMargin = 4;
 
-QMargins Margins(int leftIndent) { return QMargins(kMargin + leftIndent, kMargin, kMargin, kMargin); }
-
 }  // namespace
 
 TXYChart::TXYChart(QWidget* parent, const QString& name)
@@ -34,11 +34,13 @@ TXYChart::TXYChart(QWidget* parent, const QString& name)
     c->legend()->hide();
     c->setBackgroundRoundness(0);
     c->layout()->setContentsMargins(0, 0, 0, 0);
-    c->setMargins(Margins(0));
     c->setPlotAreaBackgroundVisible(false);
     UseAxisNumberText(*c);
     c->addAxis(left_, Qt::AlignLeft);
     c->addAxis(bottom_, Qt::AlignBottom);
+    leftTitle_ = std::make_unique<LeftAxisTitle>(*c, *left_);
+    setMargins();
+    connect(c, &QChart::plotAreaChanged, this, [this] { leftTitle_->place(kMargin + leftIndent_); });
     // The top axis joins the chart when it is first set.
     top_->setVisible(false);
     top_->setGridLineVisible(false);
@@ -119,21 +121,27 @@ void TXYChart::clearAllSeries() {
 void TXYChart::setTitle(const QString& title) { chart()->setTitle(title); }
 QString TXYChart::title() const { return chart()->title(); }
 
-void TXYChart::setAxisTitle(TChartAxisSide side, const QString& title) { setAxis(side)->setTitleText(title); }
+void TXYChart::setAxisTitle(TChartAxisSide side, const QString& title) {
+    if (side != TChartAxisSide::Left) {
+        setAxis(side)->setTitleText(title);
+        return;
+    }
+    leftTitle_->setText(title);
+    setMargins();
+}
+
+void TXYChart::setMargins() {
+    const QMargins m(kMargin + leftIndent_ + leftTitle_->room(), kMargin, kMargin, kMargin);
+    if (chart()->margins() != m)
+        chart()->setMargins(m);
+    leftTitle_->place(kMargin + leftIndent_);
+}
 QString TXYChart::axisTitle(TChartAxisSide side) const { return axis(side)->titleText(); }
 
 bool TXYChart::setAxisRange(TChartAxisSide side, double min, double max, double step) {
     if (!std::isfinite(min) || !std::isfinite(max) || !(max > min))
         return false;
-    QValueAxis* a = setAxis(side);
-    a->setRange(min, max);
-    if (step > 0 && std::isfinite(step)) {
-        a->setTickType(QValueAxis::TicksDynamic);
-        a->setTickAnchor(0.0);
-        a->setTickInterval(step);
-    } else {
-        a->setTickType(QValueAxis::TicksFixed);
-    }
+    SetAxisRangeAndStep(*setAxis(side), min, max, step);
     return true;
 }
 
@@ -144,7 +152,11 @@ double TXYChart::axisStep(TChartAxisSide side) const {
     return a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0.0;
 }
 
-void TXYChart::setAxisVisible(TChartAxisSide side, bool visible) { setAxis(side)->setVisible(visible); }
+void TXYChart::setAxisVisible(TChartAxisSide side, bool visible) {
+    setAxis(side)->setVisible(visible);
+    leftTitle_->update();
+    setMargins();
+}
 bool TXYChart::axisVisible(TChartAxisSide side) const { return axis(side)->isVisible(); }
 
 void TXYChart::setAxisLabelFormat(TChartAxisSide side, const QString& format) {
@@ -166,6 +178,8 @@ void TXYChart::setTextFont(const QFont& font) {
     chart()->setTitleFont(font);
     for (QValueAxis* a : {left_, bottom_, top_})
         a->setTitleFont(font);
+    leftTitle_->setFont(font);
+    setMargins();
 }
 
 void TXYChart::setBackground(const QColor& top, const QColor& bottom) {
@@ -273,7 +287,7 @@ QRectF TXYChart::plotArea() const {
 
 void TXYChart::setLeftIndent(int pixels) {
     leftIndent_ = std::max(0, pixels);
-    chart()->setMargins(Margins(leftIndent_));
+    setMargins();
 }
 
 void AlignPlotAreas(const std::vector<TXYChart*>& charts) {

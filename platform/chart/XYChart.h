@@ -16,12 +16,15 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QValueAxis;
 class QXYSeries;
 
 namespace vrx::ui {
+
+class LeftAxisTitle;
 
 // Series lie on the left and bottom axes. The top axis carries no series:
 // it is hidden until shown and frames the plot over a range of its own
@@ -59,9 +62,10 @@ public:
     QString title() const;
     void setAxisTitle(TChartAxisSide side, const QString& title);
     QString axisTitle(TChartAxisSide side) const;
-    // The range and, when `step` > 0, ticks every `step` from 0 (else the
-    // axis picks its ticks). A range that is empty or not finite is refused
-    // (false; the axis keeps the one it had).
+    // The range and, when `step` > 0, ticks every `step` from 0 (a step
+    // that would crowd the axis grows to a round one, ReadableAxisStep;
+    // else the axis picks its ticks). A range that is empty or not finite
+    // is refused (false; the axis keeps the one it had).
     bool setAxisRange(TChartAxisSide side, double min, double max, double step = 0);
     double axisMin(TChartAxisSide side) const;
     double axisMax(TChartAxisSide side) const;
@@ -112,6 +116,10 @@ private:
     int leftIndent_ = 0;
     bool legendVisible_ = false;
     std::vector<bool> inLegend_;
+    // The left axis's title, written whole beside the axis.
+    std::unique_ptr<LeftAxisTitle> leftTitle_;
+    // The chart's margins: the left indent and the room of the left title.
+    void setMargins();
     QValueAxis* axis(TChartAxisSide side) const {
         return side == TChartAxisSide::Left ? left_ : side == TChartAxisSide::Bottom ? bottom_ : top_;
     }

@@ -138,6 +138,10 @@ Painting TQRCustomLabel::content(const PrintContext& context, const QRectF& rect
     };
 }
 
+double TQRCustomLabel::textWidth(const QString& text) const {
+    return QFontMetricsF(reportFont()).horizontalAdvance(text);
+}
+
 TQRLabel::TQRLabel(QWidget* band, const QString& name) : TQRCustomLabel(band, name) {}
 
 TQRDBText::TQRDBText(QWidget* band, const QString& name) : TQRCustomLabel(band, name) {}

@@ -125,6 +125,8 @@ public:
     void setAutoSize(bool a) { autoSize_ = a; }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w) { wordWrap_ = w; }
+    // How wide `text` prints in the element's font, report pixels.
+    double textWidth(const QString& text) const;
 
 protected:
     virtual QString printText(const PrintContext& context) const = 0;

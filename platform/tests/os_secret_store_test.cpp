@@ -28,7 +28,9 @@ TEST_F(SecretStoreTest, ProtectedTextHidesTheSecretAndOpensAgain) {
     const std::optional<QString> b = ProtectSecret(secret);
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(IsProtectedSecret(*a));
-    EXPECT_FALSE(a->contains(QStringLiteral("42")));
+    // Parts that no base64 or hex text can hold by chance.
+    EXPECT_FALSE(a->contains(QStringLiteral("pässwörd")));
+    EXPECT_FALSE(a->contains(QStringLiteral(":42;")));
     EXPECT_NE(*a, *b);  // a fresh nonce each time
     EXPECT_EQ(UnprotectSecret(*a), secret);
     EXPECT_EQ(UnprotectSecret(*b), secret);

@@ -192,15 +192,10 @@ void TfrmCompressedAirCost::setItemsActive(const std::array<int, 2>& items, bool
 void TfrmCompressedAirCost::runPopup(ui::TPanel* panel, const std::array<int, 2>& items, const QString& title) {
     if (!units() || !calc().checkInputs())
         return;
-    // The fields show their values; one that shows another text (left
-    // unchecked by a Cancel) shows its value again, by the digits rule.
+    // The fields show their values (as typed where they were typed): a
+    // text left unchecked by a Cancel is not one of them.
     for (int i : items)
-        if (frame::TMyItem* e = entry(i); e && e->Input) {
-            double typed = 0;
-            const QString text = FieldText(*e);
-            if (text != e->ShownText && !(os::TryStrToFloat(text, typed) && typed == e->CurValue))
-                units()->DisplayItem(i);
-        }
+        units()->DisplayItem(i);
     if (!getValue_)
         getValue_ = std::make_unique<TfrmNewGetValue>(this);
     // The pop-up's fields take part in the checks only while it is open.

@@ -101,10 +101,8 @@ void TfrmNewCalcAirBlowNozzle::calcClosing() {
 }
 
 void TfrmNewCalcAirBlowNozzle::calcInputsReset(bool full) {
-    // At showing, and on the user's Reset: a single hole, the picture page;
-    // the pipe length is its item's again.
+    // At showing, and on the user's Reset: a single hole, the picture page.
     nbMain->setPageIndex(0);
-    keptPipeLength_ = QString();
     rbtnType1->setChecked(true);
     rbtnType1Click();
     if (!full)
@@ -115,7 +113,6 @@ void TfrmNewCalcAirBlowNozzle::calcInputsRestored(frame::RestoredFrom from, cons
     // The restored grids name each column's unit and show its values: read
     // once, before the type's handler may empty them.
     results_.takeShownCells();
-    keptPipeLength_ = QString();
     runCheckedTypeHandler();
     if (from == frame::RestoredFrom::FormInfo) {
         ClearResults();
@@ -144,13 +141,9 @@ void TfrmNewCalcAirBlowNozzle::typeChanged(bool pipe) {
     support::LoadLibraryPicture(img1, *dbImg1, pipe ? kPipePicture : kSingleHolePicture);
     if (!units())
         return;
-    // A single hole has no pipe: the length waits, as typed or shown, and
-    // comes back as it was, never rewritten.
-    if (!pipe && ComboBox3->isEnabled())
-        keptPipeLength_ = ComboBox3->text();
+    // A single hole has no pipe: the length waits in its item, as typed or
+    // shown, and comes back as it was, never rewritten.
     units()->SetItemEnabled(item::PipeLength, pipe, false);
-    if (pipe && !keptPipeLength_.isNull())
-        ComboBox3->setText(keptPipeLength_);
 }
 
 void TfrmNewCalcAirBlowNozzle::rbtnType1Click() { typeChanged(false); }

@@ -82,8 +82,6 @@ private:
     // The result quantities in kResultUnits' order, kept in the engine's
     // units and shown in the units picked on the grids' unit cells.
     frame::ResultGrid results_;
-    // The pipe length's text while a single hole disables it (null: none kept).
-    QString keptPipeLength_;
     bool showing_ = false;
 
     void buildInputs();

@@ -51,7 +51,6 @@ void TCharacteristicForm::calcItemsLoaded() {
 }
 
 void TCharacteristicForm::calcInputsReset(bool full) {
-    kept_.forget();
     RbNotUsed->setChecked(true);
     RbSymmetry->setChecked(true);
     if (frame::TVrxDataModule* dm = frame::DataModule())
@@ -70,7 +69,6 @@ void TCharacteristicForm::calcInputsReset(bool full) {
 }
 
 void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
-    kept_.forget();
     replayRadios();
     ShowDistanceValue();
     UpdateCircuitPictures();
@@ -158,11 +156,11 @@ void TCharacteristicForm::EdtNumberPipingChange() {
     int n = 0;
     if (os::TryStrToInt(EdtNumberPiping->text().trimmed(), n))
         UpdateCircuitPictures();
-    // One end piping has no middle pipe: its fields are empty, and their
-    // texts wait to come back as they were.
+    // One end piping has no middle pipe: its fields are empty, and come
+    // back as they were (as typed where they were typed).
     const bool middle = n != 1;
     for (int i : {item::SonicB, item::CritB})
-        kept_.setEnabled(*units(), i, middle);
+        units()->SetItemEnabled(i, middle, false);
     BtnSerch[kPipeB]->setEnabled(middle);
     StringGrid[kPipeB]->setEnabled(middle);
     StringGrid[kPipeB]->setColor(middle ? ui::clWhite : ui::clSilver);
@@ -197,10 +195,11 @@ void TCharacteristicForm::SetCompositionGridLayout() {
 
 void TCharacteristicForm::setPipeFields(int pipe, bool isComposed) {
     const size_t i = static_cast<size_t>(pipe);
-    for (ui::TRichEdit* e : {EdtSonic[i], EdtCrit[i]}) {
-        e->setEnabled(!isComposed);
-        e->setColor(isComposed ? ui::clSilver : ui::clWhite);
-    }
+    // A composed pipe's fields show its composed values, greyed; cleared,
+    // they are the user's again, and what is typed into them is used.
+    if (frame::TUnitControl* u = units())
+        for (int item : {kSonicItem[i], kCritItem[i]})
+            u->SwitchInput(item, !isComposed, true);
     BtnClear[i]->setEnabled(isComposed);
 }
 

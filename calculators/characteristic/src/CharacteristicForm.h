@@ -8,7 +8,6 @@
 // result page's shared part in piping_results.
 #include "calc/CalculatorWindow.h"
 #include "CharacteristicRules.h"
-#include "KeptFieldTexts.h"
 #include "PipingPrint.h"
 #include "ResultPage.h"
 
@@ -86,8 +85,6 @@ private:
     // models and lengths are the record's first parts. The grids show this
     // and are never read back.
     std::array<int, kPipes> parts_{};
-    // The middle pipe's fields while one end piping disables them.
-    piping::KeptFieldTexts kept_;
     TUpperPipeInRec InRec{};
     TUpperPipeOutRec OutRec{};
     QWidget* focusPark_ = nullptr;

@@ -104,13 +104,12 @@ void TCharacteristicForm::FillResultsAndChart() {
     c.min = captionOf("LblMin");
     c.max = captionOf("LblMax");
     const piping::PressureValues values = piping::FromEngine(OutRec);
-    ui::TStringGrid* g1 = Results->StringGridResult;
-    ui::TStringGrid* g2 = Results->StringGridResult2;
     // The unit column as wide as the longest unit of the menu needs, the
-    // captions the rest (a 200-pixel column cut long captions).
+    // captions the rest (a 200-pixel column cut long captions); values and
+    // units wider than these widen their columns.
     constexpr int kValue = 70, kUnit = 90;
-    Widths(g1, {g1->viewport()->width() - 2 * kValue - kUnit - 5, kValue, kValue, kUnit});
-    Widths(g2, {240, 60, g2->viewport()->width() - 300 - 5});
+    Results->setColumnWidths({0, kValue, kValue, kUnit},
+                             {240, 60, Results->StringGridResult2->viewport()->width() - 300 - 5});
     Results->showCaptions(c);
     Results->showResults(values, InRec.EndCount);
     Results->drawChart(values);

@@ -1,12 +1,12 @@
 // Looks at the characteristic window as a user sees it: opens it through
 // the library's export on the shared calculator host in a copy of the
 // program folder with the language given, composes the main pipe from
-// three parts in the composition window, calculates, and writes
-// screenshots of the input page, the composition window, the result page
-// and the print dialog, and the report as a PDF file, into the folder
-// given. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR names
-// the built program folder and VRX_PREVIEW_LANGUAGE the language (default
-// English).
+// three parts in the composition window, calculates, shows the longest
+// results (pressures in Pa and kPa), and writes screenshots of the input
+// page, the composition window, the result page and the print dialog, and
+// the report as a PDF file, into the folder given. Run by hand under a
+// real X server (Xvfb); VRX_PROGRAM_DIR names the built program folder and
+// VRX_PREVIEW_LANGUAGE the language (default English).
 //   characteristic_preview <folder>
 #include "testing/CalcHost.h"
 
@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
         shot(QStringLiteral("composed.png"));
         host.click(QStringLiteral("BtnCalculation"));
         shot(QStringLiteral("result.png"));
+        // The longest numbers: P5 in Pa(G), P4 in kPa(G), the consumption in ft3/h.
+        host.chooseCellUnit(QStringLiteral("StringGridResult"), 3, 5, QStringLiteral("n_2"));
+        host.chooseCellUnit(QStringLiteral("StringGridResult"), 3, 4, QStringLiteral("n_1"));
+        host.chooseCellUnit(QStringLiteral("StringGridResult2"), 2, 2, QStringLiteral("n_6"));
+        shot(QStringLiteral("result_units.png"));
         host.click(QStringLiteral("SkinButton3"));
         host.click(QStringLiteral("SkinButton6"));
         host.type(QStringLiteral("EdtNumberPiping"), QStringLiteral("1"));

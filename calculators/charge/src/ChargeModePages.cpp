@@ -192,7 +192,6 @@ ui::TRichEdit* ChargeModePages::field(int i) const {
 }
 
 void ChargeModePages::inputsReset(bool full) {
-    typedSwitched_.clear();
     if (full)
         for (int i : {item::C2, item::Q21})
             if (frame::TMyItem* e = item(i); e && e->Input)
@@ -200,11 +199,7 @@ void ChargeModePages::inputsReset(bool full) {
     applyDefaultChoices();
 }
 
-void ChargeModePages::inputsRestored() {
-    // The restored case's values stand; what was typed before it is gone.
-    typedSwitched_.clear();
-    replayRadios();
-}
+void ChargeModePages::inputsRestored() { replayRadios(); }
 
 void ChargeModePages::applyChoice(Radio radio) {
     choices_.choose(radio);
@@ -229,45 +224,9 @@ void ChargeModePages::replayRadios() {
     for (int r = 0; r < kRadioCount; ++r)
         if (Radios[r]->checked())
             RadioClick(static_cast<Radio>(r));
-    restoreSwitchedInputs();
 }
 
-void ChargeModePages::RadioClick(Radio radio) {
-    rememberSwitchedInputs();
-    applyChoice(radio);
-    restoreSwitchedInputs();
-}
-
-void ChargeModePages::rememberSwitchedInputs() {
-    for (int i : kSwitchedItems) {
-        ui::TRichEdit* f = field(i);
-        frame::TMyItem* e = item(i);
-        if (!f || !f->isEnabled())
-            continue;
-        // The text the controller wrote stands for the exact value it keeps.
-        const QString text = f->text();
-        if (text == e->ShownText) {
-            typedSwitched_.erase(i);
-            continue;
-        }
-        if (const std::optional<double> typed = TypedNumber(text)) {
-            e->CurValue = *typed;
-            typedSwitched_[i] = text;
-        }
-    }
-}
-
-void ChargeModePages::restoreSwitchedInputs() {
-    for (int i : kSwitchedItems) {
-        ui::TRichEdit* f = field(i);
-        if (!f || !f->isEnabled())
-            continue;
-        if (const auto typed = typedSwitched_.find(i); typed != typedSwitched_.end())
-            f->setText(typed->second);
-        else if (frame::TUnitControl* units = core_.units())
-            units->DisplayItem(i);
-    }
-}
+void ChargeModePages::RadioClick(Radio radio) { applyChoice(radio); }
 
 void ChargeModePages::syncSwitchedControls() {
     // A unit label and a search button are usable exactly while their input is.
@@ -307,7 +266,6 @@ void ChargeModePages::fillPair(int cItem, int sItem, int bItem, const PickedCond
             units->ConvertItemValue(i, *unit, e->CurUnit, value);
         else
             units->SetValue(i, value);
-        typedSwitched_.erase(i);
         if (ui::TRichEdit* f = field(i); f && !f->isEnabled())
             f->setText(QString());
     };

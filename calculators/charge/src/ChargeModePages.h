@@ -2,8 +2,8 @@
 // The four mode pages of the tank charge window (PageControl1: charge,
 // discharge, tank to tank, charge and discharge) and the choices between
 // their inputs: a radio button enables one input of a pair and disables
-// the other, and a number the user typed into a field that a choice
-// disables comes back as typed when the choice comes back.
+// the other (a number typed into a field that a choice disables comes
+// back as typed when the choice comes back: the unit controller keeps it).
 #include "ChargeRules.h"
 #include "layout/Layout.h"
 #include "PickUp.h"
@@ -11,7 +11,6 @@
 
 #include <QObject>
 #include <array>
-#include <map>
 #include <vector>
 
 namespace vrx::frame {
@@ -60,9 +59,6 @@ private:
     frame::CalculatorCore& core_;
     std::vector<SearchButton> searchButtons_;
     Choices choices_;
-    // Choosable inputs whose number the user typed (by item): written back
-    // as typed when their choice comes back.
-    std::map<int, QString> typedSwitched_;
 
     void buildPageControl(QWidget* inputPage);
     // A page of one tank: its tank, then the side panel with its pressure
@@ -102,8 +98,6 @@ private:
     void applyChoice(Radio radio);
     void applyDefaultChoices();
     void replayRadios();
-    void rememberSwitchedInputs();
-    void restoreSwitchedInputs();
     void syncSwitchedControls();
     void fillPair(int cItem, int sItem, int bItem, const PickedConductance& v);
 };

@@ -2,7 +2,6 @@
 
 #include "units/ResultValues.h"
 #include "chart/AxisStep.h"
-#include "os/NumberText.h"
 
 #include <cmath>
 
@@ -56,11 +55,6 @@ SwitchEffect EffectOf(Radio radio) {
     case Radio::CD_C2: return {{C2, B2, CD_P2}, {Q21, Q22}};
     }
     return {};
-}
-
-std::optional<double> TypedNumber(const QString& text) {
-    double v = 0;
-    return os::TryStrToFloat(text, v) ? std::optional<double>(v) : std::nullopt;
 }
 
 Element ElementOf(Mode mode) {

@@ -99,13 +99,10 @@ struct SwitchEffect {
 SwitchEffect EffectOf(Radio radio);
 // The choices of a fresh window (C; Q1; Q21).
 constexpr std::array<Radio, 5> kDefaultRadios = {Radio::C_C, Radio::D_C, Radio::TT_C, Radio::CD_Q1, Radio::CD_Q21};
-// The inputs a choice switches, in the order they are remembered and restored.
+// The inputs a choice switches.
 constexpr std::array<int, 14> kSwitchedItems = {item::CD_B, item::C,     item::S,    item::D_C,  item::D_S,
                                                 item::TT_C, item::TT_S,  item::Q1,   item::CD_C, item::Q21,
                                                 item::C2,   item::B2,    item::CD_P2, item::Q22};
-// The number a switched input's text names; none for a text on its way to
-// a number ("", "-", "."), whose input keeps the value it had.
-std::optional<double> TypedNumber(const QString& text);
 
 // The items of the flow element of Charge, Discharge and Tank to Tank.
 struct Element {

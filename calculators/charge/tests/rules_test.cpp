@@ -68,15 +68,6 @@ TEST(ChargeRules, EachChoiceEnablesItsInputsAndDisablesTheOthers) {
     EXPECT_FALSE(choices.exhaustByC);
 }
 
-TEST(ChargeRules, ATextOnItsWayToANumberKeepsThePreviousValue) {
-    vrx::testing::EnsureApplication();
-    os::SetDecimalSeparator(u'.');
-    EXPECT_EQ(TypedNumber("2.5"), 2.5);
-    EXPECT_EQ(TypedNumber("-3"), -3);
-    for (const char* partial : {"", "-", ".", "-."})
-        EXPECT_FALSE(TypedNumber(QString::fromLatin1(partial)).has_value()) << partial;
-}
-
 TEST(ChargeRules, EachModeChecksItsPressuresStrictlyWhereItMust) {
     using namespace item;
     const struct {

@@ -5,22 +5,10 @@
 #include "locale/MainDB.h"
 #include "ProductPickers.h"
 #include "units/UnitControl.h"
-#include "os/NumberText.h"
 
 #include <algorithm>
 
 namespace vrx::consumption {
-
-namespace {
-
-// Shared fields: remembered and restored around every kind and type switch.
-constexpr int kSharedItems[] = {item::LeftInner, item::LeftLength, item::LeftSupply, item::RightInner,
-                                item::RightLength, item::RightSupply, item::Rod};
-constexpr int kRestoredItems[] = {item::LeftInner, item::LeftLength, item::LeftSupply, item::RightInner,
-                                  item::RightLength, item::RightSupply, item::Rod, item::GripperLeftVolume,
-                                  item::GripperRightVolume};
-
-}  // namespace
 
 frame::TMyItem* ConsumptionInputPage::item(int i) const { return core_.units() ? core_.units()->Item(i) : nullptr; }
 
@@ -30,12 +18,14 @@ ui::TRichEdit* ConsumptionInputPage::fieldOf(int i) const {
 }
 
 void ConsumptionInputPage::setField(ui::TRichEdit* field, bool on) {
+    if (item(field->tag())) {
+        core_.units()->SwitchInput(field->tag(), on);
+        return;
+    }
     field->setEnabled(on);
     field->setColor(on ? ui::clWhite : ui::clSilver);
     if (!on)
         field->setText(QString());
-    if (frame::TMyItem* e = item(field->tag()))
-        e->Active = on;
 }
 
 void ConsumptionInputPage::applyFieldStates(Kind kind) {
@@ -75,33 +65,10 @@ void ConsumptionInputPage::rememberShared() {
         p.leftSeries = left.series->itemIndex(), p.leftModel = left.model->itemIndex();
     if (right.series->isEnabled())
         p.rightSeries = right.series->itemIndex(), p.rightModel = right.model->itemIndex();
-    for (int i : kSharedItems) {
-        ui::TRichEdit* field = fieldOf(i);
-        frame::TMyItem* e = item(i);
-        if (!field || !e || !field->isEnabled() || field->text().isEmpty() || field->text() == e->ShownText)
-            continue;
-        // A number typed stands for its value from now on, as typed; a field
-        // holding "-" or "." on its way to a number keeps its value.
-        const QString text = field->text();
-        double typed = 0;
-        if (os::TryStrToFloat(text, typed)) {
-            e->CurValue = typed;
-            e->ShownText = text;
-        }
-    }
-}
-
-void ConsumptionInputPage::showValue(int i) {
-    frame::TMyItem* e = item(i);
-    ui::TRichEdit* field = fieldOf(i);
-    if (!e || !field)
-        return;
-    // The text that stood for the value (as typed, or as the window wrote
-    // it), else the value by the digits rule.
-    if (!e->ShownText.isEmpty())
-        field->setText(e->ShownText);
-    else
-        core_.units()->DisplayItem(i);
+    // Every number typed stands for its value from now on, as typed (a
+    // field the switch turns off shows it again when it comes back).
+    if (core_.units())
+        core_.units()->AcceptTypedTexts();
 }
 
 void ConsumptionInputPage::restoreShared() {
@@ -112,9 +79,6 @@ void ConsumptionInputPage::restoreShared() {
         left.series->setItemIndex(p.leftSeries), left.model->setItemIndex(p.leftModel);
     if (right.series->isEnabled())
         right.series->setItemIndex(p.rightSeries), right.model->setItemIndex(p.rightModel);
-    for (int i : kRestoredItems)
-        if (ui::TRichEdit* field = fieldOf(i); field && field->isEnabled())
-            showValue(i);
 }
 
 void ConsumptionInputPage::unitLabelsFollow() {
@@ -207,10 +171,9 @@ void ConsumptionInputPage::resetFields() {
     for (ui::TRichEdit* f : {EdtNt0_Cylinder, EdtNt0_Rod, EdtNt1_LeftVolume, EdtNt1_RigheVolume, EdtNt2_LeftVolume,
                              EdtNt2_RightVolume, EdtNt3_NozzleDiameter, EdtLeft_Inner, EdtLeft_Length, EdtLeft_Supply,
                              EdtRigth_Inner, EdtRigth_Length, EdtRigth_Supply}) {
-        const QString text = f->text();
         setField(f, true);
-        if (text.isEmpty())
-            showValue(f->tag());
+        if (f->text().isEmpty())
+            core_.units()->DisplayItem(f->tag());
     }
     for (Picker p : {Picker::LeftTube, Picker::RightTube}) {
         picker(p).series->setEnabled(true);

@@ -59,7 +59,9 @@ public:
     frame::TMyItem* item(int i) const;
     // The input of an item (null when it has none, or no items are bound).
     ui::TRichEdit* fieldOf(int item) const;
-    // On: enabled, white and validated; off: disabled, silver, empty and left out.
+    // On: enabled, white and validated, showing its value (as typed where
+    // it was typed); off: disabled, silver, empty and left out, what was
+    // typed kept by its item.
     void setField(ui::TRichEdit* field, bool on);
     void unitLabelsFollow();
     // Exactly the fields of the chosen kind and type take part (and the cost).
@@ -73,6 +75,8 @@ public:
     Kind pressedKind(Kind fallback) const;
     void loadPicture();
     void resetFields();
+    // Around every kind and type switch: the tube pickers' choices, and
+    // every number typed taken by its item first.
     void rememberShared();
     void restoreShared();
 
@@ -98,8 +102,6 @@ private:
     void applyFieldStates(Kind kind);
     // The kind's and type's field states, the shared values kept across.
     void switchFields(Kind kind);
-    // Writes an item's value into its field as it last stood for it.
-    void showValue(int item);
     void showStoredInputs(const SystemRecord& sys, Kind kind);
     // The page's input of an item (by its tag).
     ui::TRichEdit* editOf(int item) const;

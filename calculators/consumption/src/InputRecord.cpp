@@ -108,19 +108,12 @@ void ConsumptionInputPage::showStoredInputs(const SystemRecord& sys, Kind kind) 
         value = sys.number(in.field);
         const int unit = sys.unit(in.field) >= 0 ? sys.unit(in.field) : e->CurUnit;
         double shown = value;
-        if (unit != e->CurUnit && core_.units()->ConvertValue(e->Category, unit, e->CurUnit, value, shown)) {
-            // Into the unit the field shows now, by the digits rule.
-            e->CurValue = shown;
-            e->ShownText.clear();
-            if (edit->isEnabled())
-                core_.units()->SetValue(in.item, shown);
-        } else {
-            // In the unit it was entered in: its text as it stood for the value.
-            e->CurValue = value;
-            e->ShownText = sys[in.field];
-            if (edit->isEnabled())
-                edit->setText(sys[in.field]);
-        }
+        // Into the unit the field shows now, by the digits rule; in the unit
+        // it was entered in, its text as it stood for the value.
+        if (unit != e->CurUnit && core_.units()->ConvertValue(e->Category, unit, e->CurUnit, value, shown))
+            core_.units()->PutValue(in.item, shown);
+        else
+            core_.units()->PutValue(in.item, value, sys[in.field]);
     }
 }
 

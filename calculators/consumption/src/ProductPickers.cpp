@@ -9,7 +9,6 @@
 #include "locale/MainDB.h"
 #include "units/UnitControl.h"
 #include "locale/SystemSettings.h"
-#include "os/NumberText.h"
 
 namespace vrx::consumption {
 
@@ -152,16 +151,14 @@ bool ProductPickers::modelFieldOn(Picker picker, int item) const {
 }
 
 void ProductPickers::lockModelFields(Picker picker) {
+    frame::TUnitControl* units = core_.units();
     for (int i : ModelItems(picker)) {
-        ui::TRichEdit* field = page_.fieldOf(i);
-        frame::TMyItem* e = page_.item(i);
-        if (!field || !e || !modelFieldOn(picker, i))
+        const frame::TMyItem* e = page_.item(i);
+        if (!units || !page_.fieldOf(i) || !e || !modelFieldOn(picker, i))
             continue;
-        field->setEnabled(false);
-        field->setColor(ui::clSilver);
-        e->Active = false;
-        if (core_.units())
-            core_.units()->SetValue(i, e->CurValue);
+        // The model's value, shown greyed by the digits rule.
+        units->SetValue(i, e->CurValue);
+        units->SwitchInput(i, false, true);
     }
 }
 
@@ -248,27 +245,25 @@ void ProductPickers::clearModel(Picker picker) {
 void ProductPickers::copyTubeValue(int fromItem, int toItem) {
     ui::TRichEdit* from = page_.fieldOf(fromItem);
     ui::TRichEdit* to = page_.fieldOf(toItem);
-    frame::TMyItem* a = page_.item(fromItem);
-    frame::TMyItem* b = page_.item(toItem);
-    if (!from || !to || !a || !b || !core_.units())
+    const frame::TMyItem* a = page_.item(fromItem);
+    const frame::TMyItem* b = page_.item(toItem);
+    frame::TUnitControl* units = core_.units();
+    if (!from || !to || !a || !b || !units)
         return;
-    // The number behind the left text, in the unit the right field shows.
-    double value = 0, shown = 0;
-    const bool exact = !a->ShownText.isEmpty() && from->text() == a->ShownText;
-    if (!exact && !os::TryStrToFloat(from->text(), value)) {
+    // The number behind the left text (what was typed taken first), in the
+    // unit the right field shows.
+    if (!units->TakeTypedText(fromItem)) {
         to->setText(from->text());
         return;
     }
-    if (exact)
-        value = a->CurValue;
-    if (a->CurUnit != b->CurUnit && core_.units()->ConvertValue(a->Category, a->CurUnit, b->CurUnit, value, shown)) {
-        core_.units()->SetValue(toItem, shown);
+    const double value = a->CurValue;
+    if (double shown = 0;
+        a->CurUnit != b->CurUnit && units->ConvertValue(a->Category, a->CurUnit, b->CurUnit, value, shown)) {
+        units->SetValue(toItem, shown);
         return;
     }
     // The same unit: the left text, standing for the same value.
-    b->CurValue = value;
-    b->ShownText = from->text();
-    to->setText(from->text());
+    units->PutValue(toItem, value, from->text());
 }
 
 void ProductPickers::copyTube() {

@@ -199,7 +199,7 @@ void SystemListPanel::showTotals() {
     // A name of twenty characters, and every figure, whole: the columns
     // wider than their texts give way.
     constexpr int kCellMargins = 10;
-    frame::FitColumnsToTexts(*StringGridList, {kListWidths.begin(), kListWidths.end()}, kCellMargins);
+    frame::FitColumnsInView(*StringGridList, {kListWidths.begin(), kListWidths.end()}, kCellMargins);
 }
 
 void SystemListPanel::showUnitCaptions(const QString& currency) {

@@ -12,7 +12,6 @@
 #include "units/UnitControl.h"
 #include "locale/SystemSettings.h"
 #include "chart/XYChart.h"
-#include "os/NumberText.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -43,7 +42,7 @@ double TFlowCaclForm::baseOf(int item) const {
 TFlowCaclForm::~TFlowCaclForm() = default;
 
 std::array<TFlowCaclForm::Input, 7> TFlowCaclForm::inputs() const {
-    // The order in which the enabled inputs are remembered and restored.
+    // The number fields, whose every change discards the results.
     return {{{EdtP1, item::P1},
              {EdtP2, item::P2},
              {EdtB, item::B},
@@ -126,7 +125,6 @@ void TFlowCaclForm::replayRestored() {
     for (const auto& [radio, handler] : replay)
         if (radio->checked())
             (this->*handler)();
-    RestoreEnabledInputs();
 }
 
 void TFlowCaclForm::calcShown(bool) { quiet_ = 0; }
@@ -136,7 +134,8 @@ void TFlowCaclForm::calcShown(bool) { quiet_ = 0; }
 void TFlowCaclForm::chooseTarget(Target t) {
     if (!units())
         return;
-    RememberEnabledInputs();
+    // What was typed is the items' before any field is switched.
+    units()->AcceptTypedTexts();
     applyEnabling(EnablingFor(t, RbC->checked()));
     results_.show(t);
     showPicture(t);
@@ -144,14 +143,13 @@ void TFlowCaclForm::chooseTarget(Target t) {
         results_.trioOf(i).field->setText(QStringLiteral("0"));
     ApplyTargetResultFlags();
     SyncInputUnitLabels();
-    RestoreEnabledInputs();
     DiscardResults();
 }
 
 void TFlowCaclForm::chooseGiven(bool c) {
     if (!units())
         return;
-    RememberEnabledInputs();
+    units()->AcceptTypedTexts();
     // The chosen field is an input only while the choice itself is one: a
     // conductance case replayed from a file keeps both fields disabled.
     const InputEnabling e = EnablingFor(target(), c);
@@ -160,7 +158,6 @@ void TFlowCaclForm::chooseGiven(bool c) {
     BtnSerch_C->setEnabled(EdtC->isEnabled());
     BtnSerch_S->setEnabled(EdtS->isEnabled());
     SyncInputUnitLabels();
-    RestoreEnabledInputs();
     DiscardResults();
 }
 
@@ -195,43 +192,6 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
         }
     if (target() == Target::P2)
         results_.placeP2AtQ();
-}
-
-void TFlowCaclForm::RememberEnabledInputs() {
-    for (const Input& in : inputs()) {
-        frame::TMyItem* e = entry(in.item);
-        if (!e || !in.edit->isEnabled())
-            continue;
-        const QString text = in.edit->text();
-        if (!e->ShownText.isEmpty() && text == e->ShownText)
-            continue;  // the text the controller wrote: its value is exact already
-        double v = 0;
-        // A text that is no number (empty, a lone "-") keeps the value the
-        // item had; the switch goes on. A typed number is its value exactly
-        // and comes back as typed.
-        if (os::TryStrToFloat(text.trimmed(), v)) {
-            e->CurValue = v;
-            e->ShowSignificant = 0;
-            e->ShownText = text;
-        }
-    }
-}
-
-void TFlowCaclForm::RestoreEnabledInputs() {
-    if (!units())
-        return;
-    for (const Input& in : inputs()) {
-        frame::TMyItem* e = entry(in.item);
-        if (!e || !in.edit->isEnabled())
-            continue;
-        // The text last shown for the value when it still stands for it
-        // exactly (as the user typed it), else the value by the digits rule.
-        double v = 0;
-        if (!e->ShownText.isEmpty() && os::TryStrToFloat(e->ShownText.trimmed(), v) && v == e->CurValue)
-            in.edit->setText(e->ShownText);
-        else
-            units()->DisplayItem(in.item);
-    }
 }
 
 void TFlowCaclForm::SyncInputUnitLabels() {

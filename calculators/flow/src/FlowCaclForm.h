@@ -73,8 +73,6 @@ public:
     // Operations.
     void InitFlowItems(bool full);
     void ApplyTargetResultFlags();
-    void RememberEnabledInputs();
-    void RestoreEnabledInputs();
     void SyncInputUnitLabels();
     void ClearFlowResults();
     void DiscardResults();

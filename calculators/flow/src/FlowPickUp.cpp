@@ -15,7 +15,9 @@
 namespace vrx::flow {
 
 void FlowPickUp::popMenu() {
-    window_.RememberEnabledInputs();
+    // What was typed stays the items' whatever the pick-up brings.
+    if (frame::TUnitControl* units = calc_.units())
+        units->AcceptTypedTexts();
     const QPoint at = QCursor::pos();
     window_.PopupMenu1->popup(at.x(), at.y());
 }
@@ -25,24 +27,18 @@ void FlowPickUp::takeConductance(double c, int unitC, double s, int unitS, doubl
     // Each keeps its exact value and shows it by the digits rule.
     for (const auto& [i, v, unit, edit] :
          {std::tuple{item::C, c, unitC, window_.EdtC}, std::tuple{item::S, s, unitS, window_.EdtS}}) {
-        if (frame::TMyItem* e = units->Item(i)) {
-            e->ShowSignificant = 0;
+        if (const frame::TMyItem* e = units->Item(i))
             units->ConvertItemValue(i, unit, e->CurUnit, v);
-        }
         if (!edit->isEnabled())
             edit->setText(QString());
     }
-    if (frame::TMyItem* e = units->Item(item::B)) {
-        e->ShowSignificant = 0;
-        units->SetValue(item::B, b);
-    }
+    units->SetValue(item::B, b);
 }
 
 void FlowPickUp::done() {
     window_.show();
     window_.raise();
     window_.activateWindow();
-    window_.RestoreEnabledInputs();
     window_.DiscardResults();
 }
 

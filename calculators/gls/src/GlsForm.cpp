@@ -21,37 +21,10 @@ namespace {
 
 using Quiet = frame::QuietScope;
 
-// The fields whose numbers a mode change takes into their items: pressures,
+// The fields a mode change reports when they hold no number: pressures,
 // conductance, area, flows, flow coefficients and the pressure drop.
 bool TakenAtModeChange(int item) {
     return item != item::GasG && item != item::LiquidG && item != item::GasB && item != item::GasT;
-}
-
-// A field's text into its item: a text the controller wrote stands for the
-// exact value behind it (never its rounded digits); a typed number is the
-// value as typed. False for a text that is no number.
-bool TakeTypedNumber(frame::TMyItem& e, const QString& text) {
-    if (!e.ShownText.isEmpty() && text == e.ShownText)
-        return true;
-    double v = 0;
-    if (!os::TryStrToFloat(text.trimmed(), v))
-        return false;
-    e.CurValue = v;
-    e.ShowSignificant = 0;
-    e.ShownText = text;
-    return true;
-}
-
-// The item's value into its field: as the user typed it while that text
-// still is the value exactly, else by the digits rule.
-void ShowItem(frame::TUnitControl& units, int i) {
-    frame::TMyItem* e = units.Item(i);
-    auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
-    double v = 0;
-    if (field && !e->ShownText.isEmpty() && os::TryStrToFloat(e->ShownText.trimmed(), v) && v == e->CurValue)
-        field->setText(e->ShownText);
-    else
-        units.DisplayItem(i);
 }
 
 }  // namespace
@@ -145,7 +118,7 @@ void TGLSForm::applyCheckedModes() {
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
                 if (frame::TMyItem* e = entry(i); e && e->Input && e->Input->isEnabled())
-                    ShowItem(*units(), i);
+                    units()->DisplayItem(i);
 }
 
 // ==================================================================== modes
@@ -178,15 +151,17 @@ void TGLSForm::applyMode(int number) {
     // that holds no number is reported and shows its item's value again.
     std::vector<int> notNumbers;
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = entry(i);
-        ui::TRichEdit* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
-        if (!field || !field->isEnabled() || !TakenAtModeChange(i))
+        const frame::TMyItem* e = entry(i);
+        if (!units() || !e || !e->Input || !e->Input->isEnabled())
             continue;
-        if (!TakeTypedNumber(*e, field->text()))
+        if (!units()->TakeTypedText(i) && TakenAtModeChange(i))
             notNumbers.push_back(i);
     }
     if (!notNumbers.empty() && !restoring_)
         calc().checkItems(notNumbers);
+    if (units())
+        for (int i : notNumbers)
+            units()->DisplayItem(i);
 
     for (int i : InputItemsOf(mode.page)) {
         frame::TMyItem* e = entry(i);
@@ -197,8 +172,6 @@ void TGLSForm::applyMode(int number) {
         setFieldEnabled(field, given);
         if (e->UnitLabel)
             e->UnitLabel->setEnabled(given);
-        if (given && units())
-            ShowItem(*units(), i);
     }
     if (mode.page == Page::Gas) {
         const bool conductance = mode.target == RYURYO_TARGET_C;
@@ -217,12 +190,8 @@ void TGLSForm::applyGasConductanceChoice(bool sGiven) {
     Quiet quiet(quiet_);
     const bool choice = RbGas_C->isEnabled();
     const std::pair<ui::TRichEdit*, int> fields[] = {{EdtGas_C, item::GasC}, {EdtGas_S, item::GasS}};
-    for (const auto& [field, i] : fields) {
-        const bool on = choice && (i == item::GasS) == sGiven;
-        setFieldEnabled(field, on);
-        if (on && units())
-            ShowItem(*units(), i);
-    }
+    for (const auto& [field, i] : fields)
+        setFieldEnabled(field, choice && (i == item::GasS) == sGiven);
     BtnGas_C->setEnabled(EdtGas_C->isEnabled());
     BtnGas_S->setEnabled(EdtGas_S->isEnabled());
     BtnGas_Select_C->setEnabled(EdtGas_C->isEnabled());
@@ -282,7 +251,6 @@ void TGLSForm::chooseMedium(Page page) {
     if (known) {
         // The medium's own gravity, exactly, shown by the digits rule.
         if (e) {
-            e->ShowSignificant = 0;
             units()->SetValue(i, gravity);
         } else {
             g->setText(os::FloatToStr(gravity));
@@ -295,7 +263,7 @@ void TGLSForm::chooseMedium(Page page) {
     }
     if (e) {
         e->Active = g->isEnabled();
-        TakeTypedNumber(*e, g->text());
+        units()->TakeTypedText(i);
     }
 }
 

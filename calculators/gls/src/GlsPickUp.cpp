@@ -40,7 +40,12 @@ struct PartLists {
 
 }  // namespace
 
-void GlsPickUp::popMenu() { window_.PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y()); }
+void GlsPickUp::popMenu() {
+    // What was typed stays the items' whatever the pick-up brings.
+    if (frame::TUnitControl* units = calc_.units())
+        units->AcceptTypedTexts();
+    window_.PopupMenu1->popup(QCursor::pos().x(), QCursor::pos().y());
+}
 
 double GlsPickUp::currentValue(int item) const {
     const frame::TMyItem* e = calc_.units() ? calc_.units()->Item(item) : nullptr;
@@ -53,20 +58,20 @@ void GlsPickUp::takeConductance(double c, int unitC, double s, int unitS, double
         return;
     const std::array<std::pair<int, std::pair<double, int>>, 2> values = {
         {{item::GasC, {c, unitC}}, {item::GasS, {s, unitS}}}};
-    for (const auto& [i, value] : values) {
-        frame::TMyItem* e = units->Item(i);
-        if (!e)
-            continue;
-        e->ShowSignificant = 0;  // shown by the digits rule, whatever was typed before
-        units->ConvertItemValue(i, value.second, e->CurUnit, value.first);
-        // A field the mode leaves out stays empty.
-        if (auto* field = qobject_cast<ui::TRichEdit*>(e->Input.data()); field && !field->isEnabled())
+    // Each shown by the digits rule, whatever was typed before; a field the
+    // mode leaves out stays empty.
+    const auto emptyIfOff = [units](int i) {
+        const frame::TMyItem* e = units->Item(i);
+        if (auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr; field && !field->isEnabled())
             field->setText(QString());
+    };
+    for (const auto& [i, value] : values) {
+        if (const frame::TMyItem* e = units->Item(i))
+            units->ConvertItemValue(i, value.second, e->CurUnit, value.first);
+        emptyIfOff(i);
     }
-    if (frame::TMyItem* e = units->Item(item::GasB)) {
-        e->ShowSignificant = 0;
-        e->CurValue = b;
-    }
+    units->SetValue(item::GasB, b);
+    emptyIfOff(item::GasB);
 }
 
 void GlsPickUp::showConductance() {
@@ -123,7 +128,6 @@ void GlsPickUp::setAv(Page page, double av) {
     double shown = av;
     if (e->CurUnit != e->BaseUnit && !units->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, av, shown))
         return;
-    e->ShowSignificant = 0;
     units->SetValue(i, shown);
     if (e->Input && !e->Input->isEnabled())
         window_.avField(page)->setText(QString());  // the unknown of its page stays empty

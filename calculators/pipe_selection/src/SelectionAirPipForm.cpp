@@ -41,7 +41,6 @@ void TSelectionAirPipForm::calcItemsLoaded() {
 }
 
 void TSelectionAirPipForm::calcInputsReset(bool full) {
-    input_->forgetKeptTexts();
     input_->checkDefaultRadios();
     RadioPairClick();
     Notebook1->setActivePage(PageInput);
@@ -55,7 +54,6 @@ void TSelectionAirPipForm::calcInputsRestored(frame::RestoredFrom from, const QB
         ReadHistoryResults(frame::HistorySectionValues(QStringLiteral("History")), CalcParm2, openingHistory_);
         result_->Results->drawChart(piping::FromEngine(CalcParm2));
     }
-    input_->forgetKeptTexts();
     replayRadios();
     if (from == frame::RestoredFrom::FormInfo)
         return;

@@ -135,11 +135,11 @@ void SelectionInputPage::applyRadioPairs(frame::TUnitControl& units) {
                                            {item::CondRatio, RbCond->checked()},
                                            {item::PressDrop, RbPressure->checked()}};
     for (const auto& [i, on] : states)
-        kept_.setEnabled(units, i, on);
+        units.SetItemEnabled(i, on, false);
 }
 
 void SelectionInputPage::enableMiddlePipe(frame::TUnitControl& units, bool enabled) {
-    kept_.setEnabled(units, item::LengthB, enabled);
+    units.SetItemEnabled(item::LengthB, enabled, false);
 }
 
 void SelectionInputPage::showCircuitPictures(frame::TVrxDataModule& dm) {

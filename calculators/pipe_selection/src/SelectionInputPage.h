@@ -7,7 +7,6 @@
 // while they are off, and tells what the summaries and the report show of
 // it; the window wires its handlers.
 #include "skin/ComponentUnit.h"
-#include "KeptFieldTexts.h"
 #include "PipeRules.h"
 #include "ui/Controls.h"
 
@@ -43,12 +42,11 @@ public:
     // The defaults of the radio pairs (the fields follow with applyRadioPairs).
     void checkDefaultRadios();
     // The chosen field of each pair and its unit label enabled, the other
-    // disabled and empty; its text waits to come back as it was.
+    // disabled and empty; its item keeps what was typed, shown again as
+    // typed when the field comes back.
     void applyRadioPairs(frame::TUnitControl& units);
-    // The middle pipe's field: off with one end pipe, its text kept.
+    // The middle pipe's field: off with one end pipe, back as it was.
     void enableMiddlePipe(frame::TUnitControl& units, bool enabled);
-    // Every kept text dropped (inputs reset or restored).
-    void forgetKeptTexts() { kept_.forget(); }
     // The three pictures of the circuit as chosen.
     void showCircuitPictures(frame::TVrxDataModule& dm);
 
@@ -59,8 +57,6 @@ public:
     std::vector<QStringList> circuitSummary() const;
 
 private:
-    piping::KeptFieldTexts kept_;
-
     void buildCircuit(QWidget* page);
     void buildLengths(QWidget* page);
     void buildNozzle(QWidget* page);

@@ -70,21 +70,19 @@ void SelectionResultPage::buildSummaries(QWidget* page) {
 void SelectionResultPage::setColumnWidths(bool large) {
     ui::TStringGrid* g1 = Results->StringGridResult;
     ui::TStringGrid* g2 = Results->StringGridResult2;
-    const int w1[] = {large ? 190 : 160, 80, large ? 85 : 80, large ? g1->width() - 190 - 80 - 85 - 5 : 70};
-    for (int c = 0; c < 4; ++c)
-        g1->setColWidths(c, w1[c]);
-    const int w2[] = {large ? 200 : 160, large ? 70 : 120, large ? g2->width() - 200 - 70 - 5 : 110};
-    for (int c = 0; c < 3; ++c)
-        g2->setColWidths(c, w2[c]);
-    const int wi[] = {large ? 260 : 200, large ? 80 : 100, large ? 78 : 100};
-    for (int c = 0; c < 3; ++c)
-        StringGridInput->setColWidths(c, wi[c]);
-    StringGridInput->qwidget()->setEnabled(large);
     // The small columns leave no empty grid beside them.
     if (!large) {
         g1->setWidth(160 + 80 + 80 + 70 + 2);
         g2->setWidth(160 + 120 + 110 + 2);
     }
+    // Values and units wider than these widen their columns; the captions
+    // take the rest.
+    Results->setColumnWidths({large ? 190 : 160, 80, large ? 85 : 80, large ? g1->width() - 190 - 80 - 85 - 5 : 70},
+                             {large ? 200 : 160, large ? 70 : 120, large ? g2->width() - 200 - 70 - 5 : 110});
+    const int wi[] = {large ? 260 : 200, large ? 80 : 100, large ? 78 : 100};
+    for (int c = 0; c < 3; ++c)
+        StringGridInput->setColWidths(c, wi[c]);
+    StringGridInput->qwidget()->setEnabled(large);
     for (ui::TStringGrid* g : {g1, g2}) {
         g->setCurrentCell(-1, -1);
         g->setDefaultRowHeight(kGridRowHeight);

@@ -4,6 +4,7 @@
 #include "report/Report.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vrx::piping {
 
@@ -13,8 +14,9 @@ using namespace report;
 
 // Report pixels: A4 portrait less 10 mm margins is about 718 wide.
 constexpr int kWidth = 718, kLine = 18, kInputsTop = 62, kColumnGap = 360;
-// Result tables: row height and column widths.
-constexpr int kCell = 20;
+// Result tables: row height, column widths as designed, text inset; the
+// least width the chart beside them keeps.
+constexpr int kCell = 20, kCellInset = 3, kLeastChart = 200;
 constexpr int kTable1[4] = {158, 58, 58, 68};
 constexpr int kTable2[3] = {158, 116, 68};
 
@@ -142,7 +144,8 @@ int TPipingReportForm::buildCircuit(int top) {
 }
 
 int TPipingReportForm::buildResults(int top) {
-    // The chart on the left, the two tables on the right.
+    // The chart on the left, the two tables on the right (fitResultTables
+    // places their columns at every filling).
     LblResultTitle = Bar(DetailBand1, "LblResultTitle", top);
     top += 28;
     label(kPressureCaption, 6, top, 340)->setFontStyle(true, false, false);
@@ -150,29 +153,75 @@ int TPipingReportForm::buildResults(int top) {
     label(kResultCaption, 6 + kColumnGap, top, 340)->setFontStyle(true, false, false);
     int ty = top + 20;
     for (int r = 0; r < 6; ++r, ty += kCell) {
-        int cx = 6 + kColumnGap;
         for (int c = 0; c < 4; ++c) {
-            Shape(DetailBand1, TQRShapeType::qrsRectangle, cx, ty, kTable1[c] + 1, kCell + 1);
             const int header = c == 1 ? kMinHeader : c == 2 ? kMaxHeader : 0;
             const int n = r == 0 ? header : kFirstPressureRow + 4 * (r - 1) + c;
-            if (TQRLabel* l = label(n, cx + 3, ty + 2, kTable1[c] - 6))
+            table1_[static_cast<size_t>(r)][static_cast<size_t>(c)] = {
+                Shape(DetailBand1, TQRShapeType::qrsRectangle, 0, ty, 1, kCell + 1), label(n, 0, ty + 2, 1)};
+            if (TQRLabel* l = table1_[static_cast<size_t>(r)][static_cast<size_t>(c)].text)
                 l->setAlignment(r == 0 ? ui::TAlignment::taCenter
                                 : c == 1 || c == 2 ? ui::TAlignment::taRightJustify
                                                    : ui::TAlignment::taLeftJustify);
-            cx += kTable1[c];
         }
     }
     ty += 8;
     for (int r = 0; r < 3; ++r, ty += kCell) {
-        int cx = 6 + kColumnGap;
         for (int c = 0; c < 3; ++c) {
-            Shape(DetailBand1, TQRShapeType::qrsRectangle, cx, ty, kTable2[c] + 1, kCell + 1);
-            if (TQRLabel* l = label(kFirstSecondRow + 3 * r + c, cx + 3, ty + 2, kTable2[c] - 6))
-                l->setAlignment(c == 1 ? ui::TAlignment::taRightJustify : ui::TAlignment::taLeftJustify);
-            cx += kTable2[c];
+            TQRLabel* l = label(kFirstSecondRow + 3 * r + c, 0, ty + 2, 1);
+            l->setAlignment(c == 1 ? ui::TAlignment::taRightJustify : ui::TAlignment::taLeftJustify);
+            table2_[static_cast<size_t>(r)][static_cast<size_t>(c)] = {
+                Shape(DetailBand1, TQRShapeType::qrsRectangle, 0, ty, 1, kCell + 1), l};
         }
     }
+    fitResultTables();
     return std::max(ty, top + 210);
+}
+
+void TPipingReportForm::fitResultTables() {
+    // Value and unit columns as wide as their texts (a value in Pa is twice
+    // as long as in MPa), no narrower than designed; the captions take the
+    // rest of the design's width, or what they need: past the design the
+    // tables grow to the left, into the chart's room, so that no text is
+    // cut (the chart keeps at least kLeastChart).
+    auto widest = [](const auto& table, size_t c) {
+        double w = 0;
+        for (const auto& row : table)
+            if (const TQRLabel* l = row[c].text)
+                w = std::max(w, l->textWidth(l->caption()));
+        return static_cast<int>(std::ceil(w)) + 2 * kCellInset;
+    };
+    std::array<int, 4> w1{};
+    std::array<int, 3> w2{};
+    int others1 = 0, others2 = 0;
+    for (size_t c = 1; c < 4; ++c)
+        others1 += (w1[c] = std::max(kTable1[c], widest(table1_, c)));
+    for (size_t c = 1; c < 3; ++c)
+        others2 += (w2[c] = std::max(kTable2[c], widest(table2_, c)));
+    const int design = kTable1[0] + kTable1[1] + kTable1[2] + kTable1[3];
+    const int caption = std::max(widest(table1_, 0), widest(table2_, 0));
+    const int width = std::min(std::max({design, others1 + caption, others2 + caption}),
+                               kWidth - 10 - (6 + kLeastChart + 20));
+    w1[0] = width - others1;
+    w2[0] = width - others2;
+    const int left = kWidth - 10 - width;
+    auto place = [&](auto& table, const auto& widths) {
+        for (auto& row : table) {
+            int x = left;
+            for (size_t c = 0; c < row.size(); ++c) {
+                const int w = widths[c];
+                row[c].frame->setBounds(x, row[c].frame->top(), w + 1, kCell + 1);
+                if (row[c].text)
+                    row[c].text->setBounds(x + kCellInset, row[c].text->top(), w - 2 * kCellInset, 16);
+                x += w;
+            }
+        }
+    };
+    place(table1_, w1);
+    place(table2_, w2);
+    QRLabel[kResultCaption]->setLeft(left);
+    const int chart = std::min(340, left - 20 - 6);
+    QRImage[4]->setWidth(chart);
+    QRLabel[kPressureCaption]->setWidth(chart);
 }
 
 void TPipingReportForm::buildPageFooter() {
@@ -196,6 +245,7 @@ void TPipingReportForm::fill(const PipingReportTexts& t, const std::array<QImage
         if (TQRLabel* l = QRLabel[static_cast<size_t>(n)])
             l->setCaption(t.labels[static_cast<size_t>(n)]);
     QRLabel[kCommentLabel]->setCaption(t.comment);
+    fitResultTables();
     labVersion->setCaption(t.version);
     for (int i = 0; i < 3; ++i)
         QRImage[static_cast<size_t>(i + 1)]->setPicture(circuit[static_cast<size_t>(i)]);

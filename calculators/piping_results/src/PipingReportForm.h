@@ -16,6 +16,7 @@ namespace vrx::report {
 class TQRBand;
 class TQRImage;
 class TQRLabel;
+class TQRShape;
 class TQRSysData;
 }  // namespace vrx::report
 
@@ -47,6 +48,17 @@ private:
     int buildCircuit(int top);
     int buildResults(int top);
     void buildPageFooter();
+    // The result tables' columns as their texts need.
+    void fitResultTables();
+
+    // A cell of a result table: its frame and its text (none in the
+    // header's first cell).
+    struct TableCell {
+        report::TQRShape* frame = nullptr;
+        report::TQRLabel* text = nullptr;
+    };
+    std::array<std::array<TableCell, 4>, 6> table1_{};
+    std::array<std::array<TableCell, 3>, 3> table2_{};
 };
 
 }  // namespace vrx::piping

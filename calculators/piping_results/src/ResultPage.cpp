@@ -4,7 +4,6 @@
 #include "layout/Layout.h"
 #include "units/UnitControl.h"
 
-#include <QAbstractAxis>
 #include <iterator>
 #include <optional>
 
@@ -79,6 +78,19 @@ PressureResultPage::PressureResultPage(QWidget* page, const Bounds& b, const Cha
     g2->OnMouseDown = [this, g2](ui::Component*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         gridPressed(g2, x, y);
     };
+    connect(&results_, &frame::ResultGrid::unitChosen, this, [this] { fitColumns(); });
+}
+
+void PressureResultPage::setColumnWidths(const std::array<int, ResultTable::kCols1>& first,
+                                         const std::array<int, ResultTable::kCols2>& second) {
+    widths1_ = first;
+    widths2_ = second;
+    fitColumns();
+}
+
+void PressureResultPage::fitColumns() {
+    frame::FitColumnsToTexts(*StringGridResult, {{1, widths1_[1]}, {2, widths1_[2]}, {3, widths1_[3]}}, 0);
+    frame::FitColumnsToTexts(*StringGridResult2, {{1, widths2_[1]}, {2, widths2_[2]}}, 0);
 }
 
 void PressureResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
@@ -132,9 +144,9 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     // unit the rows show: its left axis names it, so that the numbers of
     // the chart (its marks and labels, in the report too) carry their unit.
     if (const frame::TMyItem* p1 = item(firstItem + kRowP1))
-        if (QAbstractAxis* left = Chart1->chart()->axes(Qt::Vertical).value(0))
-            left->setTitleText(p1->BaseUnitName);
+        Chart1->setLeftTitle(p1->BaseUnitName);
     results_.show();
+    fitColumns();
 }
 
 void PressureResultPage::showCaptions(const ResultCaptions& c) {
@@ -145,6 +157,7 @@ void PressureResultPage::showCaptions(const ResultCaptions& c) {
     StringGridResult2->setCells(0, 0, c.rows[kRowPressLoss]);
     StringGridResult2->setCells(0, 1, c.rows[kRowRatio]);
     StringGridResult2->setCells(0, 2, c.rows[kRowConsumption]);
+    fitColumns();
 }
 
 void PressureResultPage::showResults(const PressureValues& v, int endCount) {
@@ -157,6 +170,7 @@ void PressureResultPage::showResults(const PressureValues& v, int endCount) {
     for (int q = 0; q < results_.values().count() && q < static_cast<int>(std::size(values)); ++q)
         results_.setValues(q, values[q]);
     StringGridResult2->setCells(1, 1, frame::ShownNumber(v.ratio, ratioDecimals_));
+    fitColumns();
     StringGridResult->qwidget()->update();
     StringGridResult2->qwidget()->update();
 }
@@ -172,11 +186,15 @@ ResultTable PressureResultPage::table() const {
     return t;
 }
 
-void PressureResultPage::takeRestoredGrids() { results_.takeShownCells(); }
+void PressureResultPage::takeRestoredGrids() {
+    results_.takeShownCells();
+    fitColumns();
+}
 
 void PressureResultPage::clear() {
     results_.clear();
     StringGridResult2->setCells(1, 1, QString());
+    fitColumns();
     Chart1->clearAllSeries();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 
 #include <QObject>
+#include <array>
 
 namespace vrx::db {
 class Query;
@@ -53,6 +54,12 @@ public:
     // decimals); `fiveDecimalP5`: both P5 cells with five places always.
     void setUpUnits(int firstItem, bool fiveDecimalP5 = false);
 
+    // The design widths of the grids' columns. The value and unit columns
+    // widen to their texts (a value in Pa is twice as long as in MPa), the
+    // captions take what they leave; kept so at every change of the cells.
+    void setColumnWidths(const std::array<int, ResultTable::kCols1>& first,
+                         const std::array<int, ResultTable::kCols2>& second);
+
     // The row captions and the header.
     void showCaptions(const ResultCaptions& captions);
     // New results in calculation units, shown in the units picked before.
@@ -81,6 +88,11 @@ private:
     frame::TUnitControl* units_ = nullptr;
     frame::ResultGrid results_;
     int ratioDecimals_ = 0;
+    std::array<int, ResultTable::kCols1> widths1_{};
+    std::array<int, ResultTable::kCols2> widths2_{};
+
+    // The columns as wide as their texts need (setColumnWidths).
+    void fitColumns();
 
     // The attached controller's item (null without one).
     const frame::TMyItem* item(int number) const;

@@ -129,5 +129,42 @@ TEST(PipingReport, TheCircuitPictureIsTheThreeSideBySide) {
     EXPECT_EQ(SideBySide({QImage(), b, c}).size(), QSize(66, 40));  // no first: the tallest
 }
 
+// Values in Pa with five places and long unit names: every cell of the
+// two tables is as wide as its text prints, the cells of a row follow one
+// another, and the tables stay on the page right of the chart.
+TEST(PipingReport, TheResultTablesHoldTheirTextsWhole) {
+    vrx::testing::EnsureApplication();
+    TPipingReportForm form({{1, {{2, 3}}}});
+    ResultTable wide;
+    wide.first[0] = {"", "Min.", "Max.", ""};
+    wide.first[1] = {"Regulator outlet pressure", "", "1500000.00000", "kgf/cm2(abs)"};
+    wide.first[5] = {"Impinging press. (P5)", "1261532.61246", "1261532.61246", "mmHg(abs)"};
+    wide.second[0] = {"P1-P4Min", "1398532.4", "Pa(abs)"};
+    wide.second[2] = {"Consumption", "1126.123", "dm3/min(ANR)"};
+    for (const ResultTable& table : {Table(), wide}) {
+        PipingReportTexts t;
+        SetResultLabels(t, table);
+        form.fill(t, {}, QImage());
+        for (int n = kMinHeader; n < kFirstSecondRow + 9; ++n) {
+            const report::TQRLabel* l = form.QRLabel[static_cast<size_t>(n)];
+            ASSERT_NE(l, nullptr) << n;
+            EXPECT_GE(l->width(), l->textWidth(l->caption())) << n << " \"" << l->caption().toStdString() << '"';
+            EXPECT_LE(l->x() + l->width(), 718) << n;
+        }
+        auto rowFollows = [&](int first, int cells) {
+            for (int c = 0; c + 1 < cells; ++c) {
+                const report::TQRLabel* a = form.QRLabel[static_cast<size_t>(first + c)];
+                const report::TQRLabel* b = form.QRLabel[static_cast<size_t>(first + c + 1)];
+                EXPECT_LE(a->x() + a->width(), b->x()) << first + c;
+            }
+        };
+        for (int r = 0; r < 5; ++r)
+            rowFollows(kFirstPressureRow + 4 * r, 4);
+        for (int r = 0; r < 3; ++r)
+            rowFollows(kFirstSecondRow + 3 * r, 3);
+        EXPECT_LT(form.QRImage[4]->x() + form.QRImage[4]->width(), form.QRLabel[kFirstPressureRow]->x());
+    }
+}
+
 }  // namespace
 }  // namespace vrx::piping

@@ -6,6 +6,7 @@
 #include "os/NumberText.h"
 #include "testing/VrxTestApp.h"
 
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,48 @@ TEST_F(PipingResults, ThePageShowsTheResultsAndTheChartAndClearsValuesOnly) {
     EXPECT_EQ(p.StringGridResult2->cells(2, 2), "dm3/min");
     EXPECT_EQ(p.StringGridResult2->cells(1, 2), "");
     EXPECT_EQ(p.Chart1->series(PressureResultPage::kMaxLine)->count(), 0);
+}
+
+// A value in Pa is twice as long as in MPa: the value and unit columns
+// widen to their texts (measured in the grid's font, the painters' 4 and 2
+// pixels beside), the captions take the rest; back in MPa the design's
+// widths again.
+TEST_F(PipingResults, ValueAndUnitColumnsWidenToTheirTextsInEveryUnit) {
+    Page page(units(), 3, true);
+    PressureResultPage& p = page.p;
+    p.setColumnWidths({0, 70, 70, 90}, {240, 60, 95});
+    auto fits = [&](ui::TStringGrid* g, const char* unit) {
+        const QFontMetrics metrics(g->font());
+        int total = 0;
+        for (int c = 0; c < g->colCount(); ++c) {
+            total += g->colWidths(c);
+            EXPECT_GT(g->colWidths(c), 0) << c;
+        }
+        EXPECT_LE(total, g->viewport()->width()) << unit;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                EXPECT_LE(metrics.horizontalAdvance(g->cells(c, r)) + 6, g->colWidths(c))
+                    << unit << " " << c << "," << r << " " << g->cells(c, r).toStdString();
+    };
+    TUpperPipeOutRec high = Out();
+    high.RES_WORKP_MIN = 1.48765432;
+    high.RES_WORKP_MAX = 1.49876543;
+    p.showResults(FromEngine(high), 3);
+    frame::ResultGrid& g = p.results();
+    // Pa absolute (unit 11), the longest pressures; ft3/h for the flow.
+    for (int q = 0; q < 6; ++q)
+        ASSERT_TRUE(g.chooseUnit(q, 11, "Pa(abs)"));
+    ASSERT_TRUE(g.chooseUnit(6, 6, "ft3/h"));
+    EXPECT_NEAR(p.StringGridResult->cells(2, 5).toDouble(), 1600090.43, 0.005);
+    fits(p.StringGridResult, "Pa(abs)");
+    fits(p.StringGridResult2, "Pa(abs)");
+    p.showResults(FromEngine(Out()), 3);  // a new result in the units picked
+    fits(p.StringGridResult, "Pa(abs) again");
+    for (int q = 0; q < 6; ++q)
+        ASSERT_TRUE(g.chooseUnit(q, 0, "MPa(G)"));
+    EXPECT_EQ(p.StringGridResult->colWidths(1), 70);
+    EXPECT_EQ(p.StringGridResult->colWidths(3), 90);
+    EXPECT_EQ(p.StringGridResult->colWidths(0), p.StringGridResult->viewport()->width() - 230);
 }
 
 }  // namespace

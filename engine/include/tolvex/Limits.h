@@ -3,10 +3,13 @@
 // A count an export's record defines is taken as that export defines it:
 // a multiplier multiplies whatever it is, a curve gets as many points as
 // its count says (its arrays' stored lengths, see DynArray.h, must hold
-// them), a table uses its first entries. An export refuses a count only
-// where it would write past an array or run without end; the bounds below
-// are for counts whose work grows far faster than the arrays that carry
-// them.
+// them), a table uses its first entries. A count that a formula divides by
+// or loops over is refused below its least meaningful value (no element to
+// compose, no end pipe or nozzle, no booster, no curve point), before
+// anything is written: a result computed from it would be a failure
+// passed off as one. Beyond that an export refuses a count only where it
+// would write past an array or run without end; the bounds below are for
+// counts whose work grows far faster than the arrays that carry them.
 // (The upstream-piping walks stop at a budget of flow evaluations instead,
 // see upper_circuit.h.)
 #pragma once

@@ -74,10 +74,9 @@ static_assert(sizeof(TAirblowSenteiOutRec) == 104 + 10 * sizeof(double*));
 TOLVEX_API int32_t GET_AIRBLOW_USECOUNT(double Diameter, double Distance) noexcept;
 
 // Air consumption, centre pressure and velocity at L/3, 2L/3 and L, the
-// axial curves (CurvePoints points, none for a count below 1) and the
-// profiles across the jet at the three sections. 0 done; -1 a fault
-// (CurvePoints 0 among them, after consumption and sections), or (nothing
-// written) a curve array whose stored length is below CurvePoints or a
+// axial curves (CurvePoints points) and the profiles across the jet at the
+// three sections. 0 done; -1 a fault, or (nothing written) a CurvePoints
+// below 1, a curve array whose stored length is below CurvePoints or a
 // profile array whose stored length is below the points the sections give;
 // -2 the pipe's conductance cannot be given; a negative single-hole flow
 // returned truncated (at most -1).

@@ -15,7 +15,7 @@ struct TZouatubenRec {
   double Press;           // pressure required at the cylinders P
   double USE_RYURYO_Q;    // required flow Q
   int32_t OptionA, OptionB;
-  int32_t MAX_DAISU;      // number of boosters n
+  int32_t MAX_DAISU;      // number of boosters n, at least 1
   int32_t Side;           // 0 push (full bore), 1 pull (annulus), 2 both
   int32_t CylType;        // cylinder type 0..6
   double Bore, Stroke, RodDia;
@@ -68,6 +68,6 @@ TOLVEX_API int32_t GET_ZOUATUBEN_CYLQ(const TZouatubenRec* Rec, double* RValue) 
 // its set pressure does not exceed Press so no tank can buffer; -201, -202,
 // -203 refill time too long (push, pull, either with both sides); -301, -302
 // a pressure ratio outside RR; -303 a fault while tracing; -1 any other
-// fault (no booster when a tank is sized among them) or an invalid cylinder
-// or side.
+// fault or an invalid cylinder or side, or (nothing written) a MAX_DAISU
+// below 1.
 TOLVEX_API int32_t GET_ZOUATUBEN_CHECK(TZouatubenRec* Rec) noexcept;

@@ -22,7 +22,7 @@ inline constexpr int32_t kCondMixMaxElements = 21;
 struct TCondMixInRec {
   int32_t Pattern;  // 0 series, any other value parallel
   int32_t Mode;     // 1: C := S / 5 and b <= 0 := 0.5, written back; else own C and b
-  int32_t Count;    // elements used, at most 21; below 2 element 1 alone
+  int32_t Count;    // elements used, 1 to 21
   TCondMixElement Elements[kCondMixMaxElements];  // flow order for series
 };
 
@@ -44,8 +44,8 @@ static_assert(sizeof(TCondMixOutRec) == 24);
 static_assert(offsetof(TCondMixOutRec, b) == 8);
 static_assert(offsetof(TCondMixOutRec, S) == 16);
 
-// Composes the first Count elements (element 1 alone when Count is below 2)
-// in series or in parallel into Out. 0 done; -1 an arithmetic fault (Out
-// holds the composition reached so far, zeros at worst) or a Count above 21
-// (nothing written).
+// Composes the first Count elements (element 1 alone when Count is 1) in
+// series or in parallel into Out. 0 done; -1 an arithmetic fault (Out
+// holds the composition reached so far, zeros at worst) or a Count below 1
+// or above 21 (nothing written).
 TOLVEX_API int32_t GET_CONDMIX(TCondMixInRec* In, TCondMixOutRec* Out) noexcept;

@@ -88,15 +88,15 @@ static_assert(offsetof(TUpperPipeOutRec, RES_WORKP_MAX) == 176);
 // Required valve and pipe conductances for the nozzles (into In's RES_
 // fields and NozzleC; NozzlePress derived for PressKind 1) and RES_PRESS.
 // 0; -101 the supply cannot reach the required ratio (no RES_ written);
-// -1 a fault. The exports of the circuit take EndCount and NozzlesPerEnd
-// as the circuit formulas do: an EndCount below 2 is one end pipe (a count
-// of 0 then divides by zero: -1), NozzlesPerEnd only multiplies.
+// -1 a fault. The exports of the circuit refuse (-1, nothing written) an
+// EndCount or a NozzlesPerEnd below 1; an EndCount of 1 is one end pipe.
 TOLVEX_API int32_t GET_UPPERPIPESENTEI_1(TUpperPipeInRec* In, TUpperPipeOutRec* Out) noexcept;
 
 // Pressures along the chosen circuit (Out's parts) from In's NozzlePress.
 // 0, or -1 when the circuit cannot be composed or walked (also when the walk
 // would take more than 1e8 flow evaluations, about a second, or its header
-// more than 4e6 compositions), or on a fault.
+// more than 4e6 compositions), or on a fault; -1 with nothing written for
+// an EndCount or a NozzlesPerEnd below 1.
 TOLVEX_API int32_t GET_UPPERPIPESENTEI_2(TUpperPipeInRec* In, TUpperPipeOutRec* Out) noexcept;
 
 // PressLoss = RES_PRESS - RES_NOZZLE_MIN. `Unused` is not read. 0; -1 when
@@ -106,7 +106,8 @@ TOLVEX_API int32_t GET_UPPERPIPESENTEI_3(void* Unused, TUpperPipeOutRec* Out) no
 
 // Conductance of a pipe: kinds 1 and 4 over Length, kind 2 over Length x
 // (Branches - 1), kind 3 over half that (the bore's C0 for one branch); -2
-// for a Kind outside 1..4, -1 on a fault.
+// for a Kind outside 1..4, -1 for kind 2 or 3 with Branches below 1 or on a
+// fault. Kinds 1 and 4 do not read Branches.
 TOLVEX_API double GET_UPPERPIPE_COND(int32_t Kind, double Length, double K1, double InnerDia,
                                      int32_t Branches) noexcept;
 
@@ -116,4 +117,5 @@ TOLVEX_API double GET_UPPERPIPE_COND(int32_t Kind, double Length, double K1, dou
 // 0; -1 composition (also beyond 4e6 compositions) or fault; -101 no
 // nozzle pressure found (also when the walks would take more than 1e8 flow
 // evaluations, about a second); -102 the upstream part cannot be composed.
+// An EndCount or a NozzlesPerEnd below 1: -1, nothing written.
 TOLVEX_API int32_t GET_UPPERPIPE_SPCALC(TUpperPipeInRec* In, TUpperPipeOutRec* Out) noexcept;

@@ -20,6 +20,8 @@
 #include "startup/DataModule.h"
 #include "settings/CurrencyDialog.h"
 #include "startup/FirstSettings.h"
+#include "startup/MainFixedTexts.h"
+#include "startup/StartMessages.h"
 #include "settings/SettingsDialog.h"
 
 #include <QApplication>
@@ -243,9 +245,9 @@ void TfrmNewVrxMain::buildBottomBorder() {
 }
 
 TfrmNewVrxMain::~TfrmNewVrxMain() {
-    // A new program from the update takes the place of this one.
-    if (State().programFileDownloaded)
-        SwapProgramAtExit(os::ProgramDir(), State().restartAfterUpdate);
+    // The new program from the update, when the user asked for it.
+    if (State().programFileDownloaded && State().restartAfterUpdate)
+        RestartAfterExit(os::ProgramDir());
 }
 
 frame::TSkinButton* TfrmNewVrxMain::addButton(QWidget* parent, const char* name, int32_t tag,
@@ -351,9 +353,10 @@ void TfrmNewVrxMain::SetMenuPanel(int i) {
 }
 
 void TfrmNewVrxMain::Localize() {
-    if (!DM())
-        return;
-    frame::LocalizeForm(*this, 0, DM()->ADOQTemp, frame::Settings().languageName, hintLineHandler());
+    // A database that cannot give the captions leaves the window in
+    // English, as its boxes are then: never with its design captions.
+    if (!DM() || !frame::LocalizeForm(*this, 0, DM()->ADOQTemp, frame::Settings().languageName, hintLineHandler()))
+        frame::LocalizeFormFixed(*this, fixed::EnglishCaptions());
     for (int i = 0; i < 4; ++i)
         titles[i]->setCaption(titleLabels[i]->caption());
     State().dialogCaption = GetMsgText(QStringLiteral("R_MSG0020"));
@@ -377,8 +380,10 @@ void TfrmNewVrxMain::FormShow() {
     frame::LoadDefaultLanguage();
     if (DM() && !frame::ReopenConnection(DM()->ADOC, GetConnectionString(State().appFolder, QStringLiteral("Vrx.mdb"))))
         frame::ReportDatabaseFailure();
-    if (frame::ReadLanguageSetting(false))
-        Localize();
+    // Without settings the program speaks English, as the calculators do.
+    if (!frame::ReadLanguageSetting(false))
+        frame::Settings().languageName = QStringLiteral("English");
+    Localize();
     RepaintCover();
     RefreshCurrencyInfo();
     frame::ApplyFontSet(*this, State().smallLayoutForced);
@@ -398,6 +403,7 @@ void TfrmNewVrxMain::FormActivate() {
         firstActivationDone_ = true;
     }
     RepaintCover();
+    TellInstallUndone();
     if (State().firstRun) {
         State().firstRun = false;
         ShowFirstSettings(this);
@@ -423,10 +429,12 @@ void TfrmNewVrxMain::SkinButton1Click(ui::Component* sender) {
 void TfrmNewVrxMain::SkinButton2Click(ui::Component*) { close(); }
 
 void TfrmNewVrxMain::SkinButton3Click(ui::Component*) {
+    // The languages of the settings; without them the English the window
+    // speaks (the default language reads as English then too).
     frame::VersionSettings& s = frame::Settings();
-    const QString current = frame::ReadLanguageSetting(false) ? s.languageName : QString();
-    const QString byDefault = frame::ReadLanguageSetting(true) ? s.defaultLanguageName : QString();
-    const SettingsDialogResult result = ShowSettingsDialog(this, current, byDefault);
+    frame::ReadLanguageSetting(false);
+    frame::ReadLanguageSetting(true);
+    const SettingsDialogResult result = ShowSettingsDialog(this, s.languageName, s.defaultLanguageName);
     if (result.languageChanged) {
         frame::ReadLanguageSetting(false);
         Localize();

@@ -26,6 +26,16 @@ bool Ask(const char* id) {
                                           State().dialogButtons) == ui::mrYes;
 }
 
+// Which currency takes the place of a deleted current or default one
+// (kept when the dialog is confirmed).
+void TellReplacement(const CurrencyEditorModel::Replacement& r) {
+    if (!r.current && !r.asDefault)
+        return;
+    const char* id = r.current && r.asDefault ? "R_MSG0924" : r.current ? "R_MSG0922" : "R_MSG0923";
+    frame::ShowLocalizedMessageDlg(GetMsgText(QString::fromLatin1(id)).arg(r.name), State().dialogCaption,
+                                   ui::TMsgDlgType::mtInformation, ui::mbOK, State().dialogButtons);
+}
+
 ui::TLabel* Caption(QWidget* parent, const char* name, int32_t tag, const QString& text, int left, int top,
                     int width) {
     ui::TLabel* l = CaptionLabel(parent, QString::fromLatin1(name), tag, text, QRect(left, top, width, 18));
@@ -118,7 +128,7 @@ void CurrencyEditor::fitColumns() {
     constexpr int kCellMargins = 16;
     std::vector<int> widths(designWidths_.begin(), designWidths_.end());
     widths.resize(kIdColumn + 1, 0);  // the ID stays hidden
-    frame::FitColumnsToTexts(*sgCurrency, widths, kCellMargins);
+    frame::FitColumnsInView(*sgCurrency, widths, kCellMargins);
 }
 
 void CurrencyEditor::prepare() {
@@ -268,10 +278,11 @@ void CurrencyEditor::btnDeleteClick() {
     }
     if (!Ask("R_MSG0033"))
         return;
-    model_->remove();
+    const CurrencyEditorModel::Replacement replaced = model_->remove();
     fillGrid();
     selectGridRow(model_->selectedRow());
     showValues(model_->edited());
+    TellReplacement(replaced);
 }
 
 void CurrencyEditor::writeChoice() {

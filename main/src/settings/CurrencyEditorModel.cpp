@@ -14,7 +14,7 @@ void CurrencyEditorModel::prepare(const QString& currentLanguage) {
     record_.currentIndex = static_cast<int>(record_.languages.indexOf(current_)) + 1;
     record_.editedIndex = record_.currentIndex;
     reload();
-    numbers_ = ReadCurrencyNumbers();
+    numbers_ = saved_ = ReadCurrencyNumbers();
     selected_ = -1;
 }
 
@@ -74,19 +74,36 @@ void CurrencyEditorModel::add(const CurrencyText& values) {
     select(static_cast<int>(rows_.size()) - 1);
 }
 
-void CurrencyEditorModel::remove() {
+CurrencyEditorModel::Replacement CurrencyEditorModel::remove() {
+    Replacement r;
     if (!canDelete())
-        return;
+        return r;
     const int deleted = record_.ID;
     table_.remove(deleted);
     reload();
-    select(rows_.empty() ? -1 : 0);
-    if (!hasSelection())
-        return;
-    if (deleted == numbers_.defaultCurrency)
-        WriteCurrentCurrency(frame::Settings().currency, true);
-    WriteCurrentCurrency(frame::Settings().currency, false);
-    numbers_ = ReadCurrencyNumbers();
+    if (rows_.empty()) {
+        select(-1);
+        return r;
+    }
+    // Another currency's deletion leaves the user's choices as they are.
+    r.current = deleted == numbers_.currency;
+    r.asDefault = deleted == numbers_.defaultCurrency;
+    const CurrencyTable::Row& first = rows_.front();
+    if (r.current)
+        numbers_.currency = first.id;
+    if (r.asDefault)
+        numbers_.defaultCurrency = first.id;
+    if (r.current || r.asDefault)
+        r.name = first.text.country.trimmed().isEmpty() ? first.text.sign1 : first.text.country;
+    select(initialRow());
+    return r;
+}
+
+frame::TCurrencyInfo CurrencyEditorModel::currencyOf(int id) const {
+    for (const CurrencyTable::Row& r : rows_)
+        if (r.id == id)
+            return {r.id, r.text.sign1, r.text.sign2, FactorOf(r.text.factor)};
+    return {};
 }
 
 void CurrencyEditorModel::writeChoice(bool asDefault) {
@@ -94,8 +111,10 @@ void CurrencyEditorModel::writeChoice(bool asDefault) {
         return;
     if (asDefault)
         WriteCurrentCurrency(frame::Settings().currency, true);
+    else if (numbers_.defaultCurrency != saved_.defaultCurrency)
+        WriteCurrentCurrency(currencyOf(numbers_.defaultCurrency), true);
     WriteCurrentCurrency(frame::Settings().currency, false);
-    numbers_ = ReadCurrencyNumbers();
+    numbers_ = saved_ = ReadCurrencyNumbers();
 }
 
 }  // namespace vrx::mainprog

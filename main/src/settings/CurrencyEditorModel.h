@@ -3,8 +3,9 @@
 // (the settings dialog's currency page and the stand-alone dialog): the
 // grid's rows in the current language, the selected currency in every
 // column language, the currency numbers of "System.ini", and what Update,
-// Add, Delete and OK do to the table and to the settings. Widget-free;
-// the windows ask the questions and show the rows.
+// Add, Delete and OK do to the table and to the settings. Only OK writes
+// the settings. Widget-free; the windows ask the questions and show the
+// rows.
 #include "CurrencyStore.h"
 
 namespace vrx::mainprog {
@@ -55,10 +56,18 @@ public:
     void add(const CurrencyText& values);
     // The last currency cannot be deleted: a calculator needs one.
     bool canDelete() const { return hasSelection() && rows_.size() > 1; }
-    // Deletes the selected currency, selects the first row and writes it
-    // as current (and as default when the default was deleted).
-    void remove();
-    // OK: the current currency as default when the box is ticked, then as current.
+    // What a Delete did to the current and the default currency.
+    struct Replacement {
+        bool current = false;    // the current currency was deleted
+        bool asDefault = false;  // the default currency was deleted
+        QString name;            // the currency taking the place of either
+    };
+    // Deletes the selected currency and selects the current one again. A
+    // deleted current or default currency is replaced by the first row,
+    // which is then selected; the settings are written only by OK.
+    Replacement remove();
+    // OK: the current currency as default when the box is ticked (or the
+    // replacement of a deleted default), then as current.
     void writeChoice(bool asDefault);
 
 private:
@@ -68,8 +77,11 @@ private:
     std::vector<CurrencyTable::Row> rows_;
     int selected_ = -1;
     TAllCurrencyInfo record_;
-    CurrencyNumbers numbers_;
+    // The numbers of "System.ini" as the editor holds them until OK (a
+    // deleted currency replaced), and as the file holds them.
+    CurrencyNumbers numbers_, saved_;
     void reload();
+    frame::TCurrencyInfo currencyOf(int id) const;
 };
 
 }  // namespace vrx::mainprog

@@ -7,7 +7,9 @@
 #include "locale/RunReports.h"
 #include "SingleInstance.h"
 #include "agreement/AgreementDialog.h"
-#include "update/UpdateSession.h"
+#include "launch/InstallJournal.h"
+#include "launch/ProgramFiles.h"
+#include "ProgramState.h"
 #include "DataModule.h"
 #include "menu/MainWindow.h"
 #include "Splash.h"
@@ -28,8 +30,11 @@ ProgramWindows::ProgramWindows(SingleInstance& instance) {
     splash_ = splash;
     // The only instance: a case a dead run handed over is nobody's now.
     frame::RemoveStaleHandOver();
-    // An update a crash cut short is undone before anything reads the files.
-    UpdateSession::UndoInterruptedInstall(os::ProgramDir());
+    // An update a crash cut short is undone before anything reads the
+    // files: by the launcher before the libraries were bound, here when
+    // the program was started without it.
+    if (instance.holdsFolder() && UndoInterruptedInstall(os::ProgramDir()))
+        State().installUndone = true;
     splash->show();
     splash->repaint();
     QApplication::processEvents();
@@ -56,6 +61,11 @@ int RunProgram(int argc, char** argv) {
     // The window system first: the agreement is already a window.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrx"));
+    // The folder's lock the launcher took, and what it did before.
+    SingleInstance instance;
+    instance.adoptHandedLock();
+    State().installUndone = qEnvironmentVariableIsSet(kInstallUndoneVariable);
+    qunsetenv(kInstallUndoneVariable);
 
     // Every box in the suite's own look, also those shown before the main
     // window exists (a refused settings file, the terms' question).
@@ -73,7 +83,6 @@ int RunProgram(int argc, char** argv) {
     //    it is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance;
     ProgramWindows windows(instance);
     if (!windows.started())
         return 0;

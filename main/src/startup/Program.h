@@ -14,7 +14,8 @@ class TfrmNewVrxMain;
 
 // The program after the terms of use, up to its message loop: the splash
 // (its create handler runs the single-instance guard); in the only
-// instance, the case a dead run handed over is cleared, then the main
+// instance, the case a dead run handed over is cleared and an install a
+// crash cut short is undone (unless the launcher did), then the main
 // window, the data module and the history browser are made, and the
 // splash shows the main window at the end of its gauge.
 class ProgramWindows {

@@ -11,6 +11,7 @@ struct ProgramState {
     QString dialogButtons;     // "R_MSG0021": Yes;No;OK;Cancel
     bool programFileDownloaded = false;  // an update stored a new program this run
     bool restartAfterUpdate = false;     // the user asked to restart with it
+    bool installUndone = false;          // this start put back an install a crash cut short
     // The settings dialog changed the font size this run: the main
     // program's windows take the small layout even when BigFont is 0.
     bool smallLayoutForced = false;

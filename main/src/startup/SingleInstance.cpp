@@ -1,5 +1,8 @@
 #include "SingleInstance.h"
 
+#include "os/AppPaths.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -21,34 +24,64 @@ QString RuntimeFolder() {
     return QDir::tempPath();
 }
 
-QString BaseName() { return QStringLiteral("vrx-single-instance-") + QString::number(getuid()); }
+// The user and the program folder in a short name.
+QString BaseName(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QByteArray digest = QCryptographicHash::hash((canonical.isEmpty() ? folder : canonical).toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return QStringLiteral("vrx-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest.toHex().left(16)));
+}
 
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
 
 }  // namespace
 
-SingleInstance::SingleInstance()
-    : SingleInstance(RuntimeFolder() + u'/' + BaseName() + QStringLiteral(".lock"),
-                     RuntimeFolder() + u'/' + BaseName() + QStringLiteral(".sock")) {}
-
-SingleInstance::SingleInstance(QString lockFile, QString socketPath)
-    : lockFile_(std::move(lockFile)), socketPath_(std::move(socketPath)) {}
+SingleInstance::SingleInstance() : folder_(os::ProgramDir()) {
+    const QString base = RuntimeFolder() + u'/' + BaseName(folder_);
+    socketPath_ = base + QStringLiteral(".sock");
+    userLockFile_ = base + QStringLiteral(".lock");
+}
 
 SingleInstance::~SingleInstance() {
     if (server_) {
         server_->close();
         delete server_;
     }
-    if (fd_ >= 0)
-        ::close(fd_);  // releases the lock
+    if (userLockFd_ >= 0)
+        ::close(userLockFd_);
 }
 
+QString SingleInstance::lockFile() const { return FolderLockFile(folder_); }
+
+bool SingleInstance::adoptHandedLock() { return folderLock_.adoptHanded(folder_); }
+
 bool SingleInstance::acquire() {
-    if (fd_ >= 0)
+    if (server_)
         return true;
+    // Unless the launcher handed the folder's lock on.
+    if (!folderLock_.held()) {
+        switch (folderLock_.take(folder_)) {
+        case FolderLock::Outcome::Held:
+            break;
+        case FolderLock::Outcome::Busy:
+            return false;
+        case FolderLock::Outcome::Unavailable:
+            // A folder that cannot hold a lock file (read only) is written
+            // by nobody: one program per user, as far as this user can tell.
+            if (!takeUserLock())
+                return false;
+            break;
+        }
+    }
+    listen();
+    return true;
+}
+
+bool SingleInstance::takeUserLock() {
     // Close-on-exec: programs started from here (the help viewer) must not
     // keep the lock after this process has ended.
-    const int fd = ::open(QFile::encodeName(lockFile_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::open(QFile::encodeName(userLockFile_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return true;  // no lock to be had: run rather than refuse to start
     int r;
@@ -57,16 +90,26 @@ bool SingleInstance::acquire() {
     while (r != 0 && errno == EINTR);
     if (r != 0) {
         ::close(fd);
+        userLockBusy_ = true;
         return false;
     }
-    fd_ = fd;
+    userLockFd_ = fd;
+    return true;
+}
+
+void SingleInstance::listen() {
     // Holding the lock, any socket file left at the path is stale.
     QLocalServer::removeServer(socketPath_);
     server_ = new QLocalServer;
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
     server_->listen(socketPath_);
-    return true;
+}
+
+std::optional<LockHolder> SingleInstance::holder() const {
+    if (userLockBusy_)
+        return std::nullopt;  // this user's own program, but which one the lock does not say
+    return FolderLock::HolderOf(folder_);
 }
 
 void SingleInstance::onConnection() {

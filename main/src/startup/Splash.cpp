@@ -4,9 +4,11 @@
 #include "menu/Pictures.h"
 #include "ProgramState.h"
 #include "SingleInstance.h"
+#include "StartMessages.h"
 #include "locale/ProgramFolder.h"
 
 #include <QApplication>
+#include <unistd.h>
 
 namespace vrx::mainprog {
 
@@ -33,7 +35,11 @@ TfrmLogin::TfrmLogin(SingleInstance& instance, QWidget* parent) : ui::TForm(pare
     State().firstRun = ApplyFirstRunLanguage();
     if (!instance.acquire()) {
         firstInstance_ = false;
-        instance.requestRaise();
+        // The same user's running window comes forward, which says enough;
+        // another user's, or one that cannot be reached, is named.
+        const std::optional<LockHolder> holder = instance.holder();
+        if ((holder && holder->uid != ::getuid()) || !instance.requestRaise())
+            TellProgramRunning(holder);
     }
 }
 

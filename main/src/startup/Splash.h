@@ -18,7 +18,8 @@ public:
     // the single-instance guard (`instance`).
     TfrmLogin(SingleInstance& instance, QWidget* parent = nullptr);
 
-    // False when another instance runs; it has been asked to raise its window.
+    // False when another program runs on the folder; it has been asked to
+    // raise its window, or the user was told which one runs.
     bool firstInstance() const { return firstInstance_; }
     // Starts the gauge; at its end `mainWindow` is shown and the splash closes.
     void start(QWidget* mainWindow);

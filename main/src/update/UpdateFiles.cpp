@@ -24,15 +24,6 @@ bool WriteFileSynced(const QString& path, const QByteArray& bytes) {
 
 bool SyncFile(QFile& open) { return ::fsync(open.handle()) == 0; }
 
-bool SyncPath(const QString& path) {
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool SetFileTimes(const QString& path, const QDateTime& time) {
     const qint64 ms = time.toMSecsSinceEpoch();
     timespec t[2];

@@ -1,6 +1,8 @@
 #pragma once
 // File steps of the update that must reach the disk before the next one:
 // writing with fsync, syncing folders, file times and modes.
+#include "launch/InstallJournal.h"  // SyncPath
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -14,7 +16,6 @@ namespace vrx::mainprog {
 // synced; a failure leaves the file as it was.
 bool WriteFileSynced(const QString& path, const QByteArray& bytes);
 bool SyncFile(QFile& open);
-bool SyncPath(const QString& path);  // a file or a folder
 // Last-access and last-write time (this system keeps no creation time).
 bool SetFileTimes(const QString& path, const QDateTime& time);
 // Permission bits, or nothing when the file is missing.

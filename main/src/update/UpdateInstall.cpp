@@ -1,15 +1,14 @@
 // Replacing the installed files with the staged ones, all or nothing.
 #include "UpdateFiles.h"
 #include "UpdateSession.h"
+#include "launch/FolderLock.h"
+#include "launch/InstallJournal.h"
 #include "os/IniFile.h"
 #include "os/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <iterator>
 #include <algorithm>
 #include <cstdio>
@@ -20,16 +19,7 @@ namespace vrx::mainprog {
 
 namespace {
 
-struct Step {
-    QString relative;  // the target relative to the install folder
-    QString staged, target, backup;
-    bool existed = false;
-    bool done = false;
-};
-
-bool Inside(const QString& canonical, const QString& root) {
-    return canonical == root || canonical.startsWith(root + u'/');
-}
+using Step = JournalStep;
 
 // The installed values of the kept keys, written into the new "System.ini".
 bool CarryKeptKeys(const std::vector<TVersionInfo>& kept, const QString& installed, const QString& staged) {
@@ -48,27 +38,6 @@ QStringList MissingFolders(const QString& path) {
     for (QString dir = QFileInfo(path).absolutePath(); !QFileInfo::exists(dir); dir = QFileInfo(dir).absolutePath())
         missing.prepend(dir);
     return missing;
-}
-
-// The journal of an install under way: each target (relative) and whether
-// a file was there before; the old file is kept as "old/<its index>".
-QByteArray JournalText(const std::vector<Step>& steps) {
-    QJsonArray list;
-    for (const Step& st : steps)
-        list.append(QJsonObject{{QStringLiteral("target"), st.relative}, {QStringLiteral("existed"), st.existed}});
-    return QJsonDocument(list).toJson(QJsonDocument::Compact);
-}
-
-// Every file of the journal back as it was, the last first.
-void UndoSteps(const std::vector<Step>& steps) {
-    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-        if (it->existed) {
-            if (QFileInfo(it->backup).isFile())
-                std::rename(QFile::encodeName(it->backup).constData(), QFile::encodeName(it->target).constData());
-        } else if (const QFileInfo t(it->target); t.isFile() && !t.isSymLink()) {
-            QFile::remove(it->target);
-        }
-    }
 }
 
 // Removes the folders an install made, innermost first.
@@ -124,70 +93,18 @@ void SyncFolders(const std::vector<Step>& steps) {
 
 }  // namespace
 
-QString UpdateSession::journalPath() const { return stagingDir() + QStringLiteral("/install-journal"); }
-
-bool UpdateSession::UndoInterruptedInstall(const QString& installFolder) {
-    UpdateSession session(installFolder, QString(), UpdateOptions());
-    const QString journal = session.journalPath();
-    if (!QFileInfo(session.stagingDir()).isDir() || QFileInfo(session.stagingDir()).isSymLink() ||
-        !QFileInfo(journal).isFile())
-        return false;
-    QByteArray text;
-    constexpr qint64 kMaxJournalBytes = 4 * 1024 * 1024;
-    if (os::ReadFileWhole(journal, kMaxJournalBytes, text) != os::ReadFailure::None)
-        return false;
-    // The journal lies in the program folder: each target is checked as a
-    // listed one is, and only the update's own backups are moved back.
-    std::vector<Step> steps;
-    const QJsonArray list = QJsonDocument::fromJson(text).array();
-    for (int i = 0; i < list.size(); ++i) {
-        const QJsonObject o = list[i].toObject();
-        const std::optional<QString> target = session.safeTarget(o.value(QStringLiteral("target")).toString());
-        if (!target)
-            continue;
-        Step st;
-        st.target = *target;
-        st.existed = o.value(QStringLiteral("existed")).toBool();
-        st.backup = session.stagingDir() + QStringLiteral("/old/") + QString::number(i);
-        steps.push_back(st);
-    }
-    UndoSteps(steps);
-    std::set<QString> folders;
-    for (const Step& st : steps)
-        folders.insert(QFileInfo(st.target).absolutePath());
-    for (const QString& f : folders)
-        SyncPath(f);
-    // Folders made for new files go with them when nothing else is there.
-    const QString root = QDir(installFolder).absolutePath();
-    for (const Step& st : steps)
-        if (!st.existed)
-            for (QString dir = QFileInfo(st.target).absolutePath(); dir.startsWith(root + u'/');
-                 dir = QFileInfo(dir).absolutePath())
-                if (!QDir().rmdir(dir))
-                    break;
-    return true;  // the session's end removes the work folder
-}
+QString UpdateSession::journalPath() const { return JournalPath(installFolder_); }
 
 std::optional<QString> UpdateSession::safeTarget(const QString& relative) const {
-    // Nor into the update's own work folder.
-    if (!IsSafeRelativePath(relative) || relative.section(u'/', 0, 0) == QLatin1String(".vrx-update"))
-        return std::nullopt;
-    const QString root = QFileInfo(installFolder_).canonicalFilePath();
-    const QString path = installFolder_ + u'/' + relative;
-    const QFileInfo target(path);
-    // A link in the file's place, or a folder on the way that leads out.
-    if (root.isEmpty() || target.isSymLink() || target.isDir())
-        return std::nullopt;
-    QString existing = target.absolutePath();
-    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
-        existing = QFileInfo(existing).absolutePath();
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty() || !Inside(canonical, root))
-        return std::nullopt;
-    return path;
+    return SafeTarget(installFolder_, relative);
 }
 
 UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
+    // No program may start on the folder and undo this install under it:
+    // its lock is held while the files change (this program holds its own).
+    FolderLock lock;
+    if (!FolderLock::HeldHere(installFolder_) && lock.take(installFolder_) == FolderLock::Outcome::Busy)
+        return fail(QStringLiteral("another program runs from ") + installFolder_);
     std::vector<Staged> order = staged_;
     std::stable_sort(order.begin(), order.end(), [](const Staged& a, const Staged& b) { return a.order < b.order; });
 
@@ -202,7 +119,7 @@ UpdateSession::Outcome UpdateSession::install(const InstallHooks& hooks) {
         step.staged = s.file;
         step.target = *target;
         step.existed = QFileInfo::exists(*target);
-        step.backup = stagingDir() + QStringLiteral("/old/") + QString::number(steps.size());
+        step.backup = BackupPath(installFolder_, static_cast<int>(steps.size()));
         database = database || s.entry == 0;
         // The new file takes the old one's permissions; a new program or library is executable.
         const std::optional<unsigned> oldMode = FileMode(*target);

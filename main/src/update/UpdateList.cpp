@@ -38,18 +38,6 @@ void ReadDigest(const os::IniFile& ini, TFileInfo& e) {
 
 }  // namespace
 
-bool IsSafeRelativePath(const QString& path) {
-    if (path.isEmpty() || path.startsWith(u'/') || path.contains(u'\\'))
-        return false;
-    for (QChar c : path)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    for (const QString& part : path.split(u'/'))
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    return true;
-}
-
 bool VerifyVersionList(const QByteArray& list, const QByteArray& signatureText, const QByteArray& publicKey) {
     const auto decoded = QByteArray::fromBase64Encoding(signatureText.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     return decoded && net::VerifyEd25519(publicKey, list, *decoded);
@@ -140,27 +128,27 @@ std::optional<std::vector<int>> VersionParts(const QString& text) {
     return parts;
 }
 
-// Whether the listed version is one to install over the installed one:
-// newer, never older, so that an older list, validly signed, cannot take
-// the installation back. Texts that are no versions count by difference.
-bool ListedIsNewer(const QString& listed, const QString& installed) {
+// How the listed version stands against the installed one. Texts that
+// are no versions count by difference (a different text is newer), so
+// that an installation whose version cannot be read is put right.
+Standing VersionStanding(const QString& listed, const QString& installed) {
     const auto l = VersionParts(listed), i = VersionParts(installed);
     if (!l || !i)
-        return listed != installed;
+        return listed == installed ? Standing::Same : Standing::Newer;
     std::vector<int> a = *l, b = *i;
     a.resize(std::max(a.size(), b.size()));
     b.resize(a.size());
-    return a > b;
+    return a > b ? Standing::Newer : a == b ? Standing::Same : Standing::Older;
 }
 
 // The same for a file's last-write time, to the minute.
-bool ListedStampIsNewer(const QString& stamp, const QFileInfo& installed) {
+Standing StampStanding(const QString& stamp, const QFileInfo& installed) {
     const QString installedStamp = installed.lastModified().toLocalTime().toString(kStampFormat);
     const QDateTime listed = QDateTime::fromString(stamp, kStampFormat);
     const QDateTime have = QDateTime::fromString(installedStamp, kStampFormat);
     if (!listed.isValid() || !have.isValid())
-        return stamp != installedStamp;
-    return listed > have;
+        return stamp == installedStamp ? Standing::Same : Standing::Newer;
+    return listed > have ? Standing::Newer : listed == have ? Standing::Same : Standing::Older;
 }
 
 }  // namespace
@@ -176,14 +164,17 @@ CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString&
         ++r.examined;
         const QFileInfo installed(installFolder + u'/' + e.relativePath());
         if (!installed.exists())
-            e.UpToDate = false;
+            e.standing = Standing::Missing;
         else if (i == 0)
-            e.UpToDate = !ListedIsNewer(e.EntryVersion, localDatabaseVersion);
+            e.standing = VersionStanding(e.EntryVersion, localDatabaseVersion);
         else if (i == 1)
-            e.UpToDate = !ListedIsNewer(e.EntryVersion, localIniVersion);
+            e.standing = VersionStanding(e.EntryVersion, localIniVersion);
         else
-            e.UpToDate = !ListedStampIsNewer(e.Stamp, installed);
+            e.standing = StampStanding(e.Stamp, installed);
+        e.UpToDate = e.standing == Standing::Same || e.standing == Standing::Older;
         r.outOfDate += e.UpToDate ? 0 : 1;
+        r.newer += e.standing == Standing::Newer ? 1 : 0;
+        r.older += e.standing == Standing::Older ? 1 : 0;
     }
     return r;
 }

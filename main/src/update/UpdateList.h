@@ -9,6 +9,9 @@
 // and [VersionInfo], every file it may deliver has a section named after
 // its relative path (for example [data/Vrx.mdb], [System.ini],
 // [help/english.html]) with `Size` (bytes) and `SHA256` (hex digest).
+#include "launch/InstallJournal.h"
+#include "launch/ProgramFiles.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -17,6 +20,15 @@
 
 namespace vrx::mainprog {
 
+// How a listed entry stands against the installed file.
+enum class Standing {
+    NotCompared,
+    Missing,  // not installed
+    Newer,    // the list's version or stamp is newer than the installed one
+    Same,     // the installed file is the listed version
+    Older,    // the installed file is newer: never installed over it
+};
+
 struct TFileInfo {
     QString Path;          // folder relative to the install folder, "" for the folder itself
     QString Name;
@@ -24,6 +36,7 @@ struct TFileInfo {
     QString FileTime;      // time given to the downloaded file
     QString EntryVersion;  // the database and "System.ini" only
     bool UpToDate = false;
+    Standing standing = Standing::NotCompared;
     qint64 Size = -1;      // from the file's section; -1 when it has none
     QByteArray Sha256;     // 32 bytes, empty when missing
     // "Path/Name", or Name alone.
@@ -40,14 +53,6 @@ struct VersionList {
     std::vector<TFileInfo> files;  // the database, "System.ini", then the listed files
     std::vector<TVersionInfo> kept;
 };
-
-// The program's own file and where a new one waits until the program ends.
-inline constexpr const char* kProgramFileName = "vrx";
-inline constexpr const char* kWaitingProgramFileName = "vrx.bak";
-
-// A path the list may name: relative, "/"-separated, without empty, "."
-// or ".." parts, backslashes or control characters.
-bool IsSafeRelativePath(const QString& path);
 
 // True when the signature (base64 text of 64 bytes) is the key's
 // signature of the list's bytes.
@@ -66,14 +71,18 @@ std::optional<VersionList> ReadVersionList(const QString& iniFile, QString* erro
 QDateTime ParseFileTime(const QString& text);
 
 struct CompareResult {
-    int listed = 0;    // entries of the list
-    int examined = 0;  // entries that could be compared
-    int outOfDate = 0;
+    int listed = 0;     // entries of the list
+    int examined = 0;   // entries that could be compared
+    int outOfDate = 0;  // missing or newer
+    int newer = 0;      // newer than the installed file
+    int older = 0;      // older than the installed file
 };
 
 // Marks each entry up to date or not against the files in the install
 // folder: the database and "System.ini" by their versions, any other file
-// by its last-write time. An entry without a name cannot be examined.
+// by its last-write time; a file is out of date when it is missing or the
+// listed one is newer, never when the listed one is older. An entry
+// without a name cannot be examined.
 CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString& installFolder,
                                    const QString& localIniVersion, const QString& localDatabaseVersion);
 

@@ -70,7 +70,7 @@ UpdateSession::Outcome UpdateSession::fail(const QString& why, bool check) {
     return http_.cancelled() ? Outcome::Cancelled : Outcome::Failed;
 }
 
-QString UpdateSession::stagingDir() const { return installFolder_ + QStringLiteral("/.vrx-update"); }
+QString UpdateSession::stagingDir() const { return installFolder_ + u'/' + QLatin1String(kUpdateWorkFolder); }
 
 bool UpdateSession::prepareStaging() {
     discardStaging();
@@ -80,12 +80,7 @@ bool UpdateSession::prepareStaging() {
 }
 
 void UpdateSession::discardStaging() {
-    // A link in its place is removed, never followed.
-    const QString dir = stagingDir();
-    if (QFileInfo(dir).isSymLink())
-        QFile::remove(dir);
-    else if (QFileInfo(dir).isDir())
-        QDir(dir).removeRecursively();
+    RemoveUpdateWorkFolder(installFolder_);
     stagingReady_ = false;
 }
 
@@ -121,16 +116,19 @@ CompareResult UpdateSession::compare() {
                                 LocalDatabaseVersion(installFolder_));
 }
 
-void UpdateSession::markAllOutOfDate() {
+void UpdateSession::markSameOutOfDate() {
     for (TFileInfo& e : list_.files)
-        e.UpToDate = false;
+        if (e.standing == Standing::Same)
+            e.UpToDate = false;
 }
 
 std::vector<int> UpdateSession::outOfDate() const {
     std::vector<int> out;
-    for (size_t i = 0; i < list_.files.size(); ++i)
-        if (!list_.files[i].UpToDate && !list_.files[i].Name.isEmpty())
+    for (size_t i = 0; i < list_.files.size(); ++i) {
+        const TFileInfo& e = list_.files[i];
+        if (!e.UpToDate && !e.Name.isEmpty() && e.standing != Standing::Older)
             out.push_back(static_cast<int>(i));
+    }
     return out;
 }
 
@@ -141,6 +139,8 @@ UpdateSession::Outcome UpdateSession::download(int i, const std::function<void(q
         return fail(QStringLiteral("no staging folder"));
     if (e.Size < 0 || e.Sha256.size() != 32)
         return fail(QStringLiteral("the version list gives no size and digest for ") + relative, true);
+    if (e.standing == Standing::Older)
+        return fail(relative + QStringLiteral(": the installed file is newer than the listed one"), true);
     const QString url = urlOf(relative);
     const net::HttpResult head = http_.head(url);
     if (!head.ok())
@@ -180,14 +180,11 @@ UpdateSession::Outcome UpdateSession::download(int i, const std::function<void(q
         return fail(relative + QStringLiteral(": the file differs from the one the list describes"), true);
     }
     int order = 0;
-    QString target = relative;
-    if (relative == QLatin1String(kProgramFileName)) {
+    if (relative == QLatin1String(kLauncherFileName) || relative == QLatin1String(kProgramFileName))
         order = 2;
-        target = QLatin1String(kWaitingProgramFileName);
-    } else if (e.Path.isEmpty() && e.Name.startsWith(QLatin1String("lib")) && e.Name.endsWith(QLatin1String(".so"))) {
+    else if (e.Path.isEmpty() && e.Name.startsWith(QLatin1String("lib")) && e.Name.endsWith(QLatin1String(".so")))
         order = 1;
-    }
-    staged_.push_back({i, file, target, e.FileTime, order});
+    staged_.push_back({i, file, relative, e.FileTime, order});
     return Outcome::Ok;
 }
 

@@ -7,8 +7,9 @@
 // Nothing in the install folder changes before install(): downloads go to
 // the staging folder ".vrx-update" inside it (same file system, so every
 // replacement is a rename), and the staging folder is removed when the
-// session ends. The program itself is stored as "vrx.bak" beside the
-// running one and swapped in when the program ends (UpdateSwap.h).
+// session ends. The program files are replaced with the libraries they
+// bind, in the same step (the running program keeps its own copies until
+// it ends; the new ones run from the next start, UpdateSwap.h).
 #include "UpdateList.h"
 #include "net/HttpClient.h"
 
@@ -64,7 +65,12 @@ public:
 
     // Compares with the installed files (versions read from the install folder).
     CompareResult compare();
-    void markAllOutOfDate();
+    // Installing again what is up to date: the entries whose installed file
+    // is the listed version. One older than the installed file is never
+    // installed.
+    void markSameOutOfDate();
+    // The entries to download, in list order; never one older than the
+    // installed file.
     std::vector<int> outOfDate() const;
 
     // Downloads entry i into the staging folder in 2048-byte ranges and
@@ -78,15 +84,13 @@ public:
     };
     // Replaces the installed files with every downloaded one: the kept
     // keys of "System.ini" carried over, the file times set, data first,
-    // libraries and the program last. On failure everything is put back.
+    // libraries and the program files last, under the install folder's
+    // lock and a journal that the next start undoes when a crash cuts the
+    // install short (launch/InstallJournal.h). On failure everything is
+    // put back.
     Outcome install(const InstallHooks& hooks);
-    // A new program was stored as "vrx.bak".
+    // A new program file was installed; it runs from the next start.
     bool programStored() const { return programStored_; }
-    // At start, before the database opens: an install a crash cut short is
-    // undone from the journal it keeps in the update's work folder (every
-    // file back as it was, new ones removed), and the work folder goes.
-    // True when there was one to undo.
-    static bool UndoInterruptedInstall(const QString& installFolder);
 
     static constexpr qint64 kChunk = 2048;
 
@@ -96,7 +100,7 @@ private:
         QString file;    // in the staging folder
         QString target;  // relative to the install folder
         QString fileTime;
-        int order;       // 0 data, 1 libraries, 2 the program
+        int order;       // 0 data, 1 libraries, 2 the program files
     };
     Outcome fail(const QString& why, bool check = false);
     bool prepareStaging();

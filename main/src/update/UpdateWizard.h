@@ -30,7 +30,7 @@ public:
     UpdateOptions& options() { return options_; }
     int step() const { return step_; }
     bool running() const { return running_; }
-    // A new program was stored this time ("vrx.bak").
+    // A new program file was installed this time.
     bool programFileDownloaded() const { return programFileDownloaded_; }
     const QString& installFolder() const { return installFolder_; }
     const TUrlInfo& urlInfo() const { return urlInfo_; }

@@ -49,12 +49,20 @@ void TFrmUpdate::runUpdate() {
         finishRun(3);
         return;
     }
+    // Nothing newer, and installed files newer than the list's: an old
+    // list (even validly signed) never takes the installation back, nor
+    // puts an old file where one is missing.
+    if (compared.newer == 0 && compared.older > 0) {
+        message(QStringLiteral("MSG0086"), ui::mbOK, ui::TMsgDlgType::mtInformation);
+        finishRun(7);
+        return;
+    }
     if (compared.outOfDate == 0) {
         if (message(QStringLiteral("MSG0066"), ui::mbYes | ui::mbNo, ui::TMsgDlgType::mtInformation) != ui::mrYes) {
             finishRun(7);
             return;
         }
-        session_->markAllOutOfDate();
+        session_->markSameOutOfDate();
     }
     std::vector<int> done;
     if (!downloadAll(done))

@@ -13,6 +13,8 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vrx::ui {
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(ChartTest, LeftTicksFallOnRoundStepsWithinTheRange) {
     }
 }
 
+// Qt Charts builds an axis's ticks as soon as its range changes, with the
+// interval it has then: the items of the chart's scene, counted after every
+// change of the left axis, stay those of a readable axis while one range
+// follows another (pressures of a tenth of a MPa, then of hundreds).
+TEST_F(ChartTest, TheLeftAxisNeverLaysOutMoreTicksThanCanBeRead) {
+    TChart chart(nullptr);
+    chart.resize(400, 300);
+    chart.setBottomLabels({"P1", "P2", "P3", "P4", "P5"});
+    chart.addLineSeries({});
+    chart.setLeftRange(0, 0.5);
+    chart.show();
+    QApplication::processEvents();
+    const int shown = static_cast<int>(chart.scene()->items().size());
+    auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+    ASSERT_NE(axis, nullptr);
+    int most = 0;
+    auto count = [&] { most = std::max(most, static_cast<int>(chart.scene()->items().size())); };
+    QObject guard;
+    QObject::connect(axis, &QValueAxis::rangeChanged, &guard, count);
+    QObject::connect(axis, &QValueAxis::tickIntervalChanged, &guard, count);
+    QObject::connect(axis, &QValueAxis::tickTypeChanged, &guard, count);
+    for (double top : {600.0, 0.006, 0.5, 1000.0, 0.5}) {
+        chart.setLeftRange(0, top);
+        QApplication::processEvents();
+        count();
+        EXPECT_LE(top / axis->tickInterval(), kMostAxisIntervals) << top;
+    }
+    // At most 16 ticks, a handful of items each, where the first range had 6.
+    EXPECT_LE(most, shown + 16 * 4) << "items in the scene at first: " << shown;
+}
+
 // The left axis writes its numbers in the number text of the fields.
 TEST_F(ChartTest, LeftAxisNumbersTakeTheDecimalSeparatorOfTheFields) {
     const QChar before = os::DecimalSeparator();
@@ -121,6 +154,23 @@ TEST(AxisStep, ARoundStepGivesFiveToTenTicksOverTheSpan) {
     }
     for (double none : {0.0, -1.0, std::nan(""), HUGE_VAL})
         EXPECT_EQ(RoundAxisStep(none), 0) << none;
+}
+
+// A given step stays while the span holds at most 15 of it; past that the
+// least round step that does; none for what is no step or no span.
+TEST(AxisStep, AGivenStepGrowsToARoundOneOnlyWhenItWouldCrowdTheAxis) {
+    struct Case {
+        double span, step, readable;
+    };
+    for (const Case& c : {Case{1.05, 0.1, 0.1}, Case{1.5, 0.1, 0.1}, Case{1.51, 0.1, 0.2}, Case{1050, 200, 200},
+                          Case{1.05e7, 200, 1e6}, Case{47.25, 0.1, 5}, Case{0.644, 1e-6, 0.05}, Case{3, 7, 7}}) {
+        EXPECT_NEAR(ReadableAxisStep(c.span, c.step), c.readable, c.readable * 1e-12) << c.span << " by " << c.step;
+        EXPECT_LE(c.span / ReadableAxisStep(c.span, c.step), kMostAxisIntervals + 1e-9);
+    }
+    for (double none : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        EXPECT_EQ(ReadableAxisStep(10, none), 0) << none;
+        EXPECT_EQ(ReadableAxisStep(none, 1), 0) << none;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The x-y chart: series and axes as set, pictures of any size, plot areas
 // put in line, and the top axis that frames the plot.
+#include "chart/AxisStep.h"
 #include "chart/XYChart.h"
 #include "os/NumberText.h"
 #include "testing/Pixels.h"
@@ -7,10 +8,14 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QValueAxis>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace vrx::ui;
 
@@ -114,6 +119,113 @@ TEST_F(XYChartTest, AlignedChartsShareTheLeftEdgeOfTheirPlotAreas) {
     wide->setAxisRange(TChartAxisSide::Left, 0, 1);
     AlignPlotAreas({wide, bare});
     EXPECT_NEAR(wide->plotArea().left(), bare->plotArea().left(), 1.0);
+}
+
+// The most graphics items the chart's scene holds, counted after every
+// change of an axis's range, tick interval, anchor or tick type: Qt Charts
+// builds an axis's ticks (line, grid line, label) as soon as its range
+// changes, with the interval it has then.
+class SceneHigh {
+public:
+    SceneHigh(QGraphicsView& view, const std::vector<QValueAxis*>& axes) : view_(view) {
+        for (QValueAxis* a : axes) {
+            QObject::connect(a, &QValueAxis::rangeChanged, &guard_, [this] { count(); });
+            QObject::connect(a, &QValueAxis::tickIntervalChanged, &guard_, [this] { count(); });
+            QObject::connect(a, &QValueAxis::tickAnchorChanged, &guard_, [this] { count(); });
+            QObject::connect(a, &QValueAxis::tickTypeChanged, &guard_, [this] { count(); });
+        }
+    }
+    void count() { most = std::max(most, static_cast<int>(view_.scene()->items().size())); }
+    int most = 0;
+
+private:
+    QGraphicsView& view_;
+    QObject guard_;
+};
+
+QValueAxis* ValueAxis(TXYChart& c, Qt::Orientation o) {
+    return qobject_cast<QValueAxis*>(c.chart()->axes(o).value(0));
+}
+
+// The flow window's frames: empty (0 to 1050 every 200), a small flow
+// (0 to 0.64 every 0.1), a large one; each comes after the others. The
+// ticks shown at any moment stay a readable number.
+TEST_F(XYChartTest, AnAxisLaysOutAReadableNumberOfTicksWhileItsRangeAndStepChange) {
+    TXYChart* c = make("Chart1");
+    c->addSeries({});
+    c->setAxisRange(TChartAxisSide::Left, 0, 1050, 200);
+    c->setAxisRange(TChartAxisSide::Bottom, 0, 1.05, 0.1);
+    c->plotArea();  // laid out: from now on every range change lays the axis out
+    const int framed = static_cast<int>(c->scene()->items().size());
+    SceneHigh high(*c, {ValueAxis(*c, Qt::Vertical), ValueAxis(*c, Qt::Horizontal)});
+    struct Frame {
+        double max, step;
+    };
+    for (const Frame& f : {Frame{0.64, 0.1}, Frame{1050, 200}, Frame{0.0064, 0.001}, Frame{6.4, 1}, Frame{1050, 200},
+                           Frame{25200, 5000}, Frame{0.64, 0.1}}) {
+        SCOPED_TRACE(f.max);
+        ASSERT_TRUE(c->setAxisRange(TChartAxisSide::Left, 0, f.max, f.step));
+        ASSERT_TRUE(c->setAxisRange(TChartAxisSide::Bottom, 0, f.max, f.step));
+        c->plotArea();
+        high.count();
+        EXPECT_DOUBLE_EQ(c->axisStep(TChartAxisSide::Left), f.step);
+    }
+    // Two axes of at most 16 ticks, a handful of items each, above the
+    // frame's own (the frame of 0 to 1050 has 6 and 11 ticks).
+    EXPECT_LE(high.most, framed + 2 * 16 * 4) << "items in the scene before: " << framed;
+}
+
+// A step that would crowd the axis grows to the least round step that
+// keeps the ticks readable; one that is readable stays as given.
+TEST_F(XYChartTest, AStepThatWouldCrowdTheAxisGrowsToARoundOne) {
+    TXYChart* c = make("Chart1");  // not laid out: the steps alone
+    struct Case {
+        double max, step, shown;
+    };
+    for (const Case& k : {Case{1e6, 0.1, 1e5}, Case{1.05, 0.1, 0.1}, Case{1.05 * 47000, 0.1, 5000},
+                          Case{3.15, 0.1, 0.5}, Case{0.55, 0.5, 0.5}, Case{2, 0.1, 0.2}, Case{1e-3, 1e-9, 1e-4}}) {
+        SCOPED_TRACE(k.max);
+        ASSERT_TRUE(c->setAxisRange(TChartAxisSide::Left, 0, k.max, k.step));
+        EXPECT_NEAR(c->axisStep(TChartAxisSide::Left), k.shown, k.shown * 1e-12);
+        EXPECT_LE(k.max / c->axisStep(TChartAxisSide::Left), kMostAxisIntervals + 1e-9);
+    }
+}
+
+// The visible texts of the chart's scene (titles, labels).
+QStringList ShownTexts(QGraphicsView& view) {
+    QStringList out;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && !t->toPlainText().isEmpty())
+            out << t->toPlainText();
+        else if (auto* s = dynamic_cast<QGraphicsSimpleTextItem*>(item); s && !s->text().isEmpty())
+            out << s->text();
+    }
+    return out;
+}
+
+// An axis title is shown whole whatever numbers the axis writes beside it
+// (one-digit numbers, or none at all).
+TEST_F(XYChartTest, TheLeftAxisTitleIsShownWhole) {
+    struct Case {
+        double max, step;
+        bool labels;
+    };
+    for (const Case& k : {Case{6.3, 1, true}, Case{1050, 200, true}, Case{1, 0.2, false}}) {
+        SCOPED_TRACE(k.max);
+        TXYChart* c = make("Chart1");
+        c->addSeries({});
+        c->setAxisTitle(TChartAxisSide::Left, "Flow Q [dm3/min(ANR)]");
+        c->setAxisRange(TChartAxisSide::Left, 0, k.max, k.step);
+        c->setAxisRange(TChartAxisSide::Bottom, 0, 1.05, 0.1);
+        c->setAxisLabelsVisible(TChartAxisSide::Left, k.labels);
+        c->plotArea();
+        const QStringList shown = ShownTexts(*c);
+        EXPECT_TRUE(shown.contains("Flow Q [dm3/min(ANR)]")) << shown.join(" | ").toStdString();
+        EXPECT_EQ(c->axisTitle(TChartAxisSide::Left), "Flow Q [dm3/min(ANR)]");
+        delete c;
+    }
 }
 
 TEST_F(XYChartTest, TheLegendListsTheNamedSeriesItIsAskedToShow) {
