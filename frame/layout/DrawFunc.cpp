@@ -131,9 +131,11 @@ void FitNameValueUnitColumns(ui::TStringGrid& grid) {
         valueWord = std::max(valueWord, WidestWord(metrics, grid.cells(1, row)) + kTextMargins);
         nameWord = std::max(nameWord, WidestWord(metrics, grid.cells(0, row)) + kTextMargins);
     }
-    if (grid.colWidths(0) >= nameWord)
-        return;
+    // What the names are left, reckoned here: a width below zero leaves
+    // the column as it was before (from an earlier, shorter value).
     const int room = grid.viewport()->width();
+    if (room - grid.colWidths(1) - grid.colWidths(2) >= nameWord)
+        return;
     grid.setColWidths(0, nameWord);
     grid.setColWidths(1, std::max(valueWord, room - grid.colWidths(2) - nameWord));
 }

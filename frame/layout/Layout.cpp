@@ -118,7 +118,7 @@ ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, in
     return g;
 }
 
-void FitListToEntries(ui::TComboBox* list, int right) {
+void FitListToEntries(ui::TComboBox* list, int right, int left) {
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
@@ -131,8 +131,9 @@ void FitListToEntries(ui::TComboBox* list, int right) {
         widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
     // The box's frame and arrow around the text stay as they are.
     const int needed = widest + list->width() - text.width();
-    const int width = std::max(list->width(), std::min(needed, right - list->x()));
-    list->setBounds(list->x(), list->y(), width, list->height());
+    const int x = left < 0 ? list->x() : std::clamp(right - needed, std::min(left, list->x()), list->x());
+    const int width = std::max(list->width(), std::min(needed, right - x));
+    list->setBounds(x, list->y(), width, list->height());
 }
 
 ui::TImage* PictureBox(QWidget* parent, const char* name, const QRect& b) {

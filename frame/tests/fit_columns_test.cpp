@@ -87,6 +87,29 @@ TEST(FitNameValueUnitColumns, ACaptionWordIsNeverCutTheValueBreaksInstead) {
     EXPECT_EQ(g.grid.colWidths(2), Width(QStringLiteral("°C"), g.grid) + 8);
 }
 
+// The same grid shown again with a value longer than the room: the names'
+// column, wide from the short values before, gives way too (the values
+// still break), and no column passes the grid's edge.
+TEST(FitNameValueUnitColumns, ALongValueShownAfterShortOnesStillBreaks) {
+    Grid g(3, 360);
+    g.grid.show();
+    const QString word = QStringLiteral("Umgebungstemperatur");
+    g.grid.setCells(0, 0, word);
+    g.grid.setCells(1, 0, QStringLiteral("20"));
+    g.grid.setCells(2, 0, QStringLiteral("°C"));
+    g.grid.setCells(0, 1, QStringLiteral("Typ"));
+    g.grid.setCells(1, 1, QStringLiteral("Wirkend"));
+    vrx::frame::FitNameValueUnitColumns(g.grid);
+    ASSERT_GT(g.grid.colWidths(0), Width(word, g.grid) + 8);
+    const QString type = QStringLiteral("Einfachwirkend, in Ruhe geschlossen, mit Federruckstellung");
+    g.grid.setCells(1, 1, type);
+    vrx::frame::FitNameValueUnitColumns(g.grid);
+    EXPECT_EQ(g.total(), g.grid.viewport()->width());
+    EXPECT_GE(g.grid.colWidths(0), Width(word, g.grid) + 8);
+    EXPECT_LT(g.grid.colWidths(1), Width(type, g.grid));
+    EXPECT_GE(g.grid.colWidths(1), Width(QStringLiteral("Federruckstellung"), g.grid) + 8);
+}
+
 // The names that fit on one line with the values beside them: as before,
 // the values and units as wide as their texts, the names the rest.
 TEST(FitNameValueUnitColumns, NamesThatFitTakeTheRest) {
@@ -123,6 +146,39 @@ TEST(FitListToEntries, AListGrowsForItsLongestEntryWithinItsRoom) {
     EXPECT_EQ(narrow->width(), 200);
     vrx::frame::layout::FitListToEntries(list, 100);  // less room than it has: it keeps its width
     EXPECT_GE(list->width(), 120);
+}
+
+// Too little room to its right: the list moves left as far as it must,
+// never past the left bound; room to spare leaves it where it was.
+TEST(FitListToEntries, AListShortOfRoomMovesLeftWithinItsBound) {
+    App app;
+    QWidget parent;
+    parent.resize(600, 100);
+    const QString entry = QStringLiteral("Einfachwirkend, in Ruhe geschlossen");
+    auto* list = vrx::frame::layout::List(&parent, "CmbType", 300, 10, 120);
+    list->setItems({entry});
+    const int frame = list->width() - [&] {
+        QStyleOptionComboBox o;
+        o.initFrom(list);
+        o.frame = list->hasFrame();
+        return list->QComboBox::style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list).width();
+    }();
+    const int needed = Width(entry, *list) + frame;
+    const int right = 300 + needed - 20;
+    vrx::frame::layout::FitListToEntries(list, right, 250);
+    EXPECT_EQ(list->x(), 280);
+    EXPECT_EQ(list->x() + list->width(), right);
+
+    auto* far = vrx::frame::layout::List(&parent, "CmbFar", 300, 40, 120);
+    far->setItems({entry});
+    vrx::frame::layout::FitListToEntries(far, right, 290);
+    EXPECT_EQ(far->x(), 290);
+    EXPECT_EQ(far->x() + far->width(), right);
+
+    auto* roomy = vrx::frame::layout::List(&parent, "CmbRoomy", 300, 70, 120);
+    roomy->setItems({entry});
+    vrx::frame::layout::FitListToEntries(roomy, 590, 10);
+    EXPECT_EQ(roomy->x(), 300);
 }
 
 }  // namespace
