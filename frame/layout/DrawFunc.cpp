@@ -116,7 +116,7 @@ void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn
         grid.setColWidths(f.col, width);
         taken += width;
     }
-    grid.setColWidths(rest, grid.viewport()->width() - taken);
+    grid.setColWidths(rest, ShownWidth(grid) - taken);
 }
 
 void FitNameValueUnitColumns(ui::TStringGrid& grid) {
@@ -133,7 +133,7 @@ void FitNameValueUnitColumns(ui::TStringGrid& grid) {
     }
     // What the names are left, reckoned here: a width below zero leaves
     // the column as it was before (from an earlier, shorter value).
-    const int room = grid.viewport()->width();
+    const int room = ShownWidth(grid);
     if (room - grid.colWidths(1) - grid.colWidths(2) >= nameWord)
         return;
     grid.setColWidths(0, nameWord);

@@ -129,8 +129,10 @@ void FitListToEntries(ui::TComboBox* list, int right, int left) {
     int widest = 0;
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
-    // The box's frame and arrow around the text stay as they are.
-    const int needed = widest + list->width() - text.width();
+    // The box's frame and arrow around the text stay as they are; the
+    // style paints the text a pixel inside its field on either side.
+    constexpr int kInset = 2;
+    const int needed = widest + kInset + list->width() - text.width();
     const int x = left < 0 ? list->x() : std::clamp(right - needed, std::min(left, list->x()), list->x());
     const int width = std::max(list->width(), std::min(needed, right - x));
     list->setBounds(x, list->y(), width, list->height());

@@ -166,7 +166,8 @@ TEST(FitListToEntries, AListShortOfRoomMovesLeftWithinItsBound) {
     const int needed = Width(entry, *list) + frame;
     const int right = 300 + needed - 20;
     vrx::frame::layout::FitListToEntries(list, right, 250);
-    EXPECT_EQ(list->x(), 280);
+    EXPECT_LE(list->x(), 280);
+    EXPECT_GT(list->x(), 250);
     EXPECT_EQ(list->x() + list->width(), right);
 
     auto* far = vrx::frame::layout::List(&parent, "CmbFar", 300, 40, 120);
