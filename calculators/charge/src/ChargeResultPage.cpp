@@ -9,6 +9,7 @@
 #include "locale/SystemSettings.h"
 
 #include <QAbstractAxis>
+#include <algorithm>
 #include <QLegend>
 
 namespace vrx::charge {
@@ -20,6 +21,10 @@ using ui::TChartAxisSide;
 
 // Rows of the input summary: the most a mode writes, and more.
 constexpr int kInputRows = 18;
+// The result grid's design columns: caption, isothermal, adiabatic, unit.
+constexpr int kCaptionW = 180, kValueW = 123, kUnitW = 68, kHeadEdges = 3;
+// A unit cell's text margins.
+constexpr int kUnitMargins = 8;
 
 QString InputText(ui::Component* c) {
     if (!c)
@@ -125,10 +130,11 @@ void ChargeResultPage::buildChart(QWidget* page) {
 void ChargeResultPage::buildResultGrid(QWidget* page) {
     LblResult = Label(page, "LblResult", 820010013, Q("Calculation Result"), 514, 12);
     LblResult->setFontStyle(true, false, false);
-    StringGridResult = Grid(page, "StringGridResult", {514, 58, 496, 2 * 20 + 4}, 4, 2, 0, {180, 123, 123, 68});
+    StringGridResult = Grid(page, "StringGridResult", {514, 58, 496, 2 * 20 + 4}, 4, 2, 0,
+                            {kCaptionW, kValueW, kValueW, kUnitW});
     StringGridResult->setFixedCols(0);
     StringGridResult->setSelectionMode(QAbstractItemView::NoSelection);
-    SG_HeadResult = Grid(page, "SG_HeadResult", {514 + 181, 36, 249, 22}, 2, 1, 0, {123, 123});
+    SG_HeadResult = Grid(page, "SG_HeadResult", {514 + 181, 36, 2 * kValueW + kHeadEdges, 22}, 2, 1, 0, {kValueW, kValueW});
     SG_HeadResult->setFixedCols(0);
     SG_HeadResult->qwidget()->setEnabled(false);
     NoScrollBars(StringGridResult);
@@ -160,7 +166,25 @@ void ChargeResultPage::buildResultGrid(QWidget* page) {
         const frame::ResultQuantity& q = results_->values().at(row);
         if (q.category == kPressureCategory && row < static_cast<int>(rowUnits_.size()))
             rowUnits_[static_cast<size_t>(row)] = {q.unit, q.unitName};
+        fitUnitColumn();
     });
+}
+
+// A unit name wider than its column takes the room from the two value
+// columns (their numbers are short); the heading above them follows.
+void ChargeResultPage::fitUnitColumn() {
+    const QFontMetrics metrics(StringGridResult->font());
+    int unit = kUnitW;
+    for (int r = 0; r < StringGridResult->rowCount(); ++r)
+        unit = std::max(unit, metrics.horizontalAdvance(StringGridResult->cells(3, r)) + kUnitMargins);
+    const int lack = unit - kUnitW;
+    const int iso = kValueW - (lack + 1) / 2, adia = kValueW - lack / 2;
+    StringGridResult->setColWidths(1, iso);
+    StringGridResult->setColWidths(2, adia);
+    StringGridResult->setColWidths(3, unit);
+    SG_HeadResult->setColWidths(0, iso);
+    SG_HeadResult->setColWidths(1, adia);
+    SG_HeadResult->setWidth(iso + adia + kHeadEdges);
 }
 
 // The inputs of the calculation, by section.
@@ -307,6 +331,7 @@ void ChargeResultPage::fillResultGrid() {
         StringGridResult->setCells(0, r, caption(row.caption));
     }
     results_->show();
+    fitUnitColumn();
 }
 
 ResultSheet ChargeResultPage::sheet(const QString& subTitle) const {

@@ -81,6 +81,7 @@ private:
 
     void fillInputSummary();
     void fillResultGrid();
+    void fitUnitColumn();
 };
 
 }  // namespace vrx::charge
