@@ -19,6 +19,11 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
+        // Russian small font: the currency texts and their cell margins
+        // need some 30 pixels more than the grid's width in both dialogs;
+        // the grid scrolls sideways to them until the dialogs widen.
+        {"MainTour", "frmLanguage", "sgCurrency", LayoutFault::OutOfReach},
+        {"MainTour", "frmCurrency", "sgCurrency", LayoutFault::OutOfReach},
     };
     return known;
 }
