@@ -75,7 +75,8 @@ TEST_F(FreeAirFlow, ACaseSavedWithThePlainNamesShowsTheSameConsumption) {
     });
     EXPECT_EQ(shown, saved);
     EXPECT_EQ(unit, QString::fromUtf8("m³/min(ANR)"));
-    EXPECT_NEAR(Number(litres), Number(saved) * 1000, 0.51e-5);
+    // Half a unit in the fifth place of the m³ text, in litres.
+    EXPECT_NEAR(Number(litres), Number(saved) * 1000, 0.51e-5 * 1000);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(FreeAirFlow, ACaseSavedWithThePlainNamesOpensWithTheSameFlows) {
     QStringList boxes;
     for (const auto& b : host->boxes)
         boxes << b.text;
-    EXPECT_EQ(boxes, QStringList{"The history file has been saved."});
+    EXPECT_EQ(boxes, QStringList{"The history file has been saved.\n" + file});
 }
 
 }  // namespace
