@@ -3,7 +3,7 @@
 // name-value-unit grid, every entry of a list whole once chosen.
 #include "layout/DrawFunc.h"
 #include "layout/Layout.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // that cannot show its columns (or only by scrolling sideways), a list
 // entry cut once chosen, one unit named two ways and a report without its
 // logo, and lets a designed exception pass.
-#include "testing/LayoutCheck.h"
-#include "testing/VrxTestApp.h"
+#include "testhost/LayoutCheck.h"
+#include "testkit/VrxTestApp.h"
 #include "report/Report.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"

@@ -6,7 +6,7 @@
 #include "SettingsTestSupport.h"
 #include "settings/CurrencyDialog.h"
 #include "settings/SettingsDialog.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 #include "ui/Application.h"
 
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "BlowHost.h"
 #include "ExpectedGrids.h"
 
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 
 namespace vrx::blow::testing {
 namespace {

@@ -2,7 +2,7 @@
 // engine, the checks, the choices between inputs, the chart, the view
 // point and the units of the result rows.
 #include "FormHost.h"
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
 
 #include "units/ResultValues.h"
 

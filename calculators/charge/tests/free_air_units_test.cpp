@@ -5,7 +5,7 @@
 // plainly still mean the same flows (units are kept by number).
 #include "FormHost.h"
 
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 
 #include <QFile>
 

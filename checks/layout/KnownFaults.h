@@ -3,7 +3,7 @@
 // the designed exceptions they are wrong: the tours print them on every
 // run, and the tour that finds one fails when it no longer sees it, so
 // that the list only ever shrinks. A new fault fails the tour at once.
-#include "testing/LayoutCheck.h"
+#include "testhost/LayoutCheck.h"
 
 #include <vector>
 

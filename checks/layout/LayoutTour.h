@@ -6,9 +6,9 @@
 // layout check and knows which windows it must have seen.
 #include "DesignedLayouts.h"
 #include "KnownFaults.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "os/IniFile.h"
-#include "testing/LayoutCheck.h"
+#include "testhost/LayoutCheck.h"
 
 #include <gtest/gtest.h>
 

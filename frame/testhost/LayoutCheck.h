@@ -24,8 +24,8 @@
 // (language and font size) and reported grouped, naming window and control.
 // Free of the test framework, like the test host.
 #include "report/Report.h"
-#include "testing/PaintRecord.h"
-#include "testing/VrxTestApp.h"
+#include "testhost/PaintRecord.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
