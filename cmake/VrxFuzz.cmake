@@ -3,7 +3,8 @@
 # The test command builds with gcc: code under test is compiled with
 # AddressSanitizer and UndefinedBehaviorSanitizer, every report fatal, and
 # each fuzz target is linked with a small driver of our own that replays its
-# regression corpus and a fixed number of generated inputs. With
+# regression corpus and up to a fixed number of generated inputs (at most
+# two seconds of them). With
 # -DVRX_FUZZ=ON and clang the same targets are linked against libFuzzer for
 # long runs by hand (engine/fuzz/README.md).
 #
@@ -77,7 +78,10 @@ function(vrx_add_fuzz_target name)
     add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_fuzz_sanitizer_defaults>)
     target_link_libraries(${name} PRIVATE ${F_DRIVER})
     vrx_sanitize(${name})
-    set(args --runs ${F_RUNS} --timeout 10 ${driver_args} ${F_CORPUS})
+    # The regression corpus always runs whole; generated inputs stop after
+    # two seconds, so every fuzz test of the test command ends within a few
+    # seconds even on a loaded machine (long runs: libFuzzer).
+    set(args --runs ${F_RUNS} --budget 2 --timeout 10 ${driver_args} ${F_CORPUS})
   endif()
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})

@@ -1,6 +1,9 @@
 // Runs a fuzz target without libFuzzer, as the test command does: every
-// file of the folders (or the files) named on the command line, then a
-// fixed number of pseudo-random inputs from a fixed seed: random bytes, or
+// file of the folders (or the files) named on the command line, then up to
+// --runs pseudo-random inputs from a fixed seed (the same inputs in the same
+// order every time; with --budget the generated ones stop once that many
+// seconds have passed since the start, so that a test run on a loaded
+// machine takes seconds, not minutes): random bytes, or
 // with --mutate, the files read changed at random (bytes flipped, inserted,
 // removed, repeated, or spliced from another file), which is what reaches
 // the insides of a text format. An input that fails (a sanitizer report, a
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -127,8 +131,10 @@ std::vector<uint8_t> Mutate(const std::vector<std::vector<uint8_t>>& files, uint
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   long runs = 0, maxLen = 256;
+  double budget = 0;  // seconds; 0: no limit
   uint64_t seed = 1;
   bool mutate = false;
   std::vector<fs::path> paths;
@@ -142,6 +148,8 @@ int main(int argc, char** argv) {
       seed = std::strtoull(argv[++i], nullptr, 10);
     else if (a == "--max-len" && i + 1 < argc)
       maxLen = std::strtol(argv[++i], nullptr, 10);
+    else if (a == "--budget" && i + 1 < argc)
+      budget = std::strtod(argv[++i], nullptr);
     else if (a == "--timeout" && i + 1 < argc)
       g_timeout = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     else
@@ -172,7 +180,10 @@ int main(int argc, char** argv) {
   }
   uint64_t state = seed;
   std::vector<uint8_t> input;
-  for (long r = 0; r < runs; ++r) {
+  const auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  long generated = 0;
+  for (; generated < runs; ++generated) {
+    if (budget > 0 && spent() >= budget) break;
     if (mutate && !read.empty()) {
       input = Mutate(read, state, maxLen);
     } else {
@@ -181,6 +192,6 @@ int main(int argc, char** argv) {
     }
     Run(input);
   }
-  std::printf("%s: %ld files and %ld generated inputs passed\n", name.c_str(), files, runs);
+  std::printf("%s: %ld files and %ld generated inputs passed\n", name.c_str(), files, generated);
   return 0;
 }

@@ -108,6 +108,9 @@ RunResult Simulate(const TTankInOutInRec& in, bool adiabatic, double dt, int32_t
         if (adiabatic) t1 = ChargeTemp(th1, T, M, P1, in.V, dt);
         n1 = NewPressure(P1, th1, t1, M, in.V, dt);
         end = Ord(n1) >= in.J_PRESS;
+        // The flow stops as the tank reaches the supply pressure: the step
+        // that passes it ends there, never above it.
+        if (end && P1 < in.J_PRESS) n1 = in.J_PRESS;
         DebugStep("Qm = ", M, t1, n1);
         break;
       }
@@ -116,6 +119,8 @@ RunResult Simulate(const TTankInOutInRec& in, bool adiabatic, double dt, int32_t
         if (adiabatic) t1 = DischargeTemp(th1, M, P1, in.V, dt);
         n1 = NewPressure(P1, th1, t1, -M, in.V, dt);
         end = !(Ord(n1) > in.H_PRESS);
+        // Likewise the tank never empties below the exhaust pressure.
+        if (end && P1 > in.H_PRESS) n1 = in.H_PRESS;
         DebugStep("Qm = ", M, t1, n1);
         break;
       }

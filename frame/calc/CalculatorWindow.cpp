@@ -12,6 +12,7 @@
 #include "locale/SystemSettings.h"
 #include "locale/WriteFailures.h"
 #include "os/AppPaths.h"
+#include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 
@@ -38,23 +39,6 @@ void CalculatorCore::dropUnits() {
         SetFormItems(window_, nullptr);
     itemStore_.reset();
     units_.reset();
-}
-
-TMyItem* CalculatorCore::item(int n) const { return units_ ? units_->Item(n) : nullptr; }
-
-double CalculatorCore::baseValue(int n) const {
-    const TMyItem* e = item(n);
-    return e ? e->BaseValue : 0.0;
-}
-
-double CalculatorCore::currentValue(int n) const {
-    const TMyItem* e = item(n);
-    return e ? e->CurValue : 0.0;
-}
-
-ui::TRichEdit* CalculatorCore::field(int n) const {
-    const TMyItem* e = item(n);
-    return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
 }
 
 TVrxDataModule* CalculatorCore::data() const { return DataModule(); }
@@ -132,6 +116,8 @@ void CalculatorCore::show() {
         refuseUnreadable();
         return;
     }
+    for (int i : hooks_.calcResultItems())
+        units_->MarkResult(i);
     hooks_.calcItemsLoaded();
     units_->BindControls(window_);
     if (decl_.keepsUnitChoices)
@@ -216,6 +202,12 @@ void CalculatorCore::afterRestore(RestoredFrom from, const QByteArray& part) {
     hooks_.calcInputsRestored(from, part);
 }
 
+SavedSection CalculatorCore::restoredSection(RestoredFrom from) const {
+    if (from == RestoredFrom::History)
+        return SavedSection(HistorySectionValues(QStringLiteral("History")));
+    return SavedSection(os::IniFile(FormInfoPath()).readSectionValues(window_.objectName()));
+}
+
 void CalculatorCore::activate() { HideHostWindow(); }
 
 void CalculatorCore::close() {
@@ -245,6 +237,8 @@ void CalculatorCore::close() {
 bool CalculatorCore::checkInputs() { return units_ && units_->CheckInputs(QString()) < 0; }
 
 bool CalculatorCore::checkItems(const std::vector<int>& items) { return units_ && units_->CheckItems(items) < 0; }
+
+bool CalculatorCore::takeInputs() { return units_ && units_->TakeInputs(); }
 
 int CalculatorCore::messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
     return ShowLocalizedMessageDlg(text, msgTitle_, type, buttons, msgButtons_);

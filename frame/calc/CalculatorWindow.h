@@ -58,6 +58,8 @@ public:
     virtual bool calcLocalized() { return true; }
     // Before the unit items are loaded: result-unit items, grid headers.
     virtual void calcShowing() {}
+    // The items that are results, marked as the items load.
+    virtual std::vector<int> calcResultItems() { return {}; }
     // The items are loaded, not yet bound: aliases, limits of its own.
     virtual void calcItemsLoaded() {}
     // The inputs were set to their defaults (`full`: at showing, with the
@@ -129,13 +131,6 @@ public:
     bool refused() const { return refused_; }
     // Present from showing to closing.
     TUnitControl* units() const { return units_.get(); }
-    // The window's unit item of that number (null: none, or no controller).
-    TMyItem* item(int n) const;
-    // Its value in the calculation unit, in the unit shown (0 without the item).
-    double baseValue(int n) const;
-    double currentValue(int n) const;
-    // Its input, when that is a rich edit.
-    ui::TRichEdit* field(int n) const;
     TVrxDataModule* data() const;
 
     // Every active input valid; else the first bad one has shown its message
@@ -143,6 +138,9 @@ public:
     bool checkInputs();
     // The same for exactly these items.
     bool checkItems(const std::vector<int>& items);
+    // checkInputs, and when every input passes, all of them taken into the
+    // calculation unit (TUnitControl::TakeInputs).
+    bool takeInputs();
     // Message boxes with the window's title and button captions.
     int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
     int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
@@ -153,6 +151,10 @@ public:
     void saveHistory();
     // Opens a history file and replays it; false when nothing was restored.
     bool openHistory();
+    // The section inputs were last restored from (the window's section of
+    // "FormInfo.ini", or the case's [History] section while it is being
+    // restored), for the calculator's own keys.
+    SavedSection restoredSection(RestoredFrom from) const;
     // Wires the buttons to the steps above and to closing the window.
     void wirePageButtons(const PageButtons& buttons);
 

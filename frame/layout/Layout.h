@@ -40,6 +40,12 @@ VRX_FRAME_EXPORT ui::TLabel* HiddenCaption(QWidget* parent, const char* name, in
 // white, one line; Tab moves on.
 VRX_FRAME_EXPORT ui::TRichEdit* NumberField(QWidget* parent, const char* name, int item, int x, int y, int width = 110);
 VRX_FRAME_EXPORT ui::TComboBox* List(QWidget* parent, const char* name, int x, int y, int width, bool visible = true);
+// Widens a drop-down list (never narrows it) so that each of its entries
+// shows whole in the closed box once chosen, as far as `right` (in its
+// parent); call it once the entries and the font are the window's. Where
+// that is not room enough, the list moves left, no further than `left`
+// (a negative `left`: it stays where it is).
+VRX_FRAME_EXPORT void FitListToEntries(ui::TComboBox* list, int right, int left = -1);
 VRX_FRAME_EXPORT
 ui::TButton* Button(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width,
                     int height = 26);

@@ -1,10 +1,12 @@
 #include "ResultGrid.h"
 
 #include "locale/TextHelpers.h"
+#include "persist/FormInfo.h"
 #include "units/UnitControl.h"
 #include "os/NumberText.h"
 
 #include <QCursor>
+#include <cmath>
 
 namespace vrx::frame {
 
@@ -93,24 +95,75 @@ bool ResultGrid::chooseUnit(int q, int unit, const QString& name) {
     return true;
 }
 
-void ResultGrid::takeShownCells() {
+QString ResultGrid::unitKey(const Cell& u) {
+    return QStringLiteral("%1.UnitItem[%2,%3]").arg(u.grid->objectName()).arg(u.col).arg(u.row);
+}
+
+QString ResultGrid::valueKey(const Cell& c) {
+    return QStringLiteral("%1.BaseValue[%2,%3]").arg(c.grid->objectName()).arg(c.col).arg(c.row);
+}
+
+QStringList ResultGrid::savedLines(bool values) const {
+    QStringList lines;
     for (int q = 0; q < values_.count(); ++q) {
         const Binding& b = bindings_[static_cast<size_t>(q)];
-        if (b.unitCell.grid && units_ && query_) {
-            const ResultQuantity& r = values_.at(q);
-            const QString name = b.unitCell.grid->cells(b.unitCell.col, b.unitCell.row);
-            QStringList names;
-            units_->GetUnitNames(names, 0, r.category, *query_, r.currency);
-            if (const int unit = static_cast<int>(names.indexOf(name)); unit >= 0)
+        const ResultQuantity& r = values_.at(q);
+        if (b.unitCell.grid)
+            lines << unitKey(b.unitCell) + u'=' + QString::number(r.unit);
+        if (!values)
+            continue;
+        for (size_t i = 0; i < b.cells.size(); ++i)
+            if (b.cells[i].grid) {
+                const bool has = i < r.values.size() && r.values[i];
+                lines << valueKey(b.cells[i]) + u'=' + (has ? os::FloatToStr(*r.values[i]) : QString());
+            }
+    }
+    return lines;
+}
+
+int ResultGrid::savedUnit(const SavedSection& saved, const Cell& u, int category, bool currency) const {
+    if (!u.grid)
+        return -1;
+    if (const int unit = saved.integer(unitKey(u), -1); unit >= 0)
+        return unit;
+    if (!units_)
+        return -1;
+    const QString name = u.grid->cells(u.col, u.row);
+    const int unit = units_->UnitOfName(category, name, currency);
+    // A file written while the quantity's units had other names names the
+    // same unit number in them.
+    if (unit < 0 && FormerNamesCategory(category))
+        return units_->UnitOfName(FormerNamesCategory(category), name, currency);
+    return unit;
+}
+
+void ResultGrid::takeSaved(const SavedSection& saved, bool values) {
+    for (int q = 0; q < values_.count(); ++q) {
+        const Binding& b = bindings_[static_cast<size_t>(q)];
+        const ResultQuantity& r = values_.at(q);
+        if (units_ && r.category != kNoUnitChoiceCategory) {
+            // Named in this language, whatever language the case was saved in.
+            // A unit as it is keeps its name.
+            const int unit = savedUnit(saved, b.unitCell, r.category, r.currency);
+            const QString name = unit >= 0 && unit != r.unit ? units_->UnitName(r.category, unit, r.currency) : QString();
+            if (!name.isEmpty())
                 values_.setUnit(q, unit, name);
         }
-        std::vector<QString> texts;
-        for (const Cell& c : b.cells)
-            texts.push_back(c.grid ? c.grid->cells(c.col, c.row) : QString());
-        values_.takeShownTexts(q, texts);
+        if (values) {
+            std::vector<QString> texts;
+            std::vector<std::optional<double>> base;
+            for (const Cell& c : b.cells) {
+                texts.push_back(c.grid ? c.grid->cells(c.col, c.row) : QString());
+                const double v = c.grid ? saved.number(valueKey(c), std::nan("")) : std::nan("");
+                base.push_back(std::isfinite(v) ? std::optional<double>(v) : std::nullopt);
+            }
+            values_.takeSavedValues(q, texts, base);
+        }
         showQuantity(q);
     }
 }
+
+void ResultGrid::takeShownCells() { takeSaved(SavedSection({}), true); }
 
 }  // namespace vrx::frame
 

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <vector>
 
 namespace vrx::db {
@@ -20,6 +21,7 @@ class Query;
 
 namespace vrx::frame {
 
+class SavedSection;
 class TUnitControl;
 
 class VRX_FRAME_EXPORT ResultGrid : public QObject {
@@ -58,10 +60,25 @@ public:
     // The quantity shows `unit` (a unit menu's choice, or a window's own);
     // false when the units cannot convert.
     bool chooseUnit(int q, int unit, const QString& name);
-    // A case restored from a file names each quantity's unit in its unit
-    // cell and shows its values there: the quantity takes that unit (a name
-    // the category does not have leaves the unit as it was) and the values.
+    // What a saved case keeps of the quantities besides their cells, as
+    // "key=value" lines: the unit of each unit cell by its number and, with
+    // `values`, each value cell's value in the calculation unit (names and
+    // texts are those of one language and of the digits shown).
+    QStringList savedLines(bool values) const;
+    // A case restored from a file (its cells restored, `saved` its
+    // section): each quantity takes the unit its unit cell was saved in and,
+    // with `values`, the values its cells show, to the digits the saved
+    // calculation-unit values keep.
+    void takeSaved(const SavedSection& saved, bool values);
+    // The same for a case that keeps nothing besides its cells.
     void takeShownCells();
+    // The unit a case gives a unit cell of a quantity of `category`: the
+    // number it was saved with; a case saved without one, the unit the
+    // cell's name names in any language. -1 when neither.
+    int savedUnit(const SavedSection& saved, const Cell& unitCell, int category, bool currency) const;
+    // The keys of a unit cell's unit and of a value cell's value.
+    static QString unitKey(const Cell& unitCell);
+    static QString valueKey(const Cell& cell);
 
 signals:
     void unitChosen(int quantity);

@@ -4,8 +4,8 @@
 // folder (a new folder is a new run: its faults are told again).
 #include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
-#include "testing/VrxTestApp.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/VrxTestApp.h"
+#include "testkit/FakeDialogProvider.h"
 
 #include <QDir>
 #include <QFile>

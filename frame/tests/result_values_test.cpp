@@ -2,7 +2,9 @@
 // with the digits rule of every number the program writes.
 #include "layout/ResultGrid.h"
 #include "units/ResultValues.h"
-#include "testing/VrxTestApp.h"
+#include "units/NumberRules.h"
+#include "os/NumberText.h"
+#include "testkit/VrxTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,57 @@ TEST(ResultValues, TheDigitsRuleKeepsFourSignificantDigitsAndTheDecimals) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownNumber(c.value, c.decimals), c.text) << c.value;
+}
+
+// No number a user reads is written with an exponent, however small or
+// large: a cost of 4.913e-6 reads 0.000004913 with its four significant
+// digits, a tiny value keeps its digits (never hidden as 0), a large one
+// all its integer digits. Where a window shows more significant digits
+// (five), it gets them: 0.072104, not 0.0721.
+TEST(ResultValues, NumbersAreWrittenWithoutExponentsAndWithTheDigitsAsked) {
+    vrx::os::SetDecimalSeparator(u'.');
+    const struct {
+        double value;
+        int decimals, significant;
+        const char* text;
+    } cases[] = {
+        {4.913e-6, 4, 0, "0.000004913"},
+        {4.9134e-6, 4, 0, "0.000004913"},
+        {1e-12, 3, 0, "0.000000000001"},
+        {-5.118e-7, 3, 0, "-0.0000005118"},   // a real negative value shows its digits
+        {2.7e-17, 3, 0, "0.000000000000000027"},
+        {8.66666666666667e-6, 4, 0, "0.000008667"},
+        {123456789.123, 3, 0, "123456789.123"},
+        {1e20, 0, 0, "100000000000000000000"},
+        {-1.5e12, 3, 0, "-1500000000000"},
+        // Five significant digits: 0.0721041 -> 0.072104; 0.00938258 -> 0.0093826.
+        {0.0721041, 0, 5, "0.072104"},
+        {0.00938258, 0, 5, "0.0093826"},
+        {130.219087, 0, 5, "130.22"},
+        {33.3333333, 0, 5, "33.333"},
+        {203.57524, 0, 5, "203.58"},
+        {123456.7, 0, 5, "123457"},         // never fewer integer digits
+        {0.0721041, 5, 5, "0.072104"},      // the places are a minimum too
+        {100.333333, 5, 5, "100.33333"},
+        {0.0, 3, 5, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownNumber(c.value, c.decimals, c.significant), c.text) << c.value;
+
+    // A value written as it stands: every digit up to fifteen significant
+    // ones, never an exponent.
+    const struct {
+        double value;
+        const char* text;
+    } plain[] = {{4.913e-6, "0.000004913"}, {1.0 / 3.0, "0.333333333333333"}, {1e-7, "0.0000001"},
+                 {-2.5e-9, "-0.0000000025"}, {1e15, "1000000000000000"}, {0.0, "0"}, {12.5, "12.5"}};
+    for (const auto& c : plain)
+        EXPECT_EQ(PlainNumberText(c.value), c.text) << c.value;
+
+    vrx::os::SetDecimalSeparator(u',');
+    EXPECT_EQ(ShownNumber(4.913e-6, 4), "0,000004913");
+    EXPECT_EQ(PlainNumberText(-2.5e-9), "-0,0000000025");
+    vrx::os::SetDecimalSeparator(u'.');
 }
 
 // 0.5 MPa gauge is 500 kPa gauge and 0.601325 MPa absolute; back and forth
@@ -77,6 +130,46 @@ TEST(ResultValues, ShownTextsBecomeCalculationUnitValues) {
     EXPECT_FALSE(r.at(p).values[2]);
     r.clearValues();
     EXPECT_EQ(r.text(p, 0), "");
+}
+
+// A case that kept each value in the calculation unit as well: a kept
+// value stands where its cell shows it, to the cell's digits; a cell that
+// shows another number (the file edited) or none is what the case holds.
+// 289.46 kPa = 0.28946 MPa.
+TEST(ResultValues, KeptValuesGiveBackTheDigitsTheirCellsDrop) {
+    ResultValues r;
+    const int p = r.add(Pressure({}));
+    ASSERT_TRUE(r.setUnit(p, 1, "kPa(G)"));
+    const double kept = 0.2894612345;
+    const struct {
+        const char* text;
+        std::optional<double> base;
+        std::optional<double> value;
+    } cases[] = {
+        {"289.46", kept, kept},           // the shown digits of the kept value
+        {"289.5", kept, kept},            // fewer digits
+        {"2.8946E2", kept, kept},         // an exponent
+        {"289.47", kept, 0.28947},        // another number: the cell's
+        {"300", kept, 0.3},
+        {"289.46", std::nullopt, 0.28946},  // nothing kept
+        {"", kept, std::nullopt},         // an empty cell stays empty
+        {"abc", kept, std::nullopt},
+    };
+    std::vector<QString> texts;
+    std::vector<std::optional<double>> base;
+    for (const auto& c : cases) {
+        texts.push_back(c.text);
+        base.push_back(c.base);
+    }
+    r.takeSavedValues(p, texts, base);
+    ASSERT_EQ(r.at(p).values.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        ASSERT_EQ(r.at(p).values[i].has_value(), cases[i].value.has_value());
+        if (cases[i].value) {
+            EXPECT_NEAR(*r.at(p).values[i], *cases[i].value, 1e-12);
+        }
+    }
 }
 
 TEST(ResultValues, AFixedDecimalsQuantityAlwaysShowsItsPlaces) {

@@ -4,6 +4,7 @@
 // results, series, and a closed window's controls left alone.
 #include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
+#include "layout/ResultGrid.h"
 #include "units/UnitControl.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 using namespace vrx::frame;
 using namespace vrx::ui;
@@ -347,6 +349,96 @@ TEST_F(UnitControlTest, OutOfRangeShowsTheRangeInTheCurrentUnit) {
     EXPECT_EQ(text(w, 3), "68");
 }
 
+// Limits stated by hand: each limit gets the decimals and at least four
+// significant digits, a minimum rounded up and a maximum rounded down at
+// that place, so that what is stated lies within the limits.
+TEST_F(UnitControlTest, LimitsAreStatedRoundedTowardTheInsideOfTheRange) {
+    const struct {
+        double min, max;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        // -50..200 degC in K is 223.15..473.15: one decimal, 223.2 and 473.1
+        // (473.2 is above the limit).
+        {223.15, 473.15, 1, "(223.2 ~ 473.1)"},
+        // -30..100 degC in K and in degR (x 1.8): 243.15..373.15, 437.67..671.67.
+        {243.15, 373.15, 1, "(243.2 ~ 373.1)"},
+        {437.67, 671.67, 1, "(437.7 ~ 671.6)"},
+        // Limits already on the places shown are stated as they are.
+        {-50, 200, 1, "(-50 ~ 200)"},
+        {0, 1000, 3, "(0 ~ 1000)"},
+        // Negative limits: up is toward zero for a minimum, down away from it
+        // for a maximum (four significant digits give no decimals here).
+        {-459.67, 100, 1, "(-459.6 ~ 100)"},
+        {-12345.6, -1234.56, 0, "(-12345 ~ -1235)"},
+        // Rounding up carries into the next digit: 0.99999 at four places is 1.
+        {0.99999, 99.99951, 0, "(1 ~ 99.99)"},
+        // A range narrower than the places: more places until the stated
+        // limits are in order (1.001 ~ 1 would state no value at all).
+        {1.00049, 1.00051, 0, "(1.0005 ~ 1.0005)"},
+        // Small limits keep four significant digits.
+        {0.000123456, 0.5, 3, "(0.0001235 ~ 0.5)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitsText(c.min, c.max, c.decimals), c.text) << c.min << " " << c.max;
+    vrx::os::SetDecimalSeparator(u',');
+    EXPECT_EQ(LimitsText(223.15, 473.15, 1), "(223,2 ~ 473,1)");
+    vrx::os::SetDecimalSeparator(u'.');
+
+    // A typed value against the limits: a limit counts as its fifteen
+    // significant digits read (0.99 MPa converted to kPa may come out as
+    // 989.9999999999999, and 990 is then the limit itself).
+    const struct {
+        double value, min, max;
+        bool within;
+    } checks[] = {
+        {473.1, 223.15, 473.15, true},  {473.2, 223.15, 473.15, false}, {223.2, 223.15, 473.15, true},
+        {223.1, 223.15, 473.15, false}, {990, 0, 989.9999999999999, true}, {990.000000001, 0, 989.9999999999999, false},
+        {-0.1, -0.09999999999999999, 10, true}, {-0.1000000001, -0.1, 10, false},
+    };
+    for (const auto& c : checks)
+        EXPECT_EQ(WithinLimits(c.value, c.min, c.max), c.within) << c.value << " " << c.min << " " << c.max;
+}
+
+// For every item of every calculator, in every unit its quantity has, the
+// limits a message states are accepted when typed: a bound converted into
+// the unit shown is never stated beyond itself (473.2 K for 200 degC), nor
+// refused by noise of the conversion (989.9999999999999 for 990).
+TEST_F(UnitControlTest, EveryLimitAMessageStatesIsAcceptedInEveryUnit) {
+    Window w;
+    const int calculators[] = {13, 14, 15, 16, 31, 39, 40, 41, 70};
+    int checked = 0;
+    for (int calculator : calculators) {
+        TUnitControl ctl(w.menu, query.get());
+        ctl.LoadItems(calculator, *query, ctl.Currency);
+        for (int i = 0; i < static_cast<int>(ctl.Items().size()); ++i) {
+            const TMyItem copy = ctl.Items()[static_cast<size_t>(i)];
+            if (copy.ItemNo == 0 || copy.Category == kNoUnitChoiceCategory)
+                continue;
+            ASSERT_TRUE(ctl.BuildUnitMenu(*w.menu, i, copy.Category, *query, copy.IsCurrency));
+            for (TMenuItem* entry : w.menu->items()) {
+                const int unit = entry->name().mid(2).toInt();
+                const QString where = QString("calculator %1 item %2 unit %3").arg(calculator).arg(i).arg(unit);
+                if (!ctl.ChangeUnit(i, unit, entry->caption(), true))
+                    continue;
+                double v = 0;
+                // Far beyond either limit: the message states the range.
+                const QString message = ctl.CheckText(i, "1e300", false, v);
+                const qsizetype open = message.lastIndexOf(u'('), tilde = message.lastIndexOf(QStringLiteral(" ~ "));
+                ASSERT_TRUE(open >= 0 && tilde > open && message.endsWith(u')')) << qPrintable(where + ": " + message);
+                const QString low = message.mid(open + 1, tilde - open - 1);
+                const QString high = message.mid(tilde + 3, message.size() - tilde - 4);
+                for (const QString& stated : {low, high}) {
+                    EXPECT_FALSE(stated.contains(u'E')) << qPrintable(where + ": " + message);
+                    EXPECT_EQ(ctl.CheckText(i, stated, false, v), QString()) << qPrintable(where + ": " + stated);
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
+
 TEST_F(UnitControlTest, AConvertedValueLeftAsShownStaysExact) {
     Window w;
     auto ctl = open(w);
@@ -362,10 +454,17 @@ TEST_F(UnitControlTest, AConvertedValueLeftAsShownStaysExact) {
     ASSERT_EQ(ctl->CheckInputs(QString()), -1);
     ctl->InputsToBase();
     ExpectRelative(item(2).BaseValue, 1574.9 * 0.0254, 1e-15, "typed in inches");
-    // A range message shows its limits as values are shown: 0.1..100 m in inches.
+    // A range message shows its limits with the digits values are shown
+    // with, rounded toward the inside of the range: 0.1..100 m is
+    // 3.937007874..3937.007874 in, stated as 3.938 ~ 3937 (3.937 and
+    // 3937.01 lie outside and would be refused).
     type(w, 2, "5000");
     ASSERT_EQ(ctl->CheckInputs(QString()), 2);
-    EXPECT_EQ(messages().back().text, "Tube length(3.937 ~ 3937.01)");
+    EXPECT_EQ(messages().back().text, "Tube length(3.938 ~ 3937)");
+    for (const char* stated : {"3.938", "3937"}) {
+        type(w, 2, stated);
+        EXPECT_EQ(ctl->CheckInputs(QString()), -1) << stated;
+    }
 }
 
 // What the user typed is what is used and what stays in the field, in any
@@ -826,7 +925,7 @@ TEST_F(UnitControlTest, ResultsKeepSmallValuesAndTheirBaseValue) {
         const char* shown;
     } cases[] = {{0.0004, "0.0004"},           {0.0006, "0.0006"},     {0.000245, "0.000245"},
                  {0.00024567, "0.0002457"},    {1234.5678, "1234.568"}, {-0.00049, "-0.00049"},
-                 {8.66666666666667e-6, "8.667E-6"}, {2.5, "2.5"},     {0, "0"}};
+                 {8.66666666666667e-6, "0.000008667"}, {2.5, "2.5"},  {0, "0"}};
     for (const Case& c : cases) {
         item(5).BaseValue = c.base;
         ctl->BaseToDisplay(false);
@@ -1000,6 +1099,92 @@ TEST_F(UnitControlTest, RestoredUnitNamesFollowTheCurrentLanguage) {
     EXPECT_EQ(w.unit[4]->caption(), QString::fromUtf8("個"));
 }
 
+// A result row saved in one language (its cells, and the keys a case keeps
+// of it) reopens in every other in the unit it was saved in: by the unit's
+// number, and for a case saved without numbers by the name its unit cell
+// shows in the language it was written in. 0.28946 MPa = 289.46 kPa.
+TEST_F(UnitControlTest, AResultRowReopensInItsUnitInEveryLanguage) {
+    const std::map<QString, const char*> kPaNames = {
+        {"Chinese", "kPa(表压)"}, {"ChineseTraditional", "kPa(錶壓)"}, {"Russian", "кПа (изб.)"}};
+    auto kPa = [&](const QString& language) {
+        const auto it = kPaNames.find(language);
+        return QString::fromUtf8(it == kPaNames.end() ? "kPa(G)" : it->second);
+    };
+    auto useLanguage = [&](const QString& language) {
+        write("System.ini", "[Version]\nLanguageName=" + language.toUtf8() + "\n");
+        ASSERT_TRUE(ReadLanguageSetting(false));
+    };
+    // A window's row of P4 (Min., Max.) in MPa as it is set up.
+    struct Row {
+        Window w;
+        std::unique_ptr<TUnitControl> ctl;
+        TStringGrid* grid = new TStringGrid(&w.form, "StringGridResult");
+        ResultGrid g;
+        int p = 0;
+    };
+    auto makeRow = [&](Row& r) {
+        r.ctl = open(r.w);
+        r.grid->setColCount(4);
+        r.grid->setRowCount(2);
+        r.g.attach(r.ctl.get(), r.w.menu, query.get());
+        ResultQuantity q;
+        q.category = 1000;
+        q.unitName = r.ctl->UnitName(1000, 0, false);
+        q.decimals = 3;
+        r.p = r.g.add(q, {{r.grid, 1, 1}, {r.grid, 2, 1}}, {r.grid, 3, 1});
+    };
+    struct Saved {
+        QString language;
+        QStringList keys, cells;
+    };
+    std::vector<Saved> saved;
+    for (const QString& language : LanguageNames()) {
+        useLanguage(language);
+        Row r;
+        makeRow(r);
+        r.g.setValues(r.p, {std::nullopt, 0.28946});
+        ASSERT_TRUE(r.g.chooseUnit(r.p, 1, r.ctl->UnitName(1000, 1, false)));
+        ASSERT_EQ(r.grid->cells(3, 1), kPa(language));
+        saved.push_back({language, r.g.savedLines(true), {r.grid->cells(1, 1), r.grid->cells(2, 1), r.grid->cells(3, 1)}});
+    }
+    EXPECT_TRUE(saved[0].keys.contains("StringGridResult.UnitItem[3,1]=1")) << saved[0].keys.join(' ').toStdString();
+    EXPECT_TRUE(saved[0].keys.contains("StringGridResult.BaseValue[1,1]="));
+    for (const Saved& s : saved)
+        for (const QString& language : LanguageNames())
+            for (const bool withKeys : {true, false}) {
+                SCOPED_TRACE((s.language + " opened in " + language + (withKeys ? "" : ", no keys")).toStdString());
+                useLanguage(language);
+                Row r;
+                makeRow(r);
+                // The cells as the case restores them.
+                for (int c = 0; c < 3; ++c)
+                    r.grid->setCells(c + 1, 1, s.cells[c]);
+                r.g.takeSaved(SavedSection(withKeys ? s.keys : QStringList()), true);
+                EXPECT_EQ(r.g.values().at(r.p).unit, 1);
+                EXPECT_EQ(r.grid->cells(3, 1), kPa(language));
+                EXPECT_EQ(r.grid->cells(2, 1), "289.46");
+                EXPECT_EQ(r.grid->cells(1, 1), "");
+                // The row's values are the calculation unit's: back in MPa
+                // (three places, four significant digits).
+                ASSERT_TRUE(r.g.chooseUnit(r.p, 0, r.ctl->UnitName(1000, 0, false)));
+                EXPECT_EQ(r.grid->cells(2, 1), "0.2895");
+            }
+}
+
+// Names in any language name their unit; an unknown name names none.
+TEST_F(UnitControlTest, AUnitNameOfAnyLanguageNamesItsUnit) {
+    Window w;
+    auto ctl = open(w);
+    const struct {
+        int category;
+        const char* name;
+        int unit;
+    } cases[] = {{1000, "kPa(G)", 1}, {1000, "кПа (изб.)", 1}, {1000, "MPa(表压)", 0},
+                 {1000, " bar(G) ", 4}, {1000, "kPa", -1},       {1003, "kPa(G)", -1}, {1000, "", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ctl->UnitOfName(c.category, QString::fromUtf8(c.name), false), c.unit) << c.name;
+}
+
 TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {
     Window w;
     auto ctl = open(w);
@@ -1109,3 +1294,72 @@ TEST_F(UnitControlTest, DISABLED_ScreenshotWithAUnitMenuOpen) {
 }
 
 }  // namespace
+
+// The calls a calculator window makes instead of writing items: the inputs
+// taken in one call, results marked and shown, an item left out of the
+// checks, a value and a text the program wrote, a limit of its own.
+TEST_F(UnitControlTest, AWindowWorksItsItemsThroughTheController) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 2, 2);  // mm
+    type(w, 2, "abc");
+    EXPECT_FALSE(ctl->TakeInputs());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(item(2).BaseValue, 1);  // the default, not taken
+    ctl->SetActive(2, false);         // left out of the checks
+    EXPECT_TRUE(ctl->TakeInputs());
+    ctl->SetActive(2, true);
+    type(w, 2, "6000");
+    EXPECT_TRUE(ctl->TakeInputs());
+    EXPECT_EQ(item(2).BaseValue, 6);  // 6000 mm in m
+    // A result is neither checked nor taken; an input again, it is.
+    type(w, 2, "abc");
+    ctl->MarkResult(2);
+    EXPECT_TRUE(ctl->TakeInputs());
+    EXPECT_EQ(item(2).BaseValue, 6);
+    ctl->MarkResult(2, false);
+    EXPECT_FALSE(ctl->TakeInputs());
+    // A value of the program's in the calculation unit, shown in mm.
+    ctl->ShowBaseValue(2, 1.5);
+    EXPECT_EQ(text(w, 2), "1500");
+    EXPECT_EQ(item(2).CurValue, 1500);
+    ctl->SetBaseValue(2, 2.5);  // taken, not yet shown
+    EXPECT_EQ(item(2).CurValue, 2500);
+    EXPECT_EQ(text(w, 2), "1500");
+    // Results: the values given, then every result shown.
+    ctl->ShowResults({{5, 1234.5}, {4711, 1}});
+    EXPECT_EQ(text(w, 5), "1234.5");
+    EXPECT_EQ(item(5).CurValue, 1234.5);
+    ctl->ClearValue(5);
+    EXPECT_EQ(item(5).BaseValue, 0);
+    EXPECT_EQ(item(5).CurValue, 0);
+    EXPECT_EQ(text(w, 5), "1234.5");  // the text is the window's
+    // A text the program wrote for an exact value stands for it until forgotten.
+    type(w, 2, "1574.8");
+    ctl->TakeWrittenValue(2, 1574.80315, "1574.8");
+    EXPECT_TRUE(ctl->TakeTypedText(2));
+    EXPECT_EQ(item(2).CurValue, 1574.80315);
+    ctl->ForgetShownText(2);
+    EXPECT_TRUE(ctl->TakeTypedText(2));
+    EXPECT_EQ(item(2).CurValue, 1574.8);
+    ctl->TakeWrittenValue(2, 12);
+    EXPECT_EQ(item(2).CurValue, 12);
+    // A lower limit of the window's own: 0 MPa(G) no longer bounds item 1.
+    type(w, 1, "-0.05");
+    EXPECT_FALSE(ctl->TakeInputs());
+    ctl->SetMinimum(1, -0.1);
+    type(w, 1, "-0.05");  // the refused text gave way to the value
+    type(w, 2, "200");    // typed anew: 12 mm would be below 0.1 m
+    EXPECT_TRUE(ctl->TakeInputs());
+    EXPECT_EQ(item(1).BaseValue, -0.05);
+    // Numbers that are no item are passed over.
+    for (int none : {-1, 0, 4711}) {
+        ctl->MarkResult(none);
+        ctl->SetActive(none, false);
+        ctl->ShowBaseValue(none, 1);
+        ctl->ClearValue(none);
+        ctl->TakeWrittenValue(none, 1, "1");
+        ctl->ForgetShownText(none);
+        ctl->SetMinimum(none, 0);
+    }
+}

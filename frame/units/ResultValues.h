@@ -13,9 +13,11 @@
 namespace vrx::frame {
 
 // The text of a result or a number the program writes: `decimals` places
-// and at least four significant digits, rounded half away from zero,
-// without trailing zeros (0.000245 reads "0.000245", not "0.0002").
-VRX_FRAME_EXPORT QString ShownNumber(double value, int decimals);
+// and at least four significant digits (or `significant`, where a window
+// shows more), rounded half away from zero, without trailing zeros and
+// never in exponent notation (0.000245 reads "0.000245", not "0.0002";
+// 0.000004913 reads so, not "4.913E-6").
+VRX_FRAME_EXPORT QString ShownNumber(double value, int decimals, int significant = 0);
 
 struct ResultQuantity {
     int category = 0;   // unit category; 1020 (no unit choice) never converts
@@ -23,6 +25,9 @@ struct ResultQuantity {
     int unit = 0;       // the unit shown
     QString unitName;   // its name
     int decimals = 0;   // places of the calculation unit's text (more where needed)
+    // Significant digits shown at least, where more than the rule's four
+    // (0: four).
+    int significant = 0;
     // Exactly `decimals` places ("0.12000") in the calculation unit, as some
     // designs show a row; other units follow the digits rule.
     bool fixedDecimals = false;
@@ -58,6 +63,11 @@ public:
     // unit (a case restored from a file): each becomes a value in the
     // calculation unit; a text that is no number is an empty value.
     void takeShownTexts(int q, const std::vector<QString>& texts);
+    // The same for a case that also kept each value in the calculation
+    // unit (none: not kept): a kept value stands where its text shows it,
+    // for the digits the text drops; where the text shows another number
+    // (or none), the text is what the case holds.
+    void takeSavedValues(int q, const std::vector<QString>& texts, const std::vector<std::optional<double>>& base);
 
 private:
     std::vector<ResultQuantity> quantities_;

@@ -40,7 +40,7 @@ bool TUnitControl::validateItem(int item, int& reason) {
         reason = 1;
         return false;
     }
-    if (e->CurMin <= x && x <= e->CurMax) {
+    if (WithinLimits(x, e->CurMin, e->CurMax)) {
         // What the user typed stays as typed: the field shows the value
         // that is used, never a rounded stand-in of it.
         if (!untouched)
@@ -87,8 +87,7 @@ QString TUnitControl::notANumberText(const TMyItem& e, const QString& text) cons
 }
 
 QString TUnitControl::rangeText(const TMyItem& e, double min, double max) const {
-    return e.ItemName + QStringLiteral("(") + DisplayText(min, e.Decimals, kShownSignificant) +
-           QStringLiteral(" ~ ") + DisplayText(max, e.Decimals, kShownSignificant) + QStringLiteral(")");
+    return e.ItemName + LimitsText(min, max, e.Decimals);
 }
 
 QString TUnitControl::CheckText(int item, const QString& text, bool inCalculationUnit, double& value) const {
@@ -99,7 +98,7 @@ QString TUnitControl::CheckText(int item, const QString& text, bool inCalculatio
         return notANumberText(*e, text);
     const double min = inCalculationUnit ? e->Min : e->CurMin;
     const double max = inCalculationUnit ? e->Max : e->CurMax;
-    return min <= value && value <= max ? QString() : rangeText(*e, min, max);
+    return WithinLimits(value, min, max) ? QString() : rangeText(*e, min, max);
 }
 
 int TUnitControl::CheckItems(const std::vector<int>& items) {

@@ -253,6 +253,71 @@ void TUnitControl::InputsToBase() {
             ItemDisplayToBase(i);
 }
 
+bool TUnitControl::TakeInputs() {
+    if (CheckInputs(QString()) >= 0)
+        return false;
+    InputsToBase();
+    return true;
+}
+
+void TUnitControl::MarkResult(int item, bool result) {
+    if (TMyItem* e = Item(item))
+        e->IsResult = result;
+}
+
+void TUnitControl::SetActive(int item, bool active) {
+    if (TMyItem* e = Item(item))
+        e->Active = active;
+}
+
+void TUnitControl::SetBaseValue(int item, double base) {
+    if (TMyItem* e = Item(item)) {
+        e->BaseValue = base;
+        ItemBaseToDisplay(item);
+    }
+}
+
+void TUnitControl::ShowBaseValue(int item, double base) {
+    if (!Item(item))
+        return;
+    SetBaseValue(item, base);
+    DisplayItem(item);
+}
+
+void TUnitControl::ShowResults(const std::vector<std::pair<int, double>>& results) {
+    for (const auto& [item, base] : results)
+        if (TMyItem* e = Item(item))
+            e->BaseValue = base;
+    BaseToDisplay(false);
+}
+
+void TUnitControl::ClearValue(int item) {
+    if (TMyItem* e = Item(item))
+        e->BaseValue = e->CurValue = e->LastShown = 0;
+}
+
+void TUnitControl::TakeWrittenValue(int item, double shown) {
+    if (TMyItem* e = Item(item))
+        e->CurValue = shown;
+}
+
+void TUnitControl::TakeWrittenValue(int item, double shown, const QString& ownText) {
+    if (TMyItem* e = Item(item)) {
+        e->CurValue = shown;
+        e->ShownText = ownText;
+    }
+}
+
+void TUnitControl::ForgetShownText(int item) {
+    if (TMyItem* e = Item(item))
+        e->ShownText.clear();
+}
+
+void TUnitControl::SetMinimum(int item, double value) {
+    if (TMyItem* e = Item(item))
+        e->Min = e->CurMin = value;
+}
+
 void TUnitControl::takeTyped(TMyItem& e, const QString& text, double value) {
     e.CurValue = value;
     e.ShowSignificant = 0;
@@ -345,7 +410,7 @@ void TUnitControl::DisplayItem(int item) {
         e->TypedText.clear();
     if (e->Input && (AsRichEdit(e->Input) || AsCombo(e->Input))) {
         const bool typed = !e->IsResult && !e->TypedText.isEmpty();
-        e->ShownText = typed ? e->TypedText : os::FloatToStr(shown);
+        e->ShownText = typed ? e->TypedText : DisplayText(v, e->Decimals, significant);
         SetInputText(e->Input, e->ShownText);
     }
 }

@@ -12,6 +12,7 @@
 // never touched.
 #include "FrameExport.h"
 #include "locale/SystemSettings.h"
+#include "units/NumberRules.h"
 #include "db/Database.h"
 #include "os/SafeFile.h"
 #include "ui/Component.h"
@@ -24,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vrx::ui {
@@ -38,6 +40,11 @@ namespace vrx::frame {
 // The category of a quantity without unit choice: no menu, no hover, no
 // limit conversion.
 constexpr int32_t kNoUnitChoiceCategory = 1020;
+
+// The category whose names a quantity's units carried in files written
+// before the quantity had its own group (0: none). The free-air flows
+// (1022) were named as plain flows (1001), under the same unit numbers.
+constexpr int32_t FormerNamesCategory(int32_t category) { return category == 1022 ? 1001 : 0; }
 
 // One unit item (input or result quantity of a calculator).
 struct TMyItem {
@@ -96,11 +103,6 @@ struct TOtherMyItem {
     bool Hover = false;
 };
 
-// Text of a value shown with `decimals` decimals, or more where needed for
-// `significant` significant digits (rounded half away from zero, no
-// trailing zeros; a value that rounds to 0 shows unrounded).
-QString DisplayText(double value, int decimals, int significant = 0);
-
 // The conversion through libMurvell (bound at load time). Equal units are
 // converted too; the caller decides where a copy is enough.
 bool CommonConvert(const TCommonUnitConvRec& source, TCommonUnitConvRec& destination);
@@ -132,6 +134,36 @@ public:
     const std::vector<TMyItem>& Items() const { return items_; }
     std::vector<TOtherMyItem>& OtherItems() { return otherItems_; }
     bool& ValidationPassed() { return validationPassed_; }
+
+    // What a calculator window does with its items (a number that is no
+    // item is passed over). The inputs taken: every active one checked (the
+    // first bad one has shown its message and has the focus) and, when all
+    // pass, in the calculation unit too. False when one fails.
+    bool TakeInputs();
+    // The item becomes a result (never checked, never taken from what was
+    // typed, shown in the unit chosen), or an input again.
+    void MarkResult(int item, bool result = true);
+    // The item's input takes part in the checks, or not; its control stays
+    // as it is (SwitchInput switches both).
+    void SetActive(int item, bool active);
+    // The item takes `base` (calculation unit) as the program's value, in
+    // the unit shown too; ShowBaseValue shows it in its input as well.
+    void SetBaseValue(int item, double base);
+    void ShowBaseValue(int item, double base);
+    // A calculation's results (calculation unit), then every result item
+    // shown in its unit.
+    void ShowResults(const std::vector<std::pair<int, double>>& results);
+    // The item's value back to 0 in both units; its text is the caller's.
+    void ClearValue(int item);
+    // The program wrote the item's text itself: the item takes `shown` (in
+    // the unit shown). With `ownText`, that text stands for the exact value
+    // as a text the controller writes does; ForgetShownText: no text does.
+    void TakeWrittenValue(int item, double shown);
+    void TakeWrittenValue(int item, double shown, const QString& ownText);
+    void ForgetShownText(int item);
+    // The item's lower limit, while it is shown in its calculation unit
+    // (before the unit choices are loaded).
+    void SetMinimum(int item, double value);
 
     void LoadItems(int calculator, db::Query& query, const TCurrencyInfo& currency);
     void BindControls(ui::TForm& window);
@@ -200,6 +232,13 @@ public:
     // The name of a unit of the item's quantity (currency signs substituted
     // where the item has them); empty when there is none.
     QString UnitNameOf(int item, int unit);
+    // The unit of the category that `name` names in any language (the
+    // current one first): a name read from a file written in another
+    // language. -1 when no unit of the category has that name.
+    int UnitOfName(int category, const QString& name, bool currency);
+    // The name of unit `unit` of the category in the current language
+    // (currency signs substituted when asked); empty when there is none.
+    QString UnitName(int category, int unit, bool currency);
     void RefreshCurrencyLabels();
     // Every item's unit name, and its label, in the current language for
     // the unit it is in: a name restored from a file (remembered inputs, a

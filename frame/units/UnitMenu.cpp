@@ -69,6 +69,46 @@ QString TUnitControl::UnitNameOf(int item, int unit) {
     return name;
 }
 
+QString TUnitControl::UnitName(int category, int unit, bool currency) {
+    QString name;
+    return unitNameOf(category, unit, currency, name) ? name : QString();
+}
+
+int TUnitControl::UnitOfName(int category, const QString& name, bool currency) {
+    const QString wanted = name.trimmed();
+    if (!Query || wanted.isEmpty())
+        return -1;
+    db::Query& query = *Query;
+    query.close();
+    query.setSql(QStringLiteral("SELECT * FROM VenderItemMaster WHERE CTG_ID = :category ORDER BY rowid"));
+    query.setParam(QStringLiteral("category"), category);
+    query.open();
+    QStringList languages{language()};
+    for (const QString& l : LanguageNames())
+        if (!languages.contains(l))
+            languages << l;
+    // Each unit's names, by language in the order above.
+    std::vector<std::pair<int, QStringList>> units;
+    for (query.first(); !query.eof(); query.next()) {
+        int id = 0;
+        if (!os::TryStrToInt(query.field(QStringLiteral("ITEM_ID")).asString().trimmed(), id))
+            continue;
+        QStringList names;
+        for (const QString& l : languages) {
+            const QString column = QStringLiteral("ITEM_NAME_") + l;
+            const QString n = query.fieldIndex(column) >= 0 ? query.field(column).asString() : QString();
+            names << (currency ? SubstituteCurrency(n, Currency) : n).trimmed();
+        }
+        units.emplace_back(id, names);
+    }
+    query.close();
+    for (int l = 0; l < languages.size(); ++l)
+        for (const auto& [id, names] : units)
+            if (names.at(l) == wanted)
+                return id;
+    return -1;
+}
+
 void TUnitControl::refreshNames(bool currencyOnly) {
     if (!Query)
         return;

@@ -61,7 +61,9 @@ int DecimalsFor(double value, int decimals, int significant) {
     if (significant <= 0 || value == 0 || !std::isfinite(value))
         return decimals;
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    return std::clamp(std::max(decimals, significant - 1 - magnitude), 0, 15);
+    // Enough places for the first significant digits of any finite double
+    // (the least is about 4.9E-324).
+    return std::clamp(std::max(decimals, significant - 1 - magnitude), 0, 340);
 }
 
 int SignificantDigits(const QString& text) {
@@ -102,11 +104,6 @@ bool TUnitControl::ConvertValue(int category, int fromUnit, int toUnit, double v
     }
     result = 0;
     return false;
-}
-
-QString DisplayText(double value, int decimals, int significant) {
-    const double r = RoundForDisplay(value, DecimalsFor(value, decimals, significant));
-    return os::FloatToStr(r != 0 ? r : value);
 }
 
 }  // namespace vrx::frame

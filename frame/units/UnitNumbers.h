@@ -21,7 +21,8 @@ bool ConvertOne(int category, int fromUnit, int toUnit, double companion, double
 // conversion leaves `target` as it was.
 void ConvertCopyingEqual(int category, int fromUnit, int toUnit, double value, double& target);
 
-// Decimals that show at least `significant` significant digits of the value.
+// Decimals that show at least `significant` significant digits of the value,
+// however small it is.
 int DecimalsFor(double value, int decimals, int significant);
 // Significant digits written in a number text ("0.0500" has 3, "40" has 2).
 int SignificantDigits(const QString& text);

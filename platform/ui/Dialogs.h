@@ -2,7 +2,7 @@
 // Every dialog the platform shows (message boxes, file and folder choosers,
 // modal loops) and opening a document with the desktop's default
 // application go through one DialogProvider. Tests install a scripted fake
-// (testing/FakeDialogProvider.h) that records what would have been shown
+// (testkit/FakeDialogProvider.h) that records what would have been shown
 // and gives the answers.
 #include "ui/UiExport.h"
 #include "Form.h"

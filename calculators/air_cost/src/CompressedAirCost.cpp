@@ -63,8 +63,7 @@ void TfrmCompressedAirCost::calcShowing() {
 }
 
 void TfrmCompressedAirCost::calcItemsLoaded() {
-    if (frame::TMyItem* cost = entry(item::AirCost))
-        cost->IsResult = true;
+    units()->MarkResult(item::AirCost);
     setItemsActive(kPopupE, false);
     setItemsActive(kPopupQ, false);
 }
@@ -92,20 +91,19 @@ QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section,
 }
 
 void TfrmCompressedAirCost::restoreResult(const QStringList& sectionLines) {
-    frame::TMyItem* cost = entry(item::AirCost);
-    if (!cost || !units())
+    if (!entry(item::AirCost))
         return;
     const frame::SavedSection saved(sectionLines);
     if (saved.has(ResultKey())) {
-        cost->BaseValue = saved.number(ResultKey(), 0);
-    } else {
-        // A case saved without the value: its text, read once.
-        double shown = 0;
-        if (!os::TryStrToFloat(edtValueM3->text(), shown))
-            shown = 0;
-        cost->CurValue = shown;
-        units()->ItemDisplayToBase(item::AirCost);
+        units()->ShowBaseValue(item::AirCost, saved.number(ResultKey(), 0));
+        return;
     }
+    // A case saved without the value: its text, read once.
+    double shown = 0;
+    if (!os::TryStrToFloat(edtValueM3->text(), shown))
+        shown = 0;
+    units()->TakeWrittenValue(item::AirCost, shown);
+    units()->ItemDisplayToBase(item::AirCost);
     units()->ItemBaseToDisplay(item::AirCost);
     units()->DisplayItem(item::AirCost);
 }
@@ -131,8 +129,8 @@ void TfrmCompressedAirCost::setResultValid(bool valid) {
 }
 
 void TfrmCompressedAirCost::ClearResult() {
-    if (frame::TMyItem* cost = entry(item::AirCost))
-        cost->BaseValue = cost->CurValue = 0;
+    if (units())
+        units()->ClearValue(item::AirCost);
     edtValueM3->setText(QStringLiteral("0"));
 }
 
@@ -163,18 +161,15 @@ void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
 }
 
 void TfrmCompressedAirCost::sbtnCalcClick() {
-    if (!units() || !calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    units()->InputsToBase();
     const CostResult r =
         AirCost({base(item::PowerCost), base(item::OperatingCost), base(item::MaintenanceCost),
                  base(item::Depreciation)},
                 base(item::AirVolume), currencyFactorOfCosts());
     if (r.status != 0)
         return;  // the result keeps its last text
-    if (frame::TMyItem* cost = entry(item::AirCost))
-        cost->BaseValue = r.cost;
-    units()->BaseToDisplay(false);
+    units()->ShowResults({{item::AirCost, r.cost}});
     takeResult(r.cost);
     setResultValid(true);
 }
@@ -182,9 +177,9 @@ void TfrmCompressedAirCost::sbtnCalcClick() {
 // ================================================================= pop-ups
 
 void TfrmCompressedAirCost::setItemsActive(const std::array<int, 2>& items, bool active) {
-    for (int i : items)
-        if (frame::TMyItem* e = entry(i))
-            e->Active = active;
+    if (units())
+        for (int i : items)
+            units()->SetActive(i, active);
 }
 
 void TfrmCompressedAirCost::runPopup(ui::TPanel* panel, const std::array<int, 2>& items, const QString& title) {
@@ -217,13 +212,12 @@ void TfrmCompressedAirCost::popupOk(const std::array<int, 2>& items, int target)
         return;
     units()->ItemDisplayToBase(target);
     const double before = e->BaseValue;
-    e->BaseValue = target == item::PowerCost
-                       ? ElectricityCost(base(item::PowerUse), base(item::PowerRate), currencyFactorOfCosts())
-                       : AnnualAirVolume(base(item::Flow), base(item::Hours));
-    if (e->BaseValue != before)
+    const double worked = target == item::PowerCost
+                              ? ElectricityCost(base(item::PowerUse), base(item::PowerRate), currencyFactorOfCosts())
+                              : AnnualAirVolume(base(item::Flow), base(item::Hours));
+    units()->ShowBaseValue(target, worked);
+    if (worked != before)
         invalidate();
-    units()->ItemBaseToDisplay(target);
-    units()->DisplayItem(target);
     getValue_->setModalResult(ui::mrOk);
 }
 

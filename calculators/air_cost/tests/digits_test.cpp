@@ -115,7 +115,7 @@ TEST_F(ResultDigits, UnitsSwitchedBackAndForthNeverDriftNorStaleTheResult) {
     ASSERT_EQ(shown.size(), 30u);
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], frame::ShownNumber(kPerM3 / units[i % 3].perM3, 4)) << i;
-    EXPECT_EQ(shown[0], "8.667E-6");  // not 8.66666666666667E-6
+    EXPECT_EQ(shown[0], "0.000008667");  // not 8.66666666666667E-6, nor 8.667E-6
     EXPECT_EQ(air, "3000000");
     EXPECT_EQ(recalculated, "0.008667");
 }
@@ -140,7 +140,7 @@ TEST_F(ResultDigits, AReopenedCaseStoresTheResultItWasWorkedOutAs) {
         valid = PrintAndSave();
     });
     ASSERT_EQ(host->boxes.size(), 1u);  // the history file was saved
-    EXPECT_EQ(reopened, "8.667E-6");
+    EXPECT_EQ(reopened, "0.000008667");
     EXPECT_EQ(dialog, QString::fromUtf8("0.000245412670464 $/ft³(ANR)"));
     EXPECT_TRUE(valid);
     ExpectStored(kPerM3);

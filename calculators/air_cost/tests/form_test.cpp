@@ -1,7 +1,7 @@
 // The cost window as a user works it.
 #include "CostHost.h"
 #include "GoldenCase.h"
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 #include "os/IniFile.h"
 
 #include <QPrintDialog>
@@ -406,6 +406,26 @@ TEST_F(CostWindow, TheReportPrintsToPdfAndExportsTheGoldenPage) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), golden.readAll().toStdString());
+}
+
+// The unit picked for the result comes back when the window reopens: 1 per
+// m3 is 0.001 per dm3.
+TEST_F(CostWindow, TheResultsUnitComesBackWhenTheWindowReopens) {
+    QString picked, again, result;
+    Run([&] {
+        Calculate({"1", "2", "3", "4"}, "10000");
+        ChooseUnit("lblUnitM3", "n_1");  // per dm3(ANR)
+        picked = Label("lblUnitM3");
+    });
+    Run([&] {
+        again = Label("lblUnitM3");
+        Calculate({"1", "2", "3", "4"}, "10000");
+        result = host->text("edtValueM3");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(picked, QString::fromUtf8("$/dm³(ANR)"));
+    EXPECT_EQ(again, picked);
+    EXPECT_EQ(result, "0.001");
 }
 
 }  // namespace

@@ -28,22 +28,28 @@ double Round5(double value);
 
 // The result quantities of the grids: columns 0 to 3 of the section grid
 // (distance, pressure, velocity, jet diameter) and the consumption, each
-// shown with five places (and at least four significant digits).
+// shown with five places; the section values and the consumption with at
+// least five significant digits (0.072104, 0.0093826), a jet diameter
+// with at least four. The consumption is a flow of free air (the free-air
+// group 1022, L/min(ANR)).
 struct ResultUnit {
     int category;
     int calcUnit;  // the engine's unit, shown first
     const char* unitName;
     int values;
+    int decimals;     // places shown at least
+    int significant;  // significant digits shown at least
 };
 constexpr int kResultDecimals = 5;
+constexpr int kResultSignificant = 5;
 constexpr int kResultUnitCount = 5;
 constexpr int kConsumptionEntry = 4;
 constexpr std::array<ResultUnit, kResultUnitCount> kResultUnits{{
-    {1003, 2, "mm", 3},
-    {1000, 0, "MPa", 3},
-    {1011, 1, "m/s", 3},
-    {1003, 2, "mm", 3},
-    {1001, 1, "dm3/min(ANR)", 1},
+    {1003, 2, "mm", 3, kResultDecimals, kResultSignificant},
+    {1000, 0, "MPa", 3, kResultDecimals, kResultSignificant},
+    {1011, 1, "m/s", 3, kResultDecimals, kResultSignificant},
+    {1003, 2, "mm", 3, kResultDecimals, 0},
+    {1022, 1, "L/min(ANR)", 1, kResultDecimals, kResultSignificant},
 }};
 
 }  // namespace vrx::blow

@@ -76,7 +76,8 @@ void TfrmNewCalcAirBlowNozzle::setUpResults() {
         q.category = u.category;
         q.baseUnit = q.unit = u.calcUnit;
         q.unitName = names[static_cast<size_t>(i)]->caption();
-        q.decimals = kResultDecimals;
+        q.decimals = u.decimals;
+        q.significant = u.significant;
         std::vector<Cell> cells;
         if (i == kConsumptionEntry) {
             cells.push_back({sgResult3, 1, 0});
@@ -110,9 +111,10 @@ void TfrmNewCalcAirBlowNozzle::calcInputsReset(bool full) {
 }
 
 void TfrmNewCalcAirBlowNozzle::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
-    // The restored grids name each column's unit and show its values: read
-    // once, before the type's handler may empty them.
-    results_.takeShownCells();
+    // Each column keeps the unit it was saved in and a case the values its
+    // cells show: read once, before the type's handler may empty them.
+    const bool history = from == frame::RestoredFrom::History;
+    results_.takeSaved(calc().restoredSection(from), history);
     runCheckedTypeHandler();
     if (from == frame::RestoredFrom::FormInfo) {
         ClearResults();
@@ -128,6 +130,14 @@ void TfrmNewCalcAirBlowNozzle::calcInputsRestored(frame::RestoredFrom from, cons
 }
 
 void TfrmNewCalcAirBlowNozzle::calcShown(bool) { showing_ = false; }
+
+frame::HistoryExtras TfrmNewCalcAirBlowNozzle::calcHistoryExtras() {
+    frame::HistoryExtras extras;
+    extras.keyLines = results_.savedLines(true);
+    return extras;
+}
+
+QStringList TfrmNewCalcAirBlowNozzle::calcFormInfoKeyLines() { return results_.savedLines(false); }
 
 // ============================================================== the inputs
 
@@ -161,9 +171,8 @@ void TfrmNewCalcAirBlowNozzle::ComboBox1Change() { SetResultValid(false); }
 // ============================================================ calculation
 
 void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
-    if (!units() || !dm() || !calc().checkInputs())
+    if (!dm() || !calc().takeInputs())
         return;
-    units()->InputsToBase();
     for (ui::TXYChart* c : {ChartP1, ChartV1, ChartPB1, ChartVB1})
         c->clearAllSeries();
 

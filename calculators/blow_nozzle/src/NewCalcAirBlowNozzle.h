@@ -75,6 +75,8 @@ protected:
     void calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) override;
     void calcShown(bool fromHistory) override;
     void calcClosing() override;
+    frame::HistoryExtras calcHistoryExtras() override;
+    QStringList calcFormInfoKeyLines() override;
 
 private:
     JetCalculation jet_;

@@ -2,18 +2,24 @@
 // What the result grids show for a jet, from its formulas: the texts of
 // the three sections and of the consumption in the engine's units.
 #include "JetFormulas.h"
-#include "units/ResultValues.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace vrx::blow::testing {
 
-// A result as the grids show it: five places, at least four significant digits.
-inline QString Text5(double v) { return frame::ShownNumber(v, 5); }
+// A section value or the consumption as the grids show it: five places
+// and at least five significant digits (33.33333, 0.072104), never an
+// exponent.
+inline QString Text5(double v) { return vrx::testing::PlacesText(v, std::max(5, 4 - vrx::testing::Magnitude(v))); }
+// A jet diameter, kept to five places: all of them (at least four
+// significant digits).
+inline QString Places5(double v) { return vrx::testing::PlacesText(v, std::max(5, 3 - vrx::testing::Magnitude(v))); }
 
 // A jet diameter as the charts give it: twice the edge's offset, which the
 // window keeps to five decimals.
-inline QString Diameter(double radius) { return Text5(2 * (std::nearbyint(radius * 1e5) / 1e5)); }
+inline QString Diameter(double radius) { return Places5(2 * (std::nearbyint(radius * 1e5) / 1e5)); }
 
 // What the grids show for a nozzle blowing at pressure p (at its hole) over L.
 struct Expected {

@@ -98,7 +98,7 @@ TEST_F(BlowWindow, ASingleHoleAndAPipeShowTheJetOfTheirFormulas) {
         saveAfter = host->enabled("skbtnSave");
         ExpectGrids(Jet(0.5, 2, 100));
         EXPECT_EQ(Cell("sgResult1", 1, 1), "MPa(G)");
-        EXPECT_EQ(Cell("sgResult3", 2, 0), "L/min");
+        EXPECT_EQ(Cell("sgResult3", 2, 0), "L/min(ANR)");
 
         host->click("rbtnType2");
         EXPECT_TRUE(host->enabled("ComboBox3"));
@@ -364,8 +364,8 @@ TEST_F(BlowWindow, TheChartsMarkTheJetDiametersOfTheGrid) {
     ASSERT_EQ(velocityEdge.size(), 3);
     ASSERT_EQ(lowerEdge.size(), 3);
     for (int s = 0; s < 3; ++s) {
-        EXPECT_EQ(Text5(2 * pressureEdge[s].y()), grid[s]) << s;
-        EXPECT_EQ(Text5(2 * velocityEdge[s].y()), grid[s]) << s;
+        EXPECT_EQ(Places5(2 * pressureEdge[s].y()), grid[s]) << s;
+        EXPECT_EQ(Places5(2 * velocityEdge[s].y()), grid[s]) << s;
         EXPECT_DOUBLE_EQ(lowerEdge[s].y(), -pressureEdge[s].y());
         EXPECT_NEAR(pressureEdge[s].x(), 100.0 * (s + 1) / 3, 1e-5);
     }
@@ -463,6 +463,75 @@ TEST_F(BlowWindow, ReopenedInTheSameRunTheInputsAndColumnUnitsStay) {
         EXPECT_NEAR(kmh[s - 1].toDouble(), CentreVelocity(0.5, 20.0 * s, 2) * 3.6, 0.51e-5);
 }
 
+// Every unit picked in a result cell comes back when the window reopens:
+// the consumption's as the section columns'. 0.5 MPa through a 2 mm hole,
+// the flow and the centre pressures by their formulas.
+TEST_F(BlowWindow, ReopenedTheConsumptionUnitPickedComesBackWithTheColumns) {
+    QString flowUnit, pressureUnit, flowUnitAgain, pressureUnitAgain;
+    std::vector<double> flow, pressure;
+    Run([&] {
+        host->type("ComboBox4", "60");
+        Calculate();
+        ChooseUnit("sgResult3", 2, 0, "n_4");  // m3/h
+        ChooseUnit("sgResult1", 1, 1, "n_1");  // kPa(G)
+        flowUnit = Cell("sgResult3", 2, 0);
+        pressureUnit = Cell("sgResult1", 1, 1);
+    });
+    Run([&] {
+        flowUnitAgain = Cell("sgResult3", 2, 0);
+        pressureUnitAgain = Cell("sgResult1", 1, 1);
+        Calculate();
+        flow = Shown(4);
+        pressure = Shown(1);
+    });
+    EXPECT_TRUE(flowUnit.startsWith(QString::fromUtf8("m³/h"))) << flowUnit.toStdString();
+    EXPECT_EQ(pressureUnit, "kPa(G)");
+    EXPECT_EQ(flowUnitAgain, flowUnit);
+    EXPECT_EQ(pressureUnitAgain, pressureUnit);
+    ASSERT_EQ(flow.size(), 1u);
+    EXPECT_NEAR(flow[0], HoleFlow(2, 0.5) * 60 / 1000, 0.00051);
+    ASSERT_EQ(pressure.size(), 3u);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_NEAR(pressure[s - 1], CentrePressure(0.5, 20.0 * s, 2) * 1000, 0.006) << s;
+}
+
+// A case saved with the pressure column in kPa in one language reopens in
+// each other with the column in kPa, named in that language, and is
+// calculated again; back in MPa it reads the same pressures. A file written before the columns kept their units by
+// number reopens the same way from the unit's name.
+TEST_F(BlowWindow, AColumnSavedInOneLanguageReopensInItsUnitInEveryOther) {
+    SaveAndOpenInEachLanguage(
+        ".H39",
+        [&](const QString& file) {
+            Run([&] {
+                host->type("ComboBox4", "60");
+                Calculate();
+                ChooseUnit("sgResult1", 1, 1, "n_1");
+                host->fileAnswers = {file};
+                host->click("skbtnSave");
+            });
+        },
+        [&](const QString& language, const QString& file) {
+            QString unit;
+            std::vector<double> pressure, mpa;
+            Run([&] {
+                host->fileAnswers = {file};
+                host->click("skbtnDispay");
+                unit = Cell("sgResult1", 1, 1);
+                pressure = Shown(1);
+                ChooseUnit("sgResult1", 1, 1, "n_0");
+                mpa = Shown(1);
+            });
+            EXPECT_EQ(unit, PressureUnitName(language, 1));
+            ASSERT_EQ(pressure.size(), 3u);
+            ASSERT_EQ(mpa.size(), 3u);
+            for (int s = 1; s <= 3; ++s) {
+                EXPECT_NEAR(pressure[s - 1], CentrePressure(0.5, 20.0 * s, 2) * 1000, 0.006) << s;
+                EXPECT_NEAR(mpa[s - 1], CentrePressure(0.5, 20.0 * s, 2), 0.000006) << s;
+            }
+        });
+}
+
 TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
     QTemporaryDir out;
     const QString pdf = out.filePath("report.pdf");
@@ -487,7 +556,7 @@ TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* s : {"Characteristics of Air Blow Nozzle", "Title:Nozzle <A> & B", "Nozzle inlet pressure",
-                          "Centre pressure[MPa(G)]", "0.0721", "10.18534", "26.556", "203.5752", "L/min",
+                          "Centre pressure[MPa(G)]", "0.072104", "10.18534", "26.556", "203.5752", "L/min(ANR)",
                           "line 1"})
         EXPECT_TRUE(printed.contains(QLatin1String(s))) << s;
     // A single hole: no pipe length, the distance in its place.
@@ -539,7 +608,7 @@ TEST_F(BlowWindow, AColumnInKilopascalPrintsAndExportsItsUnitWithItsValues) {
         EXPECT_TRUE(printed.contains(e)) << e.toStdString();
         EXPECT_TRUE(html.contains(u'>' + e + u'<')) << e.toStdString();
     }
-    EXPECT_TRUE(html.contains(">m3/h<") || html.contains(">m³/h<")) << html.toStdString();
+    EXPECT_TRUE(html.contains(QString::fromUtf8(">m³/h(ANR)<"))) << html.toStdString();
 }
 
 TEST_F(BlowWindow, AnExportThatCannotBeWrittenSaysSoAndWritesNothing) {

@@ -30,13 +30,13 @@ BlowReportTexts GoldenTexts() {
                  {"Nozzle diameter", "2", "mm"},
                  {},
                  {"Distance", "100", "mm"}}};
-    // Five places and at least four significant digits, each column's
-    // unit in its heading.
+    // Five places and at least five significant digits (a jet diameter at
+    // least four), each column's unit in its heading.
     t.results = {{{"Distance[mm]", "Centre pressure[MPa(G)]", "Centre velocity[m/s]", "Jet diameter[mm]"},
-                  {"33.33333", "0.0721", "130.21909", "10.18534"},
-                  {"66.66667", "0.02027", "69.04233", "18.37066"},
-                  {"100", "0.009383", "46.97401", "26.556"}}};
-    t.consumption = {"Air consumption", "203.5752", "L/min"};
+                  {"33.33333", "0.072104", "130.21909", "10.18534"},
+                  {"66.66667", "0.020269", "69.04233", "18.37066"},
+                  {"100", "0.0093826", "46.97401", "26.556"}}};
+    t.consumption = {"Air consumption", "203.5752", "L/min(ANR)"};
     t.comment = "line 1\nline <2>";
     return t;
 }

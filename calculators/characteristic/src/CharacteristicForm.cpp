@@ -44,8 +44,7 @@ void TCharacteristicForm::calcItemsLoaded() {
         u->AliasItem(item::CritA, item::CritC);
     }
     for (int i = item::FirstResult; u && i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = u->Item(i))
-            e->IsResult = true;
+        u->MarkResult(i);
     Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     Results->setUpUnits(item::FirstResult, true);
 }
@@ -76,6 +75,8 @@ void TCharacteristicForm::calcInputsRestored(frame::RestoredFrom from, const QBy
     ReadCompositionKeys(history ? frame::HistorySectionValues(QStringLiteral("History"))
                                 : os::IniFile(frame::FormInfoPath()).readSectionValues(objectName()),
                         CurRecordData);
+    // The rows keep the units they were saved in; a case is calculated again.
+    Results->takeRestoredGrids(calc().restoredSection(from), false);
     takeRestoredCompositions();
     // The fields of a single end piping and of composed pipes are set
     // before anything is checked.
@@ -101,11 +102,14 @@ void TCharacteristicForm::calcClosing() {
 
 frame::HistoryExtras TCharacteristicForm::calcHistoryExtras() {
     frame::HistoryExtras extras;
-    extras.keyLines = CompositionKeyLines(CurRecordData);
+    // The compositions close the section.
+    extras.keyLines = Results->results().savedLines(true) + CompositionKeyLines(CurRecordData);
     return extras;
 }
 
-QStringList TCharacteristicForm::calcFormInfoKeyLines() { return CompositionKeyLines(CurRecordData); }
+QStringList TCharacteristicForm::calcFormInfoKeyLines() {
+    return Results->results().savedLines(false) + CompositionKeyLines(CurRecordData);
+}
 
 void TCharacteristicForm::BtnMainClick() {
     // The compositions handed over end with the window's session.
@@ -290,9 +294,8 @@ void TCharacteristicForm::ClearComposition(int pipe) {
 
 void TCharacteristicForm::BtnCalculationClick() {
     frame::TUnitControl* u = units();
-    if (!u || !calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    u->InputsToBase();
     const EngineRecords r = BuildEngineRecords(circuit(), [u](int i) {
         const frame::TMyItem* e = u->Item(i);
         return e ? e->BaseValue : 0.0;

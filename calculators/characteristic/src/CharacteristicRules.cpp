@@ -2,6 +2,7 @@
 
 #include "persist/FormInfo.h"
 #include "locale/TextHelpers.h"
+#include "units/NumberRules.h"
 #include "os/NumberText.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void TakeComposition(TCurParm& pipe, const TCurParm& confirmed) {
 std::vector<CompositionRow> RowsOf(const TCurParm& record) {
     std::vector<CompositionRow> rows;
     for (size_t i = 0; i < static_cast<size_t>(std::clamp(record.RowCount, 0, kMaxParts)); ++i)
-        rows.push_back({record.Model[i], record.Length[i] == 0 ? QString() : os::FloatToStr(record.Length[i])});
+        rows.push_back({record.Model[i], record.Length[i] == 0 ? QString() : frame::PlainNumberText(record.Length[i])});
     return rows;
 }
 

@@ -215,5 +215,69 @@ TEST_F(History, TheLastInputsComeBackWithTheirCompositions) {
     EXPECT_EQ(handed, (QStringList{"0", "3", "2.5"}));
 }
 
+// A case saved with P4 in kPa in one language reopens in each other with P4
+// in kPa, named in that language, and calculated again to the engine's
+// pressures, which read the same back in MPa; a file written before the
+// rows kept their units by number reopens the same way from the unit's name.
+TEST_F(History, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
+    const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
+    SaveAndOpenInEachLanguage(
+        ".H41",
+        [&](const QString& file) {
+            Run([&] {
+                host->click("BtnCalculation");
+                ChooseUnit("StringGridResult", 3, 4, "n_1");
+                host->fileAnswers = {file};
+                host->click("SkinButton2");
+            });
+        },
+        [&](const QString& language, const QString& file) {
+            QString unit;
+            double min = 0, max = 0, minMPa = 0, maxMPa = 0;
+            Run([&] {
+                host->fileAnswers = {file};
+                host->click("BtnDispay");
+                unit = Cell("StringGridResult", 3, 4);
+                min = Number("StringGridResult", 1, 4);
+                max = Number("StringGridResult", 2, 4);
+                ChooseUnit("StringGridResult", 3, 4, "n_0");
+                minMPa = Number("StringGridResult", 1, 4);
+                maxMPa = Number("StringGridResult", 2, 4);
+            });
+            EXPECT_EQ(unit, PressureUnitName(language, 1));
+            EXPECT_NEAR(min, e.RES_NOZZLE_MIN * 1000, 0.0005);
+            EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
+            EXPECT_NEAR(minMPa, e.RES_NOZZLE_MIN, 0.00005);
+            EXPECT_NEAR(maxMPa, e.RES_NOZZLE_MAX, 0.00005);
+        });
+}
+
+// The units picked for result rows come back when the window reopens:
+// P4 in kPa, the consumption in m3/h (dm3/min x 60 / 1000).
+TEST_F(History, TheResultRowsUnitsComeBackWhenTheWindowReopens) {
+    QString pressureUnit, flowUnit;
+    QStringList units;
+    double max = 0, flow = 0;
+    Run([&] {
+        host->click("BtnCalculation");
+        ChooseUnit("StringGridResult", 3, 4, "n_1");
+        ChooseUnit("StringGridResult2", 2, 2, "n_4");
+        pressureUnit = Cell("StringGridResult", 3, 4);
+        flowUnit = Cell("StringGridResult2", 2, 2);
+    });
+    Run([&] {
+        host->click("BtnCalculation");
+        units << Cell("StringGridResult", 3, 4) << Cell("StringGridResult2", 2, 2);
+        max = Number("StringGridResult", 2, 4);
+        flow = Number("StringGridResult2", 1, 2);
+    });
+    const TUpperPipeOutRec e = Engine(DefaultIn(), DefaultOut());
+    EXPECT_EQ(pressureUnit, "kPa(G)");
+    EXPECT_TRUE(flowUnit.startsWith(QString::fromUtf8("m³/h"))) << flowUnit.toStdString();
+    EXPECT_EQ(units, (QStringList{pressureUnit, flowUnit}));
+    EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
+    EXPECT_NEAR(flow, e.Consumption * 60 / 1000, 0.0051);
+}
+
 }  // namespace
 }  // namespace vrx::charact::testing

@@ -37,8 +37,7 @@ void TChargeCaclForm::calcItemsLoaded() {
     if (frame::TVrxDataModule* dm = frame::DataModule())
         results_->attach(units(), popShellMenu, &dm->QryTemp2);
     for (int i : kZeroMinimumItems)
-        if (frame::TMyItem* e = units()->Item(i))
-            e->Min = e->CurMin = 0;
+        units()->SetMinimum(i, 0);
     for (const ItemCopy& c : ItemCopies())
         units()->AliasItem(c.from, c.to);
     // The tank-1 copies are named as their rows.
@@ -51,6 +50,8 @@ void TChargeCaclForm::calcItemsLoaded() {
 void TChargeCaclForm::calcInputsReset(bool full) { modes_->inputsReset(full); }
 
 void TChargeCaclForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
+    // The result rows keep the units they were saved in.
+    results_->takeSavedUnits(calc().restoredSection(from));
     modes_->inputsRestored();
     // A case of another mode brings its page, quietly: its picture too.
     PageControl1Change();
@@ -69,6 +70,14 @@ void TChargeCaclForm::calcClosing() {
     results_->attach(nullptr, nullptr, nullptr);
 }
 
+frame::HistoryExtras TChargeCaclForm::calcHistoryExtras() {
+    frame::HistoryExtras extras;
+    extras.keyLines = results_->savedUnitLines();
+    return extras;
+}
+
+QStringList TChargeCaclForm::calcFormInfoKeyLines() { return results_->savedUnitLines(); }
+
 void TChargeCaclForm::replayHistory() {
     results_->view().setRelayout(false);
     BtnCalculationClick();
@@ -83,6 +92,9 @@ void TChargeCaclForm::PageControl1Change() {
         picture->setParent(sheet);
         picture->show();
     }
+    const QRect& bounds = modes_->mode() == Mode::ChargeDischarge ? kCyclePictureBounds : kPictureBounds;
+    PnlPicture->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    DBImage1->setBounds(2, 2, bounds.width() - 4, bounds.height() - 4);
     if (frame::TVrxDataModule* dm = frame::DataModule())
         dm->LoadPicture(QString::fromLatin1(kPictures[m]), DBImage1, true, true);
 }
@@ -91,9 +103,8 @@ void TChargeCaclForm::PageControl1Change() {
 
 void TChargeCaclForm::BtnCalculationClick() {
     frame::TUnitControl* u = units();
-    if (!u || !calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    u->InputsToBase();
     const Mode m = modes_->mode();
     const auto base = [u](int item) {
         const frame::TMyItem* e = u->Item(item);

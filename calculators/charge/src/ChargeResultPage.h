@@ -20,6 +20,7 @@ class Query;
 }
 namespace vrx::frame {
 class CalculatorCore;
+class SavedSection;
 class TSkinButton;
 class TUnitControl;
 }  // namespace vrx::frame
@@ -45,6 +46,12 @@ public:
     // The window's unit controller, pop-up menu and scratch query, from its
     // showing to its closing (null: no unit menus).
     void attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query);
+    // What a saved case and the remembered inputs keep of the rows: the
+    // unit chosen for each, by its number ("key=value" lines).
+    QStringList savedUnitLines() const;
+    // The units a restored case (its cells restored, `saved` its section)
+    // gives the rows, for the calculations that follow.
+    void takeSavedUnits(const frame::SavedSection& saved);
     // A calculation of `mode` with `choices` succeeded: the chart.
     void drawCalculation(Mode mode, const Choices& choices);
     // Then the summary, the result rows and the view point.
@@ -57,18 +64,21 @@ public:
 private:
     ui::TForm& window_;
     TankCase& tank_;
+    frame::TUnitControl* units_ = nullptr;
     std::unique_ptr<ChargeViewPoint> view_;
     Mode mode_ = Mode::Charge;  // of the calculation shown
     Choices choices_;
     // The result rows: values kept in MPa and s, shown in the unit chosen.
     frame::ResultGrid* results_ = nullptr;
     // The unit chosen for each row that shows pressures; it stays for
-    // later calculations.
+    // later calculations. Named as the unit menus name it (the design's
+    // names until the window's unit controller is attached).
     struct RowUnit {
         int unit = kPressureUnit;
-        QString name = QStringLiteral("MPa");
+        QString name = QStringLiteral("MPa(G)");
     };
     std::array<RowUnit, 4> rowUnits_;
+    QString secondName_ = QStringLiteral("s");
 
     QString caption(const char* name) const;
     void buildHiddenCaptions(QWidget* page);
@@ -79,6 +89,7 @@ private:
 
     void fillInputSummary();
     void fillResultGrid();
+    void fitUnitColumn();
 };
 
 }  // namespace vrx::charge

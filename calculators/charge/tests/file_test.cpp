@@ -11,6 +11,15 @@ namespace {
 
 class ChargeFiles : public ChargeHost {
 protected:
+    // The engine's run of the window's defaults: charge from 0.3 to 0.5 MPa
+    // into 10 dm3 at 20 degC through C 1, b 0.3.
+    static TTankInOutInRec DefaultCharge() {
+        EngineRun run;
+        TTankInOutInRec& r = run.r;
+        r.TYPEID = 0, r.P0 = 0.3, r.V = 10, r.T = 20, r.J_PRESS = 0.5, r.C = 1, r.b = 0.3;
+        EXPECT_EQ(run.run(), 0);
+        return r;
+    }
     QStringList Results() const {
         QStringList out;
         for (int r = 0; r < 2; ++r)
@@ -55,6 +64,65 @@ TEST_F(ChargeFiles, AHistoryFileReopensTheCaseAndCalculatesItAgain) {
     EXPECT_EQ(reopenedP1, "0.7");
     EXPECT_EQ(reopened, saved);
     EXPECT_EQ(viewRows, QStringList({"Tank 1 isothermal", "Tank 1 adiabatic", "Tank 2 isothermal", "Tank 2 adiabatic"}));
+}
+
+// A case saved with its pressure row in kPa in one language reopens in each
+// other with the row in kPa, named in that language: charged from 0.3 to
+// the supply's 0.5 MPa, the tank ends near 500 kPa (the engine's pressures
+// of that run), and back in MPa reads the same pressures. A file written
+// before the rows kept their units by number reopens the same way from the
+// unit's name.
+TEST_F(ChargeFiles, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
+    const TTankInOutInRec e = DefaultCharge();
+    SaveAndOpenInEachLanguage(
+        ".H15",
+        [&](const QString& file) {
+            Run([&] {
+                Click("BtnCalculation");
+                ChooseUnit("StringGridResult", 3, 1, "n_1");
+                host->fileAnswers = {file};
+                Click("BtnSave");
+            });
+        },
+        [&](const QString& language, const QString& file) {
+            QStringList row, mpa;
+            Run([&] {
+                host->fileAnswers = {file};
+                Click("BtnDispay");
+                row = Rows().at(1);
+                ChooseUnit("StringGridResult", 3, 1, "n_0");
+                mpa = Rows().at(1);
+            });
+            ASSERT_EQ(row.size(), 3);
+            EXPECT_NEAR(Number(row[0]), e.ResIsoPress * 1000, 0.0005);
+            EXPECT_NEAR(Number(row[1]), e.ResAdiaPress * 1000, 0.0005);
+            EXPECT_EQ(row[2], PressureUnitName(language, 1));
+            ASSERT_EQ(mpa.size(), 3);
+            EXPECT_NEAR(Number(mpa[0]), e.ResIsoPress, 0.00005);
+            EXPECT_NEAR(Number(mpa[1]), e.ResAdiaPress, 0.00005);
+            EXPECT_EQ(mpa[2], PressureUnitName(language, 0));
+        });
+}
+
+// The unit picked for a result row comes back when the window reopens.
+TEST_F(ChargeFiles, AResultRowsUnitComesBackWhenTheWindowReopens) {
+    QString picked;
+    QStringList row;
+    Run([&] {
+        Click("BtnCalculation");
+        ChooseUnit("StringGridResult", 3, 1, "n_4");  // bar(G)
+        picked = Cell("StringGridResult", 3, 1);
+    });
+    Run([&] {
+        Click("BtnCalculation");
+        row = Rows().at(1);
+    });
+    const TTankInOutInRec e = DefaultCharge();
+    EXPECT_EQ(picked, "bar(G)");
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_NEAR(Number(row[0]), e.ResIsoPress * 10, 0.0005);
+    EXPECT_NEAR(Number(row[1]), e.ResAdiaPress * 10, 0.0005);
+    EXPECT_EQ(row[2], "bar(G)");
 }
 
 TEST_F(ChargeFiles, TheReportPrintsTheCaseAndExportsThePageWithItsChart) {

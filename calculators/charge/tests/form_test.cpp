@@ -2,7 +2,7 @@
 // engine, the checks, the choices between inputs, the chart, the view
 // point and the units of the result rows.
 #include "FormHost.h"
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
 
 #include "units/ResultValues.h"
 
@@ -129,7 +129,7 @@ TEST_F(ChargeWindow, EachModeShowsTheEnginesResultsForTheInputsInCalculationUnit
             EXPECT_NEAR(shown[r].second, expected[r].second, 0.0005) << r;
             EXPECT_GT(expected[r].first, 0) << r;
         }
-        EXPECT_EQ(units.first(), c.page == 3 ? "MPa" : "s");
+        EXPECT_EQ(units.first(), c.page == 3 ? "MPa(G)" : "s");
         // Both curves of a tank drawn (four with two tanks).
         EXPECT_EQ(series, c.page == 2 ? 4 : 2);
         host->boxes.clear();
@@ -344,6 +344,34 @@ TEST_F(ChargeWindow, TheViewPointReadsTheCurvesAtATimeOrAPressure) {
     EXPECT_EQ(afterBad, byPressure);
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].text, "'abc' is not a valid number.");
+}
+
+// The tank empties down to the exhaust pressure and no further: with the
+// defaults (P0 0.3, V0 10, P2 0, C 1, b 0.3) both runs end at 0 MPa(G),
+// which the final pressure and the view point show as 0 (the last step
+// no longer reads -5.118E-7), and 101.325 in kPa(abs).
+TEST_F(ChargeWindow, ADischargeEndsAtTheExhaustPressureAndShowsIt) {
+    std::vector<QStringList> rows;
+    QStringList view, inputs;
+    QString absolute;
+    Run([&] {
+        host->chooseTab("PageControl1", 1);
+        for (const char* f : {"EdtD_P0", "EdtD_V0", "EdtD_P2", "EdtD_C", "EdtD_b"})
+            inputs << Text(f);
+        Click("BtnCalculation");
+        rows = Rows();
+        view << Cell("SGViewPoint", 2, 0) << Cell("SGViewPoint", 2, 1);
+        host->chooseCellUnit("StringGridResult", 3, 1, "n_10");
+        absolute = Cell("StringGridResult", 1, 1) + u' ' + Cell("StringGridResult", 2, 1);
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(inputs, QStringList({"0.3", "10", "0", "1", "0.3"}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].mid(0, 2), QStringList({"0", "0"}));
+    EXPECT_GT(Number(rows[0][0]), 0);  // both runs ended
+    EXPECT_GT(Number(rows[0][1]), 0);
+    EXPECT_EQ(view, QStringList({"0", "0"}));
+    EXPECT_EQ(absolute, "101.325 101.325");
 }
 
 TEST_F(ChargeWindow, ARowSwitchedToKPaStaysInKPaAfterTheNextCalculation) {

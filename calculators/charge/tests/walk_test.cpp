@@ -63,7 +63,7 @@ const char* UnitName(int unit) {
     case 1: return "kPa(G)";
     case 4: return "bar(G)";
     case 10: return "kPa(abs)";
-    default: return "MPa";
+    default: return "MPa(G)";
     }
 }
 
@@ -180,7 +180,8 @@ TEST_F(ChargeWalk, SequencesOfSwitchesEndInTheEnginesResultsForTheInputsInCalcul
          [](TTankInOutInRec& r) {
              r.TYPEID = 0, r.P0 = 0.25, r.V = 6, r.T = 15, r.J_PRESS = 0.6, r.C = 0.6, r.b = 0.35;
          },
-         {0, 0}},
+         // The pressure row's unit comes back with the window.
+         {0, 1}},
         {"charge saved with P0 in kPa and S in cm2, opened in a window showing them in bar and mm2",
          {[&] {
               Click("RbC_S");

@@ -29,32 +29,27 @@ ComposedPart::ComposedPart(QWidget* panel, int top) {
 
 void ComposedPart::markResults(frame::TUnitControl& units) {
     for (int i : {item::ResC, item::ResS, item::ResB})
-        if (frame::TMyItem* e = units.Item(i))
-            e->IsResult = true;
+        units.MarkResult(i);
 }
 
 void ComposedPart::clear(frame::TUnitControl* units) {
     for (ui::TRichEdit* field : {EdtC, EdtS, EdtB}) {
         field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = units ? units->Item(field->tag()) : nullptr)
-            e->CurValue = 0, e->BaseValue = 0, e->LastShown = 0;
+        if (units)
+            units->ClearValue(field->tag());
     }
 }
 
 void ComposedPart::show(frame::TUnitControl& units, const TCondMixOutRec& out) {
-    const std::pair<int, double> results[] = {{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}};
-    for (const auto& [i, v] : results)
-        if (frame::TMyItem* e = units.Item(i))
-            e->BaseValue = v;
-    units.BaseToDisplay(false);
+    units.ShowResults({{item::ResC, out.C}, {item::ResS, out.S}, {item::ResB, out.b}});
 }
 
 void ComposedPart::showHanded(frame::TUnitControl* units, const TCurParm& r) {
     const std::pair<ui::TRichEdit*, double> shown[] = {{EdtC, r.ResC}, {EdtS, r.ResS}, {EdtB, r.ResB}};
     for (const auto& [field, value] : shown) {
-        field->setText(os::FloatToStr(value));
-        if (frame::TMyItem* e = units ? units->Item(field->tag()) : nullptr)
-            e->CurValue = value;
+        field->setText(frame::PlainNumberText(value));
+        if (units)
+            units->TakeWrittenValue(field->tag(), value);
     }
 }
 

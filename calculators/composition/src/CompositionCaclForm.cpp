@@ -125,8 +125,8 @@ void TCompositionCaclForm::calcInputsReset(bool full) {
 void TCompositionCaclForm::resetWindow() {
     if (units())
         ComposedPart::markResults(*units());
-    if (frame::TMyItem* e = entry(item::Length))
-        e->Active = false;  // filled by the search, never validated
+    if (units())
+        units()->SetActive(item::Length, false);  // filled by the search, never validated
     rememberShownUnits();
     std::array<int, kColumns> decimals{};
     for (Column col : {ColC, ColS, ColB, ColLength})
@@ -269,14 +269,19 @@ void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabl
     field->setText(text);
     field->setEnabled(enabled);
     field->setColor(enabled ? ui::clWhite : ui::clSilver);
-    if (frame::TMyItem* e = entry(ItemOf(col))) {
-        e->Active = enabled;
+    if (units() && entry(ItemOf(col))) {
+        const int i = ItemOf(col);
+        units()->SetActive(i, enabled);
         // The field stands for the value the cell stands for; a number the
         // table wrote is the controller's own text for it.
         const std::optional<double> value = table_.cellValue(table_.current(), col);
-        if (value)
-            e->CurValue = *value;
-        e->ShownText = value && text == table_.text(col, *value) ? text : QString();
+        if (value && text == table_.text(col, *value)) {
+            units()->TakeWrittenValue(i, *value, text);
+        } else {
+            if (value)
+                units()->TakeWrittenValue(i, *value);
+            units()->ForgetShownText(i);
+        }
     }
 }
 
@@ -295,8 +300,8 @@ void TCompositionCaclForm::showFields() {
     BtnEffeArea->setEnabled(EdtEffeArea->isEnabled());
     EdtModel->setText(row.cell(ColModel));
     EdtLength->setText(row.cell(ColLength));
-    if (frame::TMyItem* e = entry(item::Length))
-        e->CurValue = row.Length;
+    if (units())
+        units()->TakeWrittenValue(item::Length, row.Length);
     LblCurNum->setCaption(QString::number(table_.current()));
     LblSonic->setCaption((sonic ? RbSonicCond : RbEffeArea)->caption());
 }
@@ -358,8 +363,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
         const frame::TMyItem* e = entry(i);
-        reason = (e ? e->ItemName : QString()) + u'(' + os::FloatToStr(l.min) + QStringLiteral(" ~ ") +
-                 os::FloatToStr(l.max) + u')';
+        reason = (e ? e->ItemName : QString()) + frame::LimitsText(l.min, l.max, e ? e->Decimals : 0);
     } else {
         reason = text("R_MSG1402");
     }

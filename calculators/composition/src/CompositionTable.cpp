@@ -1,5 +1,6 @@
 #include "CompositionTable.h"
 
+#include "units/NumberRules.h"
 #include "units/ResultValues.h"
 #include "os/NumberText.h"
 
@@ -205,6 +206,8 @@ void CompositionTable::convertColumn(Column col, const std::function<bool(double
     for (int r = count_ + 1; r <= kMaxParts; ++r)
         defaultRow(r);
 }
+
+bool Limits::contains(double v) const { return frame::WithinLimits(v, min, max); }
 
 CellProblem CompositionTable::check(const Limits& c, const Limits& s, const Limits& b) const {
     auto problem = [](CellProblem::Reason reason, int r, Column col, const QString& text) {

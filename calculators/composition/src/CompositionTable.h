@@ -60,7 +60,8 @@ struct CellProblem {
 
 struct Limits {
     double min = 0, max = 0;
-    bool contains(double v) const { return v >= min && v <= max; }
+    // As every input is held against its limits in the unit shown.
+    bool contains(double v) const;
 };
 
 class CompositionTable {

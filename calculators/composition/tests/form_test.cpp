@@ -2,7 +2,7 @@
 #include "CompositionFixture.h"
 
 #include "persist/HistoryFiles.h"
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 
 #include <QDir>
 #include <QFile>
@@ -406,6 +406,36 @@ TEST_F(CompositionWindow, TheCurrentRowsFieldsAndRadiosChangeTheRow) {
     EXPECT_EQ(asS, (QStringList{"2", "", "15", "0.4", "", ""}));
     EXPECT_EQ(banner, "Effective area S");
     EXPECT_EQ(asC, (QStringList{"2", "4", "", "0.4", "", ""}));
+}
+
+// The unit picked for a result comes back when the window reopens: two
+// parts (C 1, b 0.3) in series compose C 0.757216 dm3/(s.bar), 45.43296
+// L/(min.bar).
+TEST_F(CompositionWindow, AResultsUnitComesBackWhenTheWindowReopens) {
+    QString initial, picked, again;
+    double c = 0;
+    auto compose = [this] {
+        for (int r : {1, 2}) {
+            host->typeCell("SgList", 1, r, "1");
+            host->typeCell("SgList", 3, r, "0.3");
+        }
+        host->click("sbtnCalc");
+    };
+    Run([&] {
+        initial = Label("BtnC");
+        compose();
+        ChooseUnit("BtnC", "n_1");
+        picked = Label("BtnC");
+    });
+    Run([&] {
+        again = Label("BtnC");
+        compose();
+        c = FieldNumber("EdtC");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_NE(picked, initial);
+    EXPECT_EQ(again, picked);
+    EXPECT_NEAR(c, 0.757216 * 60, 0.0005);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "HistoryCase.h"
 #include "persist/HistoryFiles.h"
 #include "InputPage.h"
+#include "layout/Layout.h"
 #include "ListPrintData.h"
 #include "locale/MainDB.h"
 #include "ProductPickers.h"
@@ -56,8 +57,7 @@ void TAirConsumptionForm::calcShowing() {
 }
 
 void TAirConsumptionForm::calcItemsLoaded() {
-    if (frame::TMyItem* air = units()->Item(item::Air))
-        air->IsResult = true;
+    units()->MarkResult(item::Air);
     // The gripper's volumes are the rotary actuator's quantities again.
     units()->AliasItem(item::RotaryLeftVolume, item::GripperLeftVolume);
     units()->AliasItem(item::RotaryRightVolume, item::GripperRightVolume);
@@ -79,6 +79,7 @@ void TAirConsumptionForm::calcInputsReset(bool full) {
 
 void TAirConsumptionForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray& part) {
     if (from == frame::RestoredFrom::FormInfo) {
+        list_->takeSavedAirUnit(calc().restoredSection(from));
         // The list of the previous opening in this run comes with the inputs.
         input_->rememberShared();
         input_->restoreShared();
@@ -112,6 +113,16 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
         input_->products().seriesChanged(KindPicker(static_cast<Kind>(k)));
     }
     input_->switchKind(input_->pressedKind(state_.kind), true);
+    // Each type shows whole once chosen, in this language and font, within
+    // the kind's page (its frame and a margin inside the page control),
+    // moving left towards its short caption where the page is too narrow.
+    constexpr int kMargin = 12, kGap = 8;
+    for (int k = 0; k < 3; ++k) {
+        const QWidget* caption = input_->NtPages[k]->qwidget()->findChild<QWidget*>(
+            QStringLiteral("LblNt%1_Type").arg(k));
+        const int left = caption ? caption->x() + caption->width() + kGap : -1;
+        frame::layout::FitListToEntries(input_->TypeLists[k], input_->NtChangePage->width() - kMargin, left);
+    }
 }
 
 void TAirConsumptionForm::calcClosing() {
@@ -120,6 +131,8 @@ void TAirConsumptionForm::calcClosing() {
     if (const os::WriteResult r = state_.list().saveFile(file); !r)
         frame::TellWriteFailureOnce(file, r);
 }
+
+QStringList TAirConsumptionForm::calcFormInfoKeyLines() { return list_->savedAirUnitLines(); }
 
 frame::HistoryExtras TAirConsumptionForm::calcHistoryExtras() {
     frame::HistoryExtras extras;
@@ -134,9 +147,8 @@ void TAirConsumptionForm::calculate() {
     if (!units())
         return;
     input_->activateUsedItems();
-    if (!calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    units()->InputsToBase();
     auto base = [this](int i) {
         frame::TMyItem* e = units()->Item(i);
         return e ? e->BaseValue : 0.0;
@@ -163,9 +175,7 @@ void TAirConsumptionForm::calculate() {
         calc().engineFailed(status);
         return;
     }
-    if (frame::TMyItem* e = units()->Item(item::Air))
-        e->BaseValue = out;
-    units()->BaseToDisplay(false);
+    units()->ShowResults({{item::Air, out}});
     if (!historyReplay_) {
         SystemRecord record = input_->currentRecord();
         record.setAir(out);

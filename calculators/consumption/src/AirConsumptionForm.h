@@ -47,6 +47,7 @@ protected:
     void calcShown(bool fromHistory) override;
     void calcClosing() override;
     frame::HistoryExtras calcHistoryExtras() override;
+    QStringList calcFormInfoKeyLines() override;
 
 private:
     ConsumptionState state_;

@@ -7,6 +7,7 @@
 #include "units/UnitControl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vrx::consumption {
 
@@ -94,11 +95,12 @@ void ConsumptionInputPage::activateUsedItems() {
         return;
     // A used field left empty fails like any other.
     const std::vector<int> used = UsedItems(state_.kind, state_.type());
-    auto& items = core_.units()->Items();
+    frame::TUnitControl& units = *core_.units();
+    const auto& items = std::as_const(units).Items();
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        frame::TMyItem& e = items[static_cast<size_t>(i)];
+        const frame::TMyItem& e = items[static_cast<size_t>(i)];
         if (e.Input && !e.IsResult)
-            e.Active = i == item::Cost || std::find(used.begin(), used.end(), i) != used.end();
+            units.SetActive(i, i == item::Cost || std::find(used.begin(), used.end(), i) != used.end());
     }
 }
 

@@ -212,8 +212,7 @@ void ProductPickers::modelChanged(Picker picker) {
             }
         } else if (k < v.values.size() && v.values[k]) {
             // The table's values are in the item's calculation unit.
-            e->BaseValue = *v.values[k];
-            core_.units()->ItemBaseToDisplay(i);
+            core_.units()->SetBaseValue(i, *v.values[k]);
         }
     }
     if (!v.found) {

@@ -62,11 +62,7 @@ void SummaryPanel::show(const SystemRecord& sys, const CaptionOf& caption, const
 void SummaryPanel::showResult(const SystemRecord& sys, const CaptionOf& caption, const QString& currency) {
     // The hidden result: the air in the unit of item 30, the cost.
     if (frame::TUnitControl* units = core_.units())
-        if (frame::TMyItem* air = units->Item(item::Air)) {
-            air->BaseValue = sys.air();
-            units->ItemBaseToDisplay(item::Air);
-            units->DisplayItem(item::Air);
-        }
+        units->ShowBaseValue(item::Air, sys.air());
     const std::vector<SummaryRow> result =
         ResultRows(caption, {EdtAirconsumption->text(), caption(QStringLiteral("BtnAirconsumption"))},
                    {ListFigures::ShownCost(sys.cost()), currency});

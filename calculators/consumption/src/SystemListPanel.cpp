@@ -1,5 +1,6 @@
 #include "SystemListPanel.h"
 
+#include "layout/DrawFunc.h"
 #include "layout/Layout.h"
 #include "locale/MainDB.h"
 #include "locale/TextHelpers.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <array>
 
 namespace vrx::consumption {
 
@@ -20,6 +22,8 @@ using namespace frame::layout;
 
 constexpr int kNameColumn = 3;
 constexpr int kListColumns = 6;
+// The list's columns as designed: mark, number, kind, name, air, cost.
+constexpr std::array<int, kListColumns> kListWidths{33, 36, 132, 136, 128, 120};
 
 // The check-box glyphs of the list, drawn by the platform's style.
 QPixmap CheckGlyph(bool checked) {
@@ -43,7 +47,9 @@ SystemListPanel::SystemListPanel(QWidget* page, frame::CalculatorCore& core, Con
 }
 
 void SystemListPanel::buildList(QWidget* page) {
-    StringGridList = Grid(page, "StringGridList", {396, 10, 604, 300}, 6, 2, 1, {33, 36, 132, 136, 128, 120});
+    StringGridList = Grid(page, "StringGridList", {396, 10, 604, 300}, kListColumns, 2, 1, {});
+    for (int c = 0; c < kListColumns; ++c)
+        StringGridList->setColWidths(c, kListWidths[static_cast<size_t>(c)]);
     StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGridList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -190,6 +196,10 @@ void SystemListPanel::showTotals() {
     }
     EdtAirconsumptionTotal->setText(figures_.airTotal());
     EdtCostTotal->setText(figures_.costTotal());
+    // A name of twenty characters, and every figure, whole: the columns
+    // wider than their texts give way.
+    constexpr int kCellMargins = 10;
+    frame::FitColumnsInView(*StringGridList, {kListWidths.begin(), kListWidths.end()}, kCellMargins);
 }
 
 void SystemListPanel::showUnitCaptions(const QString& currency) {
@@ -274,18 +284,35 @@ void SystemListPanel::chooseAirUnit() {
 
 void SystemListPanel::airUnitChosen(ui::Component* sender) {
     int unit = 0;
-    if (!sender || !core_.units() ||
-        !os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
-        return;
+    if (sender && os::TryStrToInt(frame::GetToken(sender->name(), QStringLiteral("_"), 2), unit))
+        useAirUnit(unit, sender->caption());
+}
+
+bool SystemListPanel::useAirUnit(int unit, const QString& name) {
     // The column and the totals are converted from the values the systems
     // keep in dm3(ANR), never from what they showed before.
-    if (!figures_.setAirUnit(unit, sender->caption()))
-        return;
+    if (!core_.units() || core_.units()->OtherItems().empty() || !figures_.setAirUnit(unit, name))
+        return false;
     frame::TOtherMyItem& other = core_.units()->OtherItems()[0];
     other.EnteredUnit = other.DisplayUnit = other.CalcUnit = unit;
-    other.UnitName = sender->caption();
+    other.UnitName = name;
     lblNew1->setCaption(other.UnitName);
     showTotals();
+    return true;
+}
+
+QStringList SystemListPanel::savedAirUnitLines() const {
+    return {lblNew1->objectName() + QStringLiteral(".UnitItem=") + QString::number(figures_.airUnit())};
+}
+
+void SystemListPanel::takeSavedAirUnit(const frame::SavedSection& saved) {
+    const int unit = saved.integer(lblNew1->objectName() + QStringLiteral(".UnitItem"), -1);
+    if (unit < 0 || unit == figures_.airUnit() || !core_.units())
+        return;
+    // Named in this language, whatever language it was saved in.
+    const QString name = core_.units()->UnitName(kAirVolumeCategory, unit, false);
+    if (!name.isEmpty())
+        useAirUnit(unit, name);
 }
 
 }  // namespace vrx::consumption

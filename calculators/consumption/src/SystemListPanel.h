@@ -34,6 +34,10 @@ public:
     void showHeaders(const CaptionOf& caption);
     // The unit item of the air column and total, in its calculation unit.
     void setUpAirUnit();
+    // The air column's unit by its number, as the remembered inputs keep
+    // it ("key=value" lines), and taken back from them.
+    QStringList savedAirUnitLines() const;
+    void takeSavedAirUnit(const frame::SavedSection& saved);
     // The rows, the totals, the selected system's name; no marks.
     void show(const KindCaption& kindCaption);
     void showUnitCaptions(const QString& currency);
@@ -59,6 +63,9 @@ private:
     void pressed(int x, int y);
     void chooseAirUnit();
     void airUnitChosen(ui::Component* sender);
+    // The air column and total in `unit` from now on; false when the units
+    // cannot convert.
+    bool useAirUnit(int unit, const QString& name);
 };
 
 }  // namespace vrx::consumption

@@ -6,6 +6,7 @@
 #include "units/ResultValues.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace vrx::consumption::testing {
 namespace {
@@ -18,6 +19,16 @@ constexpr double kFt3 = 28.316846592;  // dm3
 
 class ListDigits : public ConsumptionWindow {
 protected:
+    // Print, the page saved as `folder`/page.html under the test's "out".
+    void SaveThePage(const QString& folder) {
+        host->answerSaveFolder(path("out"), folder, "page", true);
+        host->dialogs["frmPrint1_7"] = [&](QWidget* d) {
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnSave"), "click");
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnClose"), "click");
+        };
+        host->click("BtnPrint");
+    }
     QStringList Shown(double perUnit, int decimals, bool cost = false) {
         QStringList out;
         for (double air : kAir)
@@ -93,13 +104,7 @@ TEST_F(ListDigits, TheReportPrintsTheCostAsUsedAndEveryNumberWithItsUnit) {
         host->type("EdtCompressedcost", "0.00005");
         host->click("BtnModifyCost");
         host->chooseUnit("lblNew1", "n_0");
-        host->answerSaveFolder(path("out"), "digits", "page", true);
-        host->dialogs["frmPrint1_7"] = [&](QWidget* d) {
-            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnSave"), "click");
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(vrx::testing::FindByName(d, "btnClose"), "click");
-        };
-        host->click("BtnPrint");
+        SaveThePage("digits");
     });
     EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
     QFile f(path("out/digits/page.html"));
@@ -109,6 +114,38 @@ TEST_F(ListDigits, TheReportPrintsTheCostAsUsedAndEveryNumberWithItsUnit) {
                           ">0.001834 m³(ANR)<", ">0.0000917 $<", ">0.01018 m³(ANR)<", ">0.0005089 $<",
                           ">0.02109m³(ANR)<", ">0.001055$<"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s;
+}
+
+// A tiny cost is a real cost: 0.0000005 per dm3(ANR) (0.0005 per m3) makes
+// the systems cost 0.0005 x air / 1000, from 4.539e-6 down to 9.170e-7,
+// each read in the list, the totals and the page with its four
+// significant digits and no exponent.
+TEST_F(ListDigits, TinyCostsShowTheirDigitsWithoutAnExponentInTheListAndThePage) {
+    QDir().mkpath(path("out"));
+    QStringList costs;
+    QString total, cost;
+    Run([&] {
+        ThreeSystems();
+        host->chooseUnit("BtnCompressedcost", "n_1");
+        host->type("EdtCompressedcost", "0.0000005");
+        host->click("BtnModifyCost");
+        cost = host->text("EdtCompressedcost");
+        costs = Column(5);
+        total = host->text("EdtCostTotal");
+        SaveThePage("tiny");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(cost, "0.0000005");
+    // 0.0005 x 9.0779461 / 1000 = 4.5389731e-6; x 1.8339822 = 9.1699112e-7;
+    // x 10.1787602 = 5.0893801e-6; the sum 1.0545344e-5.
+    EXPECT_EQ(costs, (QStringList{"0.000004539", "0.000000917", "0.000005089"}));
+    EXPECT_EQ(total, "0.00001055");
+    QFile f(path("out/tiny/page.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    for (const char* s : {">0.000004539 $<", ">0.000000917 $<", ">0.000005089 $<", ">0.00001055$<"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("[0-9]E-?[0-9]"))));
 }
 
 // The suite-wide default, set per m3(ANR), shows in the cost field's unit
@@ -141,6 +178,35 @@ TEST_F(ListDigits, TheDefaultCostShowsInTheFieldsUnitByTheDigitsRule) {
     // Priced with the value behind the text: 0.0123456 x 9.0779... / 1000.
     EXPECT_EQ(costs, frame::ShownNumber(0.0123456 * kAir[0] / 1000, 4));
     EXPECT_EQ(afterReset, "0.00001235");
+}
+
+// The unit picked for the list's air column comes back when the window
+// reopens, for the system kept from before and a new one alike.
+TEST_F(ListDigits, TheListsAirUnitComesBackWhenTheWindowReopens) {
+    QString picked, label;
+    std::vector<double> column;
+    double total = 0;
+    Run([&] {
+        Cylinder(0);
+        host->click("BtnCalculation");
+        host->chooseUnit("lblNew1", "n_0");  // m3(ANR)
+        picked = Label("lblNew1");
+    });
+    Run([&] {
+        label = Label("lblNew1");
+        Cylinder(0);
+        host->click("BtnCalculation");
+        for (const QString& t : Column(4))
+            column.push_back(Number(t));
+        total = FieldNumber("EdtAirconsumptionTotal");
+    });
+    EXPECT_TRUE(host->boxes.empty()) << host->lastBox().toStdString();
+    EXPECT_EQ(picked, QString::fromUtf8("m³(ANR)"));
+    EXPECT_EQ(label, picked);
+    ASSERT_EQ(column.size(), 2u);
+    for (double v : column)
+        EXPECT_NEAR(v, kAir[0] / 1000, 5e-7);
+    EXPECT_NEAR(total, 2 * kAir[0] / 1000, 5e-6);
 }
 
 }  // namespace

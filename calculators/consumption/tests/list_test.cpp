@@ -3,7 +3,7 @@
 #include "ListFigures.h"
 #include "SystemList.h"
 #include "os/NumberText.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,8 +152,8 @@ TEST_F(ListFiguresTest, TheColumnAndTheTotalsFollowTheUnitBackAndForthFromTheKep
         QString total;
     } units[] = {
         {1, "dm3(ANR)", {"1.834", "9.078", "0.0001235"}, "10.912"},
-        {0, "m3(ANR)", {"0.001834", "0.009078", "1.235E-7"}, "0.01091"},
-        {4, "ft3(ANR)", {"0.06477", "0.3206", "4.36E-6"}, "0.3854"},
+        {0, "m3(ANR)", {"0.001834", "0.009078", "0.0000001235"}, "0.01091"},
+        {4, "ft3(ANR)", {"0.06477", "0.3206", "0.00000436"}, "0.3854"},
     };
     ListFigures figures;
     figures.take(Priced());
@@ -165,7 +165,7 @@ TEST_F(ListFiguresTest, TheColumnAndTheTotalsFollowTheUnitBackAndForthFromTheKep
             EXPECT_EQ(figures.airTotal(), u.total) << u.name;
             // The costs have no unit to follow.
             EXPECT_EQ((QStringList{figures.cost(0), figures.cost(1), figures.cost(2)}),
-                      (QStringList{"0.0000917", "0.0004539", "6.173E-9"}));
+                      (QStringList{"0.0000917", "0.0004539", "0.000000006173"}));
             EXPECT_EQ(figures.costTotal(), "0.0005456");
         }
     // A unit the quantity does not have changes nothing.

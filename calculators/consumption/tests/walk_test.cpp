@@ -319,14 +319,13 @@ protected:
                     off[item] = !host->enabled(controls.field);
             });
             // Opened again: the first kind and the first type of each; a
-            // field that was off (empty) takes its default, the list
-            // shows dm3(ANR) again.
+            // field that was off (empty) takes its default, the list keeps
+            // the unit it was shown in.
             model.kind = 0;
             model.types = {0, 0, 0};
             for (const auto& [item, wasOff] : off)
                 if (wasOff)
                     model.base[item] = defaults.at(item);
-            listUnit = 1;
             editing = 0;
             resultPage = false;
         }

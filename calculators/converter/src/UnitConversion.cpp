@@ -2,6 +2,7 @@
 
 #include "locale/TextHelpers.h"
 #include "locale/SystemSettings.h"
+#include "units/NumberRules.h"
 #include "os/NumberText.h"
 #include "tolvex/unit_convert.h"
 
@@ -52,12 +53,20 @@ bool ParseInputValue(const QString& text, double& value) {
 }
 
 QString ConvertedText(double value) {
-    QString text = os::FloatToStrGeneral(value, 6);
-    if (value > 1) {
-        if (const qsizetype e = text.indexOf(u'E'); e >= 0)
-            text.insert(e + 1, u'+');
+    constexpr int kSignificant = 6;
+    constexpr int kCellWidth = 34;
+    // Written as every number a user reads, without an exponent; only a
+    // value whose text would not fit the cell (beyond about 1E-27 or 1E33,
+    // reached by typing an exponent) keeps the general format.
+    QString text = frame::DisplayText(value, 0, kSignificant);
+    if (text.size() > kCellWidth) {
+        text = os::FloatToStrGeneral(value, kSignificant);
+        if (value > 1) {
+            if (const qsizetype e = text.indexOf(u'E'); e >= 0)
+                text.insert(e + 1, u'+');
+        }
     }
-    return frame::PadLeftString(text, 34, u' ');
+    return frame::PadLeftString(text, kCellWidth, u' ');
 }
 
 QStringList UnitNamesOfCategory(db::Query& query, int tag) {

@@ -36,8 +36,10 @@ bool HasForeignSeparator(const QString& text);
 // optional exponent ("1e3"); "", "E" and "-" are no number, nor is a text
 // with a foreign separator.
 bool ParseInputValue(const QString& text, double& value);
-// A converted value as its cell shows it: six significant digits, "E+" in
-// the exponent of values above 1, right-aligned in 34 characters.
+// A converted value as its cell shows it: six significant digits (and
+// every integer digit) without an exponent, right-aligned in 34
+// characters; a value too long for that keeps the general format ("E+"
+// in the exponent of values above 1).
 QString ConvertedText(double value);
 
 // The unit names of the quantity in ITEM_ID order, in the current

@@ -3,7 +3,7 @@
 #include "UnitConversion.h"
 #include "db/Database.h"
 #include "os/NumberText.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "tolvex/unit_convert.h"
 
 #include <QLabel>
@@ -142,8 +142,8 @@ TEST_F(ConverterWindow, VelocityAndAreaShowTheirTextsRightAlignedIn34Characters)
     EXPECT_EQ(mms, QString(30, u' ') + "1000");
     EXPECT_EQ(kmh.trimmed().replace(u',', u'.'), "3.6");
     EXPECT_EQ(kmh.size(), 34);
-    EXPECT_EQ(m2, QString(30, u' ') + "1E+6");  // seven integer digits
-    EXPECT_EQ(cm2, QString(29, u' ') + "1E+10");
+    EXPECT_EQ(m2, QString(27, u' ') + "1000000");  // seven integer digits, no exponent
+    EXPECT_EQ(cm2, QString(23, u' ') + "10000000000");
 }
 
 TEST_F(ConverterWindow, BelowTheMinimumOfGaugeBarIsAnErrorWhileMinusPoint05MegapascalGaugeConverts) {
@@ -205,7 +205,7 @@ TEST_F(ConverterWindow, KeysConvertChangeTheUnitAndClear) {
             Key(Qt::Key_PageDown);
         seen << QString::number(Unit());
     });
-    EXPECT_EQ(seen, (QStringList{"1e3", "1000", "1E+6", "2", "1000", "1", "", "", "0", "", "", "1", "4"}));
+    EXPECT_EQ(seen, (QStringList{"1e3", "1000", "1000000", "2", "1000", "1", "", "", "0", "", "", "1", "4"}));
     EXPECT_TRUE(host->boxes.empty());
 }
 

@@ -71,14 +71,19 @@ TEST(ConverterInput, AForeignSeparatorIsFoundNeverDropped) {
     }
 }
 
-TEST(ConverterText, SixDigitsExponentSignAboveOneRightAlignedIn34) {
+// Six significant digits and every integer digit, never an exponent
+// where the text fits the cell: 1 km2 reads 1000000 m2, 1 s 0.000277778 h.
+// Only a value too long for 34 characters keeps the general format.
+TEST(ConverterText, SixDigitsWithoutAnExponentRightAlignedIn34) {
     SeparatorScope dot(u'.');
     const struct { double v; const char* text; } cases[] = {
         {1000, "1000"}, {3.6, "3.6"}, {0.0036, "0.0036"}, {1.0 / 3.0, "0.333333"}, {0, "0"},
-        {-0.5, "-0.5"}, {1101.325, "1101.33"}, {1e10, "1E+10"}, {12345678901.0, "1.23457E+10"},
-        {1.5e-5, "1.5E-5"},         // below 1: no sign inserted
-        {-1.5e12, "-1.5E12"},       // negative: not above 1, no sign inserted
-        {2.77777777777e-7, "2.77778E-7"},
+        {-0.5, "-0.5"}, {1101.325, "1101.33"}, {1e10, "10000000000"}, {12345678901.0, "12345678901"},
+        {1.5e-5, "0.000015"}, {-1.5e12, "-1500000000000"}, {2.77777777777e-7, "0.000000277778"},
+        {1.0 / 3600, "0.000277778"}, {-2.5e-9, "-0.0000000025"},
+        // Texts of 34 characters fit; one more does not.
+        {1.5e33, "1500000000000000000000000000000000"}, {1.23456e-27, "0.00000000000000000000000000123456"},
+        {1.5e34, "1.5E+34"}, {1.23456e-28, "1.23456E-28"}, {-1.5e33, "-1.5E33"},
     };
     for (const auto& c : cases) {
         const QString t = ConvertedText(c.v);

@@ -90,9 +90,9 @@ void TFlowCaclForm::calcInputsReset(bool full) {
 void TFlowCaclForm::InitFlowItems(bool full) {
     (void)full;  // the items themselves were loaded (full) or reset by the frame
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
-    for (int i : {item::ResQ, item::ResC, item::ResS, item::ResP1, item::ResP2})
-        if (frame::TMyItem* e = entry(i))
-            e->IsResult = true;
+    if (units())
+        for (int i : {item::ResQ, item::ResC, item::ResS, item::ResP1, item::ResP2})
+            units()->MarkResult(i);
     for (ui::Component* c : std::initializer_list<ui::Component*>{EdtP1, EdtP2, EdtC, EdtB, EdtT, RbC, RbS})
         frame::EnableInputControl(c);
     frame::DisableInputControl(EdtS);
@@ -185,10 +185,10 @@ void TFlowCaclForm::ApplyTargetResultFlags() {
     lbl1->setVisible(false);
     const std::vector<int> shown = ResultItems(target());
     for (const ResultTrio& r : results_.trios())
-        if (frame::TMyItem* e = entry(r.field->tag())) {
+        if (units()) {
             const bool on = std::find(shown.begin(), shown.end(), r.field->tag()) != shown.end();
-            e->IsResult = on;
-            e->Active = on;
+            units()->MarkResult(r.field->tag(), on);
+            units()->SetActive(r.field->tag(), on);
         }
     if (target() == Target::P2)
         results_.placeP2AtQ();
@@ -241,9 +241,8 @@ FlowInputs TFlowCaclForm::baseInputs() const {
 }
 
 void TFlowCaclForm::sbtnCalcClick() {
-    if (!units() || !calc().checkInputs())
+    if (!calc().takeInputs())
         return;
-    units()->InputsToBase();
     const Target t = target();
     const FlowInputs in = baseInputs();
     if (PressuresOutOfOrder(EdtP1->isEnabled(), EdtP2->isEnabled(), in)) {
@@ -266,10 +265,10 @@ void TFlowCaclForm::sbtnCalcClick() {
         calc().engineFailed(status);
         return;
     }
+    std::vector<std::pair<int, double>> results;
     for (int i : ResultItems(t))
-        if (frame::TMyItem* e = entry(i))
-            e->BaseValue = i == item::ResS ? 5 * ResultCell : ResultCell;
-    units()->BaseToDisplay(false);
+        results.emplace_back(i, i == item::ResS ? 5 * ResultCell : ResultCell);
+    units()->ShowResults(results);
     DrawFlowChart();
     SetReportButtonsEnabled(true);
 }

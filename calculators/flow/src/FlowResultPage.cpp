@@ -104,8 +104,8 @@ void FlowResultPage::placeP2AtQ() {
 void FlowResultPage::clear(frame::TUnitControl* units) {
     for (const ResultTrio& r : trios()) {
         r.field->setText(QStringLiteral("0"));
-        if (frame::TMyItem* e = units ? units->Item(r.field->tag()) : nullptr)
-            e->CurValue = 0, e->BaseValue = 0;
+        if (units)
+            units->ClearValue(r.field->tag());
     }
     w_.redt1->setVisible(false);
     w_.lbl1->setVisible(false);

@@ -4,7 +4,8 @@
 // over switches, resets, history files and the next opening.
 #include "FormHost.h"
 
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
+#include "testhost/StatedLimitsTest.h"
 
 #include <QDir>
 #include <QLabel>
@@ -126,6 +127,24 @@ TEST_F(FlowWindow, TheVacuumLimitOfP2IsTakenInP2sUnit) {
     EXPECT_EQ(below, "0");
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_TRUE(host->boxes[0].text.contains("(-100 ~ 10000)")) << host->boxes[0].text.toStdString();
+}
+
+class FlowLimits : public vrx::testing::StatedLimitsTest<FlowHost> {};
+
+// The temperature's limits, -30..100 degC, stated in the unit shown: the
+// message rounds each toward the inside of the range at one decimal, so
+// that typing what it states is accepted. In K: 243.15..373.15, stated
+// 243.2 ~ 373.1 (373.2 is above 100 degC); in degR (x 1.8): 437.67..671.67,
+// stated 437.7 ~ 671.6; in degF: -22..212 exactly.
+TEST_F(FlowLimits, TheTemperatureLimitsAMessageStatesAreAcceptedInEveryUnit) {
+    ExpectTheStatedLimitsAccepted(
+        {"EdtT", "BtnT", "sbtnCalc", "EdtRes_Q"},
+        {
+            {"n_0", "374", "Temperature T(243.2 ~ 373.1)", 243.2 - 273.15, 373.1 - 273.15},
+            {"n_2", "672", "Temperature T(437.7 ~ 671.6)", 437.7 / 1.8 - 273.15, 671.6 / 1.8 - 273.15},
+            {"n_3", "213", "Temperature T(-22 ~ 212)", -30, 100},
+        },
+        [](double tC) { return FlowThrough(1, 0.3, 0.5, 0.3, tC); }, 0.0005 + 1e-9);
 }
 
 TEST_F(FlowWindow, P1MustBeAboveP2OnlyWhenBothAreInputs) {

@@ -59,8 +59,7 @@ void TGLSForm::calcShowing() {
 
 void TGLSForm::calcItemsLoaded() {
     for (int i : ResultItems())
-        if (frame::TMyItem* e = entry(i))
-            e->IsResult = true;
+        units()->MarkResult(i);
 }
 
 void TGLSForm::calcInputsReset(bool full) {
@@ -95,6 +94,7 @@ void TGLSForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
 }
 
 void TGLSForm::calcShown(bool) {
+    pages_.fitMediumLists();
     PageControl1Change();
     results_.place();
     showResultRows(mode_);
@@ -252,7 +252,7 @@ void TGLSForm::chooseMedium(Page page) {
         if (e) {
             units()->SetValue(i, gravity);
         } else {
-            g->setText(os::FloatToStr(gravity));
+            g->setText(frame::PlainNumberText(gravity));
         }
         g->setEnabled(false);
         g->setColor(ui::clSilver);
@@ -261,7 +261,7 @@ void TGLSForm::chooseMedium(Page page) {
         g->setColor(ui::clWindow);
     }
     if (e) {
-        e->Active = g->isEnabled();
+        units()->SetActive(i, g->isEnabled());
         units()->TakeTypedText(i);
     }
 }
@@ -272,8 +272,8 @@ void TGLSForm::BitBtnClick(Page page) {
     ui::TRichEdit* g = pages_.gField(page);
     g->setEnabled(true);
     g->setColor(ui::clWindow);
-    if (frame::TMyItem* e = entry(page == Page::Gas ? item::GasG : item::LiquidG))
-        e->Active = true;
+    if (units())
+        units()->SetActive(page == Page::Gas ? item::GasG : item::LiquidG, true);
     ClearResults();
 }
 
@@ -353,10 +353,7 @@ bool TGLSForm::calculate() {
         return false;
     }
     Quiet quiet(quiet_);
-    for (const auto& [i, v] : ResultValues(mode_, result))
-        if (frame::TMyItem* e = entry(i))
-            e->BaseValue = v;
-    units()->BaseToDisplay(false);
+    units()->ShowResults(ResultValues(mode_, result));
     ShowChart(*Chart1, PlanChart(mode_, engine_->record, chartTexts()));
     setResultValid(true);
     return true;

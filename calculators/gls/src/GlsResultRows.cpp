@@ -68,8 +68,8 @@ void GlsResultRows::place() {
 
 void GlsResultRows::clear(frame::TUnitControl* units) {
     for (auto& [i, row] : rows_) {
-        if (frame::TMyItem* e = units ? units->Item(i) : nullptr)
-            e->BaseValue = 0, e->CurValue = 0;
+        if (units)
+            units->ClearValue(i);
         row.field->setText(QStringLiteral("0"));
     }
 }

@@ -12,6 +12,7 @@
 #include "locale/SystemSettings.h"
 #include "locale/TextHelpers.h"
 #include "mivane/ConSearch.h"
+#include "units/NumberRules.h"
 #include "os/NumberText.h"
 #include "ui/Application.h"
 
@@ -188,7 +189,7 @@ void TParamInputForm::BtnSearchClick() {
         const uint8_t medium = window.activePage() == Page::Steam ? 1 : 0;
         if (search(ui::Application::HostHandle(), &av, &c, &b, &length, &unitAv, &unitC, &unitOther, &unitLength,
                    model.data(), 1, medium)) {
-            EdtAV->setText(os::FloatToStr(av));
+            EdtAV->setText(frame::PlainNumberText(av));
             window.pickUp().setAv(Page::Liquid, av);
             window.pickUp().setAv(Page::Steam, av);
         }

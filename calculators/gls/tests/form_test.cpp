@@ -2,7 +2,8 @@
 // result for the same inputs, the same case in other units, the checks
 // before a calculation, the media, the result rows, the chart and Reset.
 #include "GlsHost.h"
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
+#include "testhost/StatedLimitsTest.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>
@@ -190,6 +191,24 @@ TEST_F(Form, TheSameCaseInOtherUnitsGivesTheSameResult) {
     EXPECT_NEAR(liquidQ.toDouble(), 45.6 * std::sqrt(0.1) * 0.06, 0.0005);
     EXPECT_NEAR(steamQ.toDouble(), 8.3 * 24 * std::sqrt(0.08) / 60, 0.0005);
     EXPECT_TRUE(Boxes().empty());
+}
+
+class GasLimits : public vrx::testing::StatedLimitsTest<GlsHost> {};
+
+// The gas temperature's limits, -50..200 degC, stated in the unit shown:
+// rounded toward the inside of the range at one decimal, so that typing
+// what the message states is accepted. In K: 223.15..473.15, stated
+// 223.2 ~ 473.1 (473.2 is above 200 degC); in degR (x 1.8): 401.67..851.67,
+// stated 401.7 ~ 851.6; in degF: -58..392 exactly.
+TEST_F(GasLimits, TheTemperatureLimitsAMessageStatesAreAcceptedInEveryUnit) {
+    ExpectTheStatedLimitsAccepted(
+        {"EdtGas_T", "BtnGas_T", "sbtnCalc", "EdtRes1_Q"},
+        {
+            {"n_0", "474", "Temperature T(223.2 ~ 473.1)", 223.2 - 273.15, 473.1 - 273.15},
+            {"n_2", "852", "Temperature T(401.7 ~ 851.6)", 401.7 / 1.8 - 273.15, 851.6 / 1.8 - 273.15},
+            {"n_3", "393", "Temperature T(-58 ~ 392)", -50, 200},
+        },
+        [](double tC) { return GasFlow(1, 0.3, 0.5, 0.3, tC); }, 0.0005 + 1e-9);
 }
 
 TEST_F(Form, PressuresInTheWrongOrderAreRefusedOnTheActivePageOnly) {
@@ -486,6 +505,28 @@ TEST_F(Form, TheLastInputsAndModesComeBackAtTheNextOpening) {
         Click("sbtnCalc");
         EXPECT_NE(Text("EdtRes3_P1"), "0");
     });
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// The unit picked for a result comes back when the window reopens: the gas
+// flow 600 x 0.6 x phi dm3/min in m3/min.
+TEST_F(Form, AResultsUnitComesBackWhenTheWindowReopens) {
+    const double phi = std::sqrt(1 - std::pow((0.4 / 0.6 - 0.3) / 0.7, 2));
+    QString picked, again;
+    double q = 0;
+    Run([&] {
+        Click("sbtnCalc");
+        host->chooseUnit("BtnRes1_Q", "n_0");
+        picked = Label("BtnRes1_Q");
+    });
+    Run([&] {
+        again = Label("BtnRes1_Q");
+        Click("sbtnCalc");
+        q = FieldNumber("EdtRes1_Q");
+    });
+    EXPECT_TRUE(picked.startsWith(QString::fromUtf8("m³/min"))) << picked.toStdString();
+    EXPECT_EQ(again, picked);
+    EXPECT_NEAR(q, 600 * 0.6 * phi / 1000, 0.0001);
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -32,8 +32,7 @@ void TSelectionAirPipForm::calcShowing() {
 
 void TSelectionAirPipForm::calcItemsLoaded() {
     for (int i = item::FirstResult; i <= item::LastResult; ++i)
-        if (frame::TMyItem* e = units()->Item(i))
-            e->IsResult = true;
+        units()->MarkResult(i);
     result_->Results->attach(units(), popShellMenu, &frame::DataModule()->QryTemp2);
     result_->Results->setUpUnits(item::FirstResult);
     // An empty result page shows its header.
@@ -55,12 +54,15 @@ void TSelectionAirPipForm::calcInputsRestored(frame::RestoredFrom from, const QB
         result_->Results->drawChart(piping::FromEngine(CalcParm2));
     }
     replayRadios();
-    if (from == frame::RestoredFrom::FormInfo)
+    // The rows keep the units they were saved in; remembered inputs bring
+    // no results.
+    const bool history = from == frame::RestoredFrom::History;
+    result_->Results->takeRestoredGrids(calc().restoredSection(from), history);
+    if (!history)
         return;
     UpdateCircuitPictures();
     CopyCircuitPictures();
     result_->fitSummaries();
-    result_->Results->takeRestoredGrids();
     Notebook1->setActivePage(PageResult);
 }
 
@@ -83,9 +85,12 @@ void TSelectionAirPipForm::calcClosing() {
 
 frame::HistoryExtras TSelectionAirPipForm::calcHistoryExtras() {
     frame::HistoryExtras extras;
-    extras.keyLines = HistoryKeyLines(CalcParm2);
+    // The pressures of the chart close the section.
+    extras.keyLines = result_->Results->results().savedLines(true) + HistoryKeyLines(CalcParm2);
     return extras;
 }
+
+QStringList TSelectionAirPipForm::calcFormInfoKeyLines() { return result_->Results->results().savedLines(false); }
 
 void TSelectionAirPipForm::BtnDispay2Click() {
     openingHistory_ = true;
@@ -129,9 +134,8 @@ void TSelectionAirPipForm::CopyCircuitPictures() {
 // ============================================================ calculation
 
 void TSelectionAirPipForm::BtnCalculationClick() {
-    if (!units() || !catalogue_ || !calc().checkInputs())
+    if (!catalogue_ || !calc().takeInputs())
         return;
-    units()->InputsToBase();
     const InputRecord r = BuildInputRecord(
         input_->circuit(),
         [this](int i) {

@@ -1,6 +1,7 @@
 // History files of the pipe selection window: saved with the pressures of
 // the chart as extra keys, reopened onto the result page from the file's
 // cells without calculating again, at opening as from the window.
+#include "CircuitEngine.h"
 #include "PipeHost.h"
 
 #include "persist/HistoryFiles.h"
@@ -9,6 +10,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <optional>
 
 namespace vrx::pipesel::testing {
 namespace {
@@ -216,6 +218,89 @@ TEST_F(PipeHistory, RestoredRowsKeepTheUnitTheyWereSavedIn) {
         EXPECT_EQ(backToMpa, mpa);
     });
     EXPECT_GT(savedP4.toDouble(), 100);
+}
+
+// A case saved with P4 in kPa in one language reopens in each other with P4
+// in kPa, named in that language, its numbers the engine's pressures and
+// the chart's P4 the same pressure in MPa; a file written before the rows
+// kept their units by number reopens the same way from the unit's name.
+TEST_F(PipeHistory, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
+    QStringList chosen;
+    std::optional<TUpperPipeOutRec> engine;
+    SaveAndOpenInEachLanguage(
+        ".H40",
+        [&](const QString& file) {
+            Run([&] {
+                host->click("BtnCalculation");
+                for (int step = 0; step < 5; ++step) {
+                    if (!engine && chosen.size() < 5)
+                        chosen << ChosenModel();
+                    host->click("BtnStepNext");
+                }
+                ChooseUnit("StringGridResult", 3, 4, "n_1");
+                host->fileAnswers = {file};
+                host->click("BtnSave");
+            });
+        },
+        [&](const QString& language, const QString& file) {
+            if (!engine) {
+                ASSERT_EQ(chosen.size(), 5);
+                engine = Engine(DefaultCircuit(3, true), chosen[0], chosen[1], chosen[2], chosen[3]);
+            }
+            const TUpperPipeOutRec& e = *engine;
+            QString unit;
+            double min = 0, max = 0, minMPa = 0, maxMPa = 0, chartP4 = 0;
+            Run([&] {
+                host->fileAnswers = {file};
+                host->click("BtnDispay");
+                unit = Cell("StringGridResult", 3, 4);
+                min = Number("StringGridResult", 1, 4);
+                max = Number("StringGridResult", 2, 4);
+                chartP4 = MaxLine().value(3).y();
+                ChooseUnit("StringGridResult", 3, 4, "n_0");
+                minMPa = Number("StringGridResult", 1, 4);
+                maxMPa = Number("StringGridResult", 2, 4);
+            });
+            EXPECT_EQ(unit, PressureUnitName(language, 1));
+            EXPECT_NEAR(min, e.RES_NOZZLE_MIN * 1000, 0.0005);
+            EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
+            EXPECT_NEAR(minMPa, e.RES_NOZZLE_MIN, 0.00005);
+            EXPECT_NEAR(maxMPa, e.RES_NOZZLE_MAX, 0.00005);
+            EXPECT_NEAR(chartP4, e.RES_NOZZLE_MAX, 0.0005);
+        });
+    EXPECT_EQ(host->boxes.size(), static_cast<size_t>(UnitNameLanguages().size())) << host->lastBox().toStdString();
+}
+
+// The units picked for result rows come back when the window reopens:
+// P4 in kPa, the consumption in m3/h (dm3/min x 60 / 1000).
+TEST_F(PipeHistory, TheResultRowsUnitsComeBackWhenTheWindowReopens) {
+    QStringList chosen, units;
+    QString pressureUnit, flowUnit;
+    double max = 0, flow = 0;
+    Run([&] {
+        Walk();
+        ChooseUnit("StringGridResult", 3, 4, "n_1");
+        ChooseUnit("StringGridResult2", 2, 2, "n_4");
+        pressureUnit = Cell("StringGridResult", 3, 4);
+        flowUnit = Cell("StringGridResult2", 2, 2);
+    });
+    Run([&] {
+        host->click("BtnCalculation");
+        for (int step = 0; step < 5; ++step) {
+            chosen << ChosenModel();
+            host->click("BtnStepNext");
+        }
+        units << Cell("StringGridResult", 3, 4) << Cell("StringGridResult2", 2, 2);
+        max = Number("StringGridResult", 2, 4);
+        flow = Number("StringGridResult2", 1, 2);
+    });
+    ASSERT_EQ(chosen.size(), 5);
+    const TUpperPipeOutRec e = Engine(DefaultCircuit(3, true), chosen[0], chosen[1], chosen[2], chosen[3]);
+    EXPECT_EQ(pressureUnit, "kPa(G)");
+    EXPECT_TRUE(flowUnit.startsWith(QString::fromUtf8("m³/h"))) << flowUnit.toStdString();
+    EXPECT_EQ(units, (QStringList{pressureUnit, flowUnit}));
+    EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
+    EXPECT_NEAR(flow, e.Consumption * 60 / 1000, 0.0051);
 }
 
 TEST_F(PipeHistory, UnitChoicesAreNotKeptInIndexIni) {

@@ -186,8 +186,8 @@ ResultTable PressureResultPage::table() const {
     return t;
 }
 
-void PressureResultPage::takeRestoredGrids() {
-    results_.takeShownCells();
+void PressureResultPage::takeRestoredGrids(const frame::SavedSection& saved, bool values) {
+    results_.takeSaved(saved, values);
     fitColumns();
 }
 

@@ -17,6 +17,7 @@ namespace vrx::db {
 class Query;
 }
 namespace vrx::frame {
+class SavedSection;
 class TUnitControl;
 struct TMyItem;
 }
@@ -67,9 +68,10 @@ public:
     void showResults(const PressureValues& values, int endCount);
     // The cells as shown (for the report).
     ResultTable table() const;
-    // The grids as a restored case left them: the rows take the units their
-    // unit cells name and the values their cells show.
-    void takeRestoredGrids();
+    // The grids as a restored case left them (`saved` its section): the
+    // rows take the units they were saved in and, with `values`, the values
+    // their cells show.
+    void takeRestoredGrids(const frame::SavedSection& saved, bool values);
     // Every value cell and the chart emptied; captions and header stay.
     void clear();
 

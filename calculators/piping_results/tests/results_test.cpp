@@ -4,7 +4,7 @@
 #include "ResultPage.h"
 #include "units/UnitControl.h"
 #include "os/NumberText.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QFontMetrics>
 #include <QLineSeries>

@@ -7,6 +7,7 @@
 #include "layout/Layout.h"
 #include "locale/MainDB.h"
 #include "locale/SystemSettings.h"
+#include "units/NumberRules.h"
 #include "os/NumberText.h"
 
 namespace vrx::mivane {
@@ -25,7 +26,7 @@ const char* const kHeaderNames[] = {"LblColSeries", "LblColModel", "LblColC", "L
 const char* const kHeaderCaptions[] = {"Series", "Model", "C [dm³/(s·bar)]", "b", "S [mm²]", "Av [×10⁻⁶ m²]",
                                        "Length [m]"};
 
-QString Number(double v) { return v > 0 ? os::FloatToStr(v) : QString(); }
+QString Number(double v) { return v > 0 ? frame::PlainNumberText(v) : QString(); }
 
 }  // namespace
 

@@ -26,4 +26,14 @@ inline bool WriteHistoryFile(const QString& path, QByteArray text) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
+// The text as a file written before result cells kept their units by
+// number and their values in the calculation unit: those lines left out.
+inline QByteArray WithoutResultUnitKeys(const QByteArray& text) {
+    QList<QByteArray> kept;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.contains(".UnitItem[") && !line.contains(".BaseValue["))
+            kept << line;
+    return kept.join('\n');
+}
+
 }  // namespace vrx::testing
