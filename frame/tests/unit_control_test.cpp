@@ -6,6 +6,7 @@
 #include "FrameTestSupport.h"
 #include "layout/ResultGrid.h"
 #include "units/UnitControl.h"
+#include "testing/UnitItemsAccess.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
@@ -100,7 +101,7 @@ protected:
         auto ctl = std::make_unique<TUnitControl>(w.menu, query.get());
         current = ctl.get();
         ctl->LoadItems(kCalc, *query, ctl->Currency);
-        ctl->Items()[5].IsResult = true;
+        UnitItemsAccess::items(*ctl)[5].IsResult = true;
         ctl->BindControls(w.form);
         stores.push_back(std::make_unique<UnitItemsStore>(*ctl));
         SetFormItems(w.form, stores.back().get());
@@ -127,7 +128,7 @@ protected:
             w.input[item]->setText(t);
     }
     // An item of the controller opened last.
-    TMyItem& item(int i) { return current->Items().at(static_cast<size_t>(i)); }
+    TMyItem& item(int i) { return UnitItemsAccess::items(*current).at(static_cast<size_t>(i)); }
     QPointer<TUnitControl> current;
     std::vector<std::unique_ptr<UnitItemsStore>> stores;
     std::vector<MessageRequest> messages() const { return fake.messages(); }

@@ -53,13 +53,17 @@ TUnitControl::~TUnitControl() = default;
 
 QString TUnitControl::language() const { return SafeLanguage(Settings().languageName); }
 
-TMyItem* TUnitControl::Item(int item) {
+TMyItem* TUnitControl::entry(int item) {
     if (item < 0 || item >= static_cast<int>(items_.size()))
         return nullptr;
     return &items_[static_cast<size_t>(item)];
 }
 
-const TMyItem* TUnitControl::Item(int item) const { return const_cast<TUnitControl*>(this)->Item(item); }
+const TMyItem* TUnitControl::Item(int item) const {
+    if (item < 0 || item >= static_cast<int>(items_.size()))
+        return nullptr;
+    return &items_[static_cast<size_t>(item)];
+}
 
 TOtherMyItem* TUnitControl::OtherItem(int index) {
     if (index < 0 || index >= static_cast<int>(otherItems_.size()))
@@ -97,7 +101,7 @@ void TUnitControl::LoadItems(int calculator, db::Query& query, const TCurrencyIn
     if (last >= 0 && last < 100000)
         items_.resize(static_cast<size_t>(last) + 1);
     for (query.first(); !query.eof(); query.next()) {
-        TMyItem* e = Item(query.field(QStringLiteral("FactItemID")).asInteger());
+        TMyItem* e = entry(query.field(QStringLiteral("FactItemID")).asInteger());
         if (!e)
             continue;
         e->ItemNo = query.field(QStringLiteral("FactItemID")).asInteger();
@@ -151,7 +155,7 @@ void TUnitControl::BindControls(ui::TForm& window) {
         const int tag = c->tag();
         if (tag < 1 || tag > 9999)
             continue;
-        TMyItem* e = Item(tag);
+        TMyItem* e = entry(tag);
         if (!e)
             continue;
         QObject* o = c->object();
@@ -261,17 +265,17 @@ bool TUnitControl::TakeInputs() {
 }
 
 void TUnitControl::MarkResult(int item, bool result) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->IsResult = result;
 }
 
 void TUnitControl::SetActive(int item, bool active) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->Active = active;
 }
 
 void TUnitControl::SetBaseValue(int item, double base) {
-    if (TMyItem* e = Item(item)) {
+    if (TMyItem* e = entry(item)) {
         e->BaseValue = base;
         ItemBaseToDisplay(item);
     }
@@ -286,35 +290,35 @@ void TUnitControl::ShowBaseValue(int item, double base) {
 
 void TUnitControl::ShowResults(const std::vector<std::pair<int, double>>& results) {
     for (const auto& [item, base] : results)
-        if (TMyItem* e = Item(item))
+        if (TMyItem* e = entry(item))
             e->BaseValue = base;
     BaseToDisplay(false);
 }
 
 void TUnitControl::ClearValue(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->BaseValue = e->CurValue = e->LastShown = 0;
 }
 
 void TUnitControl::TakeWrittenValue(int item, double shown) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->CurValue = shown;
 }
 
 void TUnitControl::TakeWrittenValue(int item, double shown, const QString& ownText) {
-    if (TMyItem* e = Item(item)) {
+    if (TMyItem* e = entry(item)) {
         e->CurValue = shown;
         e->ShownText = ownText;
     }
 }
 
 void TUnitControl::ForgetShownText(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->ShownText.clear();
 }
 
 void TUnitControl::SetMinimum(int item, double value) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->Min = e->CurMin = value;
 }
 
@@ -327,7 +331,7 @@ void TUnitControl::takeTyped(TMyItem& e, const QString& text, double value) {
 }
 
 bool TUnitControl::TakeTypedText(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e || !e->Input || e->IsResult)
         return false;
     const QString text = InputText(e->Input);
@@ -347,7 +351,7 @@ void TUnitControl::AcceptTypedTexts() {
 }
 
 void TUnitControl::PutValue(int item, double value, const QString& typedText) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     e->CurValue = value;
@@ -381,19 +385,19 @@ void TUnitControl::BaseToDisplay(bool all) {
 }
 
 void TUnitControl::ItemBaseToDisplay(int item) {
-    if (TMyItem* e = Item(item)) {
+    if (TMyItem* e = entry(item)) {
         ConvertCopyingEqual(e->Category, e->BaseUnit, e->CurUnit, e->BaseValue, e->CurValue);
         e->TypedText.clear();
     }
 }
 
 void TUnitControl::ItemDisplayToBase(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         ConvertCopyingEqual(e->Category, e->CurUnit, e->BaseUnit, e->CurValue, e->BaseValue);
 }
 
 void TUnitControl::DisplayItem(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     // The value itself is never rounded: a result keeps the engine's value
@@ -436,7 +440,7 @@ void TUnitControl::ResetValues() {
 }
 
 void TUnitControl::SetValue(int item, double value) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     e->CurValue = value;
@@ -446,7 +450,7 @@ void TUnitControl::SetValue(int item, double value) {
 }
 
 void TUnitControl::WriteDefault(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     double shown = e->Def;
@@ -459,13 +463,26 @@ void TUnitControl::WriteDefault(int item) {
     DisplayItem(item);
 }
 
-bool TUnitControl::AliasItem(int from, int to) {
+void TUnitControl::SetDefault(int item, double base) {
+    TMyItem* e = entry(item);
+    if (!e)
+        return;
+    e->Def = base;
+    WriteDefault(item);
+    e->BaseValue = e->Def;
+    DisplayItem(item);
+    TakeSnapshot(item);
+}
+
+bool TUnitControl::AliasItem(int from, int to, const QString& name) {
     if (!Item(from) || to < 1 || to > 9999 || to == from)
         return false;
     if (items_.size() <= static_cast<size_t>(to))
         items_.resize(static_cast<size_t>(to) + 1);
     TMyItem copy = items_[static_cast<size_t>(from)];
     copy.ItemNo = to;
+    if (!name.isEmpty())
+        copy.ItemName = name;
     copy.Input = nullptr;
     copy.UnitLabel = nullptr;
     copy.SnapshotText.clear();
@@ -485,7 +502,7 @@ void TUnitControl::ClearSnapshots() {
 }
 
 void TUnitControl::TakeSnapshot(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     e->SnapshotText = InputText(e->Input);
@@ -495,7 +512,7 @@ void TUnitControl::TakeSnapshot(int item) {
 // ----------------------------------------------------------- unit change
 
 bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, bool force) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return false;
     // The base value the new unit's value comes from. Switching back and
@@ -587,7 +604,7 @@ void TUnitControl::LoadUnitChoices(int calculator) {
 // ---------------------------------------------------------- conversions
 
 void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double value) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     ConvertCopyingEqual(e->Category, fromUnit, toUnit, value, e->CurValue);
@@ -650,7 +667,7 @@ int TUnitControl::GetGridExtent(ui::TStringGrid& grid, int index, bool columns, 
 // ------------------------------------------------------ enabling, clearing
 
 void TUnitControl::SwitchInput(int item, bool on, bool keepText) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     // Whatever switches a field on or off, its item holds what was typed:
@@ -668,7 +685,7 @@ void TUnitControl::SwitchInput(int item, bool on, bool keepText) {
 }
 
 void TUnitControl::SetItemEnabled(int item, bool enabled, bool keepValue) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     if (e->UnitLabel)
@@ -681,7 +698,7 @@ void TUnitControl::ClearItems(int item) {
         items_.clear();
         return;
     }
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         *e = TMyItem{};
 }
 

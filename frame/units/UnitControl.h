@@ -119,12 +119,13 @@ public:
     TCurrencyInfo Currency;
 
     // The item of that number, or null when the number is outside the array.
-    TMyItem* Item(int item);
+    // Read-only: an item changes only through the controller's methods (and
+    // the frame's persistence of unit items), so the typed/shown rule and
+    // the calculation-unit copy cannot be bypassed.
     const TMyItem* Item(int item) const;
     TOtherMyItem* OtherItem(int index);
     // The window's item arrays (by item number; result-column units, filled
     // by the calculator) and the outcome of its last validation.
-    std::vector<TMyItem>& Items() { return items_; }
     const std::vector<TMyItem>& Items() const { return items_; }
     std::vector<TOtherMyItem>& OtherItems() { return otherItems_; }
     bool& ValidationPassed() { return validationPassed_; }
@@ -209,10 +210,14 @@ public:
     // The item's default (calculation unit) in the unit shown, as its
     // current value and default, written into its input.
     void WriteDefault(int item);
+    // The item's default (calculation unit) becomes `base`, and its value
+    // too, written into its input; a later unit change starts from it.
+    void SetDefault(int item, double base);
     // Item `to` becomes a copy of item `from` (limits, default, units), for
-    // a second input of the same quantity; before BindControls. False when
-    // `from` is not loaded or `to` is not an item number.
-    bool AliasItem(int from, int to);
+    // a second input of the same quantity; before BindControls. The copy is
+    // named `name` where one is given. False when `from` is not loaded or
+    // `to` is not an item number.
+    bool AliasItem(int from, int to, const QString& name = QString());
     void ClearSnapshots();
     void TakeSnapshot(int item);
     // False when the conversion is refused: the item, its value and its
@@ -269,6 +274,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The persistence of a window's unit items restores values and units.
+    friend class UnitItemsStore;
+    // Tests set items up by hand (frame/testing/UnitItemsAccess.h).
+    friend struct UnitItemsAccess;
+
+    // The item to change, or null when the number is outside the array.
+    TMyItem* entry(int item);
+    std::vector<TMyItem>& items() { return items_; }
+
     bool validateItem(int item, int& reason);
     // The item takes `value` as typed in `text`.
     static void takeTyped(TMyItem& e, const QString& text, double value);

@@ -27,7 +27,7 @@ QString FieldText(const frame::TMyItem& e) {
 
 TfrmCompressedAirCost::~TfrmCompressedAirCost() = default;
 
-frame::TMyItem* TfrmCompressedAirCost::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
+const frame::TMyItem* TfrmCompressedAirCost::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
 
 double TfrmCompressedAirCost::base(int i) const {
     const frame::TMyItem* e = entry(i);
@@ -207,7 +207,7 @@ void TfrmCompressedAirCost::popupOk(const std::array<int, 2>& items, int target)
         return;
     for (int i : items)
         units()->ItemDisplayToBase(i);
-    frame::TMyItem* e = entry(target);
+    const frame::TMyItem* e = entry(target);
     if (!e)
         return;
     units()->ItemDisplayToBase(target);
@@ -240,7 +240,7 @@ void TfrmCompressedAirCost::btn1Click() {
         return;
     // The cost offered in the unit the window shows it in; it is stored in
     // the calculation unit, as the air-consumption window reads it.
-    frame::TMyItem* cost = entry(item::AirCost);
+    const frame::TMyItem* cost = entry(item::AirCost);
     if (!cost)
         return;
     frame::SuiteCostRequest request;

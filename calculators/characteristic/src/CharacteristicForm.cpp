@@ -302,7 +302,7 @@ void TCharacteristicForm::BtnCalculationClick() {
     });
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = u->Item(r.badItem))
+        if (const frame::TMyItem* e = u->Item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }

@@ -178,20 +178,20 @@ void ChargeModePages::wire() {
 
 // ============================================================ the choices
 
-frame::TMyItem* ChargeModePages::item(int i) const {
+const frame::TMyItem* ChargeModePages::item(int i) const {
     frame::TUnitControl* units = core_.units();
     return units ? units->Item(i) : nullptr;
 }
 
 ui::TRichEdit* ChargeModePages::field(int i) const {
-    frame::TMyItem* e = item(i);
+    const frame::TMyItem* e = item(i);
     return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
 }
 
 void ChargeModePages::inputsReset(bool full) {
     if (full)
         for (int i : {item::C2, item::Q21})
-            if (frame::TMyItem* e = item(i); e && e->Input)
+            if (const frame::TMyItem* e = item(i); e && e->Input)
                 field(i)->setText(frame::PlainNumberText(e->CurDef));
     applyDefaultChoices();
 }
@@ -228,7 +228,7 @@ void ChargeModePages::RadioClick(Radio radio) { applyChoice(radio); }
 void ChargeModePages::syncSwitchedControls() {
     // A unit label and a search button are usable exactly while their input is.
     for (int i : kSwitchedItems)
-        if (frame::TMyItem* e = item(i); e && e->Input && e->UnitLabel)
+        if (const frame::TMyItem* e = item(i); e && e->Input && e->UnitLabel)
             e->UnitLabel->setEnabled(e->Input->isEnabled());
     for (const SearchButton& s : searchButtons_)
         if (ui::TRichEdit* f = field(s.item))
@@ -256,7 +256,7 @@ void ChargeModePages::fillPair(int cItem, int sItem, int bItem, const PickedCond
     // Each item takes the value in its own unit (b has none) and shows it;
     // a field not chosen keeps it for a later switch, shown empty.
     auto fill = [&](int i, std::optional<int> unit, double value) {
-        frame::TMyItem* e = item(i);
+        const frame::TMyItem* e = item(i);
         if (!e)
             return;
         if (unit)

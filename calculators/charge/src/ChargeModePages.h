@@ -93,7 +93,7 @@ private:
     // The flow element of a page: C or S, and b.
     void element(QWidget* parent, int y, const char* page, Radio byC, Element e);
 
-    frame::TMyItem* item(int i) const;
+    const frame::TMyItem* item(int i) const;
     ui::TRichEdit* field(int i) const;
     void applyChoice(Radio radio);
     void applyDefaultChoices();

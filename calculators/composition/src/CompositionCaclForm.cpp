@@ -46,7 +46,7 @@ using Quiet = frame::QuietScope;
 }  // namespace
 
 double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
-    frame::TMyItem* e = w_.entry(ItemOf(col));
+    const frame::TMyItem* e = w_.entry(ItemOf(col));
     const int shown = w_.shownUnits_[static_cast<size_t>(col)];
     if (!e || !w_.units() || shown == e->BaseUnit)
         return v;
@@ -60,7 +60,7 @@ TCompositionCaclForm::~TCompositionCaclForm() {
         CompositionCaclForm = nullptr;
 }
 
-frame::TMyItem* TCompositionCaclForm::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
+const frame::TMyItem* TCompositionCaclForm::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
 
 void TCompositionCaclForm::setHandOver(HandOverRequest* request) {
     handOver_ = request;
@@ -233,23 +233,23 @@ bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
 
 void TCompositionCaclForm::rememberShownUnits() {
     for (Column col : {ColC, ColS, ColLength})
-        if (frame::TMyItem* e = entry(ItemOf(col)))
+        if (const frame::TMyItem* e = entry(ItemOf(col)))
             shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
 }
 
 PartDefaults TCompositionCaclForm::itemDefaults() const {
     PartDefaults d;
-    if (frame::TMyItem* e = entry(item::C))
+    if (const frame::TMyItem* e = entry(item::C))
         d.C = e->CurDef;
-    if (frame::TMyItem* e = entry(item::S))
+    if (const frame::TMyItem* e = entry(item::S))
         d.S = e->CurDef;
-    if (frame::TMyItem* e = entry(item::B))
+    if (const frame::TMyItem* e = entry(item::B))
         d.b = e->CurDef;
     return d;
 }
 
 Limits TCompositionCaclForm::limitsOf(int i) const {
-    if (frame::TMyItem* e = entry(i))
+    if (const frame::TMyItem* e = entry(i))
         return {e->CurMin, e->CurMax};
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
@@ -468,7 +468,7 @@ void TCompositionCaclForm::FieldChange(Column col) {
     // A unit being changed writes the field in its new unit; the grid
     // follows when the change is announced.
     if (col != ColB)
-        if (frame::TMyItem* e = entry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
+        if (const frame::TMyItem* e = entry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
             return;
     clearResults();
     Quiet quiet(quiet_);
@@ -481,7 +481,7 @@ void TCompositionCaclForm::UnitChangeAnnounced() {
         return;
     Quiet quiet(quiet_);
     for (Column col : {ColC, ColS, ColLength}) {
-        frame::TMyItem* e = entry(ItemOf(col));
+        const frame::TMyItem* e = entry(ItemOf(col));
         int& shown = shownUnits_[static_cast<size_t>(col)];
         if (!e || e->CurUnit == shown)
             continue;

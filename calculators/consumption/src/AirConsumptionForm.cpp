@@ -139,7 +139,7 @@ void TAirConsumptionForm::calculate() {
     if (!calc().takeInputs())
         return;
     auto base = [this](int i) {
-        frame::TMyItem* e = units()->Item(i);
+        const frame::TMyItem* e = units()->Item(i);
         return e ? e->BaseValue : 0.0;
     };
     state_.cost = base(item::Cost);

@@ -56,7 +56,7 @@ public:
     ProductPickers& products() { return *products_; }
 
     // The unit item of that number (null when no items are bound).
-    frame::TMyItem* item(int i) const;
+    const frame::TMyItem* item(int i) const;
     // The input of an item (null when it has none, or no items are bound).
     ui::TRichEdit* fieldOf(int item) const;
     // On: enabled, white and validated, showing its value (as typed where

@@ -97,7 +97,7 @@ void ConsumptionInputPage::showStoredInputs(const SystemRecord& sys, Kind kind) 
     for (const StoredInput& in : StoredInputs()) {
         if (in.kind != k && (in.kind != -1 || (in.tube && kind == Kind::AirBlow)))
             continue;
-        frame::TMyItem* e = item(in.item);
+        const frame::TMyItem* e = item(in.item);
         ui::TRichEdit* edit = editOf(in.item);
         double value = 0;
         if (!e || !(sys.value(in.field) || os::TryStrToFloat(sys[in.field], value))) {

@@ -201,7 +201,7 @@ void ProductPickers::modelChanged(Picker picker) {
     for (size_t k = 0; k < items.size(); ++k) {
         const int i = items[k];
         ui::TRichEdit* field = page_.fieldOf(i);
-        frame::TMyItem* e = page_.item(i);
+        const frame::TMyItem* e = page_.item(i);
         if (!field || !e)
             continue;
         if (!v.found) {

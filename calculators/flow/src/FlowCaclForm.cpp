@@ -32,7 +32,7 @@ constexpr double kVacuum = -0.1;
 
 }  // namespace
 
-frame::TMyItem* TFlowCaclForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
+const frame::TMyItem* TFlowCaclForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
 
 double TFlowCaclForm::baseOf(int item) const {
     const frame::TMyItem* e = entry(item);

@@ -116,7 +116,7 @@ private:
     FlowChartCaptions chartCaptions() const;
     void showChart(const FlowChartView& view);
     FlowInputs baseInputs() const;
-    frame::TMyItem* entry(int item) const;
+    const frame::TMyItem* entry(int item) const;
     double baseOf(int item) const;
     // A value in the calculation unit in the unit the item shows.
     double inShownUnit(int item, double base) const;

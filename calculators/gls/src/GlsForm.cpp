@@ -29,7 +29,7 @@ bool TakenAtModeChange(int item) {
 
 }  // namespace
 
-frame::TMyItem* TGLSForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
+const frame::TMyItem* TGLSForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
 
 TGLSForm::~TGLSForm() = default;
 
@@ -115,7 +115,7 @@ void TGLSForm::applyCheckedModes() {
     if (units())
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
-                if (frame::TMyItem* e = entry(i); e && e->Input && e->Input->isEnabled())
+                if (const frame::TMyItem* e = entry(i); e && e->Input && e->Input->isEnabled())
                     units()->DisplayItem(i);
 }
 
@@ -162,7 +162,7 @@ void TGLSForm::applyMode(int number) {
             units()->DisplayItem(i);
 
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = entry(i);
+        const frame::TMyItem* e = entry(i);
         auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || i == item::GasG || i == item::LiquidG || i == item::GasC || i == item::GasS)
             continue;
@@ -245,7 +245,7 @@ void TGLSForm::chooseMedium(Page page) {
     const bool known = found.has_value();
     const double gravity = found.value_or(0.0);
     const int i = page == Page::Gas ? item::GasG : item::LiquidG;
-    frame::TMyItem* e = entry(i);
+    const frame::TMyItem* e = entry(i);
     if (known) {
         // The medium's own gravity, exactly, shown by the digits rule.
         if (e) {

@@ -117,7 +117,7 @@ private:
 
     void buildWorkPanel(QWidget* work);
     void wire();
-    frame::TMyItem* entry(int item) const;
+    const frame::TMyItem* entry(int item) const;
     void applyMode(int mode);
     void applyCheckedModes();
     void applyGasConductanceChoice(bool sGiven);

@@ -145,7 +145,7 @@ void TSelectionAirPipForm::BtnCalculationClick() {
         InRec);
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = units()->Item(r.badItem))
+        if (const frame::TMyItem* e = units()->Item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }
