@@ -1,7 +1,7 @@
 // Filling a grid as a restored case does (sizes first, then every cell):
 // the cost must grow with the number of cells, not with its square, so
 // that the largest grid a file may hold opens without a pause.
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Controls.h"
 
 #include <benchmark/benchmark.h>

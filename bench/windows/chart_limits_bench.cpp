@@ -6,7 +6,7 @@
 // seconds an axis takes to lay out one tick per old step across a new
 // range (thousands of graphics items made and destroyed).
 //   bench_windows [--benchmark_filter=Flow]
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -11,7 +11,7 @@
 #include "SavedArrays.h"
 #include "persist/FormInfo.h"
 #include "os/IniText.h"
-#include "testing/FuzzSupport.h"
+#include "testkit/FuzzSupport.h"
 
 #include <cmath>
 

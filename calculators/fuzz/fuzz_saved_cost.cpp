@@ -6,7 +6,7 @@
 #include "CostRules.h"
 #include "persist/FormInfo.h"
 #include "os/IniText.h"
-#include "testing/FuzzSupport.h"
+#include "testkit/FuzzSupport.h"
 
 #include <cmath>
 

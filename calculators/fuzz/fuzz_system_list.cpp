@@ -5,7 +5,7 @@
 // history case's part refuses exactly the lists that cannot be read.
 #include "HistoryCase.h"
 #include "SystemList.h"
-#include "testing/FuzzSupport.h"
+#include "testkit/FuzzSupport.h"
 
 namespace fz = vrx::fuzz;
 using vrx::consumption::SystemList;

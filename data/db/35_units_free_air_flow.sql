@@ -3,9 +3,12 @@
 -- as the flow rate (category 1001) under the same unit numbers, so that a
 -- unit remembered by number ("Index.ini", "FormInfo.ini", a history file)
 -- keeps its meaning; the names say "(ANR)" as the free-air volumes of
--- category 1023 do. The gas flows of the flow and GLS calculators are in
--- it. As in 30_units.sql, ITEM_ID is the unit number of libMurvell.so and
--- rows are staged in ITEM_ID order (the unit menu's order).
+-- category 1023 do. Every flow of free air is in it: the gas flows of the
+-- flow and GLS calculators, the supply and consumption flows of the charge
+-- calculator, the consumption of the pipe selection, characteristic and
+-- air-blow calculators and the compressors' flow of the cost calculator.
+-- As in 30_units.sql, ITEM_ID is the unit number of libMurvell.so and rows
+-- are staged in ITEM_ID order (the unit menu's order).
 INSERT INTO item_text (uid, lang, name) VALUES
 -- 10220000: m3/min.
 ('10220000', 'English', 'm³/min(ANR)'),

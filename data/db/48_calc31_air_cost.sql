@@ -14,8 +14,9 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (31, 2, 1, '10310000', 10000000, 0, 1, 3),
 (31, 3, 1, '10310000', 10000000, 0, 2, 3),
 (31, 4, 1, '10310000', 10000000, 0, 3, 3),
--- 5: flow, m3/min.
-(31, 5, 1, '10010000', 10000, 0, 5.5, 3),
+-- 5: flow of the compressors, m3/min (ANR): a free-air flow (category 1022),
+-- as the yearly air it gives (item 7) is free air.
+(31, 5, 1, '10220000', 10000, 0, 5.5, 3),
 -- 6: operating time per year, h (at most a leap year).
 (31, 6, 1, '10210003', 8784, 0, 4000, 1),
 -- 7: air consumption per year, m3(ANR); never 0, the cost is divided by it.

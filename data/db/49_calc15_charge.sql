@@ -30,12 +30,12 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (15, 15, 1, '10070002', 50000, 0.0005, 5, 4),
 -- 16: critical pressure ratio b, below 1 (the flow formula divides by 1 - b).
 (15, 16, 1, '10200002', 0.99, 0, 0.3, 3),
--- 17: supply flow Q1, dm3/min (ANR).
-(15, 17, 1, '10010002', 1000000, 0, 100, 1),
--- 18: consumption flow Q21 during on-phase 1, dm3/min (ANR).
-(15, 18, 1, '10010002', 1000000, 0, 200, 1),
--- 19: consumption flow Q22 during on-phase 2, dm3/min (ANR).
-(15, 19, 1, '10010002', 1000000, 0, 100, 1),
+-- 17: supply flow Q1, dm3/min (ANR): a free-air flow (category 1022).
+(15, 17, 1, '10220002', 1000000, 0, 100, 1),
+-- 18: consumption flow Q21 during on-phase 1, dm3/min (ANR) (category 1022).
+(15, 18, 1, '10220002', 1000000, 0, 200, 1),
+-- 19: consumption flow Q22 during on-phase 2, dm3/min (ANR) (category 1022).
+(15, 19, 1, '10220002', 1000000, 0, 100, 1),
 -- 20: sonic conductance C2 of the consumer, dm3/(s.bar).
 (15, 20, 1, '10250000', 10000, 0.0001, 1, 4),
 -- 21: critical pressure ratio b2 of the consumer.

@@ -39,8 +39,8 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (40, 47, 1, '10260000', 100, -100, 0, 3),
 -- 48: conductance ratio of the result, no unit.
 (40, 48, 1, '10200000', 1000000, 0, 0, 2),
--- 49: consumption of all nozzles, dm3/min (ANR).
-(40, 49, 1, '10010002', 1000000000, 0, 0, 1);
+-- 49: consumption of all nozzles, dm3/min (ANR): a free-air flow (category 1022).
+(40, 49, 1, '10220002', 1000000000, 0, 0, 1);
 
 -- Captions and hints.
 INSERT INTO item_text (uid, lang, name, hint) VALUES

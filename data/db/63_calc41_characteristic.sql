@@ -30,8 +30,8 @@ INSERT INTO FactorDefVrx (FactCtgID, FactItemID, StandardID, UseUnitItemID, Inpu
 (41, 37, 1, '10260000', 100, -100, 0, 3),
 -- 38: conductance ratio of the result, no unit.
 (41, 38, 1, '10200000', 1000000, 0, 0, 2),
--- 39: consumption of all nozzles, dm3/min (ANR).
-(41, 39, 1, '10010002', 1000000000, 0, 0, 1);
+-- 39: consumption of all nozzles, dm3/min (ANR): a free-air flow (category 1022).
+(41, 39, 1, '10220002', 1000000000, 0, 0, 1);
 
 -- Captions and hints.
 INSERT INTO item_text (uid, lang, name, hint) VALUES

@@ -1,6 +1,7 @@
 #include "AirCompressedDialog.h"
 
 #include "locale/DisplayFnc.h"
+#include "layout/Layout.h"
 #include "locale/FontSet.h"
 #include "persist/FormInfo.h"
 #include "locale/MainDB.h"
@@ -44,7 +45,9 @@ TfrmAirCompressed::TfrmAirCompressed(QWidget* parent, int clientWidth) : TFrmShe
     const int extra = std::max(0, clientWidth - 332);
     QWidget* c = panClient->qwidget();
     lbl1 = new ui::TLabel(c, QStringLiteral("lbl1"));
-    lbl1->setBounds(20, 22, 120, 20);
+    // A caption longer than its place ("Coste del aire comprimido")
+    // breaks onto a second line left of the field.
+    layout::BreakIntoLines(lbl1, {20, 11, 126, 44});
     edt1 = new ui::TEdit(c, QStringLiteral("edt1"));
     edt1->setAlignment(ui::TAlignment::taRightJustify);
     edt1->setBounds(150, 18, 100, 22);

@@ -7,8 +7,8 @@
 #include "../tests/FormItemsForTests.h"
 #include "os/IniText.h"
 #include "persist/FormInfo.h"
-#include "testing/FuzzSupport.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/FuzzSupport.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 

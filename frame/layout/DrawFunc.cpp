@@ -1,6 +1,10 @@
 #include "DrawFunc.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <algorithm>
+#include <numeric>
 
 namespace vrx::frame {
 
@@ -17,6 +21,29 @@ void drawText(ui::TStringGrid& grid, int col, int row, const QRect& box, QPainte
 // The text's margins in a cell: the painters' insets and a pixel spare.
 constexpr int kTextMargins = 8;
 constexpr int kLineSpacing = 4;
+
+// The widest word of a text: what a cell breaking between words needs.
+int WidestWord(const QFontMetrics& metrics, const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    int widest = 0;
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+// The width the grid shows its columns in, also while it is hidden (its
+// viewport's own size lags then): inside its frame, less a vertical
+// scroll bar that shows or will show.
+int ShownWidth(ui::TStringGrid& grid) {
+    int rows = 0;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        rows += grid.rowHeights(r);
+    const int inside = grid.height() - 2 * grid.frameWidth();
+    const Qt::ScrollBarPolicy policy = grid.verticalScrollBarPolicy();
+    const bool bar = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && rows > inside);
+    return grid.width() - 2 * grid.frameWidth() -
+           (bar ? grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) : 0);
+}
 
 }  // namespace
 
@@ -89,10 +116,64 @@ void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn
         grid.setColWidths(f.col, width);
         taken += width;
     }
-    grid.setColWidths(rest, grid.viewport()->width() - taken);
+    grid.setColWidths(rest, ShownWidth(grid) - taken);
 }
 
-void FitNameValueUnitColumns(ui::TStringGrid& grid) { FitColumnsToTexts(grid, {{1, 0}, {2, 0}}, 0); }
+void FitNameValueUnitColumns(ui::TStringGrid& grid) {
+    FitColumnsToTexts(grid, {{1, 0}, {2, 0}}, 0);
+    // A name breaks between its words but never within one: the values
+    // give way (breaking between their own words) before a name is cut.
+    const QFontMetrics metrics(grid.font());
+    int valueWord = 0, nameWord = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (grid.columnSpan(row, 0) > 1)
+            continue;
+        valueWord = std::max(valueWord, WidestWord(metrics, grid.cells(1, row)) + kTextMargins);
+        nameWord = std::max(nameWord, WidestWord(metrics, grid.cells(0, row)) + kTextMargins);
+    }
+    // What the names are left, reckoned here: a width below zero leaves
+    // the column as it was before (from an earlier, shorter value).
+    const int room = ShownWidth(grid);
+    if (room - grid.colWidths(1) - grid.colWidths(2) >= nameWord)
+        return;
+    grid.setColWidths(0, nameWord);
+    grid.setColWidths(1, std::max(valueWord, room - grid.colWidths(2) - nameWord));
+}
+
+void FitColumnsInView(ui::TStringGrid& grid, const std::vector<int>& design, int margins) {
+    const QFontMetrics metrics(grid.font());
+    const int columns = std::min(grid.colCount(), static_cast<int>(design.size()));
+    std::vector<int> need(static_cast<size_t>(columns)), width(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        int widest = -1;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (const QString text = grid.cells(c, r).trimmed(); !text.isEmpty())
+                widest = std::max(widest, metrics.horizontalAdvance(text));
+        // A column without texts (marks, pictures) keeps its design width.
+        need[i] = design[i] == 0 ? 0 : widest < 0 ? design[i] : widest + margins;
+        width[i] = std::max(design[i], need[i]);
+    }
+    // Past the room, the columns wider than their texts give their spare
+    // width back, each in proportion to its spare.
+    int over = std::accumulate(width.begin(), width.end(), 0) - ShownWidth(grid);
+    int spare = 0;
+    for (int c = 0; c < columns; ++c)
+        spare += width[static_cast<size_t>(c)] - need[static_cast<size_t>(c)];
+    if (over > 0 && spare > 0) {
+        const int given = std::min(over, spare);
+        int left = given;
+        for (int c = 0; c < columns && left > 0; ++c) {
+            const size_t i = static_cast<size_t>(c);
+            const int own = width[i] - need[i];
+            const int back = std::min({own, left, (given * own + spare - 1) / spare});
+            width[i] -= back;
+            left -= back;
+        }
+    }
+    for (int c = 0; c < columns; ++c)
+        grid.setColWidths(c, width[static_cast<size_t>(c)]);
+}
 
 void FitRowsToTexts(ui::TStringGrid& grid, int maxHeight) {
     const QFontMetrics metrics(grid.font());

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QRect>
 #include <initializer_list>
+#include <vector>
 
 namespace vrx::frame {
 
@@ -44,8 +45,18 @@ void FitColumnsToTexts(ui::TStringGrid& grid, std::initializer_list<FittedColumn
 
 // Shares a name-value-unit grid's width out: the value and unit columns
 // as wide as their widest texts, the names the rest (they may break onto
-// more lines, FitRowsToTexts). Spanned title rows do not count.
+// more lines, FitRowsToTexts), but never less than their widest word: a
+// value gives way and breaks between its words first. Spanned title rows
+// do not count.
 void FitNameValueUnitColumns(ui::TStringGrid& grid);
+
+// Each column at least as wide as its widest text (trimmed, `margins`
+// pixels around it) and otherwise as its `design` width; when they pass
+// the width the grid shows, the columns wider than their texts give the
+// excess back, so that every column shows without scrolling sideways as
+// long as the texts leave room. A column without texts keeps its design
+// width; one of design width 0 stays hidden.
+void FitColumnsInView(ui::TStringGrid& grid, const std::vector<int>& design, int margins);
 
 // Makes every row of the grid as tall as its cells' texts need when they
 // break between words (at least the default row height) and the grid as

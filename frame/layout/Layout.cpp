@@ -1,7 +1,9 @@
 #include "Layout.h"
 
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace vrx::frame::layout {
 
@@ -114,6 +116,26 @@ ui::TStringGrid* Grid(QWidget* parent, const char* name, const QRect& bounds, in
     for (int w : colWidths)
         g->setColWidths(col++, w);
     return g;
+}
+
+void FitListToEntries(ui::TComboBox* list, int right, int left) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect text =
+        list->QComboBox::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    // The box's frame and arrow around the text stay as they are; the
+    // style paints the text a pixel inside its field on either side.
+    constexpr int kInset = 2;
+    const int needed = widest + kInset + list->width() - text.width();
+    const int x = left < 0 ? list->x() : std::clamp(right - needed, std::min(left, list->x()), list->x());
+    const int width = std::max(list->width(), std::min(needed, right - x));
+    list->setBounds(x, list->y(), width, list->height());
 }
 
 ui::TImage* PictureBox(QWidget* parent, const char* name, const QRect& b) {

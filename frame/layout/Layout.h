@@ -39,6 +39,12 @@ ui::TLabel* HiddenCaption(QWidget* parent, const char* name, int tag, const QStr
 // white, one line; Tab moves on.
 ui::TRichEdit* NumberField(QWidget* parent, const char* name, int item, int x, int y, int width = 110);
 ui::TComboBox* List(QWidget* parent, const char* name, int x, int y, int width, bool visible = true);
+// Widens a drop-down list (never narrows it) so that each of its entries
+// shows whole in the closed box once chosen, as far as `right` (in its
+// parent); call it once the entries and the font are the window's. Where
+// that is not room enough, the list moves left, no further than `left`
+// (a negative `left`: it stays where it is).
+void FitListToEntries(ui::TComboBox* list, int right, int left = -1);
 ui::TButton* Button(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width,
                     int height = 26);
 // A skinned text button, 34 pixels high.

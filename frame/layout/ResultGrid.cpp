@@ -126,7 +126,15 @@ int ResultGrid::savedUnit(const SavedSection& saved, const Cell& u, int category
         return -1;
     if (const int unit = saved.integer(unitKey(u), -1); unit >= 0)
         return unit;
-    return units_ ? units_->UnitOfName(category, u.grid->cells(u.col, u.row), currency) : -1;
+    if (!units_)
+        return -1;
+    const QString name = u.grid->cells(u.col, u.row);
+    const int unit = units_->UnitOfName(category, name, currency);
+    // A file written while the quantity's units had other names names the
+    // same unit number in them.
+    if (unit < 0 && FormerNamesCategory(category))
+        return units_->UnitOfName(FormerNamesCategory(category), name, currency);
+    return unit;
 }
 
 void ResultGrid::takeSaved(const SavedSection& saved, bool values) {

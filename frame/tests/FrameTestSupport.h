@@ -5,8 +5,8 @@
 #include "locale/RunReports.h"
 #include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
-#include "testing/VrxTestApp.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/VrxTestApp.h"
+#include "testkit/FakeDialogProvider.h"
 
 #include <QDir>
 #include <QFile>

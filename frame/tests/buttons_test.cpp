@@ -2,7 +2,7 @@
 // drawn and the glyph buttons out of the tab order; the pick-up menu.
 #include "layout/Buttons.h"
 #include "layout/Layout.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Form.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // a calculator that brings none keeps the frame's module on Vrx.mdb.
 #include "calc/CalcEntry.h"
 #include "calc/CalculatorWindow.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "ui/Application.h"
 
 #include <QMetaObject>

@@ -6,7 +6,7 @@
 #include "locale/FixedTexts.h"
 #include "persist/HistoryFiles.h"
 #include "os/IniFile.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>

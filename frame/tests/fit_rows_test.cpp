@@ -1,7 +1,7 @@
 // Grid rows grow for captions that break onto more lines, and a grid
 // that cannot grow far enough scrolls.
 #include "layout/DrawFunc.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>

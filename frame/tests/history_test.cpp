@@ -7,7 +7,7 @@
 #include "db/Database.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 

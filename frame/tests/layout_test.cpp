@@ -1,7 +1,7 @@
 // The layout vocabulary: controls at the design's places with their names
 // and tags.
 #include "layout/Layout.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Form.h"
 
 #include <gtest/gtest.h>

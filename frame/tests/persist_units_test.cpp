@@ -3,7 +3,7 @@
 #include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
 #include "units/UnitControl.h"
-#include "testing/UnitItemsAccess.h"
+#include "testhost/UnitItemsAccess.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"

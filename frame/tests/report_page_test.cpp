@@ -3,7 +3,7 @@
 #include "layout/DrawFunc.h"
 #include "print/HtmlReport.h"
 #include "print/PrintRes.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "FrameTestSupport.h"
 #include "layout/ResultGrid.h"
 #include "units/UnitControl.h"
-#include "testing/UnitItemsAccess.h"
+#include "testhost/UnitItemsAccess.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"

@@ -7,10 +7,10 @@
 #include "locale/WriteFailures.h"
 #include "db/Database.h"
 #include "os/IniFile.h"
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/FakeDialogProvider.h"
 #include "ui/Form.h"
 
 #include <gtest/gtest.h>

@@ -40,6 +40,11 @@ namespace vrx::frame {
 // limit conversion.
 constexpr int32_t kNoUnitChoiceCategory = 1020;
 
+// The category whose names a quantity's units carried in files written
+// before the quantity had its own group (0: none). The free-air flows
+// (1022) were named as plain flows (1001), under the same unit numbers.
+constexpr int32_t FormerNamesCategory(int32_t category) { return category == 1022 ? 1001 : 0; }
+
 // One unit item (input or result quantity of a calculator).
 struct TMyItem {
     QPointer<QWidget> Input;          // TRichEdit or TComboBox with the item's tag, or none
@@ -276,7 +281,7 @@ protected:
 private:
     // The persistence of a window's unit items restores values and units.
     friend class UnitItemsStore;
-    // Tests set items up by hand (frame/testing/UnitItemsAccess.h).
+    // Tests set items up by hand (frame/testhost/UnitItemsAccess.h).
     friend struct UnitItemsAccess;
 
     // The item to change, or null when the number is outside the array.

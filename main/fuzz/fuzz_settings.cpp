@@ -8,8 +8,8 @@
 #include "settings/UrlInfo.h"
 #include "locale/SystemSettings.h"
 #include "os/IniFile.h"
-#include "testing/FuzzSupport.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/FuzzSupport.h"
+#include "testkit/FakeDialogProvider.h"
 
 namespace fz = vrx::fuzz;
 namespace fr = vrx::frame;

@@ -10,7 +10,7 @@
 #include "update/UpdateKey.h"
 #include "update/UpdateList.h"
 #include "os/IniText.h"
-#include "testing/FuzzSupport.h"
+#include "testkit/FuzzSupport.h"
 
 namespace fz = vrx::fuzz;
 namespace mp = vrx::mainprog;

@@ -2,7 +2,7 @@
 // What a calculator's window showed while it ran from the main menu: the
 // texts of some of its edits, its list of systems and the hand-over file
 // as it found them.
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 #include <QFile>

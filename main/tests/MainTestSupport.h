@@ -10,10 +10,10 @@
 #include "UserHands.h"
 #include "locale/SystemSettings.h"
 #include "persist/RunFiles.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "base/DataModule.h"
 #include "menu/MainWindow.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/FakeDialogProvider.h"
 #include "calc/EntryDepth.h"
 
 #include <QApplication>

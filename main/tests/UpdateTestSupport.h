@@ -10,11 +10,11 @@
 #include "update/UpdateSession.h"
 #include "locale/SystemSettings.h"
 #include "db/Database.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "base/DataModule.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/FakeDialogProvider.h"
 #include "net/Digest.h"
-#include "testing/LocalServers.h"
+#include "testkit/LocalServers.h"
 
 #include <QCryptographicHash>
 #include <QDir>

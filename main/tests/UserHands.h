@@ -1,7 +1,7 @@
 #pragma once
 // The user's hands in the main program's tests (testing/UserInput.h): a
 // control that no user could reach fails the test.
-#include "testing/UserInput.h"
+#include "testkit/UserInput.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

@@ -6,12 +6,13 @@
 #include "SettingsTestSupport.h"
 #include "settings/CurrencyDialog.h"
 #include "settings/SettingsDialog.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 #include "ui/Application.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <numeric>
 
 namespace vrx::mainprog::testing {
 namespace {
@@ -475,15 +476,19 @@ TEST_F(CurrencyEditorTest, TheGridColumnsFollowTheFontSize) {
         ini().writeInteger("Version", "BigFont", c.bigFont);
         // Each column keeps its design width unless a text of it (a
         // currency's name, a heading) needs more: then it is that text's
-        // width and the cell margins, so that no value is cut.
-        std::array<int, 5> widths{}, expected{};
+        // width and the cell margins, so that no value is cut. Where that
+        // passes the width the grid shows, columns wider than their texts
+        // give the excess back, never below their texts.
+        std::array<int, 5> widths{}, expected{}, needed{};
+        int port = 0;
         auto read = [&](CurrencyEditor& e) {
             const QFontMetrics fm(e.sgCurrency->font());
+            port = e.sgCurrency->viewport()->width();
             for (int i = 0; i < 5; ++i) {
                 widths[i] = e.sgCurrency->colWidths(i);
-                expected[i] = c.widths[i];
                 for (int r = 0; r < e.sgCurrency->rowCount(); ++r)
-                    expected[i] = std::max(expected[i], fm.horizontalAdvance(e.sgCurrency->cells(i, r)) + 16);
+                    needed[i] = std::max(needed[i], fm.horizontalAdvance(e.sgCurrency->cells(i, r).trimmed()) + 16);
+                expected[i] = std::max(c.widths[i], needed[i]);
             }
         };
         if (c.settingsHost) {
@@ -492,7 +497,18 @@ TEST_F(CurrencyEditorTest, TheGridColumnsFollowTheFontSize) {
         } else {
             openEditor([&](CurrencyEditor& e, TfrmCurrency&) { read(e); });
         }
-        EXPECT_EQ(widths, expected) << c.bigFont << " " << c.settingsHost;
+        const int wanted = std::accumulate(expected.begin(), expected.end(), 0);
+        if (wanted <= port) {
+            EXPECT_EQ(widths, expected) << c.bigFont << " " << c.settingsHost;
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_GE(widths[i], needed[i]) << i << ": a text is cut";
+                EXPECT_LE(widths[i], expected[i]) << i;
+            }
+            EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0),
+                      std::max(port, std::accumulate(needed.begin(), needed.end(), 0)))
+                << "the columns pass the grid though their texts leave room";
+        }
         EXPECT_GT(widths[1], c.widths[1]) << "the longest name is wider than the design's column";
     }
 }

@@ -8,7 +8,7 @@
 #include "MainTestSupport.h"
 #include "db/Database.h"
 #include "os/IniFile.h"
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 namespace vrx::mainprog::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "CalculatorWatch.h"
 #include "HistoryTreeHands.h"
 #include "SettingsTestSupport.h"
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QFileSystemModel>
 #include <QTableWidget>

@@ -5,7 +5,7 @@
 #include "MainTestSupport.h"
 #include "mivane/ConSearch.h"
 #include "os/IniFile.h"
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QTimer>
 #include <set>

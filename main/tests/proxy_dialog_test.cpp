@@ -4,8 +4,8 @@
 #include "UpdateTestSupport.h"
 #include "UserHands.h"
 #include "os/IniFile.h"
-#include "testing/FileFaults.h"
-#include "testing/Pixels.h"
+#include "testkit/FileFaults.h"
+#include "testkit/Pixels.h"
 
 namespace vrx::mainprog::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "locale/FontSet.h"
 #include "SettingsTestSupport.h"
 #include "settings/SettingsDialog.h"
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -13,7 +13,7 @@
 #include "settings/LanguageSettings.h"
 #include "SettingsTestSupport.h"
 #include "agreement/AgreementDialog.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 #include "settings/FirstSettings.h"
 #include "settings/SettingsDialog.h"
 

@@ -7,7 +7,7 @@
 #include "update/UpdateWizard.h"
 #include "locale/ProgramFolder.h"
 #include "UpdateTestSupport.h"
-#include "testing/LocalTlsServer.h"
+#include "testkit/LocalTlsServer.h"
 #include "os/IniFile.h"
 
 #include <QElapsedTimer>

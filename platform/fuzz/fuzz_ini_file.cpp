@@ -9,7 +9,7 @@
 // written.
 #include "os/IniFile.h"
 #include "os/IniText.h"
-#include "testing/FuzzSupport.h"
+#include "testkit/FuzzSupport.h"
 
 #include <QList>
 #include <algorithm>

@@ -3,8 +3,8 @@
 // the proxy with Basic authentication, https-only addresses and Cancel.
 #include "net/Digest.h"
 #include "net/HttpClient.h"
-#include "testing/LocalServers.h"
-#include "testing/LocalTlsServer.h"
+#include "testkit/LocalServers.h"
+#include "testkit/LocalTlsServer.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

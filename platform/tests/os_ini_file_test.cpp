@@ -1,6 +1,6 @@
 #include "os/IniFile.h"
 #include "os/NumberText.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Opening a document: the opener's own verdict comes back later, and the
 // caller is never blocked while the opener works.
 #include "os/Shell.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QDir>
 #include <QFile>

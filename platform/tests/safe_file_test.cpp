@@ -2,7 +2,7 @@
 // cannot be written, a link or a pipe at the file's place: the old file
 // stays whole, no temporary file is left, nothing outside is written.
 #include "os/SafeFile.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 
 #include <QDir>
 #include <QFile>

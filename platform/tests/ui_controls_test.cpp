@@ -1,8 +1,8 @@
 #include "db/Database.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/FakeDialogProvider.h"
 #include "ui/Form.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The report-style list view: items with images and sub-items, the events
 // of a user's click, and selection by code without events.
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 

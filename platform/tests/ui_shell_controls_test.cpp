@@ -1,6 +1,6 @@
 // The shell controls: the file list of a folder by mask, a user's choice
 // reported while choices by code stay quiet, and the folder tree beside it.
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 #include "ui/Form.h"
 #include "ui/ShellControls.h"
 

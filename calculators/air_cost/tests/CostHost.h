@@ -3,7 +3,7 @@
 // on the shared calculator host (and the air-consumption window through
 // its own, to see the suite-wide cost it stores).
 #include "db/Database.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QAction>
 #include <QLabel>

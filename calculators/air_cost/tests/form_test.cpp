@@ -1,7 +1,7 @@
 // The cost window as a user works it.
 #include "CostHost.h"
 #include "GoldenCase.h"
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 #include "os/IniFile.h"
 
 #include <QPrintDialog>

@@ -30,7 +30,8 @@ double Round5(double value);
 // (distance, pressure, velocity, jet diameter) and the consumption, each
 // shown with five places; the section values and the consumption with at
 // least five significant digits (0.072104, 0.0093826), a jet diameter
-// with at least four.
+// with at least four. The consumption is a flow of free air (the free-air
+// group 1022, L/min(ANR)).
 struct ResultUnit {
     int category;
     int calcUnit;  // the engine's unit, shown first
@@ -48,7 +49,7 @@ constexpr std::array<ResultUnit, kResultUnitCount> kResultUnits{{
     {1000, 0, "MPa", 3, kResultDecimals, kResultSignificant},
     {1011, 1, "m/s", 3, kResultDecimals, kResultSignificant},
     {1003, 2, "mm", 3, kResultDecimals, 0},
-    {1001, 1, "dm3/min(ANR)", 1, kResultDecimals, kResultSignificant},
+    {1022, 1, "L/min(ANR)", 1, kResultDecimals, kResultSignificant},
 }};
 
 }  // namespace vrx::blow

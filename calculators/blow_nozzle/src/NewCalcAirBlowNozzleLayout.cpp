@@ -107,7 +107,7 @@ void TfrmNewCalcAirBlowNozzle::buildInputs() {
     mm = HiddenCaption(p, "mm", 810030002, Q("mm"));
     mpa = HiddenCaption(p, "mpa", 810000000, Q("MPa"));
     ms = HiddenCaption(p, "ms", 810110001, Q("m/s"));
-    dm3 = HiddenCaption(p, "dm3", 810010001, Q("dm3/min(ANR)"));
+    dm3 = HiddenCaption(p, "dm3", 810220001, Q("L/min(ANR)"));
 }
 
 void TfrmNewCalcAirBlowNozzle::buildResults() {

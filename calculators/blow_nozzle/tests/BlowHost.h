@@ -2,7 +2,7 @@
 // The air-blow nozzle window as a user works it: entered through the
 // library's export on the shared calculator host; the section grid's
 // columns and the charts' points as shown.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QChartView>
 #include <QXYSeries>

@@ -2,7 +2,7 @@
 // What the result grids show for a jet, from its formulas: the texts of
 // the three sections and of the consumption in the engine's units.
 #include "JetFormulas.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -98,7 +98,7 @@ TEST_F(BlowWindow, ASingleHoleAndAPipeShowTheJetOfTheirFormulas) {
         saveAfter = host->enabled("skbtnSave");
         ExpectGrids(Jet(0.5, 2, 100));
         EXPECT_EQ(Cell("sgResult1", 1, 1), "MPa(G)");
-        EXPECT_EQ(Cell("sgResult3", 2, 0), "L/min");
+        EXPECT_EQ(Cell("sgResult3", 2, 0), "L/min(ANR)");
 
         host->click("rbtnType2");
         EXPECT_TRUE(host->enabled("ComboBox3"));
@@ -556,7 +556,7 @@ TEST_F(BlowWindow, TheReportPrintsToPdfAndTheExportIsThePageWrittenByHand) {
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* s : {"Characteristics of Air Blow Nozzle", "Title:Nozzle <A> & B", "Nozzle inlet pressure",
-                          "Centre pressure[MPa(G)]", "0.072104", "10.18534", "26.556", "203.5752", "L/min",
+                          "Centre pressure[MPa(G)]", "0.072104", "10.18534", "26.556", "203.5752", "L/min(ANR)",
                           "line 1"})
         EXPECT_TRUE(printed.contains(QLatin1String(s))) << s;
     // A single hole: no pipe length, the distance in its place.
@@ -608,7 +608,7 @@ TEST_F(BlowWindow, AColumnInKilopascalPrintsAndExportsItsUnitWithItsValues) {
         EXPECT_TRUE(printed.contains(e)) << e.toStdString();
         EXPECT_TRUE(html.contains(u'>' + e + u'<')) << e.toStdString();
     }
-    EXPECT_TRUE(html.contains(">m3/h<") || html.contains(">m³/h<")) << html.toStdString();
+    EXPECT_TRUE(html.contains(QString::fromUtf8(">m³/h(ANR)<"))) << html.toStdString();
 }
 
 TEST_F(BlowWindow, AnExportThatCannotBeWrittenSaysSoAndWritesNothing) {

@@ -36,7 +36,7 @@ BlowReportTexts GoldenTexts() {
                   {"33.33333", "0.072104", "130.21909", "10.18534"},
                   {"66.66667", "0.020269", "69.04233", "18.37066"},
                   {"100", "0.0093826", "46.97401", "26.556"}}};
-    t.consumption = {"Air consumption", "203.5752", "L/min"};
+    t.consumption = {"Air consumption", "203.5752", "L/min(ANR)"};
     t.comment = "line 1\nline <2>";
     return t;
 }

@@ -2,7 +2,7 @@
 // The characteristic window as a user works it: entered through the
 // library's export on the shared calculator host; the composition window
 // it opens (Drovin2's) worked by name while it is up.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "os/IniFile.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // full on the screen and in the picture that the report and the export use.
 #include "FormHost.h"
 #include "chart/Chart.h"
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
 
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>

@@ -8,7 +8,7 @@
 // real X server (Xvfb); VRX_PROGRAM_DIR names the built program folder and
 // VRX_PREVIEW_LANGUAGE the language (default English).
 //   characteristic_preview <folder>
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 

@@ -93,6 +93,9 @@ void TChargeCaclForm::PageControl1Change() {
         picture->setParent(sheet);
         picture->show();
     }
+    const QRect& bounds = modes_->mode() == Mode::ChargeDischarge ? kCyclePictureBounds : kPictureBounds;
+    PnlPicture->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    DBImage1->setBounds(2, 2, bounds.width() - 4, bounds.height() - 4);
     if (frame::TVrxDataModule* dm = frame::DataModule())
         dm->LoadPicture(QString::fromLatin1(kPictures[m]), DBImage1, true, true);
 }

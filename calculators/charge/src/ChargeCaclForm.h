@@ -12,9 +12,15 @@
 #include "ChargeResultPage.h"
 #include "TankCase.h"
 
+#include <QRect>
 #include <memory>
 
 namespace vrx::charge {
+
+// The picture on a mode page: right of the page's panels (to 710; on the
+// charge and discharge page, whose two columns take more room, to 826).
+constexpr QRect kPictureBounds{714, 12, 272, 418};
+constexpr QRect kCyclePictureBounds{830, 12, 156, 418};
 
 class TChargeCaclForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame> {
     Q_OBJECT

@@ -8,9 +8,6 @@ namespace vrx::charge {
 
 using namespace frame::layout;
 
-// The picture on a mode page: right of the widest page's panels (710).
-const QRect kPictureBounds{714, 12, 272, 418};
-
 TChargeCaclForm::TChargeCaclForm(QWidget* parent)
     : TCalculatorWindow({kCalculatorNumber, "ChargeCaclForm", false}, parent) {
     lblSubTitle->setTag(800010006);

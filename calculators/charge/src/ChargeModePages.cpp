@@ -14,10 +14,13 @@ namespace {
 using namespace frame::layout;
 
 // Columns of the pages with one column of fields, and of the two columns
-// of the charge and discharge page; the search button stands between the
-// field and its unit.
+// of the charge and discharge page (each kCycleSide wide, its picture
+// narrower than the other pages' to make room for the longest captions
+// and "(ANR)" units); the search button stands between the field and its
+// unit.
 const RowColumns kWide{12, 250, 390, 110};
-const RowColumns kNarrow{6, 178, 276, 70};
+const RowColumns kNarrow{6, 212, 312, 70};
+constexpr int kCycleSide = 406;
 int SearchX(const RowColumns& c) { return c.field + c.fieldWidth + 3; }
 
 QByteArray NameOf(const char* kind, const char* page, const QByteArray& what) {
@@ -140,13 +143,13 @@ void ChargeModePages::buildTankToTankPage() {
 // consumption with its phases beside them.
 void ChargeModePages::buildChargeDischargePage() {
     QWidget* p = TabSheets[3]->qwidget();
-    tank(TankPanel(p, "CD", 6, 350, 3), kNarrow, "CD", item::CD_P0, item::CD_V0, item::CD_T);
-    QWidget* s = Side(p, "PlCD_Charge", "PnlCD_Charge", 800150028, "Charge Side", 6, 126, 350, 4);
+    tank(TankPanel(p, "CD", 6, kCycleSide, 3), kNarrow, "CD", item::CD_P0, item::CD_V0, item::CD_T);
+    QWidget* s = Side(p, "PlCD_Charge", "PnlCD_Charge", 800150028, "Charge Side", 6, 126, kCycleSide, 4);
     choice(s, kNarrow, 8, "CD", "Q1", Radio::CD_Q1, 800150017, "Supply flow Q1", item::Q1);
     choice(s, kNarrow, 8 + kRowHeight, "CD", "C", Radio::CD_C, 800150014, "Sonic conductance C", item::CD_C, 1);
     row(s, kNarrow, 8 + 2 * kRowHeight, "CD", "b", 800150016, "Critical pressure ratio b", item::CD_B, false);
     row(s, kNarrow, 8 + 3 * kRowHeight, "CD", "P1", 800150013, "Supply pressure P1", item::CD_P1);
-    s = Side(p, "PlCD_Discharge", "PnlCD_Discharge", 800150029, "Discharge Side", 360, 12, 350, 9);
+    s = Side(p, "PlCD_Discharge", "PnlCD_Discharge", 800150029, "Discharge Side", 6 + kCycleSide + 4, 12, kCycleSide, 9);
     choice(s, kNarrow, 8, "CD", "Q21", Radio::CD_Q21, 800150018, "Consumption flow Q21", item::Q21);
     choice(s, kNarrow, 8 + kRowHeight, "CD", "C2", Radio::CD_C2, 800150020, "Sonic conductance C2", item::C2, 2);
     const struct {

@@ -9,6 +9,7 @@
 #include "locale/SystemSettings.h"
 
 #include <QAbstractAxis>
+#include <algorithm>
 #include <QLegend>
 
 namespace vrx::charge {
@@ -17,6 +18,13 @@ namespace {
 
 using namespace frame::layout;
 using ui::TChartAxisSide;
+
+// Rows of the input summary: the most a mode writes, and more.
+constexpr int kInputRows = 18;
+// The result grid's design columns: caption, isothermal, adiabatic, unit.
+constexpr int kCaptionW = 180, kValueW = 123, kUnitW = 68, kHeadEdges = 3;
+// A unit cell's text margins.
+constexpr int kUnitMargins = 8;
 
 QString InputText(ui::Component* c) {
     if (!c)
@@ -55,6 +63,18 @@ QString ChargeResultPage::caption(const char* name) const {
 void ChargeResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu, db::Query* query) {
     units_ = units;
     results_->attach(units, menu, query);
+    if (!units || !query)
+        return;
+    // A row names its unit as the unit menu does ("MPa(G)"), in this
+    // language: never two names for one unit in the grid.
+    QStringList names;
+    if (units->GetUnitNames(names, 0, kPressureCategory, *query, false))
+        for (RowUnit& u : rowUnits_)
+            if (u.unit >= 0 && u.unit < names.size())
+                u.name = names.at(u.unit);
+    if (units->GetUnitNames(names, 0, kTimeCategory, *query, false) && kSecondUnit < names.size())
+        secondName_ = names.at(kSecondUnit);
+    view_->setUnitNames(rowUnits_[0].name, secondName_);
 }
 
 QStringList ChargeResultPage::savedUnitLines() const {
@@ -132,10 +152,11 @@ void ChargeResultPage::buildChart(QWidget* page) {
 void ChargeResultPage::buildResultGrid(QWidget* page) {
     LblResult = Label(page, "LblResult", 820010013, Q("Calculation Result"), 514, 12);
     LblResult->setFontStyle(true, false, false);
-    StringGridResult = Grid(page, "StringGridResult", {514, 58, 496, 2 * 20 + 4}, 4, 2, 0, {180, 123, 123, 68});
+    StringGridResult = Grid(page, "StringGridResult", {514, 58, 496, 2 * 20 + 4}, 4, 2, 0,
+                            {kCaptionW, kValueW, kValueW, kUnitW});
     StringGridResult->setFixedCols(0);
     StringGridResult->setSelectionMode(QAbstractItemView::NoSelection);
-    SG_HeadResult = Grid(page, "SG_HeadResult", {514 + 181, 36, 249, 22}, 2, 1, 0, {123, 123});
+    SG_HeadResult = Grid(page, "SG_HeadResult", {514 + 181, 36, 2 * kValueW + kHeadEdges, 22}, 2, 1, 0, {kValueW, kValueW});
     SG_HeadResult->setFixedCols(0);
     SG_HeadResult->qwidget()->setEnabled(false);
     NoScrollBars(StringGridResult);
@@ -167,14 +188,32 @@ void ChargeResultPage::buildResultGrid(QWidget* page) {
         const frame::ResultQuantity& q = results_->values().at(row);
         if (q.category == kPressureCategory && row < static_cast<int>(rowUnits_.size()))
             rowUnits_[static_cast<size_t>(row)] = {q.unit, q.unitName};
+        fitUnitColumn();
     });
+}
+
+// A unit name wider than its column takes the room from the two value
+// columns (their numbers are short); the heading above them follows.
+void ChargeResultPage::fitUnitColumn() {
+    const QFontMetrics metrics(StringGridResult->font());
+    int unit = kUnitW;
+    for (int r = 0; r < StringGridResult->rowCount(); ++r)
+        unit = std::max(unit, metrics.horizontalAdvance(StringGridResult->cells(3, r)) + kUnitMargins);
+    const int lack = unit - kUnitW;
+    const int iso = kValueW - (lack + 1) / 2, adia = kValueW - lack / 2;
+    StringGridResult->setColWidths(1, iso);
+    StringGridResult->setColWidths(2, adia);
+    StringGridResult->setColWidths(3, unit);
+    SG_HeadResult->setColWidths(0, iso);
+    SG_HeadResult->setColWidths(1, adia);
+    SG_HeadResult->setWidth(iso + adia + kHeadEdges);
 }
 
 // The inputs of the calculation, by section.
 void ChargeResultPage::buildInputGrid(QWidget* page) {
     LblInputItem = Label(page, "LblInputItem", 820010011, Q("Input items"), 514, 160);
     LblInputItem->setFontStyle(true, false, false);
-    StringGridInput = Grid(page, "StringGridInput", {514, 182, 482, 18 * 20 + 2}, 3, 18, 0, {165, 150, 150});
+    StringGridInput = Grid(page, "StringGridInput", {514, 182, 482, kInputRows * 20 + 2}, 3, kInputRows, 0, {165, 150, 150});
     StringGridInput->setFixedCols(0);
     NoScrollBars(StringGridInput);
     StringGridInput->setFrameShape(QFrame::NoFrame);
@@ -187,15 +226,9 @@ void ChargeResultPage::buildInputGrid(QWidget* page) {
             frame::DrawNameValueUnitCell(grid, col, row, rect, p, st);
             return;
         }
-        // A section: one title across the whole row.
-        if (col != 0)
-            return;
-        int width = 0;
-        for (int c = 0; c < grid.colCount(); ++c)
-            width += grid.colWidths(c);
-        p.setClipping(false);
-        frame::DrawGridTitleCell(grid, col, row, QRect(rect.left(), rect.top(), width, rect.height()), p, st,
-                                 Qt::AlignHCenter);
+        // A section: one title across the whole row, its cells spanned
+        // into one (no rule between them).
+        frame::DrawGridTitleCell(grid, col, row, rect, p, st, Qt::AlignHCenter);
     };
 }
 
@@ -259,6 +292,7 @@ void ChargeResultPage::fillInputSummary() {
     const int widths[3] = {big ? 205 : 165, big ? 100 : 150, big ? 160 : 150};
     for (int c = 0; c < 3; ++c)
         StringGridInput->setColWidths(c, widths[c]);
+    StringGridInput->clearSpans();
     for (int r = 0; r < StringGridInput->rowCount(); ++r)
         for (int c = 0; c < 3; ++c)
             StringGridInput->setCells(c, r, QString());
@@ -270,6 +304,7 @@ void ChargeResultPage::fillInputSummary() {
         if (s.section) {
             StringGridInput->setCells(1, row, TitleRowMarker());
             StringGridInput->setCells(2, row, TitleRowMarker());
+            StringGridInput->setSpan(row, 0, 1, 3);
         } else {
             StringGridInput->setCells(1, row, InputText(window_.findComponent(s.edit)));
             if (!s.unit.isEmpty())
@@ -277,6 +312,10 @@ void ChargeResultPage::fillInputSummary() {
         }
         ++row;
     }
+    // A caption too long for one line takes two; the grid grows down to
+    // the buttons, past them it scrolls.
+    StringGridInput->setHeight(kInputRows * StringGridInput->defaultRowHeight() + 2);
+    frame::FitRowsToTexts(*StringGridInput, BtnReturn->top() - 8 - StringGridInput->top());
 }
 
 void ChargeResultPage::fillResultGrid() {
@@ -307,13 +346,14 @@ void ChargeResultPage::fillResultGrid() {
             q.unitName = u.name;
         } else {
             q.category = frame::kNoUnitChoiceCategory;
-            q.unitName = QStringLiteral("s");
+            q.unitName = secondName_;
         }
         q.values = {row.iso(rec), row.adia(rec)};
         results_->add(q, {{StringGridResult, 1, r}, {StringGridResult, 2, r}}, {StringGridResult, 3, r});
         StringGridResult->setCells(0, r, caption(row.caption));
     }
     results_->show();
+    fitUnitColumn();
 }
 
 ResultSheet ChargeResultPage::sheet(const QString& subTitle) const {

@@ -71,12 +71,14 @@ private:
     // The result rows: values kept in MPa and s, shown in the unit chosen.
     frame::ResultGrid* results_ = nullptr;
     // The unit chosen for each row that shows pressures; it stays for
-    // later calculations.
+    // later calculations. Named as the unit menus name it (the design's
+    // names until the window's unit controller is attached).
     struct RowUnit {
         int unit = kPressureUnit;
-        QString name = QStringLiteral("MPa");
+        QString name = QStringLiteral("MPa(G)");
     };
     std::array<RowUnit, 4> rowUnits_;
+    QString secondName_ = QStringLiteral("s");
 
     QString caption(const char* name) const;
     void buildHiddenCaptions(QWidget* page);
@@ -87,6 +89,7 @@ private:
 
     void fillInputSummary();
     void fillResultGrid();
+    void fitUnitColumn();
 };
 
 }  // namespace vrx::charge

@@ -138,9 +138,12 @@ struct ResultRow {
     bool pressure;  // MPa; else s
 };
 std::vector<ResultRow> ResultRows(Mode mode, bool exhaustByC);
-// The unit category of the pressures and their calculation unit (MPa).
+// The unit category of the pressures and their calculation unit (MPa);
+// of the times, and their unit (s).
 constexpr int kPressureCategory = 1000;
 constexpr int kPressureUnit = 0;
+constexpr int kTimeCategory = 1021;
+constexpr int kSecondUnit = 0;
 // The caption controls of the view-point rows (two, four for Tank to Tank).
 std::vector<const char*> ViewRowCaptions(Mode mode);
 // The legend's caption controls of the curves drawn (two, four for Tank to Tank).

@@ -63,6 +63,10 @@ void ChargeViewPoint::prepareRows(Mode mode) {
     }
     values_.assign(static_cast<size_t>(SGViewPoint->rowCount()), {});
     SGViewPoint->setHeight(SGViewPoint->defaultRowHeight() * SGViewPoint->rowCount() + 2);
+    // A title longer than its cell ("Изотермический процесс") takes two
+    // lines; the grid grows down into the page's free room.
+    constexpr int kRoom = 200;
+    frame::FitRowsToTexts(*SGViewPoint, kRoom);
 }
 
 void ChargeViewPoint::restart() {
@@ -101,7 +105,7 @@ bool ChargeViewPoint::askValue(bool pressure, double& value) {
     TParamInputForm1_6& d = frame::KeptUntilExit<TParamInputForm1_6>();
     d.setTitle(caption_(pressure ? "LblInputPressure" : "LblInputTtime"));
     d.LblParamName->setCaption(pressure ? PlPressure->caption() : PlTime->caption());
-    d.LblUnit->setCaption(pressure ? QStringLiteral("MPa") : QStringLiteral("s"));
+    d.LblUnit->setCaption(pressure ? pressureUnit_ : timeUnit_);
     d.EdtParamValue->setTag(pressure ? 42 : 41);
     const QString shown = SGViewPoint->cells(pressure ? 2 : 1, 0);
     d.EdtParamValue->setText(shown);

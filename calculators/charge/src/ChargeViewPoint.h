@@ -37,8 +37,14 @@ public:
     void setRelayout(bool relayout) { relayout_ = relayout; }
     // Whether the view time holds for every curve (see FirstViewTimeSet).
     void setTimeSet(bool set) { timeSet_ = set; }
-    // New results of `mode`: the rows, emptied (titled when laid out anew).
+    // New results of `mode`: the rows, emptied (titled when laid out anew),
+    // each as tall as its title needs.
     void prepareRows(Mode mode);
+    // The names of the view's units (MPa gauge, s) in the window's language.
+    void setUnitNames(const QString& pressure, const QString& time) {
+        pressureUnit_ = pressure;
+        timeUnit_ = time;
+    }
     // The view at the record's first view time, by time.
     void restart();
 
@@ -54,6 +60,7 @@ private:
     bool byPressure_ = false;
     bool timeSet_ = false;
     bool relayout_ = true;
+    QString pressureUnit_ = QStringLiteral("MPa(G)"), timeUnit_ = QStringLiteral("s");
     // The time and pressure of each row as shown (none: empty).
     std::vector<std::array<std::optional<double>, 2>> values_;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tank charge window as a user works it, entered through the library's
 // export on the shared calculator host.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "tolvex/DynArray.h"
 #include "tolvex/tank_charge.h"
 

@@ -2,7 +2,7 @@
 // of the setting, and a text that is not a number.
 #include "ParamInput.h"
 #include "os/NumberText.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // engine, the checks, the choices between inputs, the chart, the view
 // point and the units of the result rows.
 #include "FormHost.h"
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
 
 #include "units/ResultValues.h"
 
@@ -129,7 +129,7 @@ TEST_F(ChargeWindow, EachModeShowsTheEnginesResultsForTheInputsInCalculationUnit
             EXPECT_NEAR(shown[r].second, expected[r].second, 0.0005) << r;
             EXPECT_GT(expected[r].first, 0) << r;
         }
-        EXPECT_EQ(units.first(), c.page == 3 ? "MPa" : "s");
+        EXPECT_EQ(units.first(), c.page == 3 ? "MPa(G)" : "s");
         // Both curves of a tank drawn (four with two tanks).
         EXPECT_EQ(series, c.page == 2 ? 4 : 2);
         host->boxes.clear();

@@ -1,7 +1,7 @@
 // The picture of the mode on the charge window: on the page shown, apart
 // from the page's panels and whole, whichever page the user chooses.
 #include "FormHost.h"
-#include "testing/LayoutCheck.h"
+#include "testhost/LayoutCheck.h"
 
 namespace vrx::charge::testing {
 namespace {

@@ -3,7 +3,7 @@
 // the rows of its grids and the numbers they show.
 #include "ChargeRules.h"
 #include "os/NumberText.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <gtest/gtest.h>
 #include <map>

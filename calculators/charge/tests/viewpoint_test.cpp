@@ -3,7 +3,7 @@
 // run of a case with its curves.
 #include "TankCase.h"
 #include "os/NumberText.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <gtest/gtest.h>
 

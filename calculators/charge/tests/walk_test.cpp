@@ -63,7 +63,7 @@ const char* UnitName(int unit) {
     case 1: return "kPa(G)";
     case 4: return "bar(G)";
     case 10: return "kPa(abs)";
-    default: return "MPa";
+    default: return "MPa(G)";
     }
 }
 

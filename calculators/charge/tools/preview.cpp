@@ -4,7 +4,7 @@
 // only argument. Run by hand under a real X server (Xvfb); VRX_PROGRAM_DIR
 // names the program folder and VRX_PREVIEW_LANGUAGE the language (default
 // English).
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 

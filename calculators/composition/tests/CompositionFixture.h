@@ -2,7 +2,7 @@
 // The composition window's fixture on the shared calculator host: Drovin
 // entered through its exports, Drovin2 through a library linked with it;
 // the engine's own composition and what the window shows of a case.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <drovin/Composition.h>
 #include <tolvex/cond_mix.h>

@@ -2,7 +2,7 @@
 #include "CompositionFixture.h"
 
 #include "persist/HistoryFiles.h"
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 
 #include <QDir>
 #include <QFile>

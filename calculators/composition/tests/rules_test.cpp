@@ -5,7 +5,7 @@
 #include "persist/FormInfo.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "CompositionTable.h"
 
 #include "os/NumberText.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // writes screenshots into the folder given as the only argument. Run by
 // hand under a real X server (Xvfb); VRX_PROGRAM_DIR names the program
 // folder and VRX_PREVIEW_LANGUAGE the language (default English).
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -7,6 +7,7 @@
 #include "HistoryCase.h"
 #include "persist/HistoryFiles.h"
 #include "InputPage.h"
+#include "layout/Layout.h"
 #include "ListPrintData.h"
 #include "locale/MainDB.h"
 #include "ProductPickers.h"
@@ -112,6 +113,16 @@ void TAirConsumptionForm::calcShown(bool fromHistory) {
         input_->products().seriesChanged(KindPicker(static_cast<Kind>(k)));
     }
     input_->switchKind(input_->pressedKind(state_.kind), true);
+    // Each type shows whole once chosen, in this language and font, within
+    // the kind's page (its frame and a margin inside the page control),
+    // moving left towards its short caption where the page is too narrow.
+    constexpr int kMargin = 12, kGap = 8;
+    for (int k = 0; k < 3; ++k) {
+        const QWidget* caption = input_->NtPages[k]->qwidget()->findChild<QWidget*>(
+            QStringLiteral("LblNt%1_Type").arg(k));
+        const int left = caption ? caption->x() + caption->width() + kGap : -1;
+        frame::layout::FitListToEntries(input_->TypeLists[k], input_->NtChangePage->width() - kMargin, left);
+    }
 }
 
 void TAirConsumptionForm::calcClosing() {

@@ -134,6 +134,8 @@ void TConsumptionReportForm::buildPageHeader() {
     PageHeaderBand1 = new TQRBand(QuickRep1, TQRBandType::rbPageHeader, QStringLiteral("PageHeaderBand1"));
     PageHeaderBand1->setHeight(120);
     QWidget* h = PageHeaderBand1;
+    // The suite's logo at the top left, as on every report.
+    frame::AddReportLogo(h, QStringLiteral("QRImageLogo"), 0, 0, 30);
     LblPageTile = Place<TQRLabel>(h, QStringLiteral("LblPageTile"), 0, 2, kWidth, 24, ui::TAlignment::taCenter);
     LblPageTile->setFontSize(14);
     LblPageTile->setFontStyle(true, false, false);

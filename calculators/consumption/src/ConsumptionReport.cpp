@@ -174,9 +174,12 @@ QStringList ConsumptionHtmlPage(const ConsumptionReportData& d) {
     return {
         QStringLiteral("<html> <head> ") + frame::HtmlContentTypeMeta() + QStringLiteral("<title>") + title +
             QStringLiteral("</title> </head><body leftmargin=\"10\" topmargin=\"10\">"),
+        // The title between the suite's logo and a cell as wide, as every report's.
         QStringLiteral("<table width=\"1024\" height=\"25\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
-                       "align=\"center\"><td><div align=\"center\"><font size=\"3\"><strong>") +
-            title + QStringLiteral("</strong></font></div></td> </tr></table>"),
+                       "align=\"center\">") +
+            frame::HtmlLogoTitleCells(QStringLiteral("<td><div align=\"center\"><font size=\"3\"><strong>") + title +
+                                      QStringLiteral("</strong></font></div></td>")) +
+            QStringLiteral(" </tr></table>"),
         QStringLiteral("<div align=\"left\"><table width=\"1024\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
                        "align=\"center\"><tr>") +
             RuledCell(400, frame::HtmlEscape(d.titleLine)) + RuledCell(400, frame::HtmlEscape(d.registrantLine)) +

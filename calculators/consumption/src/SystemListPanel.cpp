@@ -1,5 +1,6 @@
 #include "SystemListPanel.h"
 
+#include "layout/DrawFunc.h"
 #include "layout/Layout.h"
 #include "locale/MainDB.h"
 #include "locale/TextHelpers.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <array>
 
 namespace vrx::consumption {
 
@@ -20,6 +22,8 @@ using namespace frame::layout;
 
 constexpr int kNameColumn = 3;
 constexpr int kListColumns = 6;
+// The list's columns as designed: mark, number, kind, name, air, cost.
+constexpr std::array<int, kListColumns> kListWidths{33, 36, 132, 136, 128, 120};
 
 // The check-box glyphs of the list, drawn by the platform's style.
 QPixmap CheckGlyph(bool checked) {
@@ -43,7 +47,9 @@ SystemListPanel::SystemListPanel(QWidget* page, frame::CalculatorCore& core, Con
 }
 
 void SystemListPanel::buildList(QWidget* page) {
-    StringGridList = Grid(page, "StringGridList", {396, 10, 604, 300}, 6, 2, 1, {33, 36, 132, 136, 128, 120});
+    StringGridList = Grid(page, "StringGridList", {396, 10, 604, 300}, kListColumns, 2, 1, {});
+    for (int c = 0; c < kListColumns; ++c)
+        StringGridList->setColWidths(c, kListWidths[static_cast<size_t>(c)]);
     StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGridList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -190,6 +196,10 @@ void SystemListPanel::showTotals() {
     }
     EdtAirconsumptionTotal->setText(figures_.airTotal());
     EdtCostTotal->setText(figures_.costTotal());
+    // A name of twenty characters, and every figure, whole: the columns
+    // wider than their texts give way.
+    constexpr int kCellMargins = 10;
+    frame::FitColumnsInView(*StringGridList, {kListWidths.begin(), kListWidths.end()}, kCellMargins);
 }
 
 void SystemListPanel::showUnitCaptions(const QString& currency) {

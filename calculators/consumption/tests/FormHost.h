@@ -1,7 +1,7 @@
 #pragma once
 // The air-consumption window as a user works it: entered through the
 // library's export on the shared calculator host.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QComboBox>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 // The window as a user works it, entered through the library's export.
 #include "FormHost.h"
-#include "testing/Pixels.h"
+#include "testkit/Pixels.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QAction>
 #include "persist/HistoryFiles.h"
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 #include "persist/RunFiles.h"
 #include "db/Database.h"
 

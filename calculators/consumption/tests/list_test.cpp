@@ -3,7 +3,7 @@
 #include "ListFigures.h"
 #include "SystemList.h"
 #include "os/NumberText.h"
-#include "testing/FileFaults.h"
+#include "testkit/FileFaults.h"
 
 #include <QDir>
 #include <QFileInfo>

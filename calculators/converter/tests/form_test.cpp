@@ -3,7 +3,7 @@
 #include "UnitConversion.h"
 #include "db/Database.h"
 #include "os/NumberText.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "tolvex/unit_convert.h"
 
 #include <QLabel>

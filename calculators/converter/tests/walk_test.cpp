@@ -6,7 +6,7 @@
 // down, the last clicked.
 #include "UnitConversion.h"
 #include "os/NumberText.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "tolvex/unit_convert.h"
 
 #include <QTableWidget>

@@ -3,7 +3,7 @@
 // and writes screenshots into the folder given as the only argument. Run by
 // hand under a real X server (Xvfb); VRX_PROGRAM_DIR names the program
 // folder, whose System.ini chooses the language.
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The flow window as a user works it: Fyndle entered through its export
 // on the shared calculator host.
-#include "testing/CalcHostTest.h"
-#include "testing/ChartSeries.h"
+#include "testhost/CalcHostTest.h"
+#include "testhost/ChartSeries.h"
 
 #include <QAction>
 #include <QTextEdit>

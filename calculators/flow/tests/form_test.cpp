@@ -4,8 +4,8 @@
 // over switches, resets, history files and the next opening.
 #include "FormHost.h"
 
-#include "testing/Pixels.h"
-#include "testing/StatedLimitsTest.h"
+#include "testkit/Pixels.h"
+#include "testhost/StatedLimitsTest.h"
 
 #include <QDir>
 #include <QLabel>

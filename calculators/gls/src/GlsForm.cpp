@@ -94,6 +94,7 @@ void TGLSForm::calcInputsRestored(frame::RestoredFrom from, const QByteArray&) {
 }
 
 void TGLSForm::calcShown(bool) {
+    pages_.fitMediumLists();
     PageControl1Change();
     results_.place();
     showResultRows(mode_);

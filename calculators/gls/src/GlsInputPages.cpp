@@ -124,6 +124,11 @@ void GlsInputPages::addMedium(QWidget* page, Page which, ui::TLabel*& label, ui:
     clear->OnClick = [w = &w_, which](ui::Component*) { w->BitBtnClick(which); };
 }
 
+void GlsInputPages::fitMediumLists() {
+    for (ui::TComboBox* list : {w_.CmbGas_Selection, w_.CmbLiquid_Selection})
+        FitListToEntries(list, kLeftW - 25);
+}
+
 ui::TRichEdit* GlsInputPages::addRow(QWidget* page, int row, const RowSpec& spec, ui::TLabel** label,
                                      ui::TLabel** unit) {
     if (label)

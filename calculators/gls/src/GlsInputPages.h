@@ -25,6 +25,9 @@ public:
     // The mode of a page's checked radio (its first mode when none is).
     int checkedMode(Page page) const;
     ui::TComboBox* mediumList(Page page) const;
+    // The gas and liquid lists as wide as their longest medium needs, up
+    // to their clear buttons (once filled in the window's language).
+    void fitMediumLists();
     ui::TRichEdit* gField(Page page) const;
     ui::TRichEdit* avField(Page page) const;
     // Every mode radio of the three pages.

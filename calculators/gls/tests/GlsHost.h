@@ -2,8 +2,8 @@
 // The GLS window as a user works it: entered through its export on the
 // shared calculator host, with the composition and the conductance search
 // in its program folder as the main program's folder has them.
-#include "testing/CalcHostTest.h"
-#include "testing/ChartSeries.h"
+#include "testhost/CalcHostTest.h"
+#include "testhost/ChartSeries.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // result for the same inputs, the same case in other units, the checks
 // before a calculation, the media, the result rows, the chart and Reset.
 #include "GlsHost.h"
-#include "testing/Pixels.h"
-#include "testing/StatedLimitsTest.h"
+#include "testkit/Pixels.h"
+#include "testhost/StatedLimitsTest.h"
 
 #include <tolvex/DynArray.h>
 #include <tolvex/flow_characteristic.h>

@@ -44,6 +44,10 @@ public:
     QString modelRow(int row) const;
 
 private:
+    bool large_ = false;
+    // The input summary's values and units as wide as their texts; the
+    // circuit's captions whole on their line.
+    void fitSummaryColumns();
     // The rows' hidden captions by result row (none for the ratio).
     std::array<ui::TLabel*, piping::kResultRows> rowCaptions_{};
 

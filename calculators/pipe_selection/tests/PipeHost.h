@@ -3,9 +3,9 @@
 // library's export on the shared calculator host; its lists, its pages,
 // its default circuit walked and saved, and its result grid against the
 // engine's pressures.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
-#include "testing/HistoryFileText.h"
+#include "testhost/HistoryFileText.h"
 
 #include <QFile>
 #include <QRegularExpression>

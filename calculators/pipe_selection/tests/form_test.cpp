@@ -263,7 +263,7 @@ TEST_F(PipeWindow, ResultUnitsConvertEveryCellKeepEmptyOnesAndHoldForTheNextResu
     EXPECT_EQ(one[2], "kPa(G)");
     EXPECT_EQ(one[3], "");
     EXPECT_NEAR(Number(one[4]), Number(pressure) + 0.101325, 0.0001);  // four significant digits
-    EXPECT_EQ(one[5], "m³/min");
+    EXPECT_EQ(one[5], "m³/min(ANR)");
     EXPECT_EQ(one[6], "0");
     ASSERT_EQ(three.size(), 5);
     EXPECT_GT(Number(three[0]), 100);  // both P4 cells in kPa

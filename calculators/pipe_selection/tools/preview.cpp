@@ -7,7 +7,7 @@
 // the built program folder and VRX_PREVIEW_LANGUAGE the language (default
 // English).
 //   pipe_selection_preview <folder>
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // The header of every circuit picture is one unbroken pipe from where the
 // main pipe comes down to its last end pipe, wherever the feed sits.
 #include "CircuitPictures.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

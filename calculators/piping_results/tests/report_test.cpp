@@ -5,7 +5,7 @@
 #include "PipingReport.h"
 #include "PipingReportForm.h"
 #include "report/Report.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "PressureResults.h"
 #include "ResultPage.h"
 #include "units/UnitControl.h"
-#include "testing/UnitItemsAccess.h"
+#include "testhost/UnitItemsAccess.h"
 #include "os/NumberText.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QFontMetrics>
 #include <QLineSeries>

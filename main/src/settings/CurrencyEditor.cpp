@@ -8,8 +8,8 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "base/DataModule.h"
+#include "layout/DrawFunc.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 
 namespace vrx::mainprog {
@@ -124,15 +124,11 @@ void CurrencyEditor::setColumnWidths() {
 }
 
 void CurrencyEditor::fitColumns() {
-    const QFontMetrics fm(sgCurrency->font());
+    // Every column in view: the design widths give way to the texts.
     constexpr int kCellMargins = 16;
-    for (int c = 0; c < 5; ++c) {
-        int width = designWidths_[c];
-        for (int r = 0; r < sgCurrency->rowCount(); ++r)
-            width = std::max(width, fm.horizontalAdvance(sgCurrency->cells(c, r)) + kCellMargins);
-        sgCurrency->setColWidths(c, width);
-    }
-    sgCurrency->setColWidths(kIdColumn, 0);
+    std::vector<int> widths(designWidths_.begin(), designWidths_.end());
+    widths.resize(kIdColumn + 1, 0);  // the ID stays hidden
+    frame::FitColumnsInView(*sgCurrency, widths, kCellMargins);
 }
 
 void CurrencyEditor::prepare() {

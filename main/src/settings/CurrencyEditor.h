@@ -59,7 +59,8 @@ private:
     bool filling_ = false;
 
     void fillGrid();
-    // Each column as wide as its design width or its longest text.
+    // Each column as wide as its design width or its longest text, all of
+    // them in view as long as the texts leave room.
     void fitColumns();
     std::array<int, 5> designWidths_{};
     void selectGridRow(int row);

@@ -6,20 +6,29 @@
 #include "LanguageSettings.h"
 #include "locale/SystemSettings.h"
 #include "base/DataModule.h"
+#include "layout/Layout.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace vrx::mainprog {
+
+namespace {
+const QSize kDesignSize(261, 186);
+constexpr int kListWidth = 115;
+}  // namespace
 
 TfrmFirstSet::TfrmFirstSet(QWidget* parent) : frame::TFrmShell(parent) {
     setObjectName(QStringLiteral("frmFirstSet"));
     lblTitle->setTag(840000024);
     lblTitle->setCaption(QStringLiteral("Default parameter setting"));
-    resize(261, 186);
+    resize(kDesignSize);
     QWidget* c = panClient->qwidget();
     lblArea = CaptionLabel(c, QStringLiteral("lblArea"), 840000015, QStringLiteral("Area"), QRect(8, 16, 120, 16));
-    cbArea = DropDownList(c, QStringLiteral("cbArea"), QRect(130, 12, 115, 22));
+    cbArea = DropDownList(c, QStringLiteral("cbArea"), QRect(130, 12, kListWidth, 22));
     lblCurrency =
         CaptionLabel(c, QStringLiteral("lblCurrency"), 850000004, QStringLiteral("Currency"), QRect(8, 50, 120, 16));
-    cbCurrency = DropDownList(c, QStringLiteral("cbCurrency"), QRect(130, 46, 115, 22));
+    cbCurrency = DropDownList(c, QStringLiteral("cbCurrency"), QRect(130, 46, kListWidth, 22));
     btnOk = TextButton(c, QStringLiteral("btnOk"), 840000013, QStringLiteral("OK"), QRect(66, 86, 120, 34));
     btnOk->OnClick = [this](ui::Component*) { btnOkClick(); };
     for (int i = 0; i < 5; ++i)
@@ -46,7 +55,30 @@ void TfrmFirstSet::FormShow() {
     cbCurrency->setItems(signs);
     cbCurrency->setItemIndex(signs.isEmpty() ? -1 : 0);
     ApplyDialogLayout(*this);
+    fitLists();
     centerOnScreen();
+}
+
+void TfrmFirstSet::fitLists() {
+    // Every area's name whole once chosen ("Todos los productos"): both
+    // lists grow alike, and the dialog with them. The dialog is kept, so
+    // each showing starts from the design.
+    constexpr int kMargin = 8;
+    resize(kDesignSize.width(), height());
+    layoutShell();
+    int width = kListWidth;
+    for (ui::TComboBox* list : {cbArea, cbCurrency}) {
+        list->setBounds(list->x(), list->y(), kListWidth, list->height());
+        frame::layout::FitListToEntries(list, std::numeric_limits<int>::max() / 2);
+        width = std::max(width, list->width());
+    }
+    for (ui::TComboBox* list : {cbArea, cbCurrency})
+        list->setBounds(list->x(), list->y(), width, list->height());
+    if (const int needed = cbArea->x() + width + kMargin; needed > panClient->width()) {
+        resize(this->width() + needed - panClient->width(), height());
+        layoutShell();
+    }
+    btnOk->setBounds((panClient->width() - btnOk->width()) / 2, btnOk->y(), btnOk->width(), btnOk->height());
 }
 
 void TfrmFirstSet::btnOkClick() {

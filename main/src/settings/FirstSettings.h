@@ -27,6 +27,8 @@ public:
 
 private:
     std::vector<int> currencyIds_;
+    // The lists as wide as their longest entries, the dialog with them.
+    void fitLists();
 };
 
 // Creates the dialog as a window of the main window on first use (it is

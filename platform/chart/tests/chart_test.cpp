@@ -3,8 +3,8 @@
 #include "chart/AxisStep.h"
 #include "chart/Chart.h"
 #include "os/NumberText.h"
-#include "testing/Pixels.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/Pixels.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

@@ -2,8 +2,8 @@
 // PDF and read back with poppler's pdftotext and pdftoppm; print, preview
 // and printer set-up through the dialog provider.
 #include "report/Report.h"
-#include "testing/VrxTestApp.h"
-#include "testing/FakeDialogProvider.h"
+#include "testkit/VrxTestApp.h"
+#include "testkit/FakeDialogProvider.h"
 
 #include <QChart>
 #include <QChartView>

@@ -2,7 +2,7 @@
 // shows, and the model name in the caller's buffer.
 #include "Catalogue.h"
 
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // back with its values, units and model name; a cancel hands nothing back.
 #include "mivane/ConSearch.h"
 
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <QTableWidget>
 #include <cstring>

@@ -9,10 +9,10 @@ namespace {
 using Composition = LayoutTour;
 
 TEST_F(Composition, WindowAndPrintDialog) {
-    lookAtDialogs({{"frmPrint1_5", "btnClose"}});
+    lookAtPrintDialogs({"frmPrint1_5"});
     host->closeButton = QStringLiteral("skbtnMain");
     tour(ShowCompositionCaclForm, "CompositionCaclForm", {"sbtnCalc", "skbtnPrint"});
-    expectClean({"CompositionCaclForm"});
+    expectClean({"CompositionCaclForm", "frmPrint1_5"});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the designed exceptions they are wrong: the tours print them on every
 // run, and the tour that finds one fails when it no longer sees it, so
 // that the list only ever shrinks. A new fault fails the tour at once.
-#include "testing/LayoutCheck.h"
+#include "testhost/LayoutCheck.h"
 
 #include <vector>
 
@@ -19,6 +19,11 @@ struct KnownFault {
 inline const std::vector<KnownFault>& KnownFaults() {
     using testing::LayoutFault;
     static const std::vector<KnownFault> known{
+        // Russian small font: the currency texts and their cell margins
+        // need some 30 pixels more than the grid's width in both dialogs;
+        // the grid scrolls sideways to them until the dialogs widen.
+        {"MainTour", "frmLanguage", "sgCurrency", LayoutFault::OutOfReach},
+        {"MainTour", "frmCurrency", "sgCurrency", LayoutFault::OutOfReach},
     };
     return known;
 }

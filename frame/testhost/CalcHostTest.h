@@ -2,8 +2,8 @@
 // The shared calculator host as a GoogleTest fixture: a program folder of
 // its own copied from the built one, the host, and failures of the host
 // reported as test failures.
-#include "testing/CalcHost.h"
-#include "testing/HistoryFileText.h"
+#include "testhost/CalcHost.h"
+#include "testhost/HistoryFileText.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>

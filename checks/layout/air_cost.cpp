@@ -10,10 +10,10 @@ namespace {
 using AirCost = LayoutTour;
 
 TEST_F(AirCost, WindowAndPrintDialog) {
-    lookAtDialogs({{"frmPrint2_1", "btnClose"}});
+    lookAtPrintDialogs({"frmPrint2_1"});
     host->closeButton = QStringLiteral("skbtnMain");
     tour(ShowCompressedAirCostForm, "frmCompressedAirCost", {"sbtnCalc", "skbtnPrint"});
-    expectClean({"frmCompressedAirCost"});
+    expectClean({"frmCompressedAirCost", "frmPrint2_1"});
 }
 
 // Long costs: near 1e9 per m3 with its decimals (999 999.99 thousand a

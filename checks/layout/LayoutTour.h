@@ -6,12 +6,15 @@
 // layout check and knows which windows it must have seen.
 #include "DesignedLayouts.h"
 #include "KnownFaults.h"
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 #include "os/IniFile.h"
-#include "testing/LayoutCheck.h"
+#include "testhost/LayoutCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <iostream>
@@ -84,13 +87,18 @@ protected:
     }
     void look() { look(host->window); }
 
-    // Presses a button where a user can (shown and enabled) and looks at
-    // the window after it; a dialog the press opens is worked by `dialogs`.
+    // Presses a button as a user does (it shows and is enabled) and looks
+    // at the window after it; a dialog the press opens is worked by
+    // `dialogs`. A button the user cannot press fails the tour: the pages
+    // behind it would go unseen.
     void pressAndLook(const char* name) {
         const QString n = QString::fromLatin1(name);
         QWidget* w = host->find<QWidget>(n);
-        if (!w || !w->isVisible() || !w->isEnabled())
+        if (!w || !w->isVisible() || !w->isEnabled()) {
+            ADD_FAILURE() << "in " << situation.name().toStdString() << " the tour cannot press " << name
+                          << (w ? " (hidden or disabled)" : " (no such control)");
             return;
+        }
         host->click(n);
         if (host->window && host->window->isVisible())
             look();
@@ -106,6 +114,37 @@ protected:
                 testing::ClickIn(d, button);
             };
         }
+    }
+
+    // Every print dialog named is looked at when it shows, its report
+    // previewed and looked at as it prints, and the dialog closed.
+    void lookAtPrintDialogs(std::initializer_list<const char*> dialogs) {
+        for (const char* dialog : dialogs)
+            host->dialogs[QString::fromLatin1(dialog)] = [this](QWidget* d) {
+                look(d);
+                lookAtReport(d);
+                testing::ClickIn(d, "btnClose");
+            };
+    }
+    // Preview of the print dialog's report: every report form the library
+    // holds then is checked, and the preview closed.
+    void lookAtReport(QWidget* printDialog) {
+        int reports = 0;
+        QPointer<QTimer> watcher = testing::WhenWindowShows(
+            [](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
+            [&](QWidget* preview) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w != preview && w->findChild<report::TQuickRep*>()) {
+                        check.checkReport(w, situation.name());
+                        ++reports;
+                    }
+                preview->close();
+            },
+            [] {});
+        testing::ClickIn(printDialog, "btnPreview");
+        delete watcher.data();
+        EXPECT_GT(reports, 0) << "in " << situation.name().toStdString() << " the preview of "
+                              << printDialog->objectName().toStdString() << " showed no report";
     }
 
     // In every situation: the window through its export, looked at, then

@@ -16,10 +16,7 @@ TEST_F(Characteristic, EveryPageAndDialog) {
         look(w);
         testing::ClickIn(w, "BtnOK");
     };
-    host->dialogs[QStringLiteral("frmPrint2_11")] = [&](QWidget* d) {
-        look(d);
-        testing::ClickIn(d, "btnClose");
-    };
+    lookAtPrintDialogs({"frmPrint2_11"});
     everySituation([&] {
         host->run(ShowCharacteristicForm, QStringLiteral("CharacteristicForm"), [&] {
             look();

@@ -10,10 +10,10 @@ namespace {
 using PipeSelection = LayoutTour;
 
 TEST_F(PipeSelection, EveryStepResultAndPrintDialog) {
-    lookAtDialogs({{"frmPrint2_10", "btnClose"}});
+    lookAtPrintDialogs({"frmPrint2_10"});
     tour(ShowSelectionAirPipForm, "SelectionAirPipForm",
-         {"BtnStepNext", "BtnStepNext", "BtnStepNext", "BtnStepNext", "BtnCalculation", "BtnPrint"});
-    expectClean({"SelectionAirPipForm"});
+         {"BtnCalculation", "BtnStepNext", "BtnStepNext", "BtnStepNext", "BtnStepNext", "BtnStepNext", "BtnPrint"});
+    expectClean({"SelectionAirPipForm", "frmPrint2_10"});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // or covered by another control is refused with a reason, so that a test
 // that tries what no user could do fails instead of passing on a state the
 // window never reaches.
-#include "testing/VrxTestApp.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QCheckBox>
 #include <QClipboard>

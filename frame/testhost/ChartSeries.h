@@ -1,7 +1,7 @@
 #pragma once
 // The series of a window's chart as a test reads them (tests of windows
 // with charts only: it needs Qt Charts).
-#include "testing/CalcHost.h"
+#include "testhost/CalcHost.h"
 
 #include <QChartView>
 #include <QXYSeries>

@@ -9,10 +9,10 @@ namespace {
 using BlowNozzle = LayoutTour;
 
 TEST_F(BlowNozzle, WindowAndPrintDialog) {
-    lookAtDialogs({{"frmPrint2_9", "btnClose"}});
+    lookAtPrintDialogs({"frmPrint2_9"});
     host->closeButton = QStringLiteral("skbtnMain");
     tour(ShowCalcAirBlowNozzleForm, "frmNewCalcAirBlowNozzle", {"sbtnCalc", "skbtnPrint"});
-    expectClean({"frmNewCalcAirBlowNozzle"});
+    expectClean({"frmNewCalcAirBlowNozzle", "frmPrint2_9"});
 }
 
 }  // namespace

@@ -12,20 +12,29 @@
 //   * a text missing: a control made to show a text (a label, a button, a
 //     radio, a check box, a tab, a localised panel or skin button) that
 //     shows none, or a text id shown instead of its text;
-//   * a value out of reach: a grid's cells past its edge where it cannot
-//     scroll, a control lying partly outside its parent.
+//   * a value out of reach: a grid's columns past its edge (to be read only
+//     by scrolling sideways, or not at all), a control lying partly outside
+//     its parent;
+//   * an entry of a drop-down list that its closed box would cut once
+//     chosen;
+//   * one unit named two ways in one control ("MPa" beside "MPa(G)");
+//   * a report whose page header shows no logo (checkReport).
 // Deliberate exceptions of the design are named, with the reason, in one
 // table that the caller gives. Faults are kept with the situation
 // (language and font size) and reported grouped, naming window and control.
 // Free of the test framework, like the test host.
-#include "testing/PaintRecord.h"
-#include "testing/VrxTestApp.h"
+#include "report/Report.h"
+#include "testhost/PaintRecord.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -37,7 +46,7 @@
 
 namespace vrx::testing {
 
-enum class LayoutFault { Cut, Overlap, Missing, OutOfReach };
+enum class LayoutFault { Cut, Overlap, Missing, OutOfReach, TwoNames };
 
 // A deliberate exception: in the window (its name, "*" for any) the
 // control (and, for an overlap, the other control, "*" for any) may show
@@ -180,10 +189,33 @@ public:
             records[w] = RecordPaint(w);
         for (QWidget* w : widgets)
             checkTexts(w, records[w]);
+        checkNames(widgets, records);
+        for (QWidget* w : widgets)
+            checkEntries(w);
         checkMissing(widgets, records);
         checkOverlaps(widgets, records);
         for (QWidget* w : widgets)
             checkReach(w);
+        window_ = nullptr;
+    }
+
+    // A report form as it prints: its page header (or title) shows the
+    // suite's logo, as every report's does.
+    void checkReport(QWidget* form, const QString& situation) {
+        windows_.insert(form->objectName());
+        situation_ = situation;
+        window_ = form;
+        bool logo = false;
+        for (auto* report : form->findChildren<report::TQuickRep*>())
+            for (report::TQRBand* band : report->bands()) {
+                if (band->bandType() != report::TQRBandType::rbPageHeader &&
+                    band->bandType() != report::TQRBandType::rbTitle)
+                    continue;
+                for (auto* image : band->findChildren<report::TQRImage*>())
+                    logo = logo || (image->printed() && !image->picture().isNull());
+            }
+        if (!logo)
+            add(LayoutFault::Missing, form->objectName(), QStringLiteral("its page header shows no logo"));
         window_ = nullptr;
     }
 
@@ -265,6 +297,50 @@ private:
                 add(LayoutFault::Cut, name,
                     QStringLiteral("\"%1\" is cut: %2 pixels of text, %3 of room")
                         .arg(t.text, Size(t.ink), Size(allowed.isEmpty() ? QRectF() : allowed)));
+        }
+    }
+
+    // One control names a unit one way: a text beside the same text with a
+    // qualifier in brackets ("MPa" and "MPa(G)") names one unit two ways.
+    void checkNames(const std::vector<QWidget*>& widgets, std::map<QWidget*, PaintRecord>& records) {
+        using namespace layout_detail;
+        std::map<QWidget*, QSet<QString>> shown;
+        for (QWidget* w : widgets)
+            for (const PaintedText& t : records[w].texts)
+                shown[OwnerControl(w, window_)].insert(t.text.trimmed());
+        for (const auto& [control, texts] : shown)
+            for (const QString& t : texts) {
+                const qsizetype open = t.indexOf(u'(');
+                if (open < 1 || !t.endsWith(u')') || t.at(open - 1).isSpace())
+                    continue;
+                if (const QString plain = t.left(open); texts.contains(plain))
+                    add(LayoutFault::TwoNames, NameOf(control),
+                        QStringLiteral("\"%1\" and \"%2\" name one unit two ways").arg(plain, t));
+            }
+    }
+
+    // Every entry of a drop-down list shows whole in its closed box, as it
+    // does once the user has chosen it.
+    void checkEntries(QWidget* w) {
+        using namespace layout_detail;
+        auto* box = qobject_cast<QComboBox*>(w);
+        if (!box || !IsDesignControl(w))
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        const QRect room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QFontMetrics metrics(box->font());
+        for (int i = 0; i < box->count(); ++i) {
+            const QString text = box->itemText(i);
+            if (const int width = metrics.horizontalAdvance(text); width > room.width())
+                add(LayoutFault::Cut, NameOf(w),
+                    QStringLiteral("the entry \"%1\" is cut when chosen: %2 pixels of text, %3 of room")
+                        .arg(text)
+                        .arg(width)
+                        .arg(room.width()));
         }
     }
 
@@ -363,9 +439,16 @@ private:
             return;
         const QWidget* port = view->viewport();
         const int across = view->horizontalHeader()->length(), down = view->verticalHeader()->length();
-        if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && across > port->width() + 1)
+        // Columns are read side by side: one pushed past the edge is cut
+        // (or hidden) where the grid opens, even when it can be scrolled in.
+        if (across > port->width() + 1)
             add(LayoutFault::OutOfReach, NameOf(w),
-                QStringLiteral("its columns need %1 pixels, %2 show and it cannot scroll").arg(across).arg(port->width()));
+                QStringLiteral("its columns need %1 pixels, %2 show%3")
+                    .arg(across)
+                    .arg(port->width())
+                    .arg(view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                             ? QStringLiteral(" and it cannot scroll")
+                             : QStringLiteral(": the last ones must be scrolled in")));
         if (view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && down > port->height() + 1)
             add(LayoutFault::OutOfReach, NameOf(w),
                 QStringLiteral("its rows need %1 pixels, %2 show and it cannot scroll").arg(down).arg(port->height()));

@@ -5,8 +5,8 @@
 // exported entry point from a host window, finds controls by name, types
 // and clicks, and answers every message box and file dialog as it appears.
 // Header-only and free of the test framework, so that tools can use it too.
-#include "testing/UserInput.h"
-#include "testing/VrxTestApp.h"
+#include "testkit/UserInput.h"
+#include "testkit/VrxTestApp.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -10,7 +10,8 @@ namespace {
 using Gls = LayoutTour;
 
 TEST_F(Gls, WindowPrintAndFlowCoefficientDialogs) {
-    lookAtDialogs({{"frmPrint4_1", "btnClose"}, {"ParamInputForm", "BtnCancle"}});
+    lookAtPrintDialogs({"frmPrint4_1"});
+    lookAtDialogs({{"ParamInputForm", "BtnCancle"}});
     host->closeButton = QStringLiteral("skbtnMain");
     everySituation([&] {
         host->run(ShowGLSCaclForm, QStringLiteral("GLSForm"), [&] {
@@ -23,7 +24,7 @@ TEST_F(Gls, WindowPrintAndFlowCoefficientDialogs) {
             host->chooseTab(QStringLiteral("PageControl1"), 0);
         });
     });
-    expectClean({"GLSForm", "ParamInputForm"});
+    expectClean({"GLSForm", "ParamInputForm", "frmPrint4_1"});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A window's fixture that types back the limits its range messages state,
 // unit by unit, as a user would.
-#include "testing/CalcHostTest.h"
+#include "testhost/CalcHostTest.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 // The deliberate exceptions to the layout check, each with its reason:
 // the one place where a window may show what the check would call a fault.
-#include "testing/LayoutCheck.h"
+#include "testhost/LayoutCheck.h"
 
 #include <vector>
 

@@ -9,10 +9,10 @@ namespace {
 using Flow = LayoutTour;
 
 TEST_F(Flow, WindowAndPrintDialog) {
-    lookAtDialogs({{"frmPrint1_4", "btnClose"}});
+    lookAtPrintDialogs({"frmPrint1_4"});
     host->closeButton = QStringLiteral("skbtnMain");
     tour(ShowFlowCaclForm, "FlowCaclForm", {"sbtnCalc", "skbtnPrint"});
-    expectClean({"FlowCaclForm"});
+    expectClean({"FlowCaclForm", "frmPrint1_4"});
 }
 
 }  // namespace
