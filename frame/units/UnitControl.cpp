@@ -65,10 +65,32 @@ const TMyItem* TUnitControl::Item(int item) const {
     return &items_[static_cast<size_t>(item)];
 }
 
-TOtherMyItem* TUnitControl::OtherItem(int index) {
+double TUnitControl::BaseValueOf(int item) const {
+    const TMyItem* e = Item(item);
+    return e ? e->BaseValue : 0.0;
+}
+
+TOtherMyItem* TUnitControl::otherEntry(int index) {
     if (index < 0 || index >= static_cast<int>(otherItems_.size()))
         return nullptr;
     return &otherItems_[static_cast<size_t>(index)];
+}
+
+const TOtherMyItem* TUnitControl::OtherItem(int index) const {
+    if (index < 0 || index >= static_cast<int>(otherItems_.size()))
+        return nullptr;
+    return &otherItems_[static_cast<size_t>(index)];
+}
+
+void TUnitControl::SetOtherItems(std::vector<TOtherMyItem> others) { otherItems_ = std::move(others); }
+
+bool TUnitControl::SetOtherUnit(int index, int unit, const QString& name) {
+    TOtherMyItem* o = otherEntry(index);
+    if (!o)
+        return false;
+    o->EnteredUnit = o->DisplayUnit = o->CalcUnit = unit;
+    o->UnitName = name;
+    return true;
 }
 
 // ------------------------------------------------------------- loading
@@ -330,24 +352,49 @@ void TUnitControl::takeTyped(TMyItem& e, const QString& text, double value) {
     e.LastShown = value;
 }
 
+bool TUnitControl::ShowsOwnText(int item) const {
+    const TMyItem* e = Item(item);
+    return e && e->Input && !e->ShownText.isEmpty() && InputText(e->Input) == e->ShownText;
+}
+
+bool TUnitControl::InputValue(int item, double& value) const {
+    const TMyItem* e = Item(item);
+    if (!e || !e->Input)
+        return false;
+    if (ShowsOwnText(item)) {
+        value = e->CurValue;
+        return true;
+    }
+    return os::TryStrToFloat(InputText(e->Input), value);
+}
+
 bool TUnitControl::TakeTypedText(int item) {
     TMyItem* e = entry(item);
     if (!e || !e->Input || e->IsResult)
         return false;
-    const QString text = InputText(e->Input);
-    if (!e->ShownText.isEmpty() && text == e->ShownText)
+    if (ShowsOwnText(item))
         return true;
     // A disabled field holds no typing: empty, or a text the program wrote.
     double typed = 0;
-    if (e->Input->testAttribute(Qt::WA_ForceDisabled) || !os::TryStrToFloat(text, typed))
+    if (e->Input->testAttribute(Qt::WA_ForceDisabled) || !InputValue(item, typed))
         return false;
-    takeTyped(*e, text, typed);
+    takeTyped(*e, InputText(e->Input), typed);
     return true;
 }
 
 void TUnitControl::AcceptTypedTexts() {
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
         TakeTypedText(i);
+}
+
+std::vector<int> TUnitControl::TakeTypedTexts(const std::vector<int>& items) {
+    std::vector<int> notNumbers;
+    for (int i : items) {
+        const TMyItem* e = Item(i);
+        if (e && e->Input && !e->IsResult && e->Input->isEnabled() && !TakeTypedText(i))
+            notNumbers.push_back(i);
+    }
+    return notNumbers;
 }
 
 void TUnitControl::PutValue(int item, double value, const QString& typedText) {
@@ -629,7 +676,11 @@ void TUnitControl::ConvertLimits() {
     }
 }
 
-void TUnitControl::ConvertSeries(TOtherMyItem& other) {
+void TUnitControl::ConvertSeries(int index) {
+    TOtherMyItem* o = otherEntry(index);
+    if (!o)
+        return;
+    TOtherMyItem& other = *o;
     const int decimals = other.Decimals == 0 ? 5 : other.Decimals;
     if (other.DisplayValues.size() < other.Values.size())
         other.DisplayValues.resize(other.Values.size());
@@ -651,7 +702,7 @@ void TUnitControl::ConvertSeries(TOtherMyItem& other) {
 void TUnitControl::SelectOtherItem(int index) {
     for (TOtherMyItem& o : otherItems_)
         o.Selected = false;
-    if (TOtherMyItem* o = OtherItem(index))
+    if (TOtherMyItem* o = otherEntry(index))
         o->Selected = true;
 }
 

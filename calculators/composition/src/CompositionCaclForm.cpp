@@ -46,7 +46,7 @@ using Quiet = frame::QuietScope;
 }  // namespace
 
 double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
-    const frame::TMyItem* e = w_.entry(ItemOf(col));
+    const frame::TMyItem* e = w_.units() ? w_.units()->Item(ItemOf(col)) : nullptr;
     const int shown = w_.shownUnits_[static_cast<size_t>(col)];
     if (!e || !w_.units() || shown == e->BaseUnit)
         return v;
@@ -59,8 +59,6 @@ TCompositionCaclForm::~TCompositionCaclForm() {
     if (CompositionCaclForm == this)
         CompositionCaclForm = nullptr;
 }
-
-const frame::TMyItem* TCompositionCaclForm::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
 
 void TCompositionCaclForm::setHandOver(HandOverRequest* request) {
     handOver_ = request;
@@ -130,7 +128,7 @@ void TCompositionCaclForm::resetWindow() {
     rememberShownUnits();
     std::array<int, kColumns> decimals{};
     for (Column col : {ColC, ColS, ColB, ColLength})
-        if (const frame::TMyItem* e = entry(ItemOf(col)))
+        if (const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr)
             decimals[static_cast<size_t>(col)] = e->Decimals;
     table_.setDecimals(decimals);
     table_.reset(itemDefaults());
@@ -233,23 +231,23 @@ bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
 
 void TCompositionCaclForm::rememberShownUnits() {
     for (Column col : {ColC, ColS, ColLength})
-        if (const frame::TMyItem* e = entry(ItemOf(col)))
+        if (const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr)
             shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
 }
 
 PartDefaults TCompositionCaclForm::itemDefaults() const {
     PartDefaults d;
-    if (const frame::TMyItem* e = entry(item::C))
+    if (const frame::TMyItem* e = units() ? units()->Item(item::C) : nullptr)
         d.C = e->CurDef;
-    if (const frame::TMyItem* e = entry(item::S))
+    if (const frame::TMyItem* e = units() ? units()->Item(item::S) : nullptr)
         d.S = e->CurDef;
-    if (const frame::TMyItem* e = entry(item::B))
+    if (const frame::TMyItem* e = units() ? units()->Item(item::B) : nullptr)
         d.b = e->CurDef;
     return d;
 }
 
 Limits TCompositionCaclForm::limitsOf(int i) const {
-    if (const frame::TMyItem* e = entry(i))
+    if (const frame::TMyItem* e = units() ? units()->Item(i) : nullptr)
         return {e->CurMin, e->CurMax};
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
@@ -269,7 +267,7 @@ void TCompositionCaclForm::setField(ui::TRichEdit* field, Column col, bool enabl
     field->setText(text);
     field->setEnabled(enabled);
     field->setColor(enabled ? ui::clWhite : ui::clSilver);
-    if (units() && entry(ItemOf(col))) {
+    if (units() && units()->Item(ItemOf(col))) {
         const int i = ItemOf(col);
         units()->SetActive(i, enabled);
         // The field stands for the value the cell stands for; a number the
@@ -362,7 +360,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
     } else if (p.reason == CellProblem::OutOfRange) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
-        const frame::TMyItem* e = entry(i);
+        const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
         reason = (e ? e->ItemName : QString()) + frame::LimitsText(l.min, l.max, e ? e->Decimals : 0);
     } else {
         reason = text("R_MSG1402");
@@ -468,7 +466,8 @@ void TCompositionCaclForm::FieldChange(Column col) {
     // A unit being changed writes the field in its new unit; the grid
     // follows when the change is announced.
     if (col != ColB)
-        if (const frame::TMyItem* e = entry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
+        if (const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr;
+            e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
             return;
     clearResults();
     Quiet quiet(quiet_);
@@ -481,7 +480,7 @@ void TCompositionCaclForm::UnitChangeAnnounced() {
         return;
     Quiet quiet(quiet_);
     for (Column col : {ColC, ColS, ColLength}) {
-        const frame::TMyItem* e = entry(ItemOf(col));
+        const frame::TMyItem* e = units()->Item(ItemOf(col));
         int& shown = shownUnits_[static_cast<size_t>(col)];
         if (!e || e->CurUnit == shown)
             continue;
@@ -516,7 +515,7 @@ void TCompositionCaclForm::BtnFindClick(int) {
     // the values themselves, its cells show them.
     auto converted = [this](int i, int from, Column col, double value) {
         units()->ConvertItemValue(i, from, shownUnits_[static_cast<size_t>(col)], value);
-        const frame::TMyItem* e = entry(i);
+        const frame::TMyItem* e = units()->Item(i);
         return e ? e->CurValue : value;
     };
     const double cShown = converted(item::C, unitC, ColC, c), sShown = converted(item::S, unitS, ColS, s);

@@ -18,10 +18,6 @@ namespace vrx::ui {
 class TSpinEdit;
 }
 
-namespace vrx::frame {
-struct TMyItem;
-}
-
 namespace vrx::composition {
 
 class TCompositionCaclForm : public frame::TCalculatorWindow<frame::TfrmVrxCalcformFrame3> {
@@ -134,7 +130,6 @@ private:
     void reportCell(const CellProblem& problem);
     void focusCell(int row, Column col);
     void acceptHandOver();
-    const frame::TMyItem* entry(int i) const;
 };
 
 // The library's window while it runs (null otherwise).
