@@ -107,10 +107,7 @@ void TChargeCaclForm::BtnCalculationClick() {
     if (!calc().takeInputs())
         return;
     const Mode m = modes_->mode();
-    const auto base = [u](int item) {
-        const frame::TMyItem* e = u->Item(item);
-        return e ? e->BaseValue : 0.0;
-    };
+    const auto base = [u](int item) { return u->BaseValueOf(item); };
     if (const QString id = PressureCheck(m, base); !id.isEmpty()) {
         calc().message(id, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
