@@ -182,13 +182,10 @@ void TCharacteristicForm::BtnCalculationClick() {
     frame::TUnitControl* u = units();
     if (!calc().takeInputs())
         return;
-    const EngineRecords r = BuildEngineRecords(input_->circuit(), [u](int i) {
-        const frame::TMyItem* e = u->Item(i);
-        return e ? e->BaseValue : 0.0;
-    });
+    const EngineRecords r = BuildEngineRecords(input_->circuit(), [u](int i) { return u->BaseValueOf(i); });
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = u->Item(r.badItem))
+        if (const frame::TMyItem* e = u->Item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }

@@ -63,7 +63,7 @@ void TCompositionCaclForm::reportCell(const CellProblem& p) {
     } else if (p.reason == CellProblem::OutOfRange) {
         const int i = p.col == ColC ? item::C : p.col == ColS ? item::S : item::B;
         const Limits l = limitsOf(i);
-        const frame::TMyItem* e = entry(i);
+        const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
         reason = (e ? e->ItemName : QString()) + frame::LimitsText(l.min, l.max, e ? e->Decimals : 0);
     } else {
         reason = text("R_MSG1402");
@@ -166,7 +166,8 @@ void TCompositionCaclForm::FieldChange(Column col) {
     // A unit being changed writes the field in its new unit; the grid
     // follows when the change is announced.
     if (col != ColB)
-        if (frame::TMyItem* e = entry(ItemOf(col)); e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
+        if (const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr;
+            e && e->CurUnit != shownUnits_[static_cast<size_t>(col)])
             return;
     clearResults();
     Quiet quiet(quiet_);
@@ -179,7 +180,7 @@ void TCompositionCaclForm::UnitChangeAnnounced() {
         return;
     Quiet quiet(quiet_);
     for (Column col : {ColC, ColS, ColLength}) {
-        frame::TMyItem* e = entry(ItemOf(col));
+        const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr;
         int& shown = shownUnits_[static_cast<size_t>(col)];
         if (!e || e->CurUnit == shown)
             continue;
@@ -214,7 +215,7 @@ void TCompositionCaclForm::BtnFindClick(int) {
     // the values themselves, its cells show them.
     auto converted = [this](int i, int from, Column col, double value) {
         units()->ConvertItemValue(i, from, shownUnits_[static_cast<size_t>(col)], value);
-        const frame::TMyItem* e = entry(i);
+        const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
         return e ? e->CurValue : value;
     };
     const double cShown = converted(item::C, unitC, ColC, c), sShown = converted(item::S, unitS, ColS, s);

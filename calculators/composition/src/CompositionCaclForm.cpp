@@ -26,7 +26,7 @@ using Quiet = frame::QuietScope;
 }  // namespace
 
 double TCompositionCaclForm::WindowUnits::convert(Column col, double v, bool toBase) const {
-    frame::TMyItem* e = w_.entry(ItemOf(col));
+    const frame::TMyItem* e = w_.units() ? w_.units()->Item(ItemOf(col)) : nullptr;
     const int shown = w_.shownUnits_[static_cast<size_t>(col)];
     if (!e || !w_.units() || shown == e->BaseUnit)
         return v;
@@ -39,8 +39,6 @@ TCompositionCaclForm::~TCompositionCaclForm() {
     if (CompositionCaclForm == this)
         CompositionCaclForm = nullptr;
 }
-
-frame::TMyItem* TCompositionCaclForm::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
 
 void TCompositionCaclForm::setHandOver(HandOverRequest* request) {
     handOver_ = request;
@@ -93,7 +91,7 @@ void TCompositionCaclForm::resetWindow() {
     rememberShownUnits();
     std::array<int, kColumns> decimals{};
     for (Column col : {ColC, ColS, ColB, ColLength})
-        if (const frame::TMyItem* e = entry(ItemOf(col)))
+        if (const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr)
             decimals[static_cast<size_t>(col)] = e->Decimals;
     table_.setDecimals(decimals);
     table_.reset(itemDefaults());
@@ -196,23 +194,23 @@ bool TCompositionCaclForm::calcSavesInputs() { return handOver_ == nullptr; }
 
 void TCompositionCaclForm::rememberShownUnits() {
     for (Column col : {ColC, ColS, ColLength})
-        if (frame::TMyItem* e = entry(ItemOf(col)))
+        if (const frame::TMyItem* e = units() ? units()->Item(ItemOf(col)) : nullptr)
             shownUnits_[static_cast<size_t>(col)] = e->CurUnit;
 }
 
 PartDefaults TCompositionCaclForm::itemDefaults() const {
     PartDefaults d;
-    if (frame::TMyItem* e = entry(item::C))
+    if (const frame::TMyItem* e = units() ? units()->Item(item::C) : nullptr)
         d.C = e->CurDef;
-    if (frame::TMyItem* e = entry(item::S))
+    if (const frame::TMyItem* e = units() ? units()->Item(item::S) : nullptr)
         d.S = e->CurDef;
-    if (frame::TMyItem* e = entry(item::B))
+    if (const frame::TMyItem* e = units() ? units()->Item(item::B) : nullptr)
         d.b = e->CurDef;
     return d;
 }
 
 Limits TCompositionCaclForm::limitsOf(int i) const {
-    if (frame::TMyItem* e = entry(i))
+    if (const frame::TMyItem* e = units() ? units()->Item(i) : nullptr)
         return {e->CurMin, e->CurMax};
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
@@ -230,7 +228,7 @@ void TCompositionCaclForm::showRow(int r) {
 void TCompositionCaclForm::setField(Column col, bool enabled) {
     const QString text = table_.currentRow().cell(col);
     row_->showField(col, text, enabled);
-    if (units() && entry(ItemOf(col))) {
+    if (units() && units()->Item(ItemOf(col))) {
         const int i = ItemOf(col);
         units()->SetActive(i, enabled);
         // The field stands for the value the cell stands for; a number the

@@ -124,7 +124,6 @@ private:
     void reportCell(const CellProblem& problem);
     void focusCell(int row, Column col);
     void acceptHandOver();
-    frame::TMyItem* entry(int i) const;
 };
 
 // The library's window while it runs (null otherwise).
