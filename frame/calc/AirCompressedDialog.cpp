@@ -113,7 +113,7 @@ void TfrmAirCompressed::btnCancelClick() { setModalResult(ui::mrCancel); }
 
 bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostRequest& request,
                          const std::function<void(const QString& text, ui::TMsgDlgType type)>& tell) {
-    TMyItem* e = units.Item(request.item);
+    const TMyItem* e = units.Item(request.item);
     if (!e || !DataModule())
         return false;
     TfrmAirCompressed dialog(owner, request.clientWidth);
@@ -149,12 +149,7 @@ bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostReq
     if (!dialog.Ok)
         return false;
     // The default is kept in the calculation unit; the field shows it in its own.
-    e->Def = dialog.NewValue;
-    units.WriteDefault(request.item);
-    e->BaseValue = e->Def;
-    units.DisplayItem(request.item);
-    // A later unit switch starts from the new value, not from one remembered before.
-    units.TakeSnapshot(request.item);
+    units.SetDefault(request.item, dialog.NewValue);
     return true;
 }
 

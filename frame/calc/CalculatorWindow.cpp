@@ -116,8 +116,6 @@ void CalculatorCore::show() {
         refuseUnreadable();
         return;
     }
-    for (int i : hooks_.calcResultItems())
-        units_->MarkResult(i);
     hooks_.calcItemsLoaded();
     units_->BindControls(window_);
     if (decl_.keepsUnitChoices)

@@ -58,9 +58,8 @@ public:
     virtual bool calcLocalized() { return true; }
     // Before the unit items are loaded: result-unit items, grid headers.
     virtual void calcShowing() {}
-    // The items that are results, marked as the items load.
-    virtual std::vector<int> calcResultItems() { return {}; }
-    // The items are loaded, not yet bound: aliases, limits of its own.
+    // The items are loaded, not yet bound: results (MarkResult), aliases,
+    // limits of its own.
     virtual void calcItemsLoaded() {}
     // The inputs were set to their defaults (`full`: at showing, with the
     // items just loaded and bound; else the user's Reset).

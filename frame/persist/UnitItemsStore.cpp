@@ -20,7 +20,7 @@ FormItemStore::InputValues UnitItemsStore::inputValues(int tag) const {
 }
 
 void UnitItemsStore::setInputValues(int tag, const InputValues& v) {
-    TMyItem& i = *units_.Item(tag);
+    TMyItem& i = *units_.entry(tag);
     i.CurValue = v.value;
     i.CurDef = v.def;
     i.CurMax = v.max;
@@ -30,7 +30,7 @@ void UnitItemsStore::setInputValues(int tag, const InputValues& v) {
 int UnitItemsStore::currentUnit(int tag) const { return units_.Item(tag)->CurUnit; }
 
 void UnitItemsStore::setCurrentUnit(int tag, int unit, const QString& unitName) {
-    TMyItem& i = *units_.Item(tag);
+    TMyItem& i = *units_.entry(tag);
     i.CurUnit = unit;
     i.UnitName = unitName;
 }

@@ -3,6 +3,7 @@
 #include "persist/FormInfo.h"
 #include "FrameTestSupport.h"
 #include "units/UnitControl.h"
+#include "testhost/UnitItemsAccess.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -17,8 +18,8 @@ protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
         vrx::os::SetDecimalSeparator(u'.');
-        units.Items().assign(7, TMyItem{});
-        TMyItem& i = units.Items()[5];
+        UnitItemsAccess::items(units).assign(7, TMyItem{});
+        TMyItem& i = UnitItemsAccess::items(units)[5];
         i.ItemNo = 5;
         i.CurValue = 2.5;
         i.CurDef = 3;
@@ -29,7 +30,7 @@ protected:
     // The window's controller, as a calculator window binds it.
     TUnitControl units{nullptr, nullptr};
     UnitItemsStore store{units};
-    TMyItem& item(int i) { return units.Items()[static_cast<size_t>(i)]; }
+    TMyItem& item(int i) { return UnitItemsAccess::items(units)[static_cast<size_t>(i)]; }
 };
 
 TEST_F(PersistUnitsTest, InputsAreTheItemsInTheirCurrentUnit) {

@@ -6,6 +6,7 @@
 #include "FrameTestSupport.h"
 #include "layout/ResultGrid.h"
 #include "units/UnitControl.h"
+#include "testhost/UnitItemsAccess.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
@@ -100,7 +101,7 @@ protected:
         auto ctl = std::make_unique<TUnitControl>(w.menu, query.get());
         current = ctl.get();
         ctl->LoadItems(kCalc, *query, ctl->Currency);
-        ctl->Items()[5].IsResult = true;
+        UnitItemsAccess::items(*ctl)[5].IsResult = true;
         ctl->BindControls(w.form);
         stores.push_back(std::make_unique<UnitItemsStore>(*ctl));
         SetFormItems(w.form, stores.back().get());
@@ -127,7 +128,7 @@ protected:
             w.input[item]->setText(t);
     }
     // An item of the controller opened last.
-    TMyItem& item(int i) { return current->Items().at(static_cast<size_t>(i)); }
+    TMyItem& item(int i) { return UnitItemsAccess::items(*current).at(static_cast<size_t>(i)); }
     QPointer<TUnitControl> current;
     std::vector<std::unique_ptr<UnitItemsStore>> stores;
     std::vector<MessageRequest> messages() const { return fake.messages(); }
@@ -686,6 +687,81 @@ TEST_F(UnitControlTest, TakingWhatWasTypedKeepsTheValueForATextThatIsNoNumber) {
     EXPECT_TRUE(messages().empty());
 }
 
+// The value a field stands for: while it shows the controller's own text,
+// the exact value behind it (not the digits shown); else the number typed.
+// Taking what was typed in some fields reports the enabled inputs whose
+// text is no number; a disabled field and a result are passed over.
+TEST_F(UnitControlTest, AFieldStandsForTheExactValueWhileItShowsTheControllersText) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 2, 5);  // 1 m shown in ft
+    const double exactFeet = 1 / 0.3048;
+    EXPECT_NE(text(w, 2).toDouble(), exactFeet);
+    double value = 0;
+    EXPECT_TRUE(ctl->ShowsOwnText(2));
+    ASSERT_TRUE(ctl->InputValue(2, value));
+    ExpectRelative(value, exactFeet, 1e-15, "1 m in ft, not the digits shown");
+    EXPECT_EQ(value, item(2).CurValue);
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    for (const Case& c : {Case{"3.5", true, 3.5}, Case{"-2", true, -2}, Case{"warm", false, 0}, Case{"", false, 0}}) {
+        type(w, 2, c.text);
+        EXPECT_FALSE(ctl->ShowsOwnText(2)) << c.text;
+        value = 0;
+        EXPECT_EQ(ctl->InputValue(2, value), c.number) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        ExpectRelative(item(2).CurValue, exactFeet, 1e-15, "only read, never taken");
+    }
+    EXPECT_FALSE(ctl->InputValue(4711, value));
+    EXPECT_FALSE(ctl->ShowsOwnText(4711));
+
+    type(w, 1, "0.5");
+    type(w, 2, "12");
+    type(w, 3, "warm");
+    const double costBefore = item(6).CurValue;
+    w.input[6]->setEnabled(false);
+    w.input[6]->setText("9");
+    type(w, 5, "x");  // a result's field
+    EXPECT_EQ(ctl->TakeTypedTexts({1, 2, 3, 5, 6, 4711}), std::vector<int>{3});
+    EXPECT_EQ(item(1).CurValue, 0.5);
+    EXPECT_EQ(item(2).CurValue, 12);
+    EXPECT_EQ(item(3).CurValue, 20);
+    EXPECT_EQ(item(6).CurValue, costBefore);
+    EXPECT_TRUE(ctl->ShowsOwnText(1));  // a number taken is the field's own from now on
+    EXPECT_TRUE(messages().empty());
+}
+
+// The value in the calculation unit as a window reads it back, and a
+// result-column unit switched by the calculator.
+TEST_F(UnitControlTest, WindowsReadBaseValuesAndSwitchResultColumnUnits) {
+    Window w;
+    auto ctl = open(w);
+    choose(*ctl, w, 2, 5);  // ft
+    type(w, 2, "10");
+    ASSERT_TRUE(ctl->TakeInputs());
+    ExpectRelative(ctl->BaseValueOf(2), 3.048, 1e-15, "10 ft in m");
+    EXPECT_EQ(ctl->BaseValueOf(4711), 0);
+    EXPECT_EQ(ctl->BaseValueOf(-1), 0);
+
+    TOtherMyItem o;
+    o.Category = 1023;
+    o.BaseUnit = o.EnteredUnit = o.DisplayUnit = o.CalcUnit = 1;
+    ctl->SetOtherItems({o});
+    ASSERT_TRUE(ctl->SetOtherUnit(0, 3, "m3(ANR)"));
+    const TOtherMyItem* other = ctl->OtherItem(0);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->EnteredUnit, 3);
+    EXPECT_EQ(other->DisplayUnit, 3);
+    EXPECT_EQ(other->CalcUnit, 3);
+    EXPECT_EQ(other->BaseUnit, 1);
+    EXPECT_EQ(other->UnitName, "m3(ANR)");
+    EXPECT_FALSE(ctl->SetOtherUnit(1, 3, "m3(ANR)"));
+    EXPECT_EQ(ctl->OtherItem(1), nullptr);
+}
+
 // Switched off, a field's item keeps what was typed (never left) and the
 // field shows it again as typed when it comes back; a text that is no
 // number gives way to the value. The frame's enable and disable of a field
@@ -1018,7 +1094,7 @@ TEST_F(UnitControlTest, HoverHighlightsOneLabelAtATime) {
     TOtherMyItem o;
     o.Category = 1023;
     o.Label = total;
-    ctl->OtherItems().push_back(o);
+    ctl->SetOtherItems({o});
     ctl->BindOtherItemLabels();
     ctl->UnitLabelMouseMove(w.unit[3], {}, 1, 1);
     total->OnMouseMove(total, {}, 1, 1);
@@ -1207,10 +1283,10 @@ TEST_F(UnitControlTest, LimitsFollowRestoredUnitsAndSeriesConvert) {
     o.EnteredUnit = 2;   // L(ANR): the same size as the base dm3(ANR)
     o.DisplayUnit = 0;   // m3(ANR), 0 decimals meaning 5
     o.Values = {1500.0, 0.0001, 12345.678};
-    ctl->OtherItems().push_back(o);
+    ctl->SetOtherItems({o});
     ctl->SelectOtherItem(0);
     EXPECT_TRUE(ctl->OtherItems()[0].Selected);
-    ctl->ConvertSeries(ctl->OtherItems()[0]);
+    ctl->ConvertSeries(0);
     const std::vector<double>& shown = ctl->OtherItems()[0].DisplayValues;
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_DOUBLE_EQ(shown[0], 1.5);

@@ -28,7 +28,7 @@ struct CheckingFlag {
 }  // namespace
 
 bool TUnitControl::validateItem(int item, int& reason) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return true;
     const QString text = InputText(e->Input);
@@ -60,7 +60,7 @@ int TUnitControl::CheckInputs(const QString& itemList) {
             int n = 0;
             if (!os::TryStrToInt(part.trimmed(), n))
                 continue;
-            TMyItem* e = Item(n);
+            TMyItem* e = entry(n);
             if (!e)
                 continue;
             e->Active = true;
@@ -133,7 +133,7 @@ int TUnitControl::checkList(const std::vector<int>& items) {
         // meanwhile, this controller with it; else look the item up again.
         if (!self)
             return i;
-        if (TMyItem* again = Item(i); again && again->Input) {
+        if (TMyItem* again = entry(i); again && again->Input) {
             if (reason == 2)
                 SetInputText(again->Input, DisplayText(again->CurDef, again->Decimals, kShownSignificant));
             ValidateOnEnter = false;

@@ -53,18 +53,44 @@ TUnitControl::~TUnitControl() = default;
 
 QString TUnitControl::language() const { return SafeLanguage(Settings().languageName); }
 
-TMyItem* TUnitControl::Item(int item) {
+TMyItem* TUnitControl::entry(int item) {
     if (item < 0 || item >= static_cast<int>(items_.size()))
         return nullptr;
     return &items_[static_cast<size_t>(item)];
 }
 
-const TMyItem* TUnitControl::Item(int item) const { return const_cast<TUnitControl*>(this)->Item(item); }
+const TMyItem* TUnitControl::Item(int item) const {
+    if (item < 0 || item >= static_cast<int>(items_.size()))
+        return nullptr;
+    return &items_[static_cast<size_t>(item)];
+}
 
-TOtherMyItem* TUnitControl::OtherItem(int index) {
+double TUnitControl::BaseValueOf(int item) const {
+    const TMyItem* e = Item(item);
+    return e ? e->BaseValue : 0.0;
+}
+
+TOtherMyItem* TUnitControl::otherEntry(int index) {
     if (index < 0 || index >= static_cast<int>(otherItems_.size()))
         return nullptr;
     return &otherItems_[static_cast<size_t>(index)];
+}
+
+const TOtherMyItem* TUnitControl::OtherItem(int index) const {
+    if (index < 0 || index >= static_cast<int>(otherItems_.size()))
+        return nullptr;
+    return &otherItems_[static_cast<size_t>(index)];
+}
+
+void TUnitControl::SetOtherItems(std::vector<TOtherMyItem> others) { otherItems_ = std::move(others); }
+
+bool TUnitControl::SetOtherUnit(int index, int unit, const QString& name) {
+    TOtherMyItem* o = otherEntry(index);
+    if (!o)
+        return false;
+    o->EnteredUnit = o->DisplayUnit = o->CalcUnit = unit;
+    o->UnitName = name;
+    return true;
 }
 
 // ------------------------------------------------------------- loading
@@ -97,7 +123,7 @@ void TUnitControl::LoadItems(int calculator, db::Query& query, const TCurrencyIn
     if (last >= 0 && last < 100000)
         items_.resize(static_cast<size_t>(last) + 1);
     for (query.first(); !query.eof(); query.next()) {
-        TMyItem* e = Item(query.field(QStringLiteral("FactItemID")).asInteger());
+        TMyItem* e = entry(query.field(QStringLiteral("FactItemID")).asInteger());
         if (!e)
             continue;
         e->ItemNo = query.field(QStringLiteral("FactItemID")).asInteger();
@@ -151,7 +177,7 @@ void TUnitControl::BindControls(ui::TForm& window) {
         const int tag = c->tag();
         if (tag < 1 || tag > 9999)
             continue;
-        TMyItem* e = Item(tag);
+        TMyItem* e = entry(tag);
         if (!e)
             continue;
         QObject* o = c->object();
@@ -261,17 +287,17 @@ bool TUnitControl::TakeInputs() {
 }
 
 void TUnitControl::MarkResult(int item, bool result) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->IsResult = result;
 }
 
 void TUnitControl::SetActive(int item, bool active) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->Active = active;
 }
 
 void TUnitControl::SetBaseValue(int item, double base) {
-    if (TMyItem* e = Item(item)) {
+    if (TMyItem* e = entry(item)) {
         e->BaseValue = base;
         ItemBaseToDisplay(item);
     }
@@ -286,35 +312,35 @@ void TUnitControl::ShowBaseValue(int item, double base) {
 
 void TUnitControl::ShowResults(const std::vector<std::pair<int, double>>& results) {
     for (const auto& [item, base] : results)
-        if (TMyItem* e = Item(item))
+        if (TMyItem* e = entry(item))
             e->BaseValue = base;
     BaseToDisplay(false);
 }
 
 void TUnitControl::ClearValue(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->BaseValue = e->CurValue = e->LastShown = 0;
 }
 
 void TUnitControl::TakeWrittenValue(int item, double shown) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->CurValue = shown;
 }
 
 void TUnitControl::TakeWrittenValue(int item, double shown, const QString& ownText) {
-    if (TMyItem* e = Item(item)) {
+    if (TMyItem* e = entry(item)) {
         e->CurValue = shown;
         e->ShownText = ownText;
     }
 }
 
 void TUnitControl::ForgetShownText(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->ShownText.clear();
 }
 
 void TUnitControl::SetMinimum(int item, double value) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         e->Min = e->CurMin = value;
 }
 
@@ -326,18 +352,33 @@ void TUnitControl::takeTyped(TMyItem& e, const QString& text, double value) {
     e.LastShown = value;
 }
 
+bool TUnitControl::ShowsOwnText(int item) const {
+    const TMyItem* e = Item(item);
+    return e && e->Input && !e->ShownText.isEmpty() && InputText(e->Input) == e->ShownText;
+}
+
+bool TUnitControl::InputValue(int item, double& value) const {
+    const TMyItem* e = Item(item);
+    if (!e || !e->Input)
+        return false;
+    if (ShowsOwnText(item)) {
+        value = e->CurValue;
+        return true;
+    }
+    return os::TryStrToFloat(InputText(e->Input), value);
+}
+
 bool TUnitControl::TakeTypedText(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e || !e->Input || e->IsResult)
         return false;
-    const QString text = InputText(e->Input);
-    if (!e->ShownText.isEmpty() && text == e->ShownText)
+    if (ShowsOwnText(item))
         return true;
     // A disabled field holds no typing: empty, or a text the program wrote.
     double typed = 0;
-    if (e->Input->testAttribute(Qt::WA_ForceDisabled) || !os::TryStrToFloat(text, typed))
+    if (e->Input->testAttribute(Qt::WA_ForceDisabled) || !InputValue(item, typed))
         return false;
-    takeTyped(*e, text, typed);
+    takeTyped(*e, InputText(e->Input), typed);
     return true;
 }
 
@@ -346,8 +387,18 @@ void TUnitControl::AcceptTypedTexts() {
         TakeTypedText(i);
 }
 
+std::vector<int> TUnitControl::TakeTypedTexts(const std::vector<int>& items) {
+    std::vector<int> notNumbers;
+    for (int i : items) {
+        const TMyItem* e = Item(i);
+        if (e && e->Input && !e->IsResult && e->Input->isEnabled() && !TakeTypedText(i))
+            notNumbers.push_back(i);
+    }
+    return notNumbers;
+}
+
 void TUnitControl::PutValue(int item, double value, const QString& typedText) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     e->CurValue = value;
@@ -381,19 +432,19 @@ void TUnitControl::BaseToDisplay(bool all) {
 }
 
 void TUnitControl::ItemBaseToDisplay(int item) {
-    if (TMyItem* e = Item(item)) {
+    if (TMyItem* e = entry(item)) {
         ConvertCopyingEqual(e->Category, e->BaseUnit, e->CurUnit, e->BaseValue, e->CurValue);
         e->TypedText.clear();
     }
 }
 
 void TUnitControl::ItemDisplayToBase(int item) {
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         ConvertCopyingEqual(e->Category, e->CurUnit, e->BaseUnit, e->CurValue, e->BaseValue);
 }
 
 void TUnitControl::DisplayItem(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     // The value itself is never rounded: a result keeps the engine's value
@@ -436,7 +487,7 @@ void TUnitControl::ResetValues() {
 }
 
 void TUnitControl::SetValue(int item, double value) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     e->CurValue = value;
@@ -446,7 +497,7 @@ void TUnitControl::SetValue(int item, double value) {
 }
 
 void TUnitControl::WriteDefault(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     double shown = e->Def;
@@ -459,13 +510,26 @@ void TUnitControl::WriteDefault(int item) {
     DisplayItem(item);
 }
 
-bool TUnitControl::AliasItem(int from, int to) {
+void TUnitControl::SetDefault(int item, double base) {
+    TMyItem* e = entry(item);
+    if (!e)
+        return;
+    e->Def = base;
+    WriteDefault(item);
+    e->BaseValue = e->Def;
+    DisplayItem(item);
+    TakeSnapshot(item);
+}
+
+bool TUnitControl::AliasItem(int from, int to, const QString& name) {
     if (!Item(from) || to < 1 || to > 9999 || to == from)
         return false;
     if (items_.size() <= static_cast<size_t>(to))
         items_.resize(static_cast<size_t>(to) + 1);
     TMyItem copy = items_[static_cast<size_t>(from)];
     copy.ItemNo = to;
+    if (!name.isEmpty())
+        copy.ItemName = name;
     copy.Input = nullptr;
     copy.UnitLabel = nullptr;
     copy.SnapshotText.clear();
@@ -485,7 +549,7 @@ void TUnitControl::ClearSnapshots() {
 }
 
 void TUnitControl::TakeSnapshot(int item) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     e->SnapshotText = InputText(e->Input);
@@ -495,7 +559,7 @@ void TUnitControl::TakeSnapshot(int item) {
 // ----------------------------------------------------------- unit change
 
 bool TUnitControl::ChangeUnit(int item, int newUnit, const QString& caption, bool force) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return false;
     // The base value the new unit's value comes from. Switching back and
@@ -587,7 +651,7 @@ void TUnitControl::LoadUnitChoices(int calculator) {
 // ---------------------------------------------------------- conversions
 
 void TUnitControl::ConvertItemValue(int item, int fromUnit, int toUnit, double value) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     ConvertCopyingEqual(e->Category, fromUnit, toUnit, value, e->CurValue);
@@ -612,7 +676,11 @@ void TUnitControl::ConvertLimits() {
     }
 }
 
-void TUnitControl::ConvertSeries(TOtherMyItem& other) {
+void TUnitControl::ConvertSeries(int index) {
+    TOtherMyItem* o = otherEntry(index);
+    if (!o)
+        return;
+    TOtherMyItem& other = *o;
     const int decimals = other.Decimals == 0 ? 5 : other.Decimals;
     if (other.DisplayValues.size() < other.Values.size())
         other.DisplayValues.resize(other.Values.size());
@@ -634,7 +702,7 @@ void TUnitControl::ConvertSeries(TOtherMyItem& other) {
 void TUnitControl::SelectOtherItem(int index) {
     for (TOtherMyItem& o : otherItems_)
         o.Selected = false;
-    if (TOtherMyItem* o = OtherItem(index))
+    if (TOtherMyItem* o = otherEntry(index))
         o->Selected = true;
 }
 
@@ -650,7 +718,7 @@ int TUnitControl::GetGridExtent(ui::TStringGrid& grid, int index, bool columns, 
 // ------------------------------------------------------ enabling, clearing
 
 void TUnitControl::SwitchInput(int item, bool on, bool keepText) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     // Whatever switches a field on or off, its item holds what was typed:
@@ -668,7 +736,7 @@ void TUnitControl::SwitchInput(int item, bool on, bool keepText) {
 }
 
 void TUnitControl::SetItemEnabled(int item, bool enabled, bool keepValue) {
-    TMyItem* e = Item(item);
+    TMyItem* e = entry(item);
     if (!e)
         return;
     if (e->UnitLabel)
@@ -681,7 +749,7 @@ void TUnitControl::ClearItems(int item) {
         items_.clear();
         return;
     }
-    if (TMyItem* e = Item(item))
+    if (TMyItem* e = entry(item))
         *e = TMyItem{};
 }
 

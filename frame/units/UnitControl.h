@@ -125,15 +125,25 @@ public:
     TCurrencyInfo Currency;
 
     // The item of that number, or null when the number is outside the array.
-    TMyItem* Item(int item);
+    // Read-only: an item changes only through the controller's methods (and
+    // the frame's persistence of unit items), so the typed/shown rule and
+    // the calculation-unit copy cannot be bypassed.
     const TMyItem* Item(int item) const;
-    TOtherMyItem* OtherItem(int index);
-    // The window's item arrays (by item number; result-column units, filled
-    // by the calculator) and the outcome of its last validation.
-    std::vector<TMyItem>& Items() { return items_; }
+    // The item's value in its calculation unit (as last taken or shown);
+    // 0 for a number that is no item.
+    double BaseValueOf(int item) const;
+    const TOtherMyItem* OtherItem(int index) const;
+    // The window's item arrays (by item number; result-column units) and
+    // the outcome of its last validation.
     const std::vector<TMyItem>& Items() const { return items_; }
-    std::vector<TOtherMyItem>& OtherItems() { return otherItems_; }
-    bool& ValidationPassed() { return validationPassed_; }
+    const std::vector<TOtherMyItem>& OtherItems() const { return otherItems_; }
+    bool ValidationPassed() const { return validationPassed_; }
+    // The calculator's result-column units, in place of any before (their
+    // labels bound by BindOtherItemLabels).
+    void SetOtherItems(std::vector<TOtherMyItem> others);
+    // A result-column unit now shows, and is entered in, `unit` named
+    // `name`; false when there is no such one.
+    bool SetOtherUnit(int index, int unit, const QString& name);
 
     // What a calculator window does with its items (a number that is no
     // item is passed over). The inputs taken: every active one checked (the
@@ -190,6 +200,16 @@ public:
     bool TakeTypedText(int item);
     // The same for every input of the window.
     void AcceptTypedTexts();
+    // The same for these items where their input is enabled: the items
+    // whose text is no number, in order.
+    std::vector<int> TakeTypedTexts(const std::vector<int>& items);
+    // The input still shows the text the controller wrote for the item's
+    // value: the value is the exact one behind that text.
+    bool ShowsOwnText(int item) const;
+    // The value the item's input stands for: the exact value behind a text
+    // the controller wrote, else the number it holds. False when its text
+    // is no number (or the item has no input); the item stays as it is.
+    bool InputValue(int item, double& value) const;
     // The item's input switched on or off, what was typed taken first. On:
     // enabled, white and checked, showing its item's value (as typed where
     // the user typed it; a text that is no number gives way to the value).
@@ -215,10 +235,14 @@ public:
     // The item's default (calculation unit) in the unit shown, as its
     // current value and default, written into its input.
     void WriteDefault(int item);
+    // The item's default (calculation unit) becomes `base`, and its value
+    // too, written into its input; a later unit change starts from it.
+    void SetDefault(int item, double base);
     // Item `to` becomes a copy of item `from` (limits, default, units), for
-    // a second input of the same quantity; before BindControls. False when
-    // `from` is not loaded or `to` is not an item number.
-    bool AliasItem(int from, int to);
+    // a second input of the same quantity; before BindControls. The copy is
+    // named `name` where one is given. False when `from` is not loaded or
+    // `to` is not an item number.
+    bool AliasItem(int from, int to, const QString& name = QString());
     void ClearSnapshots();
     void TakeSnapshot(int item);
     // False when the conversion is refused: the item, its value and its
@@ -248,7 +272,8 @@ public:
     bool ConvertValue(int category, int fromUnit, int toUnit, double value, double& result);
     void ConvertItemValue(int item, int fromUnit, int toUnit, double value);
     void ConvertLimits();
-    void ConvertSeries(TOtherMyItem& other);
+    // A result-column unit's values in its calculation unit and as shown.
+    void ConvertSeries(int index);
     void SelectOtherItem(int index);
     int GetGridExtent(ui::TStringGrid& grid, int index, bool columns, bool excludeLast);
     void BindOtherItemLabels();
@@ -275,6 +300,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The persistence of a window's unit items restores values and units.
+    friend class UnitItemsStore;
+    // Tests set items up by hand (frame/testhost/UnitItemsAccess.h).
+    friend struct UnitItemsAccess;
+
+    // The item to change, or null when the number is outside the array.
+    TMyItem* entry(int item);
+    TOtherMyItem* otherEntry(int index);
+    std::vector<TMyItem>& items() { return items_; }
+
     bool validateItem(int item, int& reason);
     // The item takes `value` as typed in `text`.
     static void takeTyped(TMyItem& e, const QString& text, double value);

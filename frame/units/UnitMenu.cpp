@@ -154,7 +154,7 @@ void TUnitControl::UnitLabelMouseDown(ui::Component* sender, Qt::MouseButton, Qt
     const int tag = sender->tag();
     if (CheckInputs(QString()) != -1)
         return;  // its message has been shown
-    TMyItem* e = Item(tag);
+    TMyItem* e = entry(tag);
     if (!alive || !e || e->Category == kNoUnitChoiceCategory || !PopupMenu || !Query)
         return;
     if (!BuildUnitMenu(*PopupMenu, tag, e->Category, *Query, e->IsCurrency))
@@ -209,7 +209,7 @@ void TUnitControl::unhighlightAll() {
 void TUnitControl::UnitLabelMouseMove(ui::Component* sender, Qt::KeyboardModifiers, int, int) {
     if (!sender)
         return;
-    TMyItem* e = Item(sender->tag());
+    TMyItem* e = entry(sender->tag());
     if (!e || e->Hover)
         return;
     unhighlightAll();

@@ -15,27 +15,10 @@
 
 namespace vrx::air_cost {
 
-namespace {
-
-// The text of an item's field (every field of the window is a rich edit).
-QString FieldText(const frame::TMyItem& e) {
-    const auto* field = qobject_cast<const ui::TRichEdit*>(e.Input.data());
-    return field ? field->text() : QString();
-}
-
-}  // namespace
-
 TfrmCompressedAirCost::~TfrmCompressedAirCost() = default;
 
-frame::TMyItem* TfrmCompressedAirCost::entry(int i) const { return units() ? units()->Item(i) : nullptr; }
-
-double TfrmCompressedAirCost::base(int i) const {
-    const frame::TMyItem* e = entry(i);
-    return e ? e->BaseValue : 0.0;
-}
-
 int TfrmCompressedAirCost::currencyFactorOfCosts() const {
-    const frame::TMyItem* e = entry(item::PowerCost);
+    const frame::TMyItem* e = units() ? units()->Item(item::PowerCost) : nullptr;
     return e ? CostCurrencyFactor(e->IsCurrency, e->CurrencyFactor) : CostCurrencyFactor(false, 0);
 }
 
@@ -91,7 +74,7 @@ QString TfrmCompressedAirCost::calcCaseFault(const frame::SavedSection& section,
 }
 
 void TfrmCompressedAirCost::restoreResult(const QStringList& sectionLines) {
-    if (!entry(item::AirCost))
+    if (!units() || !units()->Item(item::AirCost))
         return;
     const frame::SavedSection saved(sectionLines);
     if (saved.has(ResultKey())) {
@@ -117,8 +100,7 @@ frame::HistoryExtras TfrmCompressedAirCost::calcHistoryExtras() {
 }
 
 QStringList TfrmCompressedAirCost::calcFormInfoKeyLines() {
-    const frame::TMyItem* cost = entry(item::AirCost);
-    return {ResultKeyLine(cost ? cost->BaseValue : 0.0)};
+    return {ResultKeyLine(units() ? units()->BaseValueOf(item::AirCost) : 0.0)};
 }
 
 // ============================================================ calculation
@@ -143,7 +125,7 @@ void TfrmCompressedAirCost::invalidate() {
 void TfrmCompressedAirCost::takeResult(double cost) {
     result_ = cost;
     for (size_t i = 0; i < kResultInputs.size(); ++i)
-        basis_[i] = base(kResultInputs[i]);
+        basis_[i] = units()->BaseValueOf(kResultInputs[i]);
 }
 
 void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
@@ -152,10 +134,9 @@ void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
     // A unit switch writes the same value in another unit: the result still
     // belongs to the inputs as long as their values are those it came from.
     const int changed = sender ? sender->tag() : 0;
-    const frame::TMyItem* e = entry(changed);
     const auto at = std::find(kResultInputs.begin(), kResultInputs.end(), changed);
-    if (result_ && e && e->Input && at != kResultInputs.end() && FieldText(*e) == e->ShownText &&
-        e->BaseValue == basis_[static_cast<size_t>(at - kResultInputs.begin())])
+    if (result_ && units() && at != kResultInputs.end() && units()->ShowsOwnText(changed) &&
+        units()->BaseValueOf(changed) == basis_[static_cast<size_t>(at - kResultInputs.begin())])
         return;
     invalidate();
 }
@@ -163,10 +144,10 @@ void TfrmCompressedAirCost::ComboBox1Change(ui::Component* sender) {
 void TfrmCompressedAirCost::sbtnCalcClick() {
     if (!calc().takeInputs())
         return;
-    const CostResult r =
-        AirCost({base(item::PowerCost), base(item::OperatingCost), base(item::MaintenanceCost),
-                 base(item::Depreciation)},
-                base(item::AirVolume), currencyFactorOfCosts());
+    const frame::TUnitControl& u = *units();
+    const CostResult r = AirCost({u.BaseValueOf(item::PowerCost), u.BaseValueOf(item::OperatingCost),
+                                  u.BaseValueOf(item::MaintenanceCost), u.BaseValueOf(item::Depreciation)},
+                                 u.BaseValueOf(item::AirVolume), currencyFactorOfCosts());
     if (r.status != 0)
         return;  // the result keeps its last text
     units()->ShowResults({{item::AirCost, r.cost}});
@@ -207,14 +188,15 @@ void TfrmCompressedAirCost::popupOk(const std::array<int, 2>& items, int target)
         return;
     for (int i : items)
         units()->ItemDisplayToBase(i);
-    frame::TMyItem* e = entry(target);
-    if (!e)
+    if (!units()->Item(target))
         return;
     units()->ItemDisplayToBase(target);
-    const double before = e->BaseValue;
-    const double worked = target == item::PowerCost
-                              ? ElectricityCost(base(item::PowerUse), base(item::PowerRate), currencyFactorOfCosts())
-                              : AnnualAirVolume(base(item::Flow), base(item::Hours));
+    const double before = units()->BaseValueOf(target);
+    const frame::TUnitControl& u = *units();
+    const double worked =
+        target == item::PowerCost
+            ? ElectricityCost(u.BaseValueOf(item::PowerUse), u.BaseValueOf(item::PowerRate), currencyFactorOfCosts())
+            : AnnualAirVolume(u.BaseValueOf(item::Flow), u.BaseValueOf(item::Hours));
     units()->ShowBaseValue(target, worked);
     if (worked != before)
         invalidate();
@@ -240,7 +222,7 @@ void TfrmCompressedAirCost::btn1Click() {
         return;
     // The cost offered in the unit the window shows it in; it is stored in
     // the calculation unit, as the air-consumption window reads it.
-    frame::TMyItem* cost = entry(item::AirCost);
+    const frame::TMyItem* cost = units()->Item(item::AirCost);
     if (!cost)
         return;
     frame::SuiteCostRequest request;

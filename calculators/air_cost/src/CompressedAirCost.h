@@ -108,10 +108,6 @@ private:
     // OK of a pop-up: its fields checked, `target` worked out from them.
     void popupOk(const std::array<int, 2>& items, int target);
     void setItemsActive(const std::array<int, 2>& items, bool active);
-    // An item of the window's controller (null before it has one).
-    frame::TMyItem* entry(int i) const;
-    // An item's value in its calculation unit.
-    double base(int i) const;
     // The factor of the currency the annual costs are given in.
     int currencyFactorOfCosts() const;
 };

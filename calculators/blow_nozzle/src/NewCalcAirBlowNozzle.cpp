@@ -14,11 +14,6 @@ namespace vrx::blow {
 
 namespace {
 
-double BaseValue(const frame::TUnitControl& units, int item) {
-    const frame::TMyItem* e = units.Item(item);
-    return e ? e->BaseValue : 0.0;
-}
-
 // Row 1 of the section grid holds the units; rows 2 to 4 the sections.
 constexpr int kUnitRow = 1, kFirstSectionRow = 2;
 
@@ -180,11 +175,11 @@ void TfrmNewCalcAirBlowNozzle::sbtnCalcClick() {
     in.NozzleType = rbtnType1->checked() ? 0 : 1;
     in.CriticalRatio = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_B")).toDouble();
     in.AirTemp = support::GetFixParam(dm()->ADOQTemp1, QStringLiteral("AIRBLOW_T")).toDouble();
-    in.Diameter = BaseValue(*units(), item::Diameter);
-    in.PipeLength = BaseValue(*units(), item::PipeLength);
-    in.InletPress = BaseValue(*units(), item::InletPress);
-    in.Distance = BaseValue(*units(), item::Distance);
-    in.TargetPress = BaseValue(*units(), item::TargetPress);
+    in.Diameter = units()->BaseValueOf(item::Diameter);
+    in.PipeLength = units()->BaseValueOf(item::PipeLength);
+    in.InletPress = units()->BaseValueOf(item::InletPress);
+    in.Distance = units()->BaseValueOf(item::Distance);
+    in.TargetPress = units()->BaseValueOf(item::TargetPress);
     if (!DistanceRatioAllowed(in.Distance, in.Diameter)) {
         calc().messageText(lblDistance->caption() + u'/' + lblNozzleDiameter->caption() + QStringLiteral("<=500"),
                            ui::TMsgDlgType::mtWarning, ui::mbOK);

@@ -2,7 +2,7 @@
 // The characteristic window as a user works it: entered through the
 // library's export on the shared calculator host; the composition window
 // it opens (Drovin2's) worked by name while it is up.
-#include "testhost/CalcHostTest.h"
+#include "PipingHostTest.h"
 #include "os/IniFile.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ extern "C" void ShowCharacteristicForm(uintptr_t host) noexcept;
 
 namespace vrx::charact::testing {
 
-class FormHost : public vrx::testing::CalcHostTest {
+class FormHost : public piping::testing::PipingHostTest {
 protected:
     const QString kWindow = QStringLiteral("CharacteristicForm");
     const QString kComposition = QStringLiteral("CompositionCaclForm");

@@ -232,23 +232,13 @@ TEST_F(History, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
             });
         },
         [&](const QString& language, const QString& file) {
-            QString unit;
-            double min = 0, max = 0, minMPa = 0, maxMPa = 0;
+            P4Row p4;
             Run([&] {
                 host->fileAnswers = {file};
                 host->click("BtnDispay");
-                unit = Cell("StringGridResult", 3, 4);
-                min = Number("StringGridResult", 1, 4);
-                max = Number("StringGridResult", 2, 4);
-                ChooseUnit("StringGridResult", 3, 4, "n_0");
-                minMPa = Number("StringGridResult", 1, 4);
-                maxMPa = Number("StringGridResult", 2, 4);
+                p4 = ReadP4ThenInMPa();
             });
-            EXPECT_EQ(unit, PressureUnitName(language, 1));
-            EXPECT_NEAR(min, e.RES_NOZZLE_MIN * 1000, 0.0005);
-            EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
-            EXPECT_NEAR(minMPa, e.RES_NOZZLE_MIN, 0.00005);
-            EXPECT_NEAR(maxMPa, e.RES_NOZZLE_MAX, 0.00005);
+            ExpectP4InKPaThenMPa(p4, language, e);
         });
 }
 

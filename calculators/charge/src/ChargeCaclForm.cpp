@@ -38,13 +38,14 @@ void TChargeCaclForm::calcItemsLoaded() {
         results_->attach(units(), popShellMenu, &dm->QryTemp2);
     for (int i : kZeroMinimumItems)
         units()->SetMinimum(i, 0);
-    for (const ItemCopy& c : ItemCopies())
-        units()->AliasItem(c.from, c.to);
     // The tank-1 copies are named as their rows.
-    if (frame::TMyItem* e = units()->Item(item::TT_P1))
-        e->ItemName = captionOf("LblTT_P1");
-    if (frame::TMyItem* e = units()->Item(item::TT_V1))
-        e->ItemName = captionOf("LblTT_V1");
+    auto nameOf = [this](int copy) {
+        return copy == item::TT_P1   ? captionOf("LblTT_P1")
+               : copy == item::TT_V1 ? captionOf("LblTT_V1")
+                                     : QString();
+    };
+    for (const ItemCopy& c : ItemCopies())
+        units()->AliasItem(c.from, c.to, nameOf(c.to));
 }
 
 void TChargeCaclForm::calcInputsReset(bool full) { modes_->inputsReset(full); }
@@ -106,10 +107,7 @@ void TChargeCaclForm::BtnCalculationClick() {
     if (!calc().takeInputs())
         return;
     const Mode m = modes_->mode();
-    const auto base = [u](int item) {
-        const frame::TMyItem* e = u->Item(item);
-        return e ? e->BaseValue : 0.0;
-    };
+    const auto base = [u](int item) { return u->BaseValueOf(item); };
     if (const QString id = PressureCheck(m, base); !id.isEmpty()) {
         calc().message(id, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;

@@ -181,20 +181,15 @@ void ChargeModePages::wire() {
 
 // ============================================================ the choices
 
-frame::TMyItem* ChargeModePages::item(int i) const {
-    frame::TUnitControl* units = core_.units();
-    return units ? units->Item(i) : nullptr;
-}
-
 ui::TRichEdit* ChargeModePages::field(int i) const {
-    frame::TMyItem* e = item(i);
+    const frame::TMyItem* e = core_.units() ? core_.units()->Item(i) : nullptr;
     return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
 }
 
 void ChargeModePages::inputsReset(bool full) {
-    if (full)
+    if (full && core_.units())
         for (int i : {item::C2, item::Q21})
-            if (frame::TMyItem* e = item(i); e && e->Input)
+            if (const frame::TMyItem* e = core_.units()->Item(i); e && e->Input)
                 field(i)->setText(frame::PlainNumberText(e->CurDef));
     applyDefaultChoices();
 }
@@ -230,9 +225,10 @@ void ChargeModePages::RadioClick(Radio radio) { applyChoice(radio); }
 
 void ChargeModePages::syncSwitchedControls() {
     // A unit label and a search button are usable exactly while their input is.
-    for (int i : kSwitchedItems)
-        if (frame::TMyItem* e = item(i); e && e->Input && e->UnitLabel)
-            e->UnitLabel->setEnabled(e->Input->isEnabled());
+    if (const frame::TUnitControl* units = core_.units())
+        for (int i : kSwitchedItems)
+            if (const frame::TMyItem* e = units->Item(i); e && e->Input && e->UnitLabel)
+                e->UnitLabel->setEnabled(e->Input->isEnabled());
     for (const SearchButton& s : searchButtons_)
         if (ui::TRichEdit* f = field(s.item))
             s.button->setEnabled(f->isEnabled());
@@ -259,7 +255,7 @@ void ChargeModePages::fillPair(int cItem, int sItem, int bItem, const PickedCond
     // Each item takes the value in its own unit (b has none) and shows it;
     // a field not chosen keeps it for a later switch, shown empty.
     auto fill = [&](int i, std::optional<int> unit, double value) {
-        frame::TMyItem* e = item(i);
+        const frame::TMyItem* e = units->Item(i);
         if (!e)
             return;
         if (unit)

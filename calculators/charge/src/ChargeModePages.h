@@ -15,7 +15,6 @@
 
 namespace vrx::frame {
 class CalculatorCore;
-struct TMyItem;
 }  // namespace vrx::frame
 
 namespace vrx::charge {
@@ -93,7 +92,6 @@ private:
     // The flow element of a page: C or S, and b.
     void element(QWidget* parent, int y, const char* page, Radio byC, Element e);
 
-    frame::TMyItem* item(int i) const;
     ui::TRichEdit* field(int i) const;
     void applyChoice(Radio radio);
     void applyDefaultChoices();

@@ -22,9 +22,6 @@ public:
     // The three rows laid out in `panel` below a rule at `top`.
     ComposedPart(QWidget* panel, int top);
 
-    ui::TLabel *LblC, *LblS, *LblB, *BtnC, *BtnS;
-    ui::TRichEdit *EdtC, *EdtS, *EdtB;
-
     // The items are the controller's results (never validated).
     static void markResults(frame::TUnitControl& units);
     // No composition: "0" in every field.
@@ -40,6 +37,10 @@ public:
     ComposedValues shown(const frame::TUnitControl* units) const;
     // Caption, value and unit of each line, as the report prints them.
     std::array<CompositionReportData::Result, 3> reportLines() const;
+
+private:
+    ui::TLabel *LblC, *LblS, *LblB, *BtnC, *BtnS;
+    ui::TRichEdit *EdtC, *EdtS, *EdtB;
 };
 
 }  // namespace vrx::composition

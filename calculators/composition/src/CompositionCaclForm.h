@@ -1,22 +1,24 @@
 #pragma once
 // The composition calculator window: up to ten pneumatic parts in series
 // or in parallel, each given by C or S and b (in Drovin2 also taken from
-// the conductance search), composed into one by the engine. Layout and
-// wiring; the state and its rules are in CompositionTable, the parts grid
-// in PartsGrid, the composed part in ComposedPart.
+// the conductance search), composed into one by the engine. Layout-level
+// wiring and the calculator's steps; the state and its rules are in
+// CompositionTable, the parts grid in PartsGrid, the current row in
+// RowPanel, pattern and number in PatternPanel, the composed part in
+// ComposedPart.
 #include "calc/CalculatorWindow.h"
 #include "ComposedPart.h"
+#include "CompositionReport.h"
 #include "CompositionTable.h"
 #include "HandOver.h"
 #include "PartsGrid.h"
+#include "PatternPanel.h"
+#include "RowPanel.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <array>
 #include <memory>
-
-namespace vrx::ui {
-class TSpinEdit;
-}
 
 namespace vrx::frame {
 struct TMyItem;
@@ -36,43 +38,12 @@ public:
     // the window shows; the request outlives the window.
     void setHandOver(HandOverRequest* request);
 
-    // Pattern and number of parts.
-    ui::TLabel *LbLPattern, *LblNumber;
-    ui::TRadioButton *RbSeries, *RbParallel;
-    ui::TSpinEdit* SpdNumber;
-    // The current row.
-    ui::TLabel *LblNo, *LblCurNum, *LblSonic, *LblCritPress, *LblModel, *LblLength;
-    ui::TRadioButton *RbSonicCond, *RbEffeArea;
-    ui::TRichEdit *EdtSonicCond, *EdtEffeArea, *EdtCritPress, *EdtLength;
-    ui::TLabel *BtnSonicCond, *BtnEffeArea, *BtnLength;
-    ui::TEdit* EdtModel;
-    ui::TSpeedButton *BtnFind, *BtnClear;
-    ui::TImage* DBImage1;
-    ui::TButton *BtnOK, *BtnCancle;
-    ui::TLabel* labVersion;
-
-    // Handlers.
-    void sbtnCalcClick();
-    bool calculate();
-    void RbPatternClick();
-    void SpdNumberChange();
-    void SgListSelectCell(int col, int row);
-    void SgListSetEditText(int col, int row, const QString& value);
-    void SgListKeyPress(int col, int row, QChar& key);
-    void SgListExit();
-    void RbSonicClick(bool sonic);
-    void FieldChange(Column col);
-    void BtnFindClick(int row);
-    void BtnClearClick(int row);
-    void BtnOKClick();
-    void skbtnPrintClick();
-    void skbtnDispayClick();
-    void UnitChangeAnnounced();
-
-    // The parts grid and the composed part.
-    const PartsGrid& parts() const { return *parts_; }
-    const ComposedPart& composed() const { return *composed_; }
-    bool modelColumns() const { return modelColumns_; }
+    // What the report shows of the window now: its parts and results (the
+    // print dialog adds its title, registrant, date and comment), the
+    // grid's row count (header included) and the pattern's picture.
+    CompositionReportData shownReport() const;
+    int gridRows() const { return parts_->rowCount(); }
+    QImage patternPicture() const;
 
 protected:
     void calcCreated() override;
@@ -101,7 +72,12 @@ private:
     };
     bool modelColumns_;
     std::unique_ptr<PartsGrid> parts_;
+    std::unique_ptr<RowPanel> row_;
+    std::unique_ptr<PatternPanel> pattern_;
     std::unique_ptr<ComposedPart> composed_;
+    ui::TImage* DBImage1 = nullptr;
+    ui::TButton *BtnOK = nullptr, *BtnCancle = nullptr;
+    ui::TLabel* labVersion = nullptr;
     HandOverRequest* handOver_ = nullptr;
     CompositionTable table_;
     std::unique_ptr<WindowUnits> gridUnits_;
@@ -111,12 +87,26 @@ private:
     bool restored_ = false;                   // saved inputs were restored at the showing
     QPixmap findGlyph_, clearGlyph_;
 
+    // Layout and wiring.
     void buildLayout();
-    void buildRowPanel(QWidget* row);
-    void fitRowCaptions();
     void buildEditPanel(QWidget* edit);
-    void wireGrid();
     void wireControls();
+
+    // Handlers.
+    bool calculate();
+    void RbPatternClick();
+    void SpdNumberChange();
+    void SgListSelectCell(int col, int row);
+    void SgListSetEditText(int col, int row, const QString& value);
+    void SgListKeyPress(int col, int row, QChar& key);
+    void SgListExit();
+    void RbSonicClick(bool sonic);
+    void FieldChange(Column col);
+    void BtnFindClick(int row);
+    void BtnClearClick(int row);
+    void BtnOKClick();
+    void UnitChangeAnnounced();
+
     void resetWindow();
     void afterRestore();
     void applyHandOver();
@@ -125,7 +115,7 @@ private:
     void showRow(int r);
     void showFields();
     // A field of the current row: the row's cell of that column.
-    void setField(ui::TRichEdit* field, Column col, bool enabled);
+    void setField(Column col, bool enabled);
     void showPicture();
     void placeRowButtons();
     void rememberShownUnits();
@@ -134,7 +124,6 @@ private:
     void reportCell(const CellProblem& problem);
     void focusCell(int row, Column col);
     void acceptHandOver();
-    frame::TMyItem* entry(int i) const;
 };
 
 // The library's window while it runs (null otherwise).

@@ -6,7 +6,6 @@
 #include "locale/MainDB.h"
 #include "print/SetSavePath.h"
 #include "locale/LocalizedMessageDlg.h"
-#include "locale/SystemSettings.h"
 #include "os/NumberText.h"
 
 #include <QDir>
@@ -19,32 +18,6 @@ using namespace report;
 using frame::ReportSectionStyle;
 using frame::ReportShape;
 using frame::ReportText;
-
-// The report's content as the window shows it now (the dialog adds its
-// title, registrant, date and comment).
-CompositionReportData ShownReportData(const TCompositionCaclForm& w) {
-    CompositionReportData d;
-    d.calculatorName = w.lblSubTitle->caption();
-    d.patternLine = w.LbLPattern->caption() + u':' + (w.RbParallel->checked() ? w.RbParallel : w.RbSeries)->caption();
-    d.numberLine = w.LblNumber->caption() + u':' + QString::number(w.SpdNumber->value());
-    // The columns' titles name the units their numbers are in.
-    const auto withUnit = [](const QString& caption, const ui::TLabel* unit) {
-        return caption + QStringLiteral(" (") + unit->caption() + u')';
-    };
-    d.header = {w.LblNo->caption(), withUnit(w.RbSonicCond->caption(), w.BtnSonicCond),
-                withUnit(w.RbEffeArea->caption(), w.BtnEffeArea), w.LblCritPress->caption(), w.LblModel->caption(),
-                withUnit(w.LblLength->caption(), w.BtnLength)};
-    const ui::TStringGrid* grid = w.parts().SgList;
-    for (int r = 1; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < kColumns; ++c)
-            cells << grid->cells(c, r);
-        d.rows.push_back(cells);
-    }
-    d.results = w.composed().reportLines();
-    d.version = QStringLiteral("Version: ") + frame::Settings().versionText;
-    return d;
-}
 
 // The table: six columns over 706 pixels, rows 26 pixels apart.
 constexpr int kTableLeft = 6, kTableTop = 96, kTableWidth = 706, kRowHeight = 26;
@@ -172,7 +145,7 @@ TfrmPrint1_5::TfrmPrint1_5() : frame::TReportPrintDialog("frmPrint1_5") { doCrea
 TCompositionReportForm& TfrmPrint1_5::reportForm() { return frame::KeptUntilExit<TCompositionReportForm>(); }
 
 CompositionReportData TfrmPrint1_5::reportData() const {
-    CompositionReportData d = window_ ? ShownReportData(*window_) : CompositionReportData{};
+    CompositionReportData d = window_ ? window_->shownReport() : CompositionReportData{};
     takeDialogTexts(d);
     return d;
 }
@@ -181,8 +154,8 @@ void TfrmPrint1_5::fillReport() {
     QImage picture;
     int rows = 3;
     if (window_) {
-        picture = window_->DBImage1->picture().toImage();
-        rows = window_->parts().SgList->rowCount();
+        picture = window_->patternPicture();
+        rows = window_->gridRows();
     }
     reportForm().fill(reportData(), rows, picture);
 }

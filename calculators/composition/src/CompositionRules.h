@@ -30,6 +30,11 @@ constexpr int ResB = 7;     // composed b
 // Grid columns.
 enum Column { ColNo = 0, ColC = 1, ColS = 2, ColB = 3, ColModel = 4, ColLength = 5, kColumns = 6 };
 
+// The current row's unit item of a column: C, S, b, else the length.
+constexpr int ItemOf(Column col) {
+    return col == ColC ? item::C : col == ColS ? item::S : col == ColB ? item::B : item::Length;
+}
+
 enum class Pattern { Series = 0, Parallel = 1 };
 
 // The picture of a pattern with C or S given.

@@ -33,6 +33,15 @@ PartsGrid::PartsGrid(QWidget* parent, bool modelColumns) : modelColumns_(modelCo
                                 ui::TStringGrid::DrawState s) { drawCell(col, row, rect, canvas, s); };
 }
 
+void PartsGrid::wire(const Handlers& h) {
+    SgList->OnSelectCell = [select = h.select](ui::Component*, int col, int row, bool&) { select(col, row); };
+    SgList->OnSetEditText = [edited = h.edited](ui::Component*, int col, int row, const QString& value) {
+        edited(col, row, value);
+    };
+    SgList->OnKeyPress = [key = h.key, grid = SgList](ui::Component*, QChar& k) { key(grid->col(), grid->row(), k); };
+    SgList->OnExit = [left = h.left](ui::Component*) { left(); };
+}
+
 void PartsGrid::buildRowButtons(const QPixmap& findGlyph, const QPixmap& clearGlyph,
                                 const std::function<void(int)>& find, const std::function<void(int)>& clear) {
     QWidget* panel = SgList->parentWidget();
@@ -98,6 +107,32 @@ void PartsGrid::showRow(const CompositionTable& table, int r) {
     const PartRow& row = table.row(r);
     for (int c = 0; c < kColumns; ++c)
         SgList->setCells(c, r, row.cells[static_cast<size_t>(c)]);
+}
+
+int PartsGrid::rowCount() const { return SgList->rowCount(); }
+
+QString PartsGrid::cell(int col, int row) const { return SgList->cells(col, row); }
+
+std::vector<QStringList> PartsGrid::shownRows() const {
+    std::vector<QStringList> rows;
+    for (int r = 1; r < SgList->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < kColumns; ++c)
+            cells << SgList->cells(c, r);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+int PartsGrid::currentCol() const { return SgList->col(); }
+
+int PartsGrid::currentRow() const { return SgList->row(); }
+
+bool PartsGrid::holds(const QWidget* focus) const { return focus && SgList->isAncestorOf(focus); }
+
+void PartsGrid::focus() {
+    ui::RevealAndFocus(SgList);
+    SgList->viewport()->update();
 }
 
 void PartsGrid::selectQuietly(int row, Column col) {

@@ -7,8 +7,10 @@
 #include "ui/Controls.h"
 
 #include <QPixmap>
+#include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vrx::composition {
 
@@ -17,9 +19,15 @@ public:
     // `modelColumns`: the Model and Length columns are shown (Drovin2).
     PartsGrid(QWidget* parent, bool modelColumns);
 
-    ui::TStringGrid* SgList;
-    ui::TLabel *LblGridN, *LblGridC, *LblGridS, *LblGridb, *LblGridModel, *LblGridLength;
-    std::array<ui::TSpeedButton*, kMaxParts> RowFind{}, RowClear{};
+    // The handlers of the grid: a cell selected, a cell's text edited, a
+    // key typed into the current cell (cleared: not taken), the grid left.
+    struct Handlers {
+        std::function<void(int col, int row)> select;
+        std::function<void(int col, int row, const QString& value)> edited;
+        std::function<void(int col, int row, QChar& key)> key;
+        std::function<void()> left;
+    };
+    void wire(const Handlers& h);
 
     // One pair per row, made after the rest of the window (in front of it);
     // `find` and `clear` get the row's number.
@@ -34,6 +42,17 @@ public:
     // The parts in use, each row as the table holds it.
     void show(const CompositionTable& table);
     void showRow(const CompositionTable& table, int r);
+    // The rows of the grid, the header row included.
+    int rowCount() const;
+    QString cell(int col, int row) const;
+    // The parts' rows as shown, six cells each.
+    std::vector<QStringList> shownRows() const;
+    int currentCol() const;
+    int currentRow() const;
+    // Whether `focus` is the grid or a cell's editor in it.
+    bool holds(const QWidget* focus) const;
+    // The grid shown and focused, repainted.
+    void focus();
     // A cell made the current one without the selection handler (which
     // would fill it in from the kept value).
     void selectQuietly(int row, Column col);
@@ -44,6 +63,9 @@ public:
     static bool takesKey(const CompositionTable& table, int col, int row, QChar key);
 
 private:
+    ui::TStringGrid* SgList;
+    ui::TLabel *LblGridN, *LblGridC, *LblGridS, *LblGridb, *LblGridModel, *LblGridLength;
+    std::array<ui::TSpeedButton*, kMaxParts> RowFind{}, RowClear{};
     bool modelColumns_;
     int rowButtonX_ = 179, rowClearX_ = 212, rowButtonH_ = 22;
     void fitHeadings();

@@ -1,5 +1,6 @@
 // The hand-over file: defaults for what is missing, the key order it is
-// written in, and the pictures of the patterns.
+// written in, the pictures of the patterns and the unit item of each
+// column of the current row.
 #include "CompositionRules.h"
 
 #include "persist/FormInfo.h"
@@ -99,6 +100,13 @@ TEST(Pictures, FollowThePatternAndWhetherCOrSIsGiven) {
     EXPECT_EQ(PictureId(Pattern::Series, false), 140002);
     EXPECT_EQ(PictureId(Pattern::Parallel, true), 140003);
     EXPECT_EQ(PictureId(Pattern::Parallel, false), 140004);
+}
+
+TEST(Columns, TheCurrentRowsFieldOfAColumnIsItsUnitItem) {
+    // C is item 2, S item 1, b item 3, the length item 4.
+    const std::pair<Column, int> cases[] = {{ColC, 2}, {ColS, 1}, {ColB, 3}, {ColLength, 4}};
+    for (const auto& [col, expected] : cases)
+        EXPECT_EQ(ItemOf(col), expected) << col;
 }
 
 TEST(SavedCase, IsRefusedUnlessEveryPartIsOne) {

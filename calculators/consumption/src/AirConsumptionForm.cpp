@@ -149,10 +149,7 @@ void TAirConsumptionForm::calculate() {
     input_->activateUsedItems();
     if (!calc().takeInputs())
         return;
-    auto base = [this](int i) {
-        frame::TMyItem* e = units()->Item(i);
-        return e ? e->BaseValue : 0.0;
-    };
+    auto base = [this](int i) { return units()->BaseValueOf(i); };
     state_.cost = base(item::Cost);
     const Kind kind = state_.kind;
     const int type = state_.type();

@@ -11,15 +11,13 @@
 
 namespace vrx::consumption {
 
-frame::TMyItem* ConsumptionInputPage::item(int i) const { return core_.units() ? core_.units()->Item(i) : nullptr; }
-
 ui::TRichEdit* ConsumptionInputPage::fieldOf(int i) const {
-    frame::TMyItem* e = item(i);
+    const frame::TMyItem* e = core_.units() ? core_.units()->Item(i) : nullptr;
     return e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
 }
 
 void ConsumptionInputPage::setField(ui::TRichEdit* field, bool on) {
-    if (item(field->tag())) {
+    if (core_.units() && core_.units()->Item(field->tag())) {
         core_.units()->SwitchInput(field->tag(), on);
         return;
     }
@@ -85,7 +83,7 @@ void ConsumptionInputPage::restoreShared() {
 void ConsumptionInputPage::unitLabelsFollow() {
     if (!core_.units())
         return;
-    for (frame::TMyItem& e : core_.units()->Items())
+    for (const frame::TMyItem& e : core_.units()->Items())
         if (e.Input && e.UnitLabel)
             e.UnitLabel->setEnabled(e.Input->isEnabled());
 }

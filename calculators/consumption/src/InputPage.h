@@ -11,10 +11,6 @@
 #include <array>
 #include <memory>
 
-namespace vrx::frame {
-struct TMyItem;
-}
-
 namespace vrx::consumption {
 
 class ProductPickers;
@@ -55,8 +51,6 @@ public:
     const PickerControls& picker(Picker p) const { return pickers_[static_cast<size_t>(p)]; }
     ProductPickers& products() { return *products_; }
 
-    // The unit item of that number (null when no items are bound).
-    frame::TMyItem* item(int i) const;
     // The input of an item (null when it has none, or no items are bound).
     ui::TRichEdit* fieldOf(int item) const;
     // On: enabled, white and validated, showing its value (as typed where

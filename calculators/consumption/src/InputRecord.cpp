@@ -46,18 +46,15 @@ SystemRecord ConsumptionInputPage::currentRecord() const {
         r.set(field, list->text());
     // Values as their fields show them, each with the exact number behind
     // its text and the unit it was entered in.
+    const frame::TUnitControl* units = core_.units();
     for (const StoredInput& in : StoredInputs()) {
-        const frame::TMyItem* e = item(in.item);
-        const QString text = editOf(in.item)->text();
-        r.set(in.field, text);
+        r.set(in.field, editOf(in.item)->text());
+        const frame::TMyItem* e = units ? units->Item(in.item) : nullptr;
         if (!e)
             continue;
         r.setUnit(in.field, e->CurUnit);
-        double typed = 0;
-        if (!e->ShownText.isEmpty() && text == e->ShownText)
-            r.setValue(in.field, e->CurValue);
-        else if (os::TryStrToFloat(text, typed))
-            r.setValue(in.field, typed);
+        if (double value = 0; units->InputValue(in.item, value))
+            r.setValue(in.field, value);
     }
     return r;
 }
@@ -97,7 +94,7 @@ void ConsumptionInputPage::showStoredInputs(const SystemRecord& sys, Kind kind) 
     for (const StoredInput& in : StoredInputs()) {
         if (in.kind != k && (in.kind != -1 || (in.tube && kind == Kind::AirBlow)))
             continue;
-        frame::TMyItem* e = item(in.item);
+        const frame::TMyItem* e = core_.units() ? core_.units()->Item(in.item) : nullptr;
         ui::TRichEdit* edit = editOf(in.item);
         double value = 0;
         if (!e || !(sys.value(in.field) || os::TryStrToFloat(sys[in.field], value))) {

@@ -153,8 +153,8 @@ bool ProductPickers::modelFieldOn(Picker picker, int item) const {
 void ProductPickers::lockModelFields(Picker picker) {
     frame::TUnitControl* units = core_.units();
     for (int i : ModelItems(picker)) {
-        const frame::TMyItem* e = page_.item(i);
-        if (!units || !page_.fieldOf(i) || !e || !modelFieldOn(picker, i))
+        const frame::TMyItem* e = units ? units->Item(i) : nullptr;
+        if (!page_.fieldOf(i) || !e || !modelFieldOn(picker, i))
             continue;
         // The model's value, shown greyed by the digits rule.
         units->SetValue(i, e->CurValue);
@@ -201,7 +201,7 @@ void ProductPickers::modelChanged(Picker picker) {
     for (size_t k = 0; k < items.size(); ++k) {
         const int i = items[k];
         ui::TRichEdit* field = page_.fieldOf(i);
-        frame::TMyItem* e = page_.item(i);
+        const frame::TMyItem* e = core_.units()->Item(i);
         if (!field || !e)
             continue;
         if (!v.found) {
@@ -244,9 +244,9 @@ void ProductPickers::clearModel(Picker picker) {
 void ProductPickers::copyTubeValue(int fromItem, int toItem) {
     ui::TRichEdit* from = page_.fieldOf(fromItem);
     ui::TRichEdit* to = page_.fieldOf(toItem);
-    const frame::TMyItem* a = page_.item(fromItem);
-    const frame::TMyItem* b = page_.item(toItem);
     frame::TUnitControl* units = core_.units();
+    const frame::TMyItem* a = units ? units->Item(fromItem) : nullptr;
+    const frame::TMyItem* b = units ? units->Item(toItem) : nullptr;
     if (!from || !to || !a || !b || !units)
         return;
     // The number behind the left text (what was typed taken first), in the

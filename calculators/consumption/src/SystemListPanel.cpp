@@ -127,9 +127,7 @@ void SystemListPanel::setUpAirUnit() {
     frame::TUnitControl* units = core_.units();
     if (!units)
         return;
-    auto& others = units->OtherItems();
-    others.assign(1, frame::TOtherMyItem{});
-    frame::TOtherMyItem& air = others[0];
+    frame::TOtherMyItem air;
     air.Category = kAirVolumeCategory;
     air.BaseUnit = kAirCalculationUnit;
     air.CalcUnit = kAirCalculationUnit;
@@ -144,6 +142,7 @@ void SystemListPanel::setUpAirUnit() {
         air.Name = air.UnitName = names[kAirCalculationUnit];
     figures_.setAirUnit(kAirCalculationUnit, air.UnitName);
     lblNew1->setCaption(air.UnitName);
+    units->SetOtherItems({air});
 }
 
 // ================================================================ the list
@@ -291,12 +290,10 @@ void SystemListPanel::airUnitChosen(ui::Component* sender) {
 bool SystemListPanel::useAirUnit(int unit, const QString& name) {
     // The column and the totals are converted from the values the systems
     // keep in dm3(ANR), never from what they showed before.
-    if (!core_.units() || core_.units()->OtherItems().empty() || !figures_.setAirUnit(unit, name))
+    if (!core_.units() || !core_.units()->OtherItem(0) || !figures_.setAirUnit(unit, name))
         return false;
-    frame::TOtherMyItem& other = core_.units()->OtherItems()[0];
-    other.EnteredUnit = other.DisplayUnit = other.CalcUnit = unit;
-    other.UnitName = name;
-    lblNew1->setCaption(other.UnitName);
+    core_.units()->SetOtherUnit(0, unit, name);
+    lblNew1->setCaption(name);
     showTotals();
     return true;
 }

@@ -32,13 +32,6 @@ constexpr double kVacuum = -0.1;
 
 }  // namespace
 
-frame::TMyItem* TFlowCaclForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
-
-double TFlowCaclForm::baseOf(int item) const {
-    const frame::TMyItem* e = entry(item);
-    return e ? e->BaseValue : 0;
-}
-
 TFlowCaclForm::~TFlowCaclForm() = default;
 
 std::array<TFlowCaclForm::Input, 7> TFlowCaclForm::inputs() const {
@@ -230,13 +223,16 @@ void TFlowCaclForm::EdtP1Change() {
 
 FlowInputs TFlowCaclForm::baseInputs() const {
     FlowInputs in;
-    in.p1 = baseOf(item::P1);
-    in.p2 = baseOf(item::P2);
-    in.c = baseOf(item::C);
-    in.s = baseOf(item::S);
-    in.b = baseOf(item::B);
-    in.t = baseOf(item::T);
-    in.q = baseOf(item::Q);
+    if (!units())
+        return in;
+    const frame::TUnitControl& u = *units();
+    in.p1 = u.BaseValueOf(item::P1);
+    in.p2 = u.BaseValueOf(item::P2);
+    in.c = u.BaseValueOf(item::C);
+    in.s = u.BaseValueOf(item::S);
+    in.b = u.BaseValueOf(item::B);
+    in.t = u.BaseValueOf(item::T);
+    in.q = u.BaseValueOf(item::Q);
     return in;
 }
 
@@ -274,28 +270,28 @@ void TFlowCaclForm::sbtnCalcClick() {
 }
 
 double TFlowCaclForm::inShownUnit(int i, double base) const {
-    const frame::TMyItem* e = entry(i);
+    const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
     double shown = base;
-    if (e && units() && e->CurUnit != e->BaseUnit &&
+    if (e && e->CurUnit != e->BaseUnit &&
         !units()->ConvertValue(e->Category, e->BaseUnit, e->CurUnit, base, shown))
         shown = base;
     return shown;
 }
 
 QString TFlowCaclForm::shownIn(int i, double value) const {
-    const frame::TMyItem* e = entry(i);
+    const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
     return frame::ShownNumber(value, e ? e->Decimals : 0);
 }
 
 QString TFlowCaclForm::flowText(double flow) const {
-    const frame::TMyItem* e = entry(item::Q);
+    const frame::TMyItem* e = units() ? units()->Item(item::Q) : nullptr;
     return shownIn(item::Q, inShownUnit(item::Q, flow)) + (e ? u' ' + e->UnitName : QString());
 }
 
 // ================================================================== chart
 
 FlowChartCaptions TFlowCaclForm::chartCaptions() const {
-    const frame::TMyItem* b = entry(item::B);
+    const frame::TMyItem* b = units() ? units()->Item(item::B) : nullptr;
     return {LblQ->caption(), LblCharBottonTitle->caption(), LblB->caption(), b ? b->Decimals : 3};
 }
 

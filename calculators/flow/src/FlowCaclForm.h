@@ -18,9 +18,6 @@
 namespace vrx::ui {
 class TXYChart;
 }
-namespace vrx::frame {
-struct TMyItem;
-}
 
 namespace vrx::flow {
 
@@ -116,8 +113,6 @@ private:
     FlowChartCaptions chartCaptions() const;
     void showChart(const FlowChartView& view);
     FlowInputs baseInputs() const;
-    frame::TMyItem* entry(int item) const;
-    double baseOf(int item) const;
     // A value in the calculation unit in the unit the item shows.
     double inShownUnit(int item, double base) const;
     // A value in the item's shown unit by the digits rule.

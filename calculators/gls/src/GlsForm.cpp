@@ -29,8 +29,6 @@ bool TakenAtModeChange(int item) {
 
 }  // namespace
 
-frame::TMyItem* TGLSForm::entry(int item) const { return units() ? units()->Item(item) : nullptr; }
-
 TGLSForm::~TGLSForm() = default;
 
 // ================================================================ lifecycle
@@ -116,7 +114,7 @@ void TGLSForm::applyCheckedModes() {
     if (units())
         for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
             for (int i : InputItemsOf(p))
-                if (frame::TMyItem* e = entry(i); e && e->Input && e->Input->isEnabled())
+                if (const frame::TMyItem* e = units()->Item(i); e && e->Input && e->Input->isEnabled())
                     units()->DisplayItem(i);
 }
 
@@ -149,13 +147,10 @@ void TGLSForm::applyMode(int number) {
     // The numbers of the fields as they stand go into their items; a field
     // that holds no number is reported and shows its item's value again.
     std::vector<int> notNumbers;
-    for (int i : InputItemsOf(mode.page)) {
-        const frame::TMyItem* e = entry(i);
-        if (!units() || !e || !e->Input || !e->Input->isEnabled())
-            continue;
-        if (!units()->TakeTypedText(i) && TakenAtModeChange(i))
-            notNumbers.push_back(i);
-    }
+    if (units())
+        for (int i : units()->TakeTypedTexts(InputItemsOf(mode.page)))
+            if (TakenAtModeChange(i))
+                notNumbers.push_back(i);
     if (!notNumbers.empty() && !restoring_)
         calc().checkItems(notNumbers);
     if (units())
@@ -163,7 +158,7 @@ void TGLSForm::applyMode(int number) {
             units()->DisplayItem(i);
 
     for (int i : InputItemsOf(mode.page)) {
-        frame::TMyItem* e = entry(i);
+        const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
         auto* field = e ? qobject_cast<ui::TRichEdit*>(e->Input.data()) : nullptr;
         if (!field || i == item::GasG || i == item::LiquidG || i == item::GasC || i == item::GasS)
             continue;
@@ -246,7 +241,7 @@ void TGLSForm::chooseMedium(Page page) {
     const bool known = found.has_value();
     const double gravity = found.value_or(0.0);
     const int i = page == Page::Gas ? item::GasG : item::LiquidG;
-    frame::TMyItem* e = entry(i);
+    const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
     if (known) {
         // The medium's own gravity, exactly, shown by the digits rule.
         if (e) {
@@ -288,7 +283,7 @@ void TGLSForm::setResultValid(bool valid) {
 }
 
 ChartTexts TGLSForm::chartTexts() const {
-    const frame::TMyItem* b = entry(item::GasB);
+    const frame::TMyItem* b = units() ? units()->Item(item::GasB) : nullptr;
     return {LblPressureratio->caption(), LblGas_B->caption(),    LblLiquid_dP->caption(), LblLiquid_Q->caption(),
             LblStream_Q->caption(),      LblGas_Q->caption(),    b ? b->Decimals : 3};
 }
@@ -307,7 +302,7 @@ Inputs TGLSForm::readInputs() const {
     in.sGiven = RbGas_S->checked();
     for (Page p : {Page::Gas, Page::Liquid, Page::Steam})
         for (int i : InputItemsOf(p)) {
-            const frame::TMyItem* e = entry(i);
+            const frame::TMyItem* e = units() ? units()->Item(i) : nullptr;
             const auto* field = e ? qobject_cast<const ui::TRichEdit*>(e->Input.data()) : nullptr;
             if (!field)
                 continue;
@@ -328,14 +323,13 @@ bool TGLSForm::calculate() {
     // not made its mode the current one yet.
     if (ModeOf(mode_).page != activePage())
         applyMode(pages_.checkedMode(activePage()));
-    if (!units() || !calc().checkInputs())
+    if (!units() || !calc().takeInputs())
         return false;
     // Whatever follows, the case is the user's again.
     struct Restored {
         bool& flag;
         ~Restored() { flag = false; }
     } restored{restoring_};
-    units()->InputsToBase();
     const Inputs in = readInputs();
     if (!restoring_) {
         const QString problem = PressureProblem(in);

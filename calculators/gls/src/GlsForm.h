@@ -20,9 +20,6 @@
 namespace vrx::ui {
 class TXYChart;
 }
-namespace vrx::frame {
-struct TMyItem;
-}
 
 namespace vrx::gls {
 
@@ -117,7 +114,6 @@ private:
 
     void buildWorkPanel(QWidget* work);
     void wire();
-    frame::TMyItem* entry(int item) const;
     void applyMode(int mode);
     void applyCheckedModes();
     void applyGasConductanceChoice(bool sGiven);

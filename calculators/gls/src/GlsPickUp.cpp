@@ -77,7 +77,7 @@ void GlsPickUp::takeConductance(double c, int unitC, double s, int unitS, double
 void GlsPickUp::showConductance() {
     if (frame::TUnitControl* units = calc_.units())
         for (int i : {item::GasC, item::GasS, item::GasB})
-            if (frame::TMyItem* e = units->Item(i); e && e->Input && e->Input->isEnabled())
+            if (const frame::TMyItem* e = units->Item(i); e && e->Input && e->Input->isEnabled())
                 units->DisplayItem(i);
     window_.ClearResults();
 }
@@ -122,7 +122,7 @@ void GlsPickUp::search() {
 void GlsPickUp::setAv(Page page, double av) {
     const int i = page == Page::Steam ? item::SteamAv : item::LiquidAv;
     frame::TUnitControl* units = calc_.units();
-    frame::TMyItem* e = units ? units->Item(i) : nullptr;
+    const frame::TMyItem* e = units ? units->Item(i) : nullptr;
     if (!e)
         return;
     double shown = av;

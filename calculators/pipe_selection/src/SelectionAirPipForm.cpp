@@ -138,14 +138,11 @@ void TSelectionAirPipForm::BtnCalculationClick() {
         return;
     const InputRecord r = BuildInputRecord(
         input_->circuit(),
-        [this](int i) {
-            const frame::TMyItem* e = units()->Item(i);
-            return e ? e->BaseValue : 0.0;
-        },
+        [this](int i) { return units()->BaseValueOf(i); },
         InRec);
     if (r.badItem) {
         calc().messageText(r.message, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (frame::TMyItem* e = units()->Item(r.badItem))
+        if (const frame::TMyItem* e = units()->Item(r.badItem))
             ui::RevealAndFocus(e->Input);
         return;
     }

@@ -3,7 +3,7 @@
 // library's export on the shared calculator host; its lists, its pages,
 // its default circuit walked and saved, and its result grid against the
 // engine's pressures.
-#include "testhost/CalcHostTest.h"
+#include "PipingHostTest.h"
 
 #include "testhost/HistoryFileText.h"
 
@@ -19,7 +19,7 @@ extern "C" void ShowSelectionAirPipForm(uintptr_t host) noexcept;
 
 namespace vrx::pipesel::testing {
 
-class PipeHost : public vrx::testing::CalcHostTest {
+class PipeHost : public piping::testing::PipingHostTest {
 protected:
     void Run(const std::function<void()>& user) {
         host->run(ShowSelectionAirPipForm, QStringLiteral("SelectionAirPipForm"), user);

@@ -248,24 +248,16 @@ TEST_F(PipeHistory, ARowSavedInOneLanguageReopensInItsUnitInEveryOther) {
                 engine = Engine(DefaultCircuit(3, true), chosen[0], chosen[1], chosen[2], chosen[3]);
             }
             const TUpperPipeOutRec& e = *engine;
-            QString unit;
-            double min = 0, max = 0, minMPa = 0, maxMPa = 0, chartP4 = 0;
+            P4Row p4;
+            double chartP4 = 0;
             Run([&] {
                 host->fileAnswers = {file};
                 host->click("BtnDispay");
-                unit = Cell("StringGridResult", 3, 4);
-                min = Number("StringGridResult", 1, 4);
-                max = Number("StringGridResult", 2, 4);
+                // The chart in MPa, read before the row is switched.
                 chartP4 = MaxLine().value(3).y();
-                ChooseUnit("StringGridResult", 3, 4, "n_0");
-                minMPa = Number("StringGridResult", 1, 4);
-                maxMPa = Number("StringGridResult", 2, 4);
+                p4 = ReadP4ThenInMPa();
             });
-            EXPECT_EQ(unit, PressureUnitName(language, 1));
-            EXPECT_NEAR(min, e.RES_NOZZLE_MIN * 1000, 0.0005);
-            EXPECT_NEAR(max, e.RES_NOZZLE_MAX * 1000, 0.0005);
-            EXPECT_NEAR(minMPa, e.RES_NOZZLE_MIN, 0.00005);
-            EXPECT_NEAR(maxMPa, e.RES_NOZZLE_MAX, 0.00005);
+            ExpectP4InKPaThenMPa(p4, language, e);
             EXPECT_NEAR(chartP4, e.RES_NOZZLE_MAX, 0.0005);
         });
     EXPECT_EQ(host->boxes.size(), static_cast<size_t>(UnitNameLanguages().size())) << host->lastBox().toStdString();

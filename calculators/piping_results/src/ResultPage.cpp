@@ -98,10 +98,6 @@ void PressureResultPage::attach(frame::TUnitControl* units, ui::TPopupMenu* menu
     results_.attach(units, menu, query);
 }
 
-const frame::TMyItem* PressureResultPage::item(int number) const {
-    return units_ ? units_->Item(number) : nullptr;
-}
-
 void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     // The rows with a unit, in result-row order: P1 and P2 (Max. only), P3
     // to P5 (Min. and Max.), P1-P4Min and the consumption; the conductance
@@ -126,7 +122,7 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
     results_.removeAll();
     for (const Row& r : rows) {
         frame::ResultQuantity q;
-        if (const frame::TMyItem* e = item(firstItem + r.row)) {
+        if (const frame::TMyItem* e = units_ ? units_->Item(firstItem + r.row) : nullptr) {
             q.category = e->Category;
             q.baseUnit = q.unit = e->BaseUnit;
             q.unitName = e->UnitName;
@@ -138,12 +134,12 @@ void PressureResultPage::setUpUnits(int firstItem, bool fiveDecimalP5) {
         results_.add(q, r.cells, r.unit);
     }
     ratioDecimals_ = 0;
-    if (const frame::TMyItem* e = item(firstItem + kRowRatio))
+    if (const frame::TMyItem* e = units_ ? units_->Item(firstItem + kRowRatio) : nullptr)
         ratioDecimals_ = e->Decimals;
     // The chart plots the pressures in their calculation unit, whatever
     // unit the rows show: its left axis names it, so that the numbers of
     // the chart (its marks and labels, in the report too) carry their unit.
-    if (const frame::TMyItem* p1 = item(firstItem + kRowP1))
+    if (const frame::TMyItem* p1 = units_ ? units_->Item(firstItem + kRowP1) : nullptr)
         Chart1->setLeftTitle(p1->BaseUnitName);
     results_.show();
     fitColumns();

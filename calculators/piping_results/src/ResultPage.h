@@ -19,7 +19,6 @@ class Query;
 namespace vrx::frame {
 class SavedSection;
 class TUnitControl;
-struct TMyItem;
 }
 
 namespace vrx::piping {
@@ -95,9 +94,6 @@ private:
 
     // The columns as wide as their texts need (setColumnWidths).
     void fitColumns();
-
-    // The attached controller's item (null without one).
-    const frame::TMyItem* item(int number) const;
 };
 
 }  // namespace vrx::piping

@@ -3,6 +3,7 @@
 #include "PressureResults.h"
 #include "ResultPage.h"
 #include "units/UnitControl.h"
+#include "testhost/UnitItemsAccess.h"
 #include "os/NumberText.h"
 #include "testkit/VrxTestApp.h"
 
@@ -23,7 +24,7 @@ protected:
         // Result items 42 to 49: pressures in MPa(G) with three places, the
         // ratio with two, the consumption in dm3/min with one.
         units_ = std::make_unique<frame::TUnitControl>(nullptr, nullptr);
-        auto& items = units().Items();
+        auto& items = frame::UnitItemsAccess::items(units());
         items.assign(50, frame::TMyItem{});
         for (int i = 42; i <= 49; ++i) {
             frame::TMyItem& e = items[static_cast<size_t>(i)];
@@ -36,7 +37,7 @@ protected:
         }
     }
     void TearDown() override {
-        units().Items().clear();
+        frame::UnitItemsAccess::items(units()).clear();
         units_.reset();
     }
     frame::TUnitControl& units() { return *units_; }
