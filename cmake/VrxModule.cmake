@@ -31,6 +31,53 @@ function(vrx_shared_interface target)
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()
 
+# vrx_suite_library(NAME target SOURCES ... [SUITE lib...] [PUBLIC ...]
+#                   [PRIVATE ...] EXPORT_HEADER path MACRO_BASE base
+#                   EXPORTS list LABEL label):
+# a shared library of the suite loaded once by every binary that uses it
+# (the platform's, the frame). Its names are hidden unless the source marks
+# them with <base>_EXPORT from the generated EXPORT_HEADER (included as
+# "path"); the list of what it exports is checked by ctest against EXPORTS.
+# The objects are compiled once, for the shared library and for
+# <target>_static, the same library linked into white-box tests over the
+# static twins of its SUITE libraries.
+function(vrx_suite_library)
+  cmake_parse_arguments(L "" "NAME;EXPORT_HEADER;MACRO_BASE;EXPORTS;LABEL" "SOURCES;SUITE;PUBLIC;PRIVATE" ${ARGN})
+  set(objects ${L_NAME}_objects)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/exports)
+  add_library(${objects} OBJECT ${L_SOURCES})
+  vrx_hidden(${objects})
+  # Its calls to itself are bound inside it (inlined across its own files).
+  target_compile_options(${objects} PRIVATE -fno-semantic-interposition)
+  include(GenerateExportHeader)
+  generate_export_header(${objects} BASE_NAME ${L_MACRO_BASE} EXPORT_FILE_NAME ${generated}/${L_EXPORT_HEADER})
+  target_include_directories(${objects} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${generated})
+  set(suite_objects)
+  set(suite_static)
+  foreach(lib IN LISTS L_SUITE)
+    list(APPEND suite_objects ${lib}_objects)
+    list(APPEND suite_static ${lib}_static)
+  endforeach()
+  target_link_libraries(${objects} PUBLIC ${suite_objects} ${L_PUBLIC} PRIVATE ${L_PRIVATE})
+
+  add_library(${L_NAME} SHARED)
+  target_link_libraries(${L_NAME} PUBLIC ${objects} ${L_SUITE})
+  target_link_options(${L_NAME} PRIVATE -Wl,-Bsymbolic-functions)
+  add_library(${L_NAME}_static STATIC)
+  target_link_libraries(${L_NAME}_static PUBLIC ${objects} ${suite_static})
+
+  # The list is what gcc gives the ordinary build (RelWithDebInfo, no
+  # sanitizers). Another compiler, optimisation or the sanitizers (their
+  # __odr_asan names, other template instances inlined or not) list other
+  # names for the same marked surface, so the check runs only there.
+  if(VRX_BUILD_TESTS AND NOT VRX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    add_test(NAME ${L_NAME}_exports
+      COMMAND ${CMAKE_SOURCE_DIR}/engine/tests/check_exports.sh $<TARGET_FILE:${L_NAME}> ${L_EXPORTS})
+    set_tests_properties(${L_NAME}_exports PROPERTIES LABELS ${L_LABEL})
+  endif()
+endfunction()
+
 # vrx_export_map(target mapfile): export only the names listed in a
 # version script; everything else in the library stays hidden.
 function(vrx_export_map target mapfile)

@@ -3,6 +3,7 @@
 // cost, which every calculation reads from the program database: the
 // air-consumption window offers it beside its cost field, the cost
 // calculator beside its result.
+#include "FrameExport.h"
 #include "skin/ComponentUnit.h"
 #include "skin/FrmShell.h"
 #include "ui/Dialogs.h"
@@ -61,7 +62,7 @@ struct SuiteCostRequest {
 // OK the stored value becomes the item's default and value, shown in the
 // item's unit by the digits rule; true then. `tell` shows a message in the
 // window's box.
-bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostRequest& request,
+VRX_FRAME_EXPORT bool ChangeSuiteWideCost(QWidget* owner, TUnitControl& units, const SuiteCostRequest& request,
                          const std::function<void(const QString& text, ui::TMsgDlgType type)>& tell);
 
 }  // namespace vrx::frame

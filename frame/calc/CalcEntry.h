@@ -8,6 +8,7 @@
 //       vrx::frame::RunCalculatorForm<TFlowCaclForm>(host,
 //           [](TFlowCaclForm& f) { /* the calculator's start-up options */ });
 //   }
+#include "FrameExport.h"
 #include "skin/MainformFrame.h"
 
 #include <cstdint>
@@ -17,13 +18,13 @@ namespace vrx::frame {
 
 // Hides the main program's window: the top-level window of the host handle
 // the entry received (its "vrxHandle" property, or the window system's id). The handle stays stored, so every activation hides it again.
-void HideHostWindow();
+VRX_FRAME_EXPORT void HideHostWindow();
 
 // The core of RunCalculatorForm: `create` makes the window (stored in the
 // library's global by the caller), `setup` sets the start-up options,
 // `release` frees the window (unless it freed itself: `alive` false) and
 // clears the global.
-void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame*()>& create,
+VRX_FRAME_EXPORT void RunCalculatorEntry(uintptr_t host, const std::function<TfrmVrxMainformFrame*()>& create,
                         const std::function<void(TfrmVrxMainformFrame&)>& setup,
                         const std::function<void(bool alive)>& release) noexcept;
 

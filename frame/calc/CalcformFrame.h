@@ -3,11 +3,12 @@
 // the right column with the edit panel and the four text buttons
 // (TfrmVrxCalcformFrame2), and a white working area over a bottom panel
 // (TfrmVrxCalcformFrame3).
+#include "FrameExport.h"
 #include "skin/MainformFrame.h"
 
 namespace vrx::frame {
 
-class TfrmVrxCalcformFrame : public TfrmVrxMainformFrame {
+class VRX_FRAME_EXPORT TfrmVrxCalcformFrame : public TfrmVrxMainformFrame {
     Q_OBJECT
 public:
     explicit TfrmVrxCalcformFrame(QWidget* parent = nullptr);
@@ -21,7 +22,7 @@ protected:
     void layoutWorkArea() override;
 };
 
-class TfrmVrxCalcformFrame2 : public TfrmVrxCalcformFrame {
+class VRX_FRAME_EXPORT TfrmVrxCalcformFrame2 : public TfrmVrxCalcformFrame {
     Q_OBJECT
 public:
     explicit TfrmVrxCalcformFrame2(QWidget* parent = nullptr);
@@ -41,7 +42,7 @@ public:
     ui::TPanel* ShellPanel8;
 };
 
-class TfrmVrxCalcformFrame3 : public TfrmVrxCalcformFrame2 {
+class VRX_FRAME_EXPORT TfrmVrxCalcformFrame3 : public TfrmVrxCalcformFrame2 {
     Q_OBJECT
 public:
     explicit TfrmVrxCalcformFrame3(QWidget* parent = nullptr);

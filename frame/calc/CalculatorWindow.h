@@ -10,6 +10,7 @@
 // TCalculatorWindow<one of the calculator frames>, declares itself with a
 // CalculatorDecl and overrides the hooks of CalculatorHooks that are its own;
 // it is then its layout, its wiring and its own rules.
+#include "FrameExport.h"
 #include "CalcformFrame.h"
 #include "persist/FormInfo.h"
 #include "persist/HistoryFiles.h"
@@ -111,7 +112,7 @@ struct PageButtons {
     ui::Control* close = nullptr;  // closes the window
 };
 
-class CalculatorCore {
+class VRX_FRAME_EXPORT CalculatorCore {
 public:
     CalculatorCore(TfrmVrxMainformFrame& window, CalculatorHooks& hooks, const CalculatorDecl& decl);
     ~CalculatorCore();

@@ -4,6 +4,7 @@
 // the program folder (never through the library search path), kept loaded
 // for the rest of the run (a later call finds the same copy), and an export
 // resolved by its name.
+#include "FrameExport.h"
 #include <QString>
 
 namespace vrx::frame {
@@ -17,9 +18,9 @@ struct LateExport {
 };
 
 // `fileName` is the library's file in the program folder ("libDrovin.so").
-LateExport BindProgramFolderExport(const QString& fileName, const char* exportName);
+VRX_FRAME_EXPORT LateExport BindProgramFolderExport(const QString& fileName, const char* exportName);
 
 // The fixed text a calculator shows for a failure (empty for None).
-QString LateBindFailureText(LateBindFailure failure);
+VRX_FRAME_EXPORT QString LateBindFailureText(LateBindFailure failure);
 
 }  // namespace vrx::frame

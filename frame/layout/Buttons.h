@@ -3,6 +3,7 @@
 // button at its design place, and the glyph buttons with their small
 // pictures, drawn by our own code: a magnifier (search the catalogue or
 // pick a conductance up) and a cross (clear what was picked).
+#include "FrameExport.h"
 #include "ui/Controls.h"
 
 #include <QPixmap>
@@ -13,6 +14,7 @@
 namespace vrx::frame::layout {
 
 // A radio button one field high.
+VRX_FRAME_EXPORT
 ui::TRadioButton* Radio(QWidget* parent, const char* name, int tag, const QString& caption, int x, int y, int width);
 
 // Two radio buttons on a panel of their own (named `panel`, `bounds` on
@@ -23,15 +25,16 @@ struct RadioSpec {
     int tag;
     const char* caption;
 };
+VRX_FRAME_EXPORT
 std::pair<ui::TRadioButton*, ui::TRadioButton*> RadioPair(QWidget* parent, const char* panel, const QRect& bounds,
                                                           const RadioSpec& a, const RadioSpec& b, bool stacked = false);
 
 // 16 x 16 pixels on a transparent ground; the cross also at another size.
-QPixmap SearchGlyph();
-QPixmap ClearGlyph(int size = 16);
+VRX_FRAME_EXPORT QPixmap SearchGlyph();
+VRX_FRAME_EXPORT QPixmap ClearGlyph(int size = 16);
 
 // A speed button showing the glyph, out of the tab order.
-ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixmap& glyph);
+VRX_FRAME_EXPORT ui::TSpeedButton* GlyphButton(QWidget* parent, const QString& name, const QPixmap& glyph);
 
 // The pop-up menu of a conductance pick-up ("PopupMenu1"): the conductance
 // search ("ConductanceSearch1"; not offered in this build, so hidden) and
@@ -41,6 +44,6 @@ struct PickUpMenu {
     ui::TMenuItem* search;
     ui::TMenuItem* composition;
 };
-PickUpMenu ConductancePickUpMenu(QWidget* window);
+VRX_FRAME_EXPORT PickUpMenu ConductancePickUpMenu(QWidget* window);
 
 }  // namespace vrx::frame::layout

@@ -5,6 +5,7 @@
 // least one pixel inside it) opens the quantity's unit menu; the unit
 // chosen converts the quantity from its calculation-unit values and stays
 // for later results. Cells are written from the values, never read back.
+#include "FrameExport.h"
 #include "units/ResultValues.h"
 #include "ui/Controls.h"
 
@@ -23,7 +24,7 @@ namespace vrx::frame {
 class SavedSection;
 class TUnitControl;
 
-class ResultGrid : public QObject {
+class VRX_FRAME_EXPORT ResultGrid : public QObject {
     Q_OBJECT
 public:
     struct Cell {

@@ -2,6 +2,7 @@
 // Localisation of windows from the program database: messages by id,
 // captions and hints by the text key in a control's tag, list entries by
 // key range, and the help page.
+#include "FrameExport.h"
 #include "locale/FixedTexts.h"
 #include "db/Database.h"
 #include "ui/Component.h"
@@ -21,11 +22,11 @@ namespace vrx::frame {
 
 // Text key of a tag: characters 2 to 9 of its decimal text (820010003 ->
 // "20010003"); shorter tags give shorter keys.
-QString TextKeyOfTag(qint64 tag);
+VRX_FRAME_EXPORT QString TextKeyOfTag(qint64 tag);
 
 // The caption table read once and looked up in memory: a key finds the
 // first row, in table order, whose Item_Uid begins with it.
-class ItemTexts {
+class VRX_FRAME_EXPORT ItemTexts {
 public:
     // Runs the table query on `query`; nothing when the table has no rows
     // (or the connection is not open). The query is closed afterwards.
@@ -43,7 +44,7 @@ private:
 // Clears `text`, then fills it with the message in the current language
 // when the id has a row. False when the lookup cannot run: no open
 // database, or one that turns out damaged (reported once in the run).
-bool LookUpMessageText(const QString& id, db::Query& query, QString& text);
+VRX_FRAME_EXPORT bool LookUpMessageText(const QString& id, db::Query& query, QString& text);
 // A message in the current language wherever it is needed: through
 // `query`, else the frame's data module, else a connection of its own (a
 // window without either, the main program); the English text when the
@@ -51,23 +52,24 @@ bool LookUpMessageText(const QString& id, db::Query& query, QString& text);
 QString SuiteMessageText(const QString& id, db::Query* query = nullptr);
 // As LookUpMessageText; when the lookup cannot run, the frame's built-in
 // English text of the id (empty for an id it does not know).
-void GetMessageText(const QString& id, db::Query& query, QString& text);
-QString GetMessageText(const QString& id, db::Query& query);
+VRX_FRAME_EXPORT void GetMessageText(const QString& id, db::Query& query, QString& text);
+VRX_FRAME_EXPORT QString GetMessageText(const QString& id, db::Query& query);
 
 // Fonts, mouse-move handler, captions and hints of every component of the
 // form, from one read of the caption table. False (and the form unchanged)
 // when the table has no rows. `formNumber` is not used.
-bool LocalizeForm(ui::TForm& form, int formNumber, db::Query& query, const QString& language,
+VRX_FRAME_EXPORT bool LocalizeForm(ui::TForm& form, int formNumber, db::Query& query, const QString& language,
                   const ui::TMouseMoveEvent& mouseMove);
 
 // The captions of the form's components from a fixed table of text keys
 // (`id`: digits 2-9 of a tag) and texts, set as LocalizeForm sets them from
 // the database (no fonts, hints or handlers): for a window that has to say
 // something when the database cannot be read.
-void LocalizeFormFixed(ui::TForm& form, const std::vector<fixed::EnglishText>& captions);
+VRX_FRAME_EXPORT void LocalizeFormFixed(ui::TForm& form, const std::vector<fixed::EnglishText>& captions);
 
 // The list gets the names of the keys of `first` to `last`; keys without a
 // row add nothing. False with the list untouched when the table has no rows.
+VRX_FRAME_EXPORT
 bool FillComboFromItems(ui::TComboBox& combo, int calculator, qint64 first, qint64 last, db::Query& query);
 
 // Opens help/<language>.html of the program folder (help/english.html when

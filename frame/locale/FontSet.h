@@ -4,6 +4,7 @@
 // the geometry: "FontSetL.ini" for the large fonts, "FontSetS.ini" for the
 // small ones (program folder). Windows apply it when shown, after their
 // localisation.
+#include "FrameExport.h"
 #include <QString>
 
 namespace vrx::os {
@@ -23,16 +24,16 @@ namespace vrx::frame {
 // its own windows, after its settings dialog changed the font size (a
 // calculator window never does). Throws os::ConvertError on a value that
 // is not an integer (the settings before it stay).
-void ApplyFontSet(ui::TForm& form, bool forceSmallLayout = false);
+VRX_FRAME_EXPORT void ApplyFontSet(ui::TForm& form, bool forceSmallLayout = false);
 // The same with the text of a layout file (os/IniText.h) or any other ini.
-void ApplyFontSet(ui::TForm& form, const os::IniReader& layout);
+VRX_FRAME_EXPORT void ApplyFontSet(ui::TForm& form, const os::IniReader& layout);
 // One-line inputs at least as high as their fonts need (so no language's
 // descenders are cut) and the labels on their rows centred on them.
 void FitControlsToFonts(ui::TForm& form);
 
 // The layout file and BigFont value of the last application.
-QString LastFontSetFile();
-int LastBigFont();
+VRX_FRAME_EXPORT QString LastFontSetFile();
+VRX_FRAME_EXPORT int LastBigFont();
 
 // A chart control takes the font sizes of its title and axis titles
 // through this interface (the layout keys ".Title.Font.Size",

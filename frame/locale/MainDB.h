@@ -1,6 +1,7 @@
 #pragma once
 // The data module of a calculator: the connection to the program
 // database and three scratch queries that the frame's routines borrow.
+#include "FrameExport.h"
 #include "db/Database.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ namespace vrx::frame {
 
 // The connection string of the program database <dir>/data/<file> with the
 // key file of the installation beside it.
-QString GetConnectionString(const QString& dir, const QString& file);
+VRX_FRAME_EXPORT QString GetConnectionString(const QString& dir, const QString& file);
 
-class TVrxDataModule {
+class VRX_FRAME_EXPORT TVrxDataModule {
 public:
     static constexpr const char* kDatabaseFile = "Vrx.mdb";
 
@@ -68,11 +69,11 @@ public:
 // The data module of the calculator entry running (outside any entry, of
 // the process): created by a window when there is none, freed by it on
 // close; an entry inside another uses the outer one's.
-TVrxDataModule* DataModule();
-TVrxDataModule& CreateDataModuleIfNone();
+VRX_FRAME_EXPORT TVrxDataModule* DataModule();
+VRX_FRAME_EXPORT TVrxDataModule& CreateDataModuleIfNone();
 // Makes `module` the data module of the entry running (one it had before
 // is freed): for a window whose module chooses its database itself.
 TVrxDataModule& SetDataModule(std::unique_ptr<TVrxDataModule> module);
-void FreeDataModule();
+VRX_FRAME_EXPORT void FreeDataModule();
 
 }  // namespace vrx::frame

@@ -2,6 +2,7 @@
 // Qt's own dialogs (file, print, page set-up, preview) in the language of
 // the suite: the language names of "System.ini" mapped to the locales of
 // Qt's translations.
+#include "FrameExport.h"
 #include <QString>
 
 namespace vrx::frame {
@@ -12,6 +13,6 @@ namespace vrx::frame {
 QString QtLocaleOf(const QString& language);
 // Qt's own texts in that language from now on (English where the system
 // has no translation for it).
-void UseQtLanguage(const QString& language);
+VRX_FRAME_EXPORT void UseQtLanguage(const QString& language);
 
 }  // namespace vrx::frame

@@ -4,6 +4,7 @@
 // refused. Each is told once in a run, in plain words, and the program
 // goes on: texts that cannot be read are the built-in English ones,
 // settings that cannot be read their defaults.
+#include "FrameExport.h"
 #include <QString>
 
 namespace vrx::db {
@@ -17,16 +18,16 @@ namespace vrx::frame {
 bool FirstTimeInThisRun(const QString& what);
 
 // The connection-failure box, unless this run has shown it already.
-void ReportDatabaseFailure();
+VRX_FRAME_EXPORT void ReportDatabaseFailure();
 // A statement that finds the database damaged reports it so.
-void WatchForDamage(db::Connection& connection);
+VRX_FRAME_EXPORT void WatchForDamage(db::Connection& connection);
 
 // Whether "System.ini" can be used: false (told once in the run) when it
 // is far larger than any settings file, so that it reads as empty and is
 // never written.
-bool CheckSettingsFile();
+VRX_FRAME_EXPORT bool CheckSettingsFile();
 
-// Tests: as if nothing had been told in this run.
+// Tests (not exported): as if nothing had been told in this run.
 void ForgetRunReports();
 
 }  // namespace vrx::frame

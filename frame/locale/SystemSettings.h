@@ -3,6 +3,7 @@
 // currency, version) and the writers the main program uses. The process
 // has one copy of the current settings, read from the file again whenever
 // a window is created.
+#include "FrameExport.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -37,41 +38,41 @@ struct VersionSettings {
 };
 
 // The current settings (one for the process).
-VersionSettings& Settings();
+VRX_FRAME_EXPORT VersionSettings& Settings();
 // Back to the state at load (tests).
-void ResetSettings();
+VRX_FRAME_EXPORT void ResetSettings();
 
 // Runs `write` on "System.ini" (any number of writes, true when all
 // reached the file); a refused write is told once in the run, naming the
 // file, and the values still hold for this run.
-bool WriteSystemIni(const std::function<bool(os::IniFile&)>& write);
+VRX_FRAME_EXPORT bool WriteSystemIni(const std::function<bool(os::IniFile&)>& write);
 
 // The eleven language names, in their fixed spelling.
-const QStringList& LanguageNames();
+VRX_FRAME_EXPORT const QStringList& LanguageNames();
 // The fixed spelling of a language name given in any case, or empty when
 // the name is not one of the eleven.
-QString CanonicalLanguage(const QString& name);
+VRX_FRAME_EXPORT QString CanonicalLanguage(const QString& name);
 // A language name fit for column and file names: unknown names become English.
-QString SafeLanguage(const QString& name);
+VRX_FRAME_EXPORT QString SafeLanguage(const QString& name);
 // "ASIA", "EUROPE", "NORTHAMERICA", "SOUTHAMERICA", "AllProducts" for 1..5, else empty.
-QString AreaNameOf(int area);
+VRX_FRAME_EXPORT QString AreaNameOf(int area);
 
 // "System.ini" and "font.ini" in the program folder.
-QString SystemIniPath();
+VRX_FRAME_EXPORT QString SystemIniPath();
 QString FontIniPath();
 
-bool ReadLanguageSetting(bool useDefault);
-void ReadCurrencyInfo(TCurrencyInfo& info);
-bool ReadUseArea();
+VRX_FRAME_EXPORT bool ReadLanguageSetting(bool useDefault);
+VRX_FRAME_EXPORT void ReadCurrencyInfo(TCurrencyInfo& info);
+VRX_FRAME_EXPORT bool ReadUseArea();
 // Writes of "System.ini": a value the disk refuses still holds for this
 // run, the failure is told once in the run naming the file, and the write
 // gives false.
-bool WriteLanguageName(const QString& language, bool asDefault);
+VRX_FRAME_EXPORT bool WriteLanguageName(const QString& language, bool asDefault);
 // `folder` may end with a separator or not.
-void ReadFontInfo(const QString& folder, const QString& language, QString& fontName, int& charset);
-void LoadDefaultLanguage();
-void WriteUseArea(int area);
-void WriteBigFont(int value);
-int ReadBigFont();
+VRX_FRAME_EXPORT void ReadFontInfo(const QString& folder, const QString& language, QString& fontName, int& charset);
+VRX_FRAME_EXPORT void LoadDefaultLanguage();
+VRX_FRAME_EXPORT void WriteUseArea(int area);
+VRX_FRAME_EXPORT void WriteBigFont(int value);
+VRX_FRAME_EXPORT int ReadBigFont();
 
 }  // namespace vrx::frame

@@ -2,6 +2,7 @@
 // What the user is told when a file cannot be written: the file keeps what
 // it held (the checked writer sees to that), the message in the current
 // language names the file and, where it is known, why.
+#include "FrameExport.h"
 #include "os/SafeFile.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ void TellWriteFailure(const QString& path, const os::WriteResult& result, db::Qu
 // The same at most once in a run for that file: for files the suite keeps
 // by itself (remembered inputs, unit choices, settings), which are written
 // again and again while the fault lasts.
+VRX_FRAME_EXPORT
 void TellWriteFailureOnce(const QString& path, const os::WriteResult& result, db::Query* query = nullptr);
 
 }  // namespace vrx::frame

@@ -5,6 +5,7 @@
 // which kind and within which bounds. The frame checks a case whole by the
 // declaration before anything of it is applied, and the calculator reads
 // its own keys by the same declaration.
+#include "FrameExport.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -19,7 +20,7 @@ constexpr int kMaxCaseText = 255;
 constexpr double kMaxCaseNumber = 1e15;
 
 // One value of a case: its kind and bounds.
-struct CaseValue {
+struct VRX_FRAME_EXPORT CaseValue {
     enum class Kind { Number, Whole, Flag, Text };
     Kind kind = Kind::Text;
     double min = 0, max = 0;    // Number, Whole: inclusive bounds
@@ -66,6 +67,6 @@ using ItemCheck = std::function<bool(int item, double value)>;
 // case's decimal separator converted.
 QString CaseValueFault(const CaseValue& v, const QString& text, const ItemCheck& takes);
 // Why the section's own keys are not as declared (empty: they are).
-QString CaseKeysFault(const SavedSection& s, const CaseKeys& keys, const ItemCheck& takes);
+VRX_FRAME_EXPORT QString CaseKeysFault(const SavedSection& s, const CaseKeys& keys, const ItemCheck& takes);
 
 }  // namespace vrx::frame

@@ -8,6 +8,7 @@
 //
 // Restoring goes through the controls' own setters, so it fires exactly the
 // events that the window layer's rule gives to a change made by code.
+#include "FrameExport.h"
 #include "CaseKeys.h"
 #include "os/SafeFile.h"
 #include "ui/Component.h"
@@ -86,8 +87,8 @@ private:
 };
 
 // "FormInfo.ini" and "History.ini" in the program folder (both live for one run).
-QString FormInfoPath();
-QString HistoryIniPath();
+VRX_FRAME_EXPORT QString FormInfoPath();
+VRX_FRAME_EXPORT QString HistoryIniPath();
 
 // Writes the window's section of "FormInfo.ini" (program folder) anew, at
 // the end of the file; `extraSection`, when not empty, is erased as well.
@@ -142,7 +143,7 @@ private:
 };
 // The "key=value" lines of a section of the case being restored (or of
 // "History.ini" when none is held).
-QStringList HistorySectionValues(const QString& section);
+VRX_FRAME_EXPORT QStringList HistorySectionValues(const QString& section);
 // The lines of a history file: "[History]", the window's keys, the
 // calculator's own `extraKeyLines` ("key=value", its further state), and
 // "DecimalSeparator=..." last. A calculator reads its own keys back from
@@ -153,7 +154,7 @@ QStringList HistoryLines(ui::TForm& form, const QStringList& extraKeyLines = {})
 // back after LoadFormInfo or LoadHistoryIni: keys without regard to case
 // (the first of a name counts), numbers in the decimal separator the
 // section names in its "DecimalSeparator" key ("." when it names none).
-class SavedSection {
+class VRX_FRAME_EXPORT SavedSection {
 public:
     explicit SavedSection(const QStringList& keyValues);
     bool has(const QString& key) const;
@@ -175,26 +176,26 @@ constexpr int kMaxGridCols = 64;
 
 // Every character equal to the (trimmed) separator becomes the current
 // decimal separator; the result is trimmed.
-void ConvertDecimalSeparator(const QString& separator, QString& text);
+VRX_FRAME_EXPORT void ConvertDecimalSeparator(const QString& separator, QString& text);
 
 // By exact class: edits, rich edits and combo boxes are enabled (white,
 // item active) or disabled (silver, empty, item inactive), an item's
 // input through its unit controller (what was typed taken first, a field
 // switched on showing its value as typed); radio buttons and labels only
 // enabled or disabled.
-void EnableInputControl(ui::Component* control);
-void DisableInputControl(ui::Component* control);
+VRX_FRAME_EXPORT void EnableInputControl(ui::Component* control);
+VRX_FRAME_EXPORT void DisableInputControl(ui::Component* control);
 // Labels, edits, value speed buttons, combo boxes and rich edits (exact class).
-void ShowInputControl(ui::Component* control);
-void HideInputControl(ui::Component* control);
+VRX_FRAME_EXPORT void ShowInputControl(ui::Component* control);
+VRX_FRAME_EXPORT void HideInputControl(ui::Component* control);
 // Backspace, "-", "." and digits pass; a second "." is dropped.
-void FilterNumericKey(QChar& key, ui::Component* control);
+VRX_FRAME_EXPORT void FilterNumericKey(QChar& key, ui::Component* control);
 // Focuses the control when its text is empty.
-void FocusIfEmpty(ui::Component* control);
+VRX_FRAME_EXPORT void FocusIfEmpty(ui::Component* control);
 // Toggles right alignment of every edit and simple combo box.
-void ToggleRightAlignInputs(ui::TForm& form);
+VRX_FRAME_EXPORT void ToggleRightAlignInputs(ui::TForm& form);
 // SHIJI becomes `shiji`, then STROKE becomes `stroke`, in any case.
-QString ReplaceStrokeShiji(const QString& text, const QString& shiji, const QString& stroke);
+VRX_FRAME_EXPORT QString ReplaceStrokeShiji(const QString& text, const QString& shiji, const QString& stroke);
 // Replaces the file with the lines of the list.
 bool SaveStringsToFile(const QString& fileName, const QStringList& lines);
 // Runs a statement without result set on the query and closes it.

@@ -6,6 +6,7 @@
 // each one object whose constructor runs the whole dialogue; opening leaves
 // "History.ini" in the program folder, from which the window restores
 // itself, and hands the appended part back in memory.
+#include "FrameExport.h"
 #include <QByteArray>
 #include <QStringList>
 #include <QString>
@@ -58,35 +59,35 @@ uint16_t ScrambleCount(qint64 size);
 // written back through a temporary file. True when done, also when there
 // was nothing to transform; false when the file cannot be read or written.
 bool ScrambleFile(const QString& fileName);
-bool UnscrambleFile(const QString& fileName);
+VRX_FRAME_EXPORT bool UnscrambleFile(const QString& fileName);
 // The same on bytes in memory.
-void ScrambleBytes(QByteArray& bytes);
-void UnscrambleBytes(QByteArray& bytes);
+VRX_FRAME_EXPORT void ScrambleBytes(QByteArray& bytes);
+VRX_FRAME_EXPORT void UnscrambleBytes(QByteArray& bytes);
 
 // The bytes of a file with a part: ini text, part, 4-byte little-endian
 // length of the ini text. SplitHistoryBytes refuses a length that does not
 // fit the bytes or an ini part that is not a history section.
-QByteArray JoinHistoryBytes(const QByteArray& ini, const QByteArray& part);
-bool SplitHistoryBytes(const QByteArray& bytes, QByteArray& ini, QByteArray& part);
+VRX_FRAME_EXPORT QByteArray JoinHistoryBytes(const QByteArray& ini, const QByteArray& part);
+VRX_FRAME_EXPORT bool SplitHistoryBytes(const QByteArray& bytes, QByteArray& ini, QByteArray& part);
 
 // A case handed to a calculator from outside its window (the history
 // browser): "History.ini" and, when the file has a part, the part in
 // "HistoryPart.dat" (program folder; both live for one run). A file that
 // does not split is taken whole as the ini text. False when the text is
 // not a history section or cannot be written (no file is left then).
-QString HistoryPartPath();
-bool WriteHistoryHandOver(const QByteArray& unscrambled);
+VRX_FRAME_EXPORT QString HistoryPartPath();
+VRX_FRAME_EXPORT bool WriteHistoryHandOver(const QByteArray& unscrambled);
 // The handed-over part, read and removed (empty when there is none).
 QByteArray TakeHistoryPart();
 // Removes both files (and a held case, below) once the calculator has
 // returned.
-void RemoveHistoryHandOver();
+VRX_FRAME_EXPORT void RemoveHistoryHandOver();
 // A case handed over in memory when the program folder cannot take the
 // files: held by the frame for the calculator the main program starts
 // next, which takes a held case before "History.ini".
-void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part);
+VRX_FRAME_EXPORT void HoldHistoryHandOver(const QByteArray& ini, const QByteArray& part);
 // The held case, taken (no longer held); false when none is held.
-bool TakeHeldHistoryHandOver(QByteArray& ini, QByteArray& part);
+VRX_FRAME_EXPORT bool TakeHeldHistoryHandOver(QByteArray& ini, QByteArray& part);
 
 // Save: runs the save dialogue in the constructor. The window's inputs and
 // the extras' key lines are written as the history section, then the part.
@@ -139,6 +140,6 @@ private:
 
 // Whether unscrambled text is a history section this frame can restore:
 // valid text, "[History]" first, key lines only, grid sizes within bounds.
-bool IsHistoryText(const QByteArray& text);
+VRX_FRAME_EXPORT bool IsHistoryText(const QByteArray& text);
 
 }  // namespace vrx::frame

@@ -3,14 +3,18 @@
 #include "os/AppPaths.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace vrx::frame {
 
 namespace {
 
+// By program folder, as the faults told in a run (RunReports.h): the
+// names are the folder's, and a test that takes a new folder starts a new
+// run.
 QStringList& registered() {
-    static QStringList files;
-    return files;
+    static QHash<QString, QStringList> files;
+    return files[os::ProgramDir()];
 }
 
 bool IsPlainName(const QString& name) {

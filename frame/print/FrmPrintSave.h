@@ -2,13 +2,14 @@
 // The print dialog base: title, registrant, date and comment of a report,
 // and the buttons Export to HTML, PrintSet, Print, Preview and Close. Each
 // calculator derives its print dialog and handles the first four buttons.
+#include "FrameExport.h"
 #include "skin/FrmShell.h"
 #include "ui/Controls.h"
 #include "ui/ShellControls.h"
 
 namespace vrx::frame {
 
-class TFrmPrintSave : public TFrmShell {
+class VRX_FRAME_EXPORT TFrmPrintSave : public TFrmShell {
     Q_OBJECT
 public:
     // A derived dialog adds its controls and then calls doCreate().

@@ -2,6 +2,7 @@
 // The report form every calculator fills: a form holding one report
 // (QuickRep1) whose bands and elements each calculator lays out itself.
 // The frame's part is its creation: the form is localised like a window.
+#include "FrameExport.h"
 #include "report/Report.h"
 #include "ui/Form.h"
 
@@ -9,7 +10,7 @@
 
 namespace vrx::frame {
 
-class TPrintResForm : public ui::TForm {
+class VRX_FRAME_EXPORT TPrintResForm : public ui::TForm {
     Q_OBJECT
 public:
     // A calculator's layout builds its bands on QuickRep1 and then calls
@@ -34,6 +35,6 @@ private:
 // Lines as one comma-separated text: a line that is empty or holds a
 // blank, a control character, a comma or a double quote is enclosed in
 // double quotes, its quotes doubled.
-QString CommaText(const QStringList& lines);
+VRX_FRAME_EXPORT QString CommaText(const QStringList& lines);
 
 }  // namespace vrx::frame

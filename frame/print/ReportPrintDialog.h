@@ -9,6 +9,7 @@
 // report form a derived dialog gives. A library keeps one such dialog and
 // one report form between showings (KeptUntilExit, ShowKeptDialog). The
 // classic report forms build their page header and footer here too.
+#include "FrameExport.h"
 #include "FrmPrintSave.h"
 #include "PrintRes.h"
 
@@ -24,7 +25,7 @@ enum class TPrintDialogTitle {
     Print,      // its own title "Print" (tag 820010005), where it was left
 };
 
-class TReportPrintDialog : public TFrmPrintSave {
+class VRX_FRAME_EXPORT TReportPrintDialog : public TFrmPrintSave {
     Q_OBJECT
 public:
     // `name`: the dialog's name. A derived dialog adds its controls and
@@ -95,23 +96,24 @@ struct ReportPageHeader {
     report::TQRLabel *LblPageTile = nullptr, *LblTitle = nullptr, *LblRegistrant = nullptr, *LblDate = nullptr;
     report::TQRSysData* QRSysData1 = nullptr;
 };
-ReportPageHeader AddReportPageHeader(report::TQuickRep* rep);
+VRX_FRAME_EXPORT ReportPageHeader AddReportPageHeader(report::TQuickRep* rep);
 struct ReportPageFooter {
     report::TQRBand* band = nullptr;
     report::TQRLabel *comment = nullptr, *labVersion = nullptr;
 };
-ReportPageFooter AddReportPageFooter(report::TQuickRep* rep, const QString& commentName);
+VRX_FRAME_EXPORT ReportPageFooter AddReportPageFooter(report::TQuickRep* rep, const QString& commentName);
 // The suite's logo in a report's page header: "ReportLogo" of the skin
 // pictures, `height` report pixels high at (x, y), as wide as its
 // proportions make it.
-report::TQRImage* AddReportLogo(QWidget* band, const QString& name, int x, int y, int height);
+VRX_FRAME_EXPORT report::TQRImage* AddReportLogo(QWidget* band, const QString& name, int x, int y, int height);
 // A label of a report at a fixed size.
-report::TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h = 18);
+VRX_FRAME_EXPORT report::TQRLabel* ReportText(QWidget* band, const QString& name, int x, int y, int w, int h = 18);
 // A line or box of a report.
+VRX_FRAME_EXPORT
 report::TQRShape* ReportShape(QWidget* band, const QString& name, report::TQRShapeType type, int x, int y, int w,
                               int h);
 // A section title of the classic forms: white bold text on black.
-void ReportSectionStyle(report::TQRLabel* label);
+VRX_FRAME_EXPORT void ReportSectionStyle(report::TQRLabel* label);
 
 // The library's one object of class T, made on first use and freed when
 // the application ends (a dialog or report form kept between showings). A

@@ -3,6 +3,7 @@
 // name and a page name. The caller shows it modally and, when okFlag() is
 // set, writes the page to pagePath() (creating folderPath() when needed)
 // with its pictures beside it.
+#include "FrameExport.h"
 #include "skin/FrmShell.h"
 #include "HtmlReport.h"
 #include "db/Database.h"
@@ -16,7 +17,7 @@
 
 namespace vrx::frame {
 
-class TfrmSetSavePath : public TFrmShell {
+class VRX_FRAME_EXPORT TfrmSetSavePath : public TFrmShell {
     Q_OBJECT
 public:
     explicit TfrmSetSavePath(QWidget* parent = nullptr);
@@ -66,13 +67,13 @@ private:
 // are written as its page, whole or not at all. A folder or page that
 // cannot be written is reported in a message box ("R_MSG0092" and the
 // reason) and an old page stays as it was. True when the page was written.
-bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+VRX_FRAME_EXPORT bool ExportHtmlPage(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                     const std::function<QStringList()>& page);
 // The same for a page with files beside it (its pictures): `files` gets
 // the page's file name and gives every file, the page among them; they are
 // written into the folder all together or not at all (SaveExportFiles),
 // and a failure is reported in the same message box.
-bool ExportHtmlFiles(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
+VRX_FRAME_EXPORT bool ExportHtmlFiles(std::unique_ptr<TfrmSetSavePath>& dialog, db::Query* query,
                      const std::function<std::vector<ExportFile>(const QString& pageName)>& files);
 
 }  // namespace vrx::frame

@@ -2,6 +2,7 @@
 // The frame's custom buttons: the skinned picture button (caption buttons
 // of the skinned windows and the text buttons of every calculator) and the
 // speed button that carries a choice of values.
+#include "FrameExport.h"
 #include "ui/Controls.h"
 
 #include <QPixmap>
@@ -14,7 +15,7 @@ enum class TSkinButtonStyle { sbsMin, sbsMax, sbsNormal, sbsClose, sbsHelp, sbsB
 
 class SkinPaintBox;
 
-class TSkinButton : public ui::TCustomControl {
+class VRX_FRAME_EXPORT TSkinButton : public ui::TCustomControl {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS

@@ -2,13 +2,14 @@
 // The borderless skinned base of every frame dialog: a title bar that
 // moves the window, a bottom bar with the hint line, side borders around
 // the work area panClient, and a close button.
+#include "FrameExport.h"
 #include "ComponentUnit.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
 namespace vrx::frame {
 
-class TFrmShell : public ui::TForm {
+class VRX_FRAME_EXPORT TFrmShell : public ui::TForm {
     Q_OBJECT
 public:
     explicit TFrmShell(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 // section [FormState] of "System.ini" when activated and writes it back
 // when the user moves, resizes, maximises or restores it and on close,
 // so the suite looks like one window whose content changes.
+#include "FrameExport.h"
 #include "ComponentUnit.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -16,7 +17,7 @@
 
 namespace vrx::frame {
 
-class TfrmVrxMainformFrame : public ui::TForm {
+class VRX_FRAME_EXPORT TfrmVrxMainformFrame : public ui::TForm {
     Q_OBJECT
 public:
     explicit TfrmVrxMainformFrame(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 // dialog's width and one skin button per answer. Every frame window
 // installs it as the platform's message-box window, so every message of
 // the process (through the DialogProvider) shows this way.
+#include "FrameExport.h"
 #include "FrmShell.h"
 #include "ui/Dialogs.h"
 
@@ -11,7 +12,7 @@
 
 namespace vrx::frame {
 
-class TFrmMessageDlg : public TFrmShell {
+class VRX_FRAME_EXPORT TFrmMessageDlg : public TFrmShell {
     Q_OBJECT
 public:
     explicit TFrmMessageDlg(const ui::MessageRequest& request, QWidget* parent = nullptr);
@@ -32,6 +33,6 @@ private:
 // result of the pressed button.
 int RunFrameMessageBox(const ui::MessageRequest& request);
 // Installs it as the process's message-box window.
-void UseFrameMessageBoxes();
+VRX_FRAME_EXPORT void UseFrameMessageBoxes();
 
 }  // namespace vrx::frame

@@ -3,6 +3,7 @@
 // own design), written as PNG files into Img/Skin/ of the program folder at
 // build time, and read from there at run time. A picture whose file is
 // missing is drawn again in memory, so a window never shows a hole.
+#include "FrameExport.h"
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -14,9 +15,9 @@ namespace vrx::frame {
 // "fbMinDown", ..., "btnUp", "btnMove", "btnDown") and the border pieces of
 // the main window and of the dialog shell, and "ReportLogo", the logo of
 // every report's page header.
-const QStringList& SkinPictureNames();
+VRX_FRAME_EXPORT const QStringList& SkinPictureNames();
 // The picture drawn in code; a null image for an unknown name.
-QImage DrawSkinPicture(const QString& name);
+VRX_FRAME_EXPORT QImage DrawSkinPicture(const QString& name);
 // Program folder + "Img/Skin/" + name + ".png".
 QString SkinPicturePath(const QString& name);
 // The shipped file, else the drawn picture (kept once loaded).

@@ -1,8 +1,7 @@
 #pragma once
 // A program folder of its own for each frame test: System.ini and friends
 // are written into a temporary folder that the frame takes as its program
-// folder.
-#include "locale/RunReports.h"
+// folder (a new folder is a new run: its faults are told again).
 #include "locale/SystemSettings.h"
 #include "os/AppPaths.h"
 #include "testkit/VrxTestApp.h"
@@ -25,7 +24,6 @@ protected:
         vrx::testing::EnsureApplication();
         os::SetProgramDir(dir.path());
         ResetSettings();
-        ForgetRunReports();
     }
     void TearDown() override {
         os::SetProgramDir(QString());

@@ -421,4 +421,15 @@ TEST_F(HistoryTest, RunFilesAreRemovedByName) {
     EXPECT_TRUE(RegisteredRunFiles().isEmpty());
 }
 
+TEST_F(HistoryTest, EachProgramFolderHasARegisterOfItsOwn) {
+    RegisterRunFile("FormInfo.ini");
+    QTemporaryDir other;
+    vrx::os::SetProgramDir(other.path());
+    EXPECT_TRUE(RegisteredRunFiles().isEmpty());
+    RegisterRunFile("tmpdata.xml");
+    EXPECT_EQ(RegisteredRunFiles(), QStringList{"tmpdata.xml"});
+    vrx::os::SetProgramDir(dir.path());
+    EXPECT_EQ(RegisteredRunFiles(), QStringList{"FormInfo.ini"});
+}
+
 }  // namespace

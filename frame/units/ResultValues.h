@@ -4,6 +4,7 @@
 // shows them converted from there: switching units back and forth never
 // drifts, and no value is ever read back from the text it was shown as.
 // Free of widgets; `ResultGrid` shows a window's quantities in grid cells.
+#include "FrameExport.h"
 #include <QString>
 
 #include <optional>
@@ -16,7 +17,7 @@ namespace vrx::frame {
 // shows more), rounded half away from zero, without trailing zeros and
 // never in exponent notation (0.000245 reads "0.000245", not "0.0002";
 // 0.000004913 reads so, not "4.913E-6").
-QString ShownNumber(double value, int decimals, int significant = 0);
+VRX_FRAME_EXPORT QString ShownNumber(double value, int decimals, int significant = 0);
 
 struct ResultQuantity {
     int category = 0;   // unit category; 1020 (no unit choice) never converts
@@ -36,7 +37,7 @@ struct ResultQuantity {
     std::vector<std::optional<double>> values;
 };
 
-class ResultValues {
+class VRX_FRAME_EXPORT ResultValues {
 public:
     // Adds a quantity (shown in its calculation unit until told otherwise)
     // and returns its index.

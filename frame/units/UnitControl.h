@@ -10,6 +10,7 @@
 // Every access by item number or unit number is range-checked, and
 // controls are held through QPointer, so a closed window's controls are
 // never touched.
+#include "FrameExport.h"
 #include "locale/SystemSettings.h"
 #include "units/NumberRules.h"
 #include "db/Database.h"
@@ -106,7 +107,7 @@ struct TOtherMyItem {
 // converted too; the caller decides where a copy is enough.
 bool CommonConvert(const TCommonUnitConvRec& source, TCommonUnitConvRec& destination);
 
-class TUnitControl : public QObject {
+class VRX_FRAME_EXPORT TUnitControl : public QObject {
     Q_OBJECT
 public:
     // Sets the built-in texts, reads the current currency and the three

@@ -6,10 +6,8 @@
 // answered by the scripted fake. The calculator libraries run for real,
 // their dialogs too (MainProgramDialogs).
 #include "base/ProgramState.h"
-#include "locale/RunReports.h"
 #include "UserHands.h"
 #include "locale/SystemSettings.h"
-#include "persist/RunFiles.h"
 #include "testkit/VrxTestApp.h"
 #include "base/DataModule.h"
 #include "menu/MainWindow.h"
@@ -49,10 +47,6 @@ public:
         QFile::link(AppDir() + "/help", path("help"));
         qputenv("VRX_PROGRAM_DIR", dir.path().toLocal8Bit());
         qputenv("VRX_STANDIN_LOG", path("standin.log").toLocal8Bit());
-        // A new folder is a new run: its faults are told again, and no
-        // work file of it is registered yet.
-        frame::ForgetRunReports();
-        frame::ForgetRunFiles();
     }
     ~ProgramFolder() {
         qunsetenv("VRX_PROGRAM_DIR");

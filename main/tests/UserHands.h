@@ -1,5 +1,5 @@
 #pragma once
-// The user's hands in the main program's tests (testing/UserInput.h): a
+// The user's hands in the main program's tests (testkit/UserInput.h): a
 // control that no user could reach fails the test.
 #include "testkit/UserInput.h"
 

@@ -5,6 +5,7 @@
 // bottom axis with one label per whole x value, and a left axis with its
 // range, labels and grid lines switched as the design asks and its title.
 // The chart paints as a picture for reports, files and tests.
+#include "chart/ChartExport.h"
 #include "ui/Component.h"
 
 #include <QChartView>
@@ -34,7 +35,7 @@ struct TLineSeriesStyle {
     std::function<QString(double)> markText;
 };
 
-class TChart : public QChartView, public Control {
+class VRX_CHART_EXPORT TChart : public QChartView, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS

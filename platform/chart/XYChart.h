@@ -7,6 +7,7 @@
 // gradient background, and a sunken frame. It paints as a
 // picture of any size for reports and files; charts shown one above the
 // other can have their plot areas put in line.
+#include "chart/ChartExport.h"
 #include "ui/Component.h"
 
 #include <QChartView>
@@ -40,7 +41,7 @@ struct TXYSeriesStyle {
     double markSize = 6;  // diameter of a point mark, pixels
 };
 
-class TXYChart : public QChartView, public Control {
+class VRX_CHART_EXPORT TXYChart : public QChartView, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -132,6 +133,6 @@ private:
 // The charts' plot areas get one left edge, the rightmost that their own
 // axis labels and titles need, so that charts of one width standing one
 // above the other show equal x at equal positions.
-void AlignPlotAreas(const std::vector<TXYChart*>& charts);
+VRX_CHART_EXPORT void AlignPlotAreas(const std::vector<TXYChart*>& charts);
 
 }  // namespace vrx::ui

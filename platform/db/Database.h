@@ -11,6 +11,7 @@
 // then move through it: first/next/eof, prefix Locate, fields by name
 // without regard to case. Parameters are named (":name") and always bound,
 // so no outside text becomes part of a statement.
+#include "db/DbExport.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,13 +24,13 @@ struct sqlite3;
 
 namespace vrx::db {
 
-class DbError : public std::runtime_error {
+class VRX_DB_EXPORT DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message);
     QString message() const;
 };
 
-class Connection {
+class VRX_DB_EXPORT Connection {
 public:
     Connection();
     explicit Connection(const QString& connectionString);
@@ -84,7 +85,7 @@ struct LocateOptions {
 class Query;
 
 // One field of the current row, read the way the platform's fields read.
-class Field {
+class VRX_DB_EXPORT Field {
 public:
     Field(const QString& name, QVariant value) : name_(name), value_(std::move(value)) {}
     bool isNull() const { return value_.isNull(); }
@@ -99,7 +100,7 @@ private:
     QVariant value_;
 };
 
-class Query {
+class VRX_DB_EXPORT Query {
 public:
     explicit Query(Connection* connection = nullptr);
     ~Query();

@@ -17,6 +17,7 @@
 // does not change byte for byte, even bytes that are not UTF-8 text.
 // A file larger than kMaxFileSize is no ini file of ours: it reads as empty
 // and is never written.
+#include "os/OsExport.h"
 #include "IniText.h"
 #include "SafeFile.h"
 
@@ -26,7 +27,7 @@
 
 namespace vrx::os {
 
-class IniFile : public IniReader, public IniWriter {
+class VRX_OS_EXPORT IniFile : public IniReader, public IniWriter {
 public:
     // Far above any ini file the suite writes (a few kilobytes).
     static constexpr qint64 kMaxFileSize = 1024 * 1024;

@@ -8,6 +8,7 @@
 // IniFile keeps each state of its file as an IniText and writes what an
 // IniText edit gives; readers that take an IniReader read a file and text
 // in memory alike.
+#include "os/OsExport.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ namespace vrx::os {
 
 // Reading an ini, from a file or from memory. The typed reads convert the
 // text that readString gives.
-class IniReader {
+class VRX_OS_EXPORT IniReader {
 public:
     virtual ~IniReader() = default;
     virtual QString readString(const QString& section, const QString& key, const QString& def) const = 0;
@@ -41,7 +42,7 @@ public:
 
 // Writing an ini. The typed writes give readString's text of the value:
 // booleans as "1" and "0", numbers in the current DecimalSeparator.
-class IniWriter {
+class VRX_OS_EXPORT IniWriter {
 public:
     virtual ~IniWriter() = default;
     // False when the value could not be written.
@@ -51,7 +52,7 @@ public:
     bool writeFloat(const QString& section, const QString& key, double value);
 };
 
-class IniText : public IniReader, public IniWriter {
+class VRX_OS_EXPORT IniText : public IniReader, public IniWriter {
 public:
     IniText() = default;
     // The text as a file holds it: a UTF-8 byte-order mark in front is

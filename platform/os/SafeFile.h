@@ -12,6 +12,7 @@
 // A symbolic link at the file's place is replaced by the new file; what it
 // points to is never written. Anything else there that is not a regular
 // file (a folder, a named pipe, a device) is refused and left alone.
+#include "os/OsExport.h"
 #include <QByteArray>
 #include <QString>
 
@@ -46,12 +47,12 @@ enum class ReadFailure {
 // Reads a whole regular file of at most `maxBytes` bytes into `bytes`; the
 // size is checked before reading, and what is not a regular file (a link is
 // followed to its target) is refused at once.
-ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes);
+VRX_OS_EXPORT ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes);
 
 // Replaces the whole content of `path` with `bytes` as described above. A
 // new file gets the permissions a newly created file gets; an existing one
 // keeps its own.
-WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes);
+VRX_OS_EXPORT WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes);
 
 // Removes the temporary files that writers cut short by a crash left in
 // the folder (not in its subfolders): hidden regular files named as above,
@@ -60,12 +61,12 @@ WriteResult WriteFileWhole(const QString& path, const QByteArray& bytes);
 // program that writes the folder, while it holds the folder's lock and
 // before it writes there: it would take a running writer's file. Returns
 // how many it removed.
-int RemoveStaleTemporaryFiles(const QString& folder);
+VRX_OS_EXPORT int RemoveStaleTemporaryFiles(const QString& folder);
 
 // Several files that take their places together: each is written and synced
 // beside its place first; `commit` then renames them all. Files not
 // committed are removed when the object goes.
-class StagedFiles {
+class VRX_OS_EXPORT StagedFiles {
 public:
     StagedFiles();
     ~StagedFiles();

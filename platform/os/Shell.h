@@ -1,5 +1,6 @@
 #pragma once
 // Opening a document with the desktop's default application.
+#include "os/OsExport.h"
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,6 @@ namespace vrx::os {
 // took the file (false: the file is missing, no opener could start, or the
 // opener found no application). An opener still running after a while has
 // handed the file on: that counts as opened.
-void ShellOpen(const QString& path, std::function<void(bool opened)> done);
+VRX_OS_EXPORT void ShellOpen(const QString& path, std::function<void(bool opened)> done);
 
 }  // namespace vrx::os

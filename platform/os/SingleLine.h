@@ -3,6 +3,7 @@
 // character. An ini line holds a key and its value up to the line's end, so
 // a value holding a line break would end the key there and start lines of
 // its own (a section header, other keys) at the next read.
+#include "os/OsExport.h"
 #include <QString>
 
 namespace vrx::os {
@@ -14,6 +15,6 @@ bool IsLineBreakOrControl(QChar c);
 bool IsSingleLine(const QString& text);
 // The text on one line: each line break (CR LF as one) and tab becomes a
 // blank, every other control character goes.
-QString ToSingleLine(const QString& text);
+VRX_OS_EXPORT QString ToSingleLine(const QString& text);
 
 }  // namespace vrx::os

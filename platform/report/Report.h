@@ -10,6 +10,7 @@
 // they are never shown as widgets, only painted onto pages.
 //
 // Enabled means printed: a disabled band or element leaves no trace.
+#include "report/ReportExport.h"
 #include "ui/Component.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -43,7 +44,7 @@ public:
 };
 
 // Records kept as rows of texts under field names.
-class TableDataSet : public ReportDataSet {
+class VRX_REPORT_EXPORT TableDataSet : public ReportDataSet {
 public:
     explicit TableDataSet(QStringList fields) : fields_(std::move(fields)) {}
     void append(const QStringList& values) { rows_.push_back(values); }
@@ -75,7 +76,7 @@ struct TQRFrame {
 };
 
 // ----------------------------------------------------------- TQRPrintable
-class TQRPrintable : public QWidget, public ui::Control {
+class VRX_REPORT_EXPORT TQRPrintable : public QWidget, public ui::Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -113,7 +114,7 @@ private:
 };
 
 // ---------------------------------------------------------- text elements
-class TQRCustomLabel : public TQRPrintable {
+class VRX_REPORT_EXPORT TQRCustomLabel : public TQRPrintable {
     Q_OBJECT
 public:
     TQRCustomLabel(QWidget* band, const QString& name);
@@ -138,7 +139,7 @@ private:
     bool wordWrap_ = false;
 };
 
-class TQRLabel : public TQRCustomLabel {
+class VRX_REPORT_EXPORT TQRLabel : public TQRCustomLabel {
     Q_OBJECT
 public:
     TQRLabel(QWidget* band, const QString& name = {});
@@ -153,7 +154,7 @@ private:
 };
 
 // A field of the current record (of its own data set, or the report's).
-class TQRDBText : public TQRCustomLabel {
+class VRX_REPORT_EXPORT TQRDBText : public TQRCustomLabel {
     Q_OBJECT
 public:
     TQRDBText(QWidget* band, const QString& name = {});
@@ -189,7 +190,7 @@ private:
 enum class TQRSysDataType { qrsDate, qrsTime, qrsDateTime, qrsPageNumber };
 
 // The moment of printing or the page number, after an optional text.
-class TQRSysData : public TQRCustomLabel {
+class VRX_REPORT_EXPORT TQRSysData : public TQRCustomLabel {
     Q_OBJECT
 public:
     TQRSysData(QWidget* band, const QString& name = {});
@@ -207,7 +208,7 @@ private:
 };
 
 // --------------------------------------------------------------- pictures
-class TQRImage : public TQRPrintable {
+class VRX_REPORT_EXPORT TQRImage : public TQRPrintable {
     Q_OBJECT
 public:
     TQRImage(QWidget* band, const QString& name = {});
@@ -248,7 +249,7 @@ private:
 // ----------------------------------------------------------------- shapes
 enum class TQRShapeType { qrsRectangle, qrsHorLine, qrsVertLine, qrsTopAndBottom, qrsRightAndLeft, qrsCircle };
 
-class TQRShape : public TQRPrintable {
+class VRX_REPORT_EXPORT TQRShape : public TQRPrintable {
     Q_OBJECT
 public:
     TQRShape(QWidget* band, const QString& name = {});
@@ -274,7 +275,7 @@ enum class TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSumm
 
 // A band spans the page's width between the margins; its height is the
 // control's height. Its elements print in creation order.
-class TQRBand : public QWidget, public ui::Control {
+class VRX_REPORT_EXPORT TQRBand : public QWidget, public ui::Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -299,7 +300,7 @@ private:
 // A band printed right after each printing of its parent detail, summary
 // or child band (and never without it), in creation order with the
 // parent's other children.
-class TQRChildBand : public TQRBand {
+class VRX_REPORT_EXPORT TQRChildBand : public TQRBand {
     Q_OBJECT
 public:
     TQRChildBand(TQuickRep* report, TQRBand* parentBand, const QString& name = {});
@@ -310,7 +311,7 @@ private:
 };
 
 // ----------------------------------------------------------------- report
-class TQuickRep : public QWidget, public ui::Control {
+class VRX_REPORT_EXPORT TQuickRep : public QWidget, public ui::Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS

@@ -2,6 +2,7 @@
 // Application-wide services of the window layer: the exception handler that
 // every guarded event handler reports to, and finding top-level windows by
 // the native handle the main program hands to a calculator.
+#include "ui/UiExport.h"
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -17,21 +18,21 @@ enum class ErrorKind { Unexpected, Database };
 // plain words that the action was not completed. The detail never reaches
 // the user (it goes to the standard error). Never throws.
 void HandleException(const QString& detail, ErrorKind kind = ErrorKind::Unexpected) noexcept;
-void SetExceptionHandler(std::function<void(const QString& detail, ErrorKind kind)> handler);
-bool HasExceptionHandler();
+VRX_UI_EXPORT void SetExceptionHandler(std::function<void(const QString& detail, ErrorKind kind)> handler);
+VRX_UI_EXPORT bool HasExceptionHandler();
 // The plain English box text of each kind (a handler localises it).
-QString ErrorText(ErrorKind kind);
+VRX_UI_EXPORT QString ErrorText(ErrorKind kind);
 
 // Runs `action`; an escaping exception is reported through HandleException
 // (a database error as such). Never throws.
-void GuardedAction(const std::function<void()>& action) noexcept;
+VRX_UI_EXPORT void GuardedAction(const std::function<void()>& action) noexcept;
 
 // The main program's window handle, as the calculator entry point received it.
-uintptr_t HostHandle();
-void SetHostHandle(uintptr_t handle);
+VRX_UI_EXPORT uintptr_t HostHandle();
+VRX_UI_EXPORT void SetHostHandle(uintptr_t handle);
 
 // The top-level window with that native handle: the one whose "vrxHandle"
 // property holds it, else the one titled with its decimal text.
-QWidget* FindTopLevelByHandle(uintptr_t handle);
+VRX_UI_EXPORT QWidget* FindTopLevelByHandle(uintptr_t handle);
 
 }  // namespace vrx::ui::Application

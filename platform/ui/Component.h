@@ -7,6 +7,7 @@
 // (every class here declares Q_OBJECT): code that crosses a library
 // boundary (the main program, a test host) finds widgets by name and class
 // name, never by casting to a class of another library.
+#include "ui/UiExport.h"
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -23,11 +24,11 @@ class TForm;
 class Component;
 
 // Class name without namespace ("TEdit") of any object.
-QString ClassName(const QObject* object);
+VRX_UI_EXPORT QString ClassName(const QObject* object);
 // True when the object's class is `className` or descends from it.
-bool InheritsFrom(const QObject* object, const char* className);
+VRX_UI_EXPORT bool InheritsFrom(const QObject* object, const char* className);
 // Tag of any component (0 for other objects).
-int32_t TagOf(const QObject* object);
+VRX_UI_EXPORT int32_t TagOf(const QObject* object);
 
 using TNotifyEvent = std::function<void(Component* sender)>;
 using TMouseEvent = std::function<void(Component* sender, Qt::MouseButton button,
@@ -36,7 +37,7 @@ using TMouseMoveEvent = std::function<void(Component* sender, Qt::KeyboardModifi
 // The key may be changed; a key set to 0 is dropped.
 using TKeyPressEvent = std::function<void(Component* sender, QChar& key)>;
 
-class Component {
+class VRX_UI_EXPORT Component {
 public:
     virtual ~Component();
     Component(const Component&) = delete;
@@ -71,7 +72,7 @@ private:
 
 // Runs an event handler so that no exception leaves it: an escaping
 // exception becomes the application's error box (see Application.h).
-void Guarded(const std::function<void()>& handler) noexcept;
+VRX_UI_EXPORT void Guarded(const std::function<void()>& handler) noexcept;
 
 template <class F, class... A>
 void Fire(const F& handler, A&&... args) noexcept {
@@ -89,7 +90,7 @@ constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F), clWindow = static_
                  clWindowText = static_cast<TColor>(0xFF000008), clHighlight = static_cast<TColor>(0xFF00000D),
                  clHighlightText = static_cast<TColor>(0xFF00000E), clGrayText = static_cast<TColor>(0xFF000011),
                  clInfoBk = static_cast<TColor>(0xFF000018);
-QColor ToQColor(TColor color);
+VRX_UI_EXPORT QColor ToQColor(TColor color);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAnchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
@@ -107,7 +108,7 @@ struct TFont {
 
 // The widget side of a component: geometry, visibility, colour, font, hint,
 // alignment, and the mouse, key and focus events every control has.
-class Control : public Component {
+class VRX_UI_EXPORT Control : public Component {
 public:
     ~Control() override;
     QWidget* qwidget() const { return widget_; }
@@ -201,6 +202,6 @@ private:
     using Control::setVisible;
 
 // The Control of a widget created by this layer, or null.
-Control* AsControl(QObject* object);
+VRX_UI_EXPORT Control* AsControl(QObject* object);
 
 }  // namespace vrx::ui

@@ -15,6 +15,7 @@
 //     OnChange. Setting Checked, ItemIndex, Down, the active page, a spin
 //     edit's value or a grid cell fires no event, and setting a text equal
 //     to the current one fires none either.
+#include "ui/UiExport.h"
 #include "Component.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ namespace vrx::ui {
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // ------------------------------------------------------------------ TLabel
-class TLabel : public QLabel, public Control {
+class VRX_UI_EXPORT TLabel : public QLabel, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -65,7 +66,7 @@ private:
 // One line: a line break or control character that comes in (pasted,
 // dropped, set by code) becomes a blank or goes (os/SingleLine.h), as in
 // the edit field of a combo box and a grid cell's editor.
-class TEdit : public QLineEdit, public Control {
+class VRX_UI_EXPORT TEdit : public QLineEdit, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -82,7 +83,7 @@ public:
 
 // --------------------------------------------------------------- TRichEdit
 // Plain text in a rich-edit frame; the calculators use it for numbers.
-class TRichEdit : public QTextEdit, public Control {
+class VRX_UI_EXPORT TRichEdit : public QTextEdit, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -108,7 +109,7 @@ private:
 };
 
 // ------------------------------------------------------------------- TMemo
-class TMemo : public QPlainTextEdit, public Control {
+class VRX_UI_EXPORT TMemo : public QPlainTextEdit, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -131,7 +132,7 @@ private:
 // --------------------------------------------------------------- TComboBox
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 
-class TComboBox : public QComboBox, public Control {
+class VRX_UI_EXPORT TComboBox : public QComboBox, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -159,7 +160,7 @@ private:
 };
 
 // ----------------------------------------------------------------- buttons
-class TButton : public QPushButton, public Control {
+class VRX_UI_EXPORT TButton : public QPushButton, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -188,7 +189,7 @@ public:
 
 // Speed buttons with the same non-zero GroupIndex under one parent form a
 // group in which one button is down (or none, with AllowAllUp).
-class TSpeedButton : public QToolButton, public Control {
+class VRX_UI_EXPORT TSpeedButton : public QToolButton, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -215,7 +216,7 @@ private:
     void userClicked();
 };
 
-class TCheckBox : public QCheckBox, public Control {
+class VRX_UI_EXPORT TCheckBox : public QCheckBox, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -229,7 +230,7 @@ protected:
     bool nativeClick() const override { return true; }
 };
 
-class TRadioButton : public QRadioButton, public Control {
+class VRX_UI_EXPORT TRadioButton : public QRadioButton, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -251,7 +252,7 @@ private:
 // ------------------------------------------------------------- containers
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QFrame, public Control {
+class VRX_UI_EXPORT TPanel : public QFrame, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -269,7 +270,7 @@ private:
     TAlignment alignment_ = TAlignment::taCenter;
 };
 
-class TGroupBox : public QGroupBox, public Control {
+class VRX_UI_EXPORT TGroupBox : public QGroupBox, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -278,7 +279,7 @@ public:
     void setCaption(const QString& c) override { setTitle(c); }
 };
 
-class TScrollBox : public QScrollArea, public Control {
+class VRX_UI_EXPORT TScrollBox : public QScrollArea, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -290,7 +291,7 @@ public:
 
 class TTabSheet;
 
-class TPageControl : public QTabWidget, public Control {
+class VRX_UI_EXPORT TPageControl : public QTabWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -308,7 +309,7 @@ private:
     int quiet_ = 0;
 };
 
-class TTabSheet : public QWidget, public Control {
+class VRX_UI_EXPORT TTabSheet : public QWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -324,7 +325,7 @@ private:
 };
 
 // A windowed control that paints itself (override paintEvent).
-class TCustomControl : public QWidget, public Control {
+class VRX_UI_EXPORT TCustomControl : public QWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -332,7 +333,7 @@ public:
 };
 
 // ---------------------------------------------------------------- TImage
-class TImage : public QLabel, public Control {
+class VRX_UI_EXPORT TImage : public QLabel, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -360,7 +361,7 @@ private:
 // Cells addressed (column, row) with fixed rows and columns counted in,
 // as the platform's grid does; fixed cells are drawn as headers.
 class GridFixedRows;
-class TStringGrid : public QTableWidget, public Control {
+class VRX_UI_EXPORT TStringGrid : public QTableWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -426,7 +427,7 @@ private:
 // --------------------------------------------------------------- TSpinEdit
 // A whole number stepped by its arrows (or the arrow keys and the wheel).
 // Stepping fires OnChange; setting the value by code fires nothing.
-class TSpinEdit : public QSpinBox, public Control {
+class VRX_UI_EXPORT TSpinEdit : public QSpinBox, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -449,7 +450,7 @@ private:
 // ------------------------------------------------------------------ menus
 class TMenuItem;
 
-class TPopupMenu : public QMenu, public Component {
+class VRX_UI_EXPORT TPopupMenu : public QMenu, public Component {
     Q_OBJECT
 public:
     explicit TPopupMenu(QWidget* parent, const QString& name = {});
@@ -461,7 +462,7 @@ public:
     void popup(int x, int y) { QMenu::popup(QPoint(x, y)); }
 };
 
-class TMenuItem : public QAction, public Component {
+class VRX_UI_EXPORT TMenuItem : public QAction, public Component {
     Q_OBJECT
 public:
     // An item of a popup menu; its owner form is the menu's.
@@ -473,6 +474,6 @@ public:
 
 // Gives the widget the focus, first bringing to the front every page of a
 // page control that holds it (a field on a page not shown cannot take it).
-void RevealAndFocus(QWidget* widget);
+VRX_UI_EXPORT void RevealAndFocus(QWidget* widget);
 
 }  // namespace vrx::ui

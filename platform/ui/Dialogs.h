@@ -2,8 +2,9 @@
 // Every dialog the platform shows (message boxes, file and folder choosers,
 // modal loops) and opening a document with the desktop's default
 // application go through one DialogProvider. Tests install a scripted fake
-// (testing/FakeDialogProvider.h) that records what would have been shown
+// (testkit/FakeDialogProvider.h) that records what would have been shown
 // and gives the answers.
+#include "ui/UiExport.h"
 #include "Form.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ using TMsgDlgButtons = unsigned;
 inline constexpr TMsgDlgBtn kButtonOrder[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry,
                                               mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp};
 // The modal result a button gives (mbYes -> mrYes ...).
-int ModalResultOf(TMsgDlgBtn button);
+VRX_UI_EXPORT int ModalResultOf(TMsgDlgBtn button);
 
 struct MessageRequest {
     QString text;
@@ -64,7 +65,7 @@ struct PrintRequest {
     int previewZoomPercent = 100;
 };
 
-class DialogProvider {
+class VRX_UI_EXPORT DialogProvider {
 public:
     virtual ~DialogProvider() = default;
     // Returns the modal result of the pressed button.
@@ -88,9 +89,9 @@ public:
 };
 
 // The provider in use (the real one unless a test installed another).
-DialogProvider& Dialogs();
+VRX_UI_EXPORT DialogProvider& Dialogs();
 // Installs a provider; null restores the real one. The caller keeps ownership.
-void SetDialogProvider(DialogProvider* provider);
+VRX_UI_EXPORT void SetDialogProvider(DialogProvider* provider);
 
 // A folder that would be a drive or file-system root becomes the user's home.
 QString EffectiveInitialDir(const QString& folder);
@@ -102,10 +103,10 @@ QString ToQtFilter(const QString& platformFilter);
 // the process (the frame installs it); the toolkit's stock box when none
 // is installed.
 using MessageBoxRenderer = std::function<int(const MessageRequest& request)>;
-void SetMessageBoxRenderer(MessageBoxRenderer renderer);
+VRX_UI_EXPORT void SetMessageBoxRenderer(MessageBoxRenderer renderer);
 
 // The real dialogs, over Qt.
-class QtDialogProvider : public DialogProvider {
+class VRX_UI_EXPORT QtDialogProvider : public DialogProvider {
 public:
     int messageBox(const MessageRequest& request) override;
     std::optional<QString> openFile(const FileRequest& request) override;
@@ -119,7 +120,7 @@ public:
 };
 
 // Installs a provider for the lifetime of the scope.
-class DialogProviderScope {
+class VRX_UI_EXPORT DialogProviderScope {
 public:
     explicit DialogProviderScope(DialogProvider& p);
     ~DialogProviderScope();

@@ -1,5 +1,6 @@
 #pragma once
 // A form: a top-level window holding its components in creation order.
+#include "ui/UiExport.h"
 #include "Component.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ enum ModalResult : int {
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
-class TForm : public QDialog, public Component {
+class VRX_UI_EXPORT TForm : public QDialog, public Component {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 // item, and grid lines. Events follow the rule of Controls.h: the user
 // moving the selection (mouse or keys) fires OnChange then OnSelectItem;
 // selecting by code fires nothing.
+#include "ui/UiExport.h"
 #include "Component.h"
 
 #include <QPixmap>
@@ -15,7 +16,7 @@
 
 namespace vrx::ui {
 
-class TListView : public QTreeWidget, public Control {
+class VRX_UI_EXPORT TListView : public QTreeWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS

@@ -1,6 +1,7 @@
 #pragma once
 // A notebook (pages without tabs, one shown at a time, chosen by code) and
 // a progress bar, as the wizard-style dialogs use them.
+#include "ui/UiExport.h"
 #include "Component.h"
 
 #include <QProgressBar>
@@ -10,7 +11,7 @@ namespace vrx::ui {
 
 class TPage;
 
-class TNotebook : public QStackedWidget, public Control {
+class VRX_UI_EXPORT TNotebook : public QStackedWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -26,14 +27,14 @@ public:
 };
 
 // A page of a notebook; its name is its design name ("SelectPath").
-class TPage : public QWidget, public Control {
+class VRX_UI_EXPORT TPage : public QWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
     TPage(TNotebook* notebook, const QString& name);
 };
 
-class TProgressBar : public QProgressBar, public Control {
+class VRX_UI_EXPORT TProgressBar : public QProgressBar, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS

@@ -6,6 +6,7 @@
 // process, whichever library installed it last (the main program or a
 // calculator's window), so a calculator hosted by the main program or by
 // another program speaks the language its window was opened in.
+#include "ui/UiExport.h"
 #include <QString>
 
 namespace vrx::ui {
@@ -14,7 +15,7 @@ namespace vrx::ui {
 // place of the one in use. An empty name, or one for which the system has
 // no translation, leaves Qt in English, silently. True when a translation
 // is in use afterwards. Without an application object it does nothing.
-bool UseQtTranslation(const QString& qtLocale);
+VRX_UI_EXPORT bool UseQtTranslation(const QString& qtLocale);
 // The locale whose translation is in use; empty when Qt speaks English.
 QString QtTranslationInUse();
 

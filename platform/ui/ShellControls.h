@@ -1,6 +1,7 @@
 #pragma once
 // Shell controls: a folder tree over the file system (rooted at "/"), the
 // list of a folder's files matching a mask, and a date picker.
+#include "ui/UiExport.h"
 #include "Component.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ namespace vrx::ui {
 // is read when a branch is opened and not watched afterwards; a right
 // click selects like a left click. OnChange fires when the user selects
 // another folder (setPath fires nothing).
-class TShellTreeView : public QTreeView, public Control {
+class VRX_UI_EXPORT TShellTreeView : public QTreeView, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -51,7 +52,7 @@ private:
 // folder or the mask is set (also when set to the same value, so a later
 // setting shows files added since). OnChange fires when the user selects
 // another file; setting the folder, the mask or the item index fires nothing.
-class TFileListBox : public QListWidget, public Control {
+class VRX_UI_EXPORT TFileListBox : public QListWidget, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
@@ -76,7 +77,7 @@ private:
 };
 
 // A date chosen from a calendar; the time of day is not kept.
-class TDateTimePicker : public QDateEdit, public Control {
+class VRX_UI_EXPORT TDateTimePicker : public QDateEdit, public Control {
     Q_OBJECT
 public:
     VRX_CONTROL_MEMBERS
