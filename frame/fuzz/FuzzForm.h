@@ -5,14 +5,19 @@
 // (offscreen). One window serves every input of a run (making one costs
 // far more than a restore): each input finds it back in its design state.
 #include "../tests/FormItemsForTests.h"
+#include "db/Database.h"
+#include "layout/ResultGrid.h"
 #include "os/IniText.h"
 #include "persist/FormInfo.h"
 #include "testkit/FuzzSupport.h"
 #include "testkit/VrxTestApp.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "units/UnitControl.h"
 
+#include <QCoreApplication>
 #include <QTabBar>
+#include <memory>
 #include <vector>
 
 namespace vrx::fuzz {
@@ -86,6 +91,11 @@ struct FuzzForm {
         pages->tabBar()->setStyleSheet(QString());
     }
 
+    // The events an input posted (queued signals, layout requests) are
+    // handled, as the window's event loop would before the next action;
+    // left queued, they would pile up over a run.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+
     // What any restore must leave: grids within their bounds.
     void checkBounds() const {
         READER_CHECK(grid->rowCount() >= 0 && grid->rowCount() <= frame::kMaxGridRows);
@@ -128,6 +138,42 @@ private:
         }
     };
     Design design_;
+};
+
+// The results a case shows in the window's list, as a calculator binds
+// them: a pressure (calculated in MPa(G), category 1000) in cells [0,1]
+// and [0,2], its unit named in cell [1,1], the unit names those of the
+// program database.
+struct FuzzResults {
+    static constexpr int kCategory = 1000;
+    static constexpr int kBaseUnit = 0;
+    db::Connection connection;
+    db::Query query{&connection};
+    std::unique_ptr<frame::TUnitControl> units;
+    frame::ResultGrid grid;
+    std::vector<frame::ResultGrid::Cell> cells;
+    frame::ResultGrid::Cell unitCell;
+
+    explicit FuzzResults(FuzzForm& w)
+        : connection(db::Connection::MakeConnectionString(QStringLiteral(VRX_FUZZ_DATA_DIR "/Vrx.mdb"),
+                                                          QStringLiteral(VRX_FUZZ_DATA_DIR "/Database.ini"))),
+          cells{{w.grid, 0, 1}, {w.grid, 0, 2}}, unitCell{w.grid, 1, 1} {
+        connection.open();
+        auto* menu = new ui::TPopupMenu(&w.form, QStringLiteral("popResult"));
+        units = std::make_unique<frame::TUnitControl>(menu, &query);
+        grid.attach(units.get(), menu, &query);
+    }
+
+    // Before each case: the quantity as the window binds it, no value yet.
+    void reset() {
+        grid.removeAll();
+        frame::ResultQuantity q;
+        q.category = kCategory;
+        q.baseUnit = q.unit = kBaseUnit;
+        q.unitName = units->UnitName(kCategory, kBaseUnit, false);
+        q.decimals = 3;
+        grid.add(q, cells, unitCell);
+    }
 };
 
 // The application and the program folder, once per process.

@@ -32,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A damaged layout leaves the design layout.
     }
     w.checkBounds();
+    w.settle();
     return 0;
 }

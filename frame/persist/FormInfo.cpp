@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace vrx::frame {
@@ -369,33 +370,55 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
 
 SavedSection::SavedSection(const QStringList& keyValues) {
     for (const QString& line : keyValues) {
-        const int eq = line.indexOf(u'=');
+        const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
             continue;
-        const QString key = line.left(eq).trimmed().toLower();
+        QString key = QStringView(line).first(eq).trimmed().toString().toLower();
         if (!values_.contains(key))
-            values_.insert(key, line.mid(eq + 1).trimmed());
+            values_.insert(std::move(key), QStringView(line).sliced(eq + 1).trimmed().toString());
     }
+    separator_ = text(QStringLiteral("DecimalSeparator"), QStringLiteral("."));
 }
 
-bool SavedSection::has(const QString& key) const { return values_.contains(key.toLower()); }
+const QString* SavedSection::find(const QString& key) const {
+    // The keys a calculator asks for are plain ASCII: lowered on the
+    // stack, where toLower would make a string per lookup.
+    char16_t lowered[64];
+    const qsizetype n = key.size();
+    bool ascii = n <= qsizetype(std::size(lowered));
+    for (qsizetype i = 0; ascii && i < n; ++i) {
+        const char16_t c = key.at(i).unicode();
+        ascii = c < 0x80;
+        lowered[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    const auto it = ascii ? values_.constFind(QString::fromRawData(reinterpret_cast<const QChar*>(lowered), n))
+                          : values_.constFind(key.toLower());
+    return it == values_.constEnd() ? nullptr : &*it;
+}
 
-QString SavedSection::text(const QString& key, const QString& def) const { return values_.value(key.toLower(), def); }
+bool SavedSection::has(const QString& key) const { return find(key); }
 
-QString SavedSection::separator() const { return text(QStringLiteral("DecimalSeparator"), QStringLiteral(".")); }
+QString SavedSection::text(const QString& key, const QString& def) const {
+    const QString* v = find(key);
+    return v ? *v : def;
+}
+
+QString SavedSection::separator() const { return separator_; }
 
 double SavedSection::number(const QString& key, double def) const {
-    if (!has(key))
+    const QString* found = find(key);
+    if (!found)
         return def;
-    QString t = text(key, QString());
-    ConvertDecimalSeparator(separator(), t);
+    QString t = *found;
+    ConvertDecimalSeparator(separator_, t);
     double v = 0;
     return os::TryStrToFloat(t, v) && std::isfinite(v) ? v : def;
 }
 
 int SavedSection::integer(const QString& key, int def) const {
+    const QString* found = find(key);
     int v = 0;
-    return os::TryStrToInt(text(key, QString()).trimmed(), v) ? v : def;
+    return os::TryStrToInt(found ? found->trimmed() : QString(), v) ? v : def;
 }
 
 QString FormInfoPath() { return os::ProgramFile(QStringLiteral("FormInfo.ini")); }

@@ -166,7 +166,11 @@ public:
     int integer(const QString& key, int def) const;
 
 private:
+    // The key's text, or null when the key is missing.
+    const QString* find(const QString& key) const;
+
     QHash<QString, QString> values_;
+    QString separator_;
 };
 
 // Largest grid a saved section may ask for: larger sizes are cut in

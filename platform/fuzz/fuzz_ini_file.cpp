@@ -11,6 +11,7 @@
 #include "os/IniText.h"
 #include "testkit/FuzzSupport.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <algorithm>
 
@@ -28,21 +29,27 @@ constexpr int kKeys = 16;
 const QString kNewKey = QStringLiteral("FuzzNewKey");
 
 // The file's lines as the reader takes them: without a byte-order mark,
-// split at LF, one CR before it dropped, no empty last line.
-QList<QByteArray> LinesOf(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& l : lines)
+// split at LF, one CR before it dropped, no empty last line. Views into
+// the bytes, which must outlive them.
+using Lines = QList<QByteArrayView>;
+Lines LinesOf(const QByteArray& bytes) {
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    Lines lines;
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        QByteArrayView l = end < 0 ? text : text.first(end);
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
         if (l.endsWith('\r'))
             l.chop(1);
+        lines << l;
+    }
     return lines;
 }
 
 // `after` is `before` with one line changed (or none).
-bool OneLineChanged(const QList<QByteArray>& before, const QList<QByteArray>& after) {
+bool OneLineChanged(const Lines& before, const Lines& after) {
     if (after.size() != before.size())
         return false;
     int differences = 0;
@@ -52,7 +59,7 @@ bool OneLineChanged(const QList<QByteArray>& before, const QList<QByteArray>& af
 }
 
 // `after` is `before` with one line put in somewhere.
-bool OneLineAdded(const QList<QByteArray>& before, const QList<QByteArray>& after) {
+bool OneLineAdded(const Lines& before, const Lines& after) {
     if (after.size() != before.size() + 1)
         return false;
     int m = 0;
@@ -103,12 +110,12 @@ struct Edited {
 Edited CheckEdits(const QByteArray& bytes, const IniText& read, const FirstKey& first) {
     Edited out;
     IniText text = read;
-    QList<QByteArray> before = LinesOf(bytes);
+    Lines before = LinesOf(bytes);
     if (!first.key.isEmpty()) {
         READER_CHECK(text.writeString(first.section, first.key, QStringLiteral("fuzz")));
         READER_CHECK(text.readString(first.section, first.key, QString()) == QLatin1String("fuzz"));
         out.rewritten = text.bytes();
-        const QList<QByteArray> after = LinesOf(out.rewritten);
+        const Lines after = LinesOf(out.rewritten);
         READER_CHECK(OneLineChanged(before, after));
         before = after;
     }

@@ -156,20 +156,23 @@ QString unwrittenKey(const QString& file, const QString& section, const QString&
     return file + QChar(0x1f) + section.toCaseFolded() + QChar(0x1f) + key.toCaseFolded();
 }
 
-std::optional<QString> unwritten(const QString& k) {
+std::optional<QString> unwritten(const QString& file, const QString& section, const QString& key) {
     UnwrittenValues& u = unwrittenValues();
     QMutexLocker lock(&u.mutex);
-    const auto it = u.byKey.constFind(k);
+    // Nearly always none: no key is built for the lookup then.
+    if (u.byKey.isEmpty())
+        return std::nullopt;
+    const auto it = u.byKey.constFind(unwrittenKey(file, section, key));
     return it == u.byKey.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
-void setUnwritten(const QString& k, const QString* value) {
+void setUnwritten(const QString& file, const QString& section, const QString& key, const QString* value) {
     UnwrittenValues& u = unwrittenValues();
     QMutexLocker lock(&u.mutex);
     if (value)
-        u.byKey.insert(k, *value);
-    else
-        u.byKey.remove(k);
+        u.byKey.insert(unwrittenKey(file, section, key), *value);
+    else if (!u.byKey.isEmpty())
+        u.byKey.remove(unwrittenKey(file, section, key));
 }
 
 }  // namespace
@@ -249,7 +252,7 @@ bool IniFile::save(const IniText& text) const {
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    if (const std::optional<QString> v = unwritten(unwrittenKey(key_, section, key)))
+    if (const std::optional<QString> v = unwritten(key_, section, key))
         return *v;
     return load()->text.readString(section, key, def);
 }
@@ -279,7 +282,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         return false;
     }
     const bool written = writeToFile(section, key, value);
-    setUnwritten(unwrittenKey(key_, section, key), written ? nullptr : &value);
+    setUnwritten(key_, section, key, written ? nullptr : &value);
     return written;
 }
 
@@ -295,7 +298,7 @@ bool IniFile::writeToFile(const QString& section, const QString& key, const QStr
 bool IniFile::sectionExists(const QString& section) const { return load()->text.sectionExists(section); }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-    return unwritten(unwrittenKey(key_, section, key)) || load()->text.valueExists(section, key);
+    return unwritten(key_, section, key) || load()->text.valueExists(section, key);
 }
 
 QStringList IniFile::readSections() const { return load()->text.readSections(); }

@@ -10,10 +10,33 @@ namespace {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// True the first time a name is met, without regard to case.
-bool firstOfName(QSet<QString>& seen, const QString& name) {
+// A name as a set key, equal to another when sameName says so: hashed on
+// the code units as that comparison folds them, so that no folded copy
+// of each name is made.
+struct Caseless {
+    const QString* name;
+    bool operator==(const Caseless& o) const { return sameName(*name, *o.name); }
+};
+
+size_t qHash(const Caseless& k, size_t seed = 0) {
+    char32_t last = 0;
+    size_t h = seed;
+    for (const QChar c : *k.name) {
+        // A low surrogate after a high one folds as the whole character.
+        char32_t u = c.unicode();
+        if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(last))
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(last), static_cast<char16_t>(u));
+        last = c.unicode();
+        h = h * 31 + QChar::toCaseFolded(u);
+    }
+    return h;
+}
+
+// True the first time a name is met, without regard to case. The names
+// must outlive the set.
+bool firstOfName(QSet<Caseless>& seen, const QString& name) {
     const qsizetype before = seen.size();
-    seen.insert(name.toCaseFolded());
+    seen.insert(Caseless{&name});
     return seen.size() > before;
 }
 
@@ -49,20 +72,23 @@ bool IniWriter::writeFloat(const QString& section, const QString& key, double va
     return writeString(section, key, FloatToStr(value));
 }
 
-IniText::IniText(const QByteArray& bytes) {
-    QByteArray text = bytes;
+IniText::IniText(const QByteArray& bytes) : source_(bytes) {
+    // The lines view the bytes: they must be owned (a copy shares them).
+    if (!source_.isEmpty() && !source_.data_ptr().d_ptr())
+        source_ = QByteArray(bytes.constData(), bytes.size());
+    QByteArrayView text(source_);
     bom_ = text.startsWith("\xEF\xBB\xBF");
     if (bom_)
-        text.remove(0, 3);
+        text = text.sliced(3);
     crlf_ = text.contains("\r\n");
-    QList<QByteArray> raw = text.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    lines_.reserve(raw.size());
-    for (QByteArray& r : raw) {
+    lines_.reserve(static_cast<size_t>(text.count('\n')) + 1);
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        QByteArrayView r = end < 0 ? text : text.first(end);
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
         if (r.endsWith('\r'))
             r.chop(1);
-        lines_.push_back(parseLine(r));
+        lines_.push_back(parseLine(QByteArray::fromRawData(r.data(), r.size())));
     }
 }
 
@@ -79,21 +105,24 @@ QByteArray IniText::bytes() const {
 IniText::Line IniText::parseLine(const QByteArray& raw) {
     Line l;
     l.raw = raw;
-    const QString t = QString::fromUtf8(raw).trimmed();
+    QString t = QString::fromUtf8(raw).trimmed();
     if (t.startsWith(u'[')) {
         l.kind = Line::Section;
-        const int close = t.indexOf(u']');
-        l.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+        const qsizetype close = t.indexOf(u']');
+        if (close >= 0)
+            t.truncate(close);
+        l.name = std::move(t.remove(0, 1)).trimmed();
         return l;
     }
     if (t.startsWith(u';'))
         return l;
-    const int eq = t.indexOf(u'=');
+    const qsizetype eq = t.indexOf(u'=');
     if (eq <= 0)
         return l;
     l.kind = Line::Key;
-    l.name = t.left(eq).trimmed();
-    l.value = t.mid(eq + 1).trimmed();
+    l.name = QStringView(t).first(eq).trimmed().toString();
+    // The value keeps the line's own text: one copy per line, not two.
+    l.value = std::move(t.remove(0, eq + 1)).trimmed();
     return l;
 }
 
@@ -112,10 +141,9 @@ int IniText::sectionEnd(int sectionLine) const {
 }
 
 int IniText::findKey(int sectionLine, const QString& key) const {
-    const int end = sectionEnd(sectionLine);
-    for (int i = sectionLine + 1; i < end; ++i)
+    for (size_t i = static_cast<size_t>(sectionLine) + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i)
         if (lines_[i].kind == Line::Key && sameName(lines_[i].name, key))
-            return i;
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -124,7 +152,7 @@ std::vector<const IniText::Line*> IniText::firstKeyLines(const QString& section)
     const int sec = findSection(section);
     if (sec < 0)
         return out;
-    QSet<QString> seen;
+    QSet<Caseless> seen;
     for (int i = sec + 1, end = sectionEnd(sec); i < end; ++i)
         if (lines_[i].kind == Line::Key && firstOfName(seen, lines_[i].name))
             out.push_back(&lines_[i]);
@@ -148,7 +176,7 @@ bool IniText::valueExists(const QString& section, const QString& key) const {
 
 QStringList IniText::readSections() const {
     QStringList out;
-    QSet<QString> seen;
+    QSet<Caseless> seen;
     for (const Line& l : lines_)
         if (l.kind == Line::Section && firstOfName(seen, l.name))
             out << l.name;
@@ -171,26 +199,27 @@ QStringList IniText::readSectionValues(const QString& section) const {
 
 bool IniText::writeString(const QString& section, const QString& key, const QString& value) {
     const int sec = findSection(section);
-    const Line kv = parseLine((key + u'=' + value).toUtf8());
     if (sec < 0) {
         lines_.push_back(parseLine((u'[' + section + u']').toUtf8()));
-        lines_.push_back(kv);
+        lines_.push_back(parseLine((key + u'=' + value).toUtf8()));
         return true;
     }
-    const int k = findKey(sec, key);
-    if (k >= 0) {
-        // Keep the key's own spelling (its very bytes); only the value changes.
-        const QByteArray name = lines_[k].raw.left(lines_[k].raw.indexOf('=')).trimmed();
-        lines_[k] = parseLine(name + '=' + value.toUtf8());
-        return true;
+    // One pass over the section: the key's line, else the last key line.
+    int at = sec + 1;
+    size_t i = static_cast<size_t>(sec) + 1;
+    for (; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
+        if (lines_[i].kind != Line::Key)
+            continue;
+        if (sameName(lines_[i].name, key)) {
+            // Keep the key's own spelling (its very bytes); only the value changes.
+            const QByteArray name = lines_[i].raw.left(lines_[i].raw.indexOf('=')).trimmed();
+            lines_[i] = parseLine(name + '=' + value.toUtf8());
+            return true;
+        }
+        at = static_cast<int>(i) + 1;
     }
     // New key after the last key line of the section (blank lines stay after it).
-    int at = sec + 1;
-    const int end = sectionEnd(sec);
-    for (int i = sec + 1; i < end; ++i)
-        if (lines_[i].kind == Line::Key)
-            at = i + 1;
-    lines_.insert(lines_.begin() + at, kv);
+    lines_.insert(lines_.begin() + at, parseLine((key + u'=' + value).toUtf8()));
     return true;
 }
 

@@ -82,9 +82,11 @@ public:
 private:
     struct Line {
         enum Kind { Other, Section, Key } kind = Other;
-        QByteArray raw;  // the line as read, without its line end
-        QString name;    // section or key name, trimmed
-        QString value;   // key value, trimmed
+        // The line as read, without its line end: for a line of the text
+        // read, a view into source_ (no copy per line).
+        QByteArray raw;
+        QString name;   // section or key name, trimmed
+        QString value;  // key value, trimmed
     };
     static Line parseLine(const QByteArray& raw);
     // Index of the first section line with that name, or -1.
@@ -97,6 +99,7 @@ private:
     std::vector<const Line*> firstKeyLines(const QString& section) const;
 
     std::vector<Line> lines_;
+    QByteArray source_;  // the bytes read, which the lines read view
     bool bom_ = false;  // UTF-8 byte-order mark in front, kept when rewritten
     bool crlf_ = false;
 };

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -37,6 +38,29 @@ QChar separatorFromEnvironment() {
 
 // The value as 15 significant decimal digits and a decimal exponent:
 // value = 0.d1d2...d15 * 10^exp10. Zero gives all zeros and exp10 = 0.
+struct Digits15 {
+    bool negative = false;
+    char digits[15] = {};
+    int exp10 = 0;
+};
+
+Digits15 toDigits15(double v) {
+    Digits15 d;
+    d.negative = std::signbit(v) && v != 0.0;
+    // to_chars ignores the process locale (which Qt sets from the user's
+    // environment), so the point is always '.'.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    // buf: d.dddddddddddddde[+-]xx
+    d.digits[0] = buf[0];
+    std::copy(buf + 2, buf + 16, d.digits + 1);
+    int exponent = 0;
+    const char* e = buf + 17;  // after "e"
+    std::from_chars(*e == '+' ? e + 1 : e, res.ptr, exponent);
+    d.exp10 = v == 0.0 ? 0 : exponent + 1;
+    return d;
+}
+
 struct Decimal15 {
     bool negative = false;
     QString digits;  // exactly 15 digits
@@ -44,26 +68,8 @@ struct Decimal15 {
 };
 
 Decimal15 toDecimal15(double v) {
-    Decimal15 d;
-    d.negative = std::signbit(v) && v != 0.0;
-    // to_chars ignores the process locale (which Qt sets from the user's
-    // environment), so the point is always '.'.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    // buf: d.dddddddddddddde[+-]xx
-    QString s = QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
-    const int e = s.indexOf(u'e');
-    d.digits = s.left(e).remove(u'.');
-    d.exp10 = s.mid(e + 1).toInt() + 1;
-    if (v == 0.0)
-        d.exp10 = 0;
-    return d;
-}
-
-QString stripTrailingZeros(QString s) {
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    return s;
+    const Digits15 d = toDigits15(v);
+    return {d.negative, QString::fromLatin1(d.digits, 15), d.exp10};
 }
 
 }  // namespace
@@ -83,53 +89,72 @@ namespace {
 // digits (rounded half away from zero on the 15-digit form): fixed notation
 // while the value has at most `precision` integer digits and its decimal
 // exponent (value = 0.d1d2... * 10^exp10) is at least `minFixedExp10`,
-// otherwise scientific with at least `expDigits` exponent digits.
+// otherwise scientific with at least `expDigits` exponent digits. Built in
+// place: one string made per value.
 QString generalText(double value, int precision, int minFixedExp10, int expDigits) {
-    const Decimal15 d = toDecimal15(value);
-    QString digits = d.digits.left(precision);
+    const Digits15 d = toDigits15(value);
+    precision = std::clamp(precision, 1, 15);
+    char digits[15];
+    std::copy(d.digits, d.digits + precision, digits);
     int exp10 = d.exp10;
-    if (precision < d.digits.size() && d.digits.at(precision) >= u'5') {
+    if (precision < 15 && d.digits[precision] >= '5') {
         int i = precision - 1;
-        for (; i >= 0 && digits.at(i) == u'9'; --i)
-            digits[i] = u'0';
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
         if (i >= 0) {
-            digits[i] = QChar(digits.at(i).unicode() + 1);
-        } else {  // 9.99.. carried into a new digit
-            digits.prepend(u'1');
-            digits.chop(1);
+            ++digits[i];
+        } else {  // 9.99.. carried into a new digit: 1 and zeros
+            digits[0] = '1';
             ++exp10;
         }
     }
-    const QString sig = stripTrailingZeros(digits);
-    QString out = d.negative ? QStringLiteral("-") : QString();
+    int sig = precision;  // significant digits without trailing zeros
+    while (sig > 0 && digits[sig - 1] == '0')
+        --sig;
     const QChar sep = DecimalSeparator();
+    char16_t out[64];
+    int n = 0;
+    auto put = [&](char16_t c) { out[n++] = c; };
+    auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            put(static_cast<char16_t>(digits[i]));
+    };
+    if (d.negative)
+        put(u'-');
     if (exp10 <= precision && exp10 >= minFixedExp10) {
         if (exp10 <= 0) {
-            out += u'0';
-            out += sep;
-            out += QString(-exp10, u'0');
-            out += sig;
-        } else if (sig.size() <= exp10) {
-            out += sig;
-            out += QString(exp10 - sig.size(), u'0');
+            put(u'0');
+            put(sep.unicode());
+            for (int i = 0; i < -exp10; ++i)
+                put(u'0');
+            putDigits(0, sig);
+        } else if (sig <= exp10) {
+            putDigits(0, sig);
+            for (int i = sig; i < exp10; ++i)
+                put(u'0');
         } else {
-            out += sig.left(exp10);
-            out += sep;
-            out += sig.mid(exp10);
+            putDigits(0, exp10);
+            put(sep.unicode());
+            putDigits(exp10, sig);
         }
-        return out;
+        return QString(reinterpret_cast<const QChar*>(out), n);
     }
-    out += sig.left(1);
-    if (sig.size() > 1) {
-        out += sep;
-        out += sig.mid(1);
+    putDigits(0, std::min(sig, 1));
+    if (sig > 1) {
+        put(sep.unicode());
+        putDigits(1, sig);
     }
-    out += u'E';
+    put(u'E');
     const int e = exp10 - 1;
     if (e < 0)
-        out += u'-';
-    out += QString::number(std::abs(e)).rightJustified(expDigits, u'0');
-    return out;
+        put(u'-');
+    char exp[8];
+    const int expLength = static_cast<int>(std::to_chars(exp, exp + sizeof exp, std::abs(e)).ptr - exp);
+    for (int i = expLength; i < expDigits; ++i)
+        put(u'0');
+    for (int i = 0; i < expLength; ++i)
+        put(static_cast<char16_t>(exp[i]));
+    return QString(reinterpret_cast<const QChar*>(out), n);
 }
 
 QString nonFiniteText(double value) {
@@ -382,19 +407,19 @@ bool TryStrToFloat(const QString& text, double& value) {
     if (t.isEmpty())
         return false;
     const QChar sep = DecimalSeparator();
-    QByteArray c;  // canonical C-locale form for strtod
+    QVarLengthArray<char, 64> c;  // canonical C-locale form for strtod
     int i = 0;
     if (t.at(i) == u'+' || t.at(i) == u'-')
-        c += static_cast<char>(t.at(i++).unicode());
+        c.append(static_cast<char>(t.at(i++).unicode()));
     int mantDigits = 0;
     bool point = false;
     for (; i < t.size(); ++i) {
         const QChar ch = t.at(i);
         if (ch >= u'0' && ch <= u'9') {
-            c += static_cast<char>(ch.unicode());
+            c.append(static_cast<char>(ch.unicode()));
             ++mantDigits;
         } else if (ch == sep && !point) {
-            c += '.';
+            c.append('.');
             point = true;
         } else {
             break;
@@ -403,13 +428,13 @@ bool TryStrToFloat(const QString& text, double& value) {
     if (mantDigits == 0)
         return false;
     if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
-        c += 'e';
+        c.append('e');
         ++i;
         if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
-            c += static_cast<char>(t.at(i++).unicode());
+            c.append(static_cast<char>(t.at(i++).unicode()));
         int expDigits = 0;
         for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i, ++expDigits)
-            c += static_cast<char>(t.at(i).unicode());
+            c.append(static_cast<char>(t.at(i).unicode()));
         if (expDigits == 0)
             return false;
     }
@@ -417,9 +442,11 @@ bool TryStrToFloat(const QString& text, double& value) {
         return false;
     // strtod under the "C" locale regardless of the process locale.
     static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    const qsizetype length = c.size();
+    c.append('\0');
     char* end = nullptr;
     const double v = strtod_l(c.constData(), &end, cLocale);
-    if (end != c.constData() + c.size() || !std::isfinite(v))
+    if (end != c.constData() + length || !std::isfinite(v))
         return false;
     value = v;
     return true;

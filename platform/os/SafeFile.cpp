@@ -214,7 +214,8 @@ ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& byte
     if (st.st_size > maxBytes)
         return ReadFailure::TooLarge;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Read whole into the caller's buffer: no buffer of the device's own.
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ReadFailure::Unreadable;
     // What the size promises and a byte more, so that a buffer is never
     // the size of the limit; a file that has grown since is read on, never

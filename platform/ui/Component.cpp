@@ -21,16 +21,17 @@ namespace {
 
 const char* const kTagProperty = "Tag";
 
-QString stripNamespace(const char* name) {
-    QString s = QString::fromLatin1(name);
-    const int sep = s.lastIndexOf(QLatin1String("::"));
-    return sep < 0 ? s : s.mid(sep + 2);
+// A class name without its namespace, viewed in place.
+QLatin1String stripNamespace(const char* name) {
+    const QLatin1String s(name);
+    const qsizetype sep = s.lastIndexOf(QLatin1String("::"));
+    return sep < 0 ? s : s.sliced(sep + 2);
 }
 
 }  // namespace
 
 QString ClassName(const QObject* object) {
-    return object ? stripNamespace(object->metaObject()->className()) : QString();
+    return object ? QString(stripNamespace(object->metaObject()->className())) : QString();
 }
 
 bool InheritsFrom(const QObject* object, const char* className) {

@@ -6,6 +6,7 @@
 #include "os/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vrx::charact {
@@ -16,6 +17,22 @@ const char* const kPrefixes[kPipes] = {"CurRecordData_A.", "CurRecordData_B.", "
 
 QString Key(int pipe, const char* field, int part) {
     return QLatin1String(kPrefixes[pipe]) + QLatin1String(field) + u'[' + QString::number(part) + u']';
+}
+
+// The keys of parts 1 to 10, made once: a case's compositions are read
+// and written key by key.
+enum Field { kCDisp, kSDisp, kC, kS, kB, kFields };
+const QString& PartKey(int pipe, Field field, int part) {
+    static const auto keys = [] {
+        const char* const names[kFields] = {"CDisp", "SDisp", "C", "S", "B"};
+        std::array<std::array<std::array<QString, kMaxParts>, kFields>, kPipes> k;
+        for (int p = 0; p < kPipes; ++p)
+            for (int f = 0; f < kFields; ++f)
+                for (int n = 1; n <= kMaxParts; ++n)
+                    k[static_cast<size_t>(p)][static_cast<size_t>(f)][static_cast<size_t>(n - 1)] = Key(p, names[f], n);
+        return k;
+    }();
+    return keys[static_cast<size_t>(pipe)][static_cast<size_t>(field)][static_cast<size_t>(part - 1)];
 }
 
 }  // namespace
@@ -98,10 +115,10 @@ QStringList CompositionKeyLines(const std::array<TCurParm, kPipes>& pipes) {
         const size_t i = static_cast<size_t>(n - 1);
         for (int p = 0; p < kPipes; ++p) {
             const TCurParm& r = pipes[static_cast<size_t>(p)];
-            lines << Key(p, "CDisp", n) + (r.CDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
-                  << Key(p, "SDisp", n) + (r.SDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
-                  << Key(p, "C", n) + u'=' + os::FloatToStr(r.C[i]) << Key(p, "S", n) + u'=' + os::FloatToStr(r.S[i])
-                  << Key(p, "B", n) + u'=' + os::FloatToStr(r.B[i]);
+            lines << PartKey(p, kCDisp, n) + (r.CDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
+                  << PartKey(p, kSDisp, n) + (r.SDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
+                  << PartKey(p, kC, n) + u'=' + os::FloatToStr(r.C[i]) << PartKey(p, kS, n) + u'=' + os::FloatToStr(r.S[i])
+                  << PartKey(p, kB, n) + u'=' + os::FloatToStr(r.B[i]);
         }
     }
     return lines;
@@ -113,11 +130,11 @@ void ReadCompositionKeys(const QStringList& sectionLines, std::array<TCurParm, k
         const size_t i = static_cast<size_t>(n - 1);
         for (int p = 0; p < kPipes; ++p) {
             TCurParm& r = pipes[static_cast<size_t>(p)];
-            r.CDisp[i] = s.integer(Key(p, "CDisp", n), 1) != 0;
-            r.SDisp[i] = s.integer(Key(p, "SDisp", n), 0) != 0;
-            r.C[i] = s.number(Key(p, "C", n), 1.0);
-            r.S[i] = s.number(Key(p, "S", n), 5.0);
-            r.B[i] = s.number(Key(p, "B", n), 0.3);
+            r.CDisp[i] = s.integer(PartKey(p, kCDisp, n), 1) != 0;
+            r.SDisp[i] = s.integer(PartKey(p, kSDisp, n), 0) != 0;
+            r.C[i] = s.number(PartKey(p, kC, n), 1.0);
+            r.S[i] = s.number(PartKey(p, kS, n), 5.0);
+            r.B[i] = s.number(PartKey(p, kB, n), 0.3);
         }
     }
 }

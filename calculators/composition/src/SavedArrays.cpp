@@ -3,6 +3,8 @@
 #include "persist/FormInfo.h"
 #include "os/NumberText.h"
 
+#include <array>
+
 namespace vrx::composition {
 
 namespace {
@@ -12,7 +14,18 @@ double NumberOf(const QString& text, double fallback) {
     return os::TryStrToFloat(text.trimmed(), v) ? v : fallback;
 }
 
-QString Indexed(const char* name, int n) { return QLatin1String(name) + u'[' + QString::number(n) + u']'; }
+// "CDisp[1]" to "S[10]", made once: a case's arrays are read key by key.
+const QString& Indexed(ArrayKey name, int n) {
+    static const auto keys = [] {
+        std::array<std::array<QString, kMaxParts>, kArrayNames.size()> k;
+        for (size_t a = 0; a < kArrayNames.size(); ++a)
+            for (int part = 1; part <= kMaxParts; ++part)
+                k[a][static_cast<size_t>(part - 1)] =
+                    QLatin1String(kArrayNames[a]) + u'[' + QString::number(part) + u']';
+        return k;
+    }();
+    return keys[name][static_cast<size_t>(n - 1)];
+}
 
 }  // namespace
 
@@ -24,7 +37,7 @@ CompositionTable::Arrays ReadSavedArrays(const frame::SavedSection& saved, const
         const PartRow& row = table.row(n);
         // The keys CompositionCaseKeys declares, by their names there.
         auto read = [&](ArrayKey name, double fallback) {
-            return saved.number(prefix + Indexed(kArrayNames[name], n), fallback);
+            return saved.number(prefix.isEmpty() ? Indexed(name, n) : QString(prefix + Indexed(name, n)), fallback);
         };
         const double c = NumberOf(row.cell(ColC), units.cOfS(NumberOf(row.cell(ColS), row.S)));
         a.C[i] = read(KeyC, c);
@@ -40,10 +53,10 @@ QStringList HistoryArrayLines(const CompositionTable::Arrays& a) {
     QStringList lines;
     for (int n = 1; n <= kMaxParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        lines << Indexed("CDisp", n) + u'=' + QString::number(a.CDisp[i] ? 1 : 0)
-              << Indexed("SDisp", n) + u'=' + QString::number(a.SDisp[i] ? 1 : 0)
-              << Indexed("P", n) + u'=' + os::FloatToStr(a.P[i]) << Indexed("C", n) + u'=' + os::FloatToStr(a.C[i])
-              << Indexed("S", n) + u'=' + os::FloatToStr(a.S[i]);
+        lines << Indexed(KeyCDisp, n) + u'=' + QString::number(a.CDisp[i] ? 1 : 0)
+              << Indexed(KeySDisp, n) + u'=' + QString::number(a.SDisp[i] ? 1 : 0)
+              << Indexed(KeyP, n) + u'=' + os::FloatToStr(a.P[i]) << Indexed(KeyC, n) + u'=' + os::FloatToStr(a.C[i])
+              << Indexed(KeyS, n) + u'=' + os::FloatToStr(a.S[i]);
     }
     return lines;
 }
@@ -52,11 +65,11 @@ std::vector<std::pair<QString, QString>> RememberedArrayKeys(const CompositionTa
     std::vector<std::pair<QString, QString>> keys;
     for (int n = 1; n <= kMaxParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        keys.emplace_back(Indexed("CurParm.C", n), os::FloatToStr(a.C[i]));
-        keys.emplace_back(Indexed("CurParm.S", n), os::FloatToStr(a.S[i]));
-        keys.emplace_back(Indexed("CurParm.CDisp", n), QString::number(a.CDisp[i] ? 1 : 0));
-        keys.emplace_back(Indexed("CurParm.SDisp", n), QString::number(a.SDisp[i] ? 1 : 0));
-        keys.emplace_back(Indexed("CurParm.P", n), os::FloatToStr(a.P[i]));
+        keys.emplace_back(QStringLiteral("CurParm.") + Indexed(KeyC, n), os::FloatToStr(a.C[i]));
+        keys.emplace_back(QStringLiteral("CurParm.") + Indexed(KeyS, n), os::FloatToStr(a.S[i]));
+        keys.emplace_back(QStringLiteral("CurParm.") + Indexed(KeyCDisp, n), QString::number(a.CDisp[i] ? 1 : 0));
+        keys.emplace_back(QStringLiteral("CurParm.") + Indexed(KeySDisp, n), QString::number(a.SDisp[i] ? 1 : 0));
+        keys.emplace_back(QStringLiteral("CurParm.") + Indexed(KeyP, n), os::FloatToStr(a.P[i]));
     }
     return keys;
 }

@@ -8,6 +8,7 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/IniText.h"
+#include "os/NumberText.h"
 #include "os/SafeFile.h"
 #include "os/SingleLine.h"
 
@@ -41,7 +42,20 @@ inline const QString& Section() {
     static const QString section = QStringLiteral("RecordData");
     return section;
 }
-inline QString Key(const char* name, int part) { return QLatin1String(name) + QString::number(part); }
+// The keys of a part's values, "CDisp1" to "IsNew10", made once: a record
+// is read and written key by key.
+enum Field { CDisp, SDisp, C, S, B, Model, Length, IsNew, kFields };
+inline const QString& Key(Field field, int part) {
+    static const auto keys = [] {
+        const char* const names[kFields] = {"CDisp", "SDisp", "C", "S", "B", "Model", "Length", "IsNew"};
+        std::array<std::array<QString, kHandOverParts>, kFields> k;
+        for (int f = 0; f < kFields; ++f)
+            for (int n = 1; n <= kHandOverParts; ++n)
+                k[static_cast<size_t>(f)][static_cast<size_t>(n - 1)] = QLatin1String(names[f]) + QString::number(n);
+        return k;
+    }();
+    return keys[static_cast<size_t>(field)][static_cast<size_t>(part - 1)];
+}
 }  // namespace handover_detail
 
 // Missing keys take their defaults (IsDef 1, RowCount 2, composed values 0,
@@ -59,14 +73,14 @@ inline HandOverRecord ReadHandOver(const os::IniReader& ini, int minRows) {
     r.ResB = ini.readFloat(section, QStringLiteral("ResB"), 0);
     for (int n = 1; n <= kHandOverParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        r.CDisp[i] = ini.readInteger(section, Key("CDisp", n), 1) != 0;
-        r.SDisp[i] = ini.readInteger(section, Key("SDisp", n), 0) != 0;
-        r.C[i] = ini.readFloat(section, Key("C", n), 1.0);
-        r.S[i] = ini.readFloat(section, Key("S", n), 5.0);
-        r.B[i] = ini.readFloat(section, Key("B", n), 0.3);
-        r.Model[i] = ini.readString(section, Key("Model", n), QString());
-        r.Length[i] = ini.readFloat(section, Key("Length", n), 0);
-        r.IsNew[i] = ini.readBool(section, Key("IsNew", n), true);
+        r.CDisp[i] = ini.readInteger(section, Key(handover_detail::CDisp, n), 1) != 0;
+        r.SDisp[i] = ini.readInteger(section, Key(handover_detail::SDisp, n), 0) != 0;
+        r.C[i] = ini.readFloat(section, Key(handover_detail::C, n), 1.0);
+        r.S[i] = ini.readFloat(section, Key(handover_detail::S, n), 5.0);
+        r.B[i] = ini.readFloat(section, Key(handover_detail::B, n), 0.3);
+        r.Model[i] = ini.readString(section, Key(handover_detail::Model, n), QString());
+        r.Length[i] = ini.readFloat(section, Key(handover_detail::Length, n), 0);
+        r.IsNew[i] = ini.readBool(section, Key(handover_detail::IsNew, n), true);
     }
     return r;
 }
@@ -76,29 +90,41 @@ inline HandOverRecord ReadHandOverFile(const QString& path, int minRows) {
 }
 
 // Every key in the order of the file: IsDef, RowCount, ResC, ResS, ResB,
-// then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew.
+// then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew. Each key
+// once, one line each (the writes of IniWriter would give these lines), so
+// the text is made whole and read once.
 inline os::IniText HandOverText(const HandOverRecord& r) {
     using handover_detail::Key;
-    const QString& section = handover_detail::Section();
-    os::IniText ini;
-    ini.writeBool(section, QStringLiteral("IsDef"), r.IsDef);
-    ini.writeInteger(section, QStringLiteral("RowCount"), r.RowCount);
-    ini.writeFloat(section, QStringLiteral("ResC"), r.ResC);
-    ini.writeFloat(section, QStringLiteral("ResS"), r.ResS);
-    ini.writeFloat(section, QStringLiteral("ResB"), r.ResB);
+    QString text;
+    text.reserve(4096);
+    text += u'[';
+    text += handover_detail::Section();
+    text += QLatin1String("]\n");
+    auto line = [&text](const QString& key, const QString& value) {
+        text += key;
+        text += u'=';
+        text += value;
+        text += u'\n';
+    };
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    line(QStringLiteral("IsDef"), flag(r.IsDef));
+    line(QStringLiteral("RowCount"), QString::number(r.RowCount));
+    line(QStringLiteral("ResC"), os::FloatToStr(r.ResC));
+    line(QStringLiteral("ResS"), os::FloatToStr(r.ResS));
+    line(QStringLiteral("ResB"), os::FloatToStr(r.ResB));
     for (int n = 1; n <= kHandOverParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        ini.writeInteger(section, Key("CDisp", n), r.CDisp[i] ? 1 : 0);
-        ini.writeInteger(section, Key("SDisp", n), r.SDisp[i] ? 1 : 0);
-        ini.writeFloat(section, Key("C", n), r.C[i]);
-        ini.writeFloat(section, Key("S", n), r.S[i]);
-        ini.writeFloat(section, Key("B", n), r.B[i]);
+        line(Key(handover_detail::CDisp, n), flag(r.CDisp[i]));
+        line(Key(handover_detail::SDisp, n), flag(r.SDisp[i]));
+        line(Key(handover_detail::C, n), os::FloatToStr(r.C[i]));
+        line(Key(handover_detail::S, n), os::FloatToStr(r.S[i]));
+        line(Key(handover_detail::B, n), os::FloatToStr(r.B[i]));
         // One line per key: a model name cannot break the file.
-        ini.writeString(section, Key("Model", n), os::ToSingleLine(r.Model[i]));
-        ini.writeFloat(section, Key("Length", n), r.Length[i]);
-        ini.writeBool(section, Key("IsNew", n), r.IsNew[i]);
+        line(Key(handover_detail::Model, n), os::ToSingleLine(r.Model[i]));
+        line(Key(handover_detail::Length, n), os::FloatToStr(r.Length[i]));
+        line(Key(handover_detail::IsNew, n), flag(r.IsNew[i]));
     }
-    return ini;
+    return os::IniText(text.toUtf8());
 }
 
 // Replaces the file with the record's text, written once (whole or not at
