@@ -2,7 +2,6 @@
 
 #include "NumberText.h"
 
-#include <QSet>
 
 namespace vrx::os {
 
@@ -10,18 +9,16 @@ namespace {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// A name as a set key, equal to another when sameName says so: hashed on
-// the code units as that comparison folds them, so that no folded copy
-// of each name is made.
-struct Caseless {
-    const QString* name;
-    bool operator==(const Caseless& o) const { return sameName(*name, *o.name); }
-};
+}  // namespace
 
-size_t qHash(const Caseless& k, size_t seed = 0) {
+bool IniText::Name::operator==(const Name& o) const { return text.compare(o.text, Qt::CaseInsensitive) == 0; }
+
+// Hashed on the code units as the comparison folds them, so that no folded
+// copy of each name is made.
+size_t qHash(const IniText::Name& n, size_t seed) {
     char32_t last = 0;
     size_t h = seed;
-    for (const QChar c : *k.name) {
+    for (const QChar c : n.text) {
         // A low surrogate after a high one folds as the whole character.
         char32_t u = c.unicode();
         if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(last))
@@ -32,15 +29,9 @@ size_t qHash(const Caseless& k, size_t seed = 0) {
     return h;
 }
 
-// True the first time a name is met, without regard to case. The names
-// must outlive the set.
-bool firstOfName(QSet<Caseless>& seen, const QString& name) {
-    const qsizetype before = seen.size();
-    seen.insert(Caseless{&name});
-    return seen.size() > before;
+size_t qHash(const IniText::KeyName& k, size_t seed) {
+    return qHash(k.name, seed) ^ (static_cast<size_t>(k.section) * 0x9E3779B97F4A7C15ull);
 }
-
-}  // namespace
 
 int32_t IniReader::readInteger(const QString& section, const QString& key, int32_t def) const {
     const QString v = readString(section, key, QString());
@@ -90,6 +81,43 @@ IniText::IniText(const QByteArray& bytes) : source_(bytes) {
             r.chop(1);
         lines_.push_back(parseLine(QByteArray::fromRawData(r.data(), r.size())));
     }
+    reindex();
+}
+
+void IniText::reindex() {
+    sections_.clear();
+    keys_.clear();
+    sectionCount_ = 0;
+    qsizetype sectionLines = 0;
+    for (const Line& l : lines_)
+        sectionLines += l.kind == Line::Section;
+    sections_.reserve(sectionLines);
+    keys_.reserve(static_cast<qsizetype>(lines_.size()) - sectionLines);
+    // Keys are indexed in the first section of each name only: a later one
+    // is never looked up.
+    int number = -1;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        if (l.kind == Line::Section) {
+            SectionAt& at = sections_[Name{l.name}];
+            if (at.line < 0)
+                at = {static_cast<int>(i), sectionCount_++};
+            number = at.line == static_cast<int>(i) ? at.number : -1;
+        } else if (l.kind == Line::Key && number >= 0) {
+            KeyAt& at = keys_[KeyName{number, Name{l.name}}];
+            if (at.line < 0)
+                at.line = static_cast<int>(i);
+        }
+    }
+}
+
+void IniText::shiftIndex(int at) {
+    for (SectionAt& s : sections_)
+        if (s.line >= at)
+            ++s.line;
+    for (KeyAt& k : keys_)
+        if (k.line >= at)
+            ++k.line;
 }
 
 QByteArray IniText::bytes() const {
@@ -126,11 +154,9 @@ IniText::Line IniText::parseLine(const QByteArray& raw) {
     return l;
 }
 
-int IniText::findSection(const QString& section) const {
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Line::Section && sameName(lines_[i].name, section))
-            return static_cast<int>(i);
-    return -1;
+const IniText::SectionAt* IniText::findSection(const QString& section) const {
+    const auto it = sections_.constFind(Name{section});
+    return it == sections_.constEnd() ? nullptr : &*it;
 }
 
 int IniText::sectionEnd(int sectionLine) const {
@@ -140,46 +166,41 @@ int IniText::sectionEnd(int sectionLine) const {
     return static_cast<int>(i);
 }
 
-int IniText::findKey(int sectionLine, const QString& key) const {
-    for (size_t i = static_cast<size_t>(sectionLine) + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i)
-        if (lines_[i].kind == Line::Key && sameName(lines_[i].name, key))
-            return static_cast<int>(i);
-    return -1;
+int IniText::findKey(const SectionAt& section, const QString& key) const {
+    const auto it = keys_.constFind(KeyName{section.number, Name{key}});
+    return it == keys_.constEnd() ? -1 : it->line;
 }
 
 std::vector<const IniText::Line*> IniText::firstKeyLines(const QString& section) const {
     std::vector<const Line*> out;
-    const int sec = findSection(section);
-    if (sec < 0)
+    const SectionAt* sec = findSection(section);
+    if (!sec)
         return out;
-    QSet<Caseless> seen;
-    for (int i = sec + 1, end = sectionEnd(sec); i < end; ++i)
-        if (lines_[i].kind == Line::Key && firstOfName(seen, lines_[i].name))
+    for (int i = sec->line + 1, end = sectionEnd(sec->line); i < end; ++i)
+        if (lines_[i].kind == Line::Key && findKey(*sec, lines_[i].name) == i)
             out.push_back(&lines_[i]);
     return out;
 }
 
 QString IniText::readString(const QString& section, const QString& key, const QString& def) const {
-    const int sec = findSection(section);
-    if (sec < 0)
-        return def;
-    const int k = findKey(sec, key);
+    const SectionAt* sec = findSection(section);
+    const int k = sec ? findKey(*sec, key) : -1;
     return k < 0 ? def : lines_[k].value;
 }
 
-bool IniText::sectionExists(const QString& section) const { return findSection(section) >= 0; }
+bool IniText::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
 
 bool IniText::valueExists(const QString& section, const QString& key) const {
-    const int sec = findSection(section);
-    return sec >= 0 && findKey(sec, key) >= 0;
+    const SectionAt* sec = findSection(section);
+    return sec && findKey(*sec, key) >= 0;
 }
 
 QStringList IniText::readSections() const {
     QStringList out;
-    QSet<Caseless> seen;
-    for (const Line& l : lines_)
-        if (l.kind == Line::Section && firstOfName(seen, l.name))
-            out << l.name;
+    out.reserve(sections_.size());
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Section && findSection(lines_[i].name)->line == static_cast<int>(i))
+            out << lines_[i].name;
     return out;
 }
 
@@ -198,28 +219,44 @@ QStringList IniText::readSectionValues(const QString& section) const {
 }
 
 bool IniText::writeString(const QString& section, const QString& key, const QString& value) {
-    const int sec = findSection(section);
-    if (sec < 0) {
+    const SectionAt* sec = findSection(section);
+    if (!sec) {
         lines_.push_back(parseLine((u'[' + section + u']').toUtf8()));
         lines_.push_back(parseLine((key + u'=' + value).toUtf8()));
+        reindex();
         return true;
     }
-    // One pass over the section: the key's line, else the last key line.
-    int at = sec + 1;
-    size_t i = static_cast<size_t>(sec) + 1;
-    for (; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
-        if (lines_[i].kind != Line::Key)
-            continue;
-        if (sameName(lines_[i].name, key)) {
-            // Keep the key's own spelling (its very bytes); only the value changes.
-            const QByteArray name = lines_[i].raw.left(lines_[i].raw.indexOf('=')).trimmed();
-            lines_[i] = parseLine(name + '=' + value.toUtf8());
-            return true;
-        }
-        at = static_cast<int>(i) + 1;
+    if (const int k = findKey(*sec, key); k >= 0) {
+        // Keep the key's own spelling (its very bytes); only the value changes.
+        Line& old = lines_[k];
+        Line changed = parseLine(old.raw.left(old.raw.indexOf('=')).trimmed() + '=' + value.toUtf8());
+        // The index views the old name: the line keeps it when it reads the same.
+        const bool sameKey = changed.kind == Line::Key && changed.name == old.name;
+        if (sameKey)
+            changed.name = old.name;
+        old = std::move(changed);
+        if (!sameKey)
+            reindex();
+        return true;
     }
     // New key after the last key line of the section (blank lines stay after it).
+    const int first = sec->line + 1;
+    int at = first;
+    for (int i = first, end = sectionEnd(sec->line); i < end; ++i)
+        if (lines_[i].kind == Line::Key)
+            at = i + 1;
+    const int number = sec->number;
     lines_.insert(lines_.begin() + at, parseLine((key + u'=' + value).toUtf8()));
+    const Line& added = lines_[at];
+    if (added.kind != Line::Key) {
+        reindex();
+        return true;
+    }
+    shiftIndex(at);
+    // Every key line of the section is before it: a key of its name stays first.
+    KeyAt& indexed = keys_[KeyName{number, Name{added.name}}];
+    if (indexed.line < 0)
+        indexed.line = at;
     return true;
 }
 
@@ -235,13 +272,17 @@ void IniText::eraseSection(const QString& section) {
             kept.push_back(std::move(l));
     }
     lines_ = std::move(kept);
+    reindex();
 }
 
 void IniText::deleteKey(const QString& section, const QString& key) {
-    const int sec = findSection(section);
-    const int k = sec < 0 ? -1 : findKey(sec, key);
-    if (k >= 0)
-        lines_.erase(lines_.begin() + k);
+    const SectionAt* sec = findSection(section);
+    const int k = sec ? findKey(*sec, key) : -1;
+    if (k < 0)
+        return;
+    // A later line of the same key, if any, becomes the first.
+    lines_.erase(lines_.begin() + k);
+    reindex();
 }
 
 }  // namespace vrx::os

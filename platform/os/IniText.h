@@ -10,6 +10,7 @@
 // in memory alike.
 #include "os/OsExport.h"
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -89,14 +90,44 @@ private:
         QString value;  // key value, trimmed
     };
     static Line parseLine(const QByteArray& raw);
-    // Index of the first section line with that name, or -1.
-    int findSection(const QString& section) const;
+    // Where each name is, so that a lookup does not scan the lines: the
+    // first section line of each name (and the section's number in text
+    // order), the first line of each key name within each section (by
+    // that number). Names are views of the lines' own names; the index is
+    // made with the text and kept by every edit, never while reading, so
+    // that readers on several threads may share one text.
+    struct Name {
+        QStringView text;
+        bool operator==(const Name& o) const;
+    };
+    friend size_t qHash(const Name& n, size_t seed);
+    struct KeyName {
+        int section;  // the section's number in text order
+        Name name;
+        bool operator==(const KeyName& o) const { return section == o.section && name == o.name; }
+    };
+    friend size_t qHash(const KeyName& k, size_t seed);
+    struct SectionAt {
+        int line = -1, number = -1;
+    };
+    struct KeyAt {
+        int line = -1;
+    };
+    // The first section line with that name, or null.
+    const SectionAt* findSection(const QString& section) const;
     // Index of the first key line with that name inside the section, or -1.
-    int findKey(int sectionLine, const QString& key) const;
+    int findKey(const SectionAt& section, const QString& key) const;
     // One past the last line of the section that starts at sectionLine.
     int sectionEnd(int sectionLine) const;
     // The first line of each key of the first matching section.
     std::vector<const Line*> firstKeyLines(const QString& section) const;
+
+    void reindex();
+    // A line put in at `at`: the lines from there on moved one down.
+    void shiftIndex(int at);
+    QHash<Name, SectionAt> sections_;
+    QHash<KeyName, KeyAt> keys_;
+    int sectionCount_ = 0;
 
     std::vector<Line> lines_;
     QByteArray source_;  // the bytes read, which the lines read view

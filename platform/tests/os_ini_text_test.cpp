@@ -98,4 +98,50 @@ TEST_F(IniTextTest, NewTextIsWrittenWithLineFeeds) {
     EXPECT_EQ(IniText(text.bytes()).readFloat("RecordData", "C1", 0), 2.5);
 }
 
+// Every edit leaves the text reading as its own bytes read afresh, edits
+// that move later lines and names that read otherwise than written too.
+TEST_F(IniTextTest, AfterEachEditLookupsFindWhatItsBytesHold) {
+    const auto sameAsFresh = [](const IniText& text, const char* after) {
+        const IniText fresh(text.bytes());
+        const QStringList sections = fresh.readSections();
+        EXPECT_EQ(text.readSections(), sections) << after;
+        for (const QString& section : sections + QStringList({"Nowhere"})) {
+            EXPECT_EQ(text.sectionExists(section), fresh.sectionExists(section)) << after;
+            EXPECT_EQ(text.readSectionValues(section), fresh.readSectionValues(section)) << after << " " << qPrintable(section);
+            for (const QString& key : fresh.readSection(section) + QStringList({"Charset", "Missing"})) {
+                EXPECT_EQ(text.valueExists(section, key), fresh.valueExists(section, key)) << after;
+                EXPECT_EQ(text.readString(section, key, "-"), fresh.readString(section, key, "-")) << after;
+            }
+        }
+    };
+    struct Edit {
+        const char* name;
+        void (*apply)(IniText&);
+    };
+    const Edit edits[] = {
+        {"a value rewritten", [](IniText& t) { t.writeString("version", "LANGUAGENAME", "French"); }},
+        {"a key added before later sections", [](IniText& t) { t.writeInteger("Version", "Charset", 0); }},
+        {"the first of two keys deleted", [](IniText& t) { t.deleteKey("Version", "languagename"); }},
+        {"a key of that name again", [](IniText& t) { t.writeString("Version", "LanguageName", "Third"); }},
+        {"a key that reads as another", [](IniText& t) { t.writeString("Currency", " Factor=2", "3"); }},
+        {"a key that reads as a section", [](IniText& t) { t.writeString("Currency", "[Proxy", "1"); }},
+        {"a key of the section it made", [](IniText& t) { t.writeString("Proxy=1", "Use", "1"); }},
+        {"a new section", [](IniText& t) { t.writeString("Tail", "K", "v"); }},
+        {"a key in the first section", [](IniText& t) { t.writeString("Version", "Added", "x"); }},
+        {"sections erased", [](IniText& t) { t.eraseSection("VERSION"); }},
+        {"a key after the erase", [](IniText& t) { t.writeString("Tail", "K2", "w"); }},
+    };
+    IniText text(kText);
+    sameAsFresh(text, "read");
+    for (const Edit& e : edits) {
+        const IniText before = text;
+        const QByteArray beforeBytes = before.bytes();
+        e.apply(text);
+        sameAsFresh(text, e.name);
+        // A copy keeps reading as it was.
+        EXPECT_EQ(before.bytes(), beforeBytes) << e.name;
+        sameAsFresh(before, e.name);
+    }
+}
+
 }  // namespace
