@@ -16,14 +16,13 @@ bool IniText::Name::operator==(const Name& o) const { return text.compare(o.text
 // Hashed on the code units as the comparison folds them, so that no folded
 // copy of each name is made.
 size_t qHash(const IniText::Name& n, size_t seed) {
-    char32_t last = 0;
     size_t h = seed;
-    for (const QChar c : n.text) {
-        // A low surrogate after a high one folds as the whole character.
-        char32_t u = c.unicode();
-        if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(last))
-            u = QChar::surrogateToUcs4(static_cast<char16_t>(last), static_cast<char16_t>(u));
-        last = c.unicode();
+    const qsizetype size = n.text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        // A surrogate pair folds as the whole character, and only it counts.
+        char32_t u = n.text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < size && n.text[i + 1].isLowSurrogate())
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), n.text[++i].unicode());
         h = h * 31 + QChar::toCaseFolded(u);
     }
     return h;

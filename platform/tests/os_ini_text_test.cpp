@@ -51,6 +51,25 @@ TEST_F(IniTextTest, ReadsAsTheFileOfTheSameBytes) {
     EXPECT_EQ(text.bytes(), kText);
 }
 
+// Names match as Qt's case-insensitive comparison matches them, letters
+// outside the basic plane (written as surrogate pairs) included.
+TEST_F(IniTextTest, NamesMatchInAnyCaseInEveryScript) {
+    const IniText text(QByteArray("[\xC3\x84rger]\nK\xC3\xA9y=1\n[\xD0\xAF]\n\xF0\x90\x90\x80=2\n"));
+    struct Lookup {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } const lookups[] = {
+        {"\xC3\xA4RGER", "k\xC3\x89Y", "1"},           // Ä/ä, é/É
+        {"\xD1\x8F", "\xF0\x90\x90\xA8", "2"},         // Я/я, Deseret 𐐀/𐐨
+        {"\xD1\x8F", "\xF0\x90\x90\x80", "2"},
+        {"\xD1\x8F", "\xF0\x90\x90\x81", "none"},      // another letter of the same pair block
+    };
+    for (const Lookup& l : lookups)
+        EXPECT_EQ(text.readString(QString::fromUtf8(l.section), QString::fromUtf8(l.key), "none"), l.expected)
+            << l.section << " " << l.key;
+}
+
 TEST_F(IniTextTest, EditsChangeTheirLineAloneAndTheFileWritesWhatTheyGive) {
     struct Edit {
         const char* name;
