@@ -8,7 +8,6 @@
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/IniText.h"
-#include "os/NumberText.h"
 #include "os/SafeFile.h"
 #include "os/SingleLine.h"
 
@@ -90,41 +89,29 @@ inline HandOverRecord ReadHandOverFile(const QString& path, int minRows) {
 }
 
 // Every key in the order of the file: IsDef, RowCount, ResC, ResS, ResB,
-// then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew. Each key
-// once, one line each (the writes of IniWriter would give these lines), so
-// the text is made whole and read once.
+// then part by part CDisp, SDisp, C, S, B, Model, Length, IsNew.
 inline os::IniText HandOverText(const HandOverRecord& r) {
     using handover_detail::Key;
-    QString text;
-    text.reserve(4096);
-    text += u'[';
-    text += handover_detail::Section();
-    text += QLatin1String("]\n");
-    auto line = [&text](const QString& key, const QString& value) {
-        text += key;
-        text += u'=';
-        text += value;
-        text += u'\n';
-    };
-    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    line(QStringLiteral("IsDef"), flag(r.IsDef));
-    line(QStringLiteral("RowCount"), QString::number(r.RowCount));
-    line(QStringLiteral("ResC"), os::FloatToStr(r.ResC));
-    line(QStringLiteral("ResS"), os::FloatToStr(r.ResS));
-    line(QStringLiteral("ResB"), os::FloatToStr(r.ResB));
+    const QString& section = handover_detail::Section();
+    os::IniText ini;
+    ini.writeBool(section, QStringLiteral("IsDef"), r.IsDef);
+    ini.writeInteger(section, QStringLiteral("RowCount"), r.RowCount);
+    ini.writeFloat(section, QStringLiteral("ResC"), r.ResC);
+    ini.writeFloat(section, QStringLiteral("ResS"), r.ResS);
+    ini.writeFloat(section, QStringLiteral("ResB"), r.ResB);
     for (int n = 1; n <= kHandOverParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        line(Key(handover_detail::CDisp, n), flag(r.CDisp[i]));
-        line(Key(handover_detail::SDisp, n), flag(r.SDisp[i]));
-        line(Key(handover_detail::C, n), os::FloatToStr(r.C[i]));
-        line(Key(handover_detail::S, n), os::FloatToStr(r.S[i]));
-        line(Key(handover_detail::B, n), os::FloatToStr(r.B[i]));
+        ini.writeInteger(section, Key(handover_detail::CDisp, n), r.CDisp[i] ? 1 : 0);
+        ini.writeInteger(section, Key(handover_detail::SDisp, n), r.SDisp[i] ? 1 : 0);
+        ini.writeFloat(section, Key(handover_detail::C, n), r.C[i]);
+        ini.writeFloat(section, Key(handover_detail::S, n), r.S[i]);
+        ini.writeFloat(section, Key(handover_detail::B, n), r.B[i]);
         // One line per key: a model name cannot break the file.
-        line(Key(handover_detail::Model, n), os::ToSingleLine(r.Model[i]));
-        line(Key(handover_detail::Length, n), os::FloatToStr(r.Length[i]));
-        line(Key(handover_detail::IsNew, n), flag(r.IsNew[i]));
+        ini.writeString(section, Key(handover_detail::Model, n), os::ToSingleLine(r.Model[i]));
+        ini.writeFloat(section, Key(handover_detail::Length, n), r.Length[i]);
+        ini.writeBool(section, Key(handover_detail::IsNew, n), r.IsNew[i]);
     }
-    return os::IniText(text.toUtf8());
+    return ini;
 }
 
 // Replaces the file with the record's text, written once (whole or not at
