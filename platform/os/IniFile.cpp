@@ -36,9 +36,9 @@ struct Stamp {
 
 enum class FileState { Missing, Regular, Other };
 
-FileState stampOf(const QString& path, Stamp& s) {
+FileState stampOf(const QByteArray& path, Stamp& s) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(path.constData(), &st) != 0)
         return FileState::Missing;
     // A pipe or device under the file's name would block or never end.
     if (!S_ISREG(st.st_mode))
@@ -178,7 +178,13 @@ void setUnwritten(const QString& file, const QString& section, const QString& ke
 }  // namespace
 
 IniFile::IniFile(QString fileName)
-    : fileName_(std::move(fileName)), key_(QFileInfo(fileName_).absoluteFilePath()) {}
+    : fileName_(std::move(fileName)), key_(QFileInfo(fileName_).absoluteFilePath()), path_(QFile::encodeName(key_)) {}
+
+void IniFile::ForgetCache() {
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    c.entries.clear();
+}
 
 bool IniFile::exists() const { return QFileInfo::exists(fileName_); }
 
@@ -195,7 +201,7 @@ IniFile::SnapshotPtr IniFile::load() const {
 
     Cache& c = cache();
     Stamp stamp;
-    const FileState state = stampOf(key_, stamp);
+    const FileState state = stampOf(path_, stamp);
     QMutexLocker lock(&c.mutex);
     if (state != FileState::Regular) {
         c.entries.remove(key_);
@@ -211,7 +217,7 @@ IniFile::SnapshotPtr IniFile::load() const {
         return std::static_pointer_cast<const Snapshot>(it->snapshot);
     }
     QByteArray bytes;
-    const ReadFailure read = ReadFileWhole(key_, kMaxFileSize, bytes);
+    const ReadFailure read = ReadStatedFile(path_, stamp.size, kMaxFileSize, bytes);
     if (read == ReadFailure::TooLarge)
         return oversized;
     if (read != ReadFailure::None) {
@@ -242,7 +248,7 @@ bool IniFile::save(const IniText& text) const {
     Stamp stamp;
     Cache& c = cache();
     QMutexLocker lock(&c.mutex);
-    if (stampOf(key_, stamp) == FileState::Regular && stamp.size == bytes.size()) {
+    if (stampOf(path_, stamp) == FileState::Regular && stamp.size == bytes.size()) {
         auto copy = std::make_shared<Snapshot>(Snapshot{text, true, false});
         c.put(key_, CacheEntry{stamp, std::move(bytes), std::move(copy), fileClockNow(), 0});
     } else {
@@ -264,35 +270,32 @@ bool IniFile::Holds(const QString& section, const QString& key, const QString& v
            !k.contains(u'=') && !k.startsWith(u'[') && !k.startsWith(u';');
 }
 
-bool IniFile::holdsHere(const QString& section, const QString& key, const QString& value) const {
+bool IniFile::holdsHere(const IniText& text, const QString& section, const QString& key, const QString& value) {
     if (!IsSingleLine(value))
         return false;
     // Names the file has already stay as they are; only new ones are written.
-    const IniText& text = load()->text;
     if (text.valueExists(section, key))
         return true;
     return Holds(text.sectionExists(section) ? QStringLiteral("-") : section, key, value);
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    // One state of the file is checked and written on.
+    const SnapshotPtr loaded = load();
     // Written raw, such a value would cut the file into other sections
     // and keys: it is refused, and what held before holds on.
-    if (!holdsHere(section, key, value)) {
+    if (!holdsHere(loaded->text, section, key, value)) {
         lastWrite_ = {WriteFailure::NotText, 0};
         return false;
     }
-    const bool written = writeToFile(section, key, value);
+    bool written = false;
+    if (!loaded->tooLarge) {
+        IniText text = loaded->text;
+        text.writeString(section, key, value);
+        written = save(text);
+    }
     setUnwritten(key_, section, key, written ? nullptr : &value);
     return written;
-}
-
-bool IniFile::writeToFile(const QString& section, const QString& key, const QString& value) {
-    const SnapshotPtr loaded = load();
-    if (loaded->tooLarge)
-        return false;
-    IniText text = loaded->text;
-    text.writeString(section, key, value);
-    return save(text);
 }
 
 bool IniFile::sectionExists(const QString& section) const { return load()->text.sectionExists(section); }

@@ -78,18 +78,21 @@ public:
         qint64 reads = 0;
     };
     static Counts CountsOf(const QString& fileName);
+    // Test hook: every file's text is read again at its next lookup, as in
+    // a new process (a fuzz input then frees all it read).
+    static void ForgetCache();
 
 private:
     struct Snapshot;
     using SnapshotPtr = std::shared_ptr<const Snapshot>;
     SnapshotPtr load() const;
     bool save(const IniText& text) const;
-    bool writeToFile(const QString& section, const QString& key, const QString& value);
-    bool holdsHere(const QString& section, const QString& key, const QString& value) const;
+    static bool holdsHere(const IniText& text, const QString& section, const QString& key, const QString& value);
 
     QString fileName_;
     mutable WriteResult lastWrite_;
-    QString key_;  // the absolute path: one cache entry per file
+    QString key_;      // the absolute path: one cache entry per file
+    QByteArray path_;  // the same as the system spells it
 };
 
 }  // namespace vrx::os

@@ -2,12 +2,17 @@
 
 #include "NumberText.h"
 
+#include <QStringBuilder>
 
 namespace vrx::os {
 
 namespace {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// "key=value" as a file holds it, made without a text in between (a
+// record is written key by key).
+QByteArray keyLine(const QString& key, const QString& value) { return QString(key % u'=' % value).toUtf8(); }
 
 }  // namespace
 
@@ -17,12 +22,18 @@ bool IniText::Name::operator==(const Name& o) const { return text.compare(o.text
 // copy of each name is made.
 size_t qHash(const IniText::Name& n, size_t seed) {
     size_t h = seed;
+    const char16_t* text = n.text.utf16();
     const qsizetype size = n.text.size();
     for (qsizetype i = 0; i < size; ++i) {
+        char32_t u = text[i];
+        // ASCII, nearly every name, folds A to Z alone.
+        if (u < 0x80) {
+            h = h * 31 + (u - u'A' < 26u ? u + (u'a' - u'A') : u);
+            continue;
+        }
         // A surrogate pair folds as the whole character, and only it counts.
-        char32_t u = n.text[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < size && n.text[i + 1].isLowSurrogate())
-            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), n.text[++i].unicode());
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(text[i + 1]))
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), text[++i]);
         h = h * 31 + QChar::toCaseFolded(u);
     }
     return h;
@@ -87,6 +98,7 @@ void IniText::reindex() {
     sections_.clear();
     keys_.clear();
     sectionCount_ = 0;
+    lastSectionLine_ = -1;
     qsizetype sectionLines = 0;
     for (const Line& l : lines_)
         sectionLines += l.kind == Line::Section;
@@ -98,6 +110,7 @@ void IniText::reindex() {
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& l = lines_[i];
         if (l.kind == Line::Section) {
+            lastSectionLine_ = static_cast<int>(i);
             SectionAt& at = sections_[Name{l.name}];
             if (at.line < 0)
                 at = {static_cast<int>(i), sectionCount_++};
@@ -111,6 +124,11 @@ void IniText::reindex() {
 }
 
 void IniText::shiftIndex(int at) {
+    // A line added last moves none (how a record is written key by key).
+    if (at + 1 == static_cast<int>(lines_.size()))
+        return;
+    if (lastSectionLine_ >= at)
+        ++lastSectionLine_;
     for (SectionAt& s : sections_)
         if (s.line >= at)
             ++s.line;
@@ -120,8 +138,16 @@ void IniText::shiftIndex(int at) {
 }
 
 QByteArray IniText::bytes() const {
-    const QByteArray eol = crlf_ ? QByteArray("\r\n") : QByteArray("\n");
-    QByteArray out = bom_ ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    const QByteArrayView eol = crlf_ ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    const QByteArrayView bom = "\xEF\xBB\xBF";
+    // Made in one piece: the text of a file is made at every write.
+    qsizetype size = bom_ ? bom.size() : 0;
+    for (const Line& l : lines_)
+        size += l.raw.size() + eol.size();
+    QByteArray out;
+    out.reserve(size);
+    if (bom_)
+        out += bom;
     for (const Line& l : lines_) {
         out += l.raw;
         out += eol;
@@ -132,6 +158,10 @@ QByteArray IniText::bytes() const {
 IniText::Line IniText::parseLine(const QByteArray& raw) {
     Line l;
     l.raw = raw;
+    // Without "[" or "=" a line is neither section nor key (in UTF-8 no
+    // other character holds those bytes): no text of it is made.
+    if (!raw.contains('[') && !raw.contains('='))
+        return l;
     QString t = QString::fromUtf8(raw).trimmed();
     if (t.startsWith(u'[')) {
         l.kind = Line::Section;
@@ -204,16 +234,20 @@ QStringList IniText::readSections() const {
 }
 
 QStringList IniText::readSection(const QString& section) const {
+    const std::vector<const Line*> lines = firstKeyLines(section);
     QStringList out;
-    for (const Line* l : firstKeyLines(section))
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Line* l : lines)
         out << l->name;
     return out;
 }
 
 QStringList IniText::readSectionValues(const QString& section) const {
+    const std::vector<const Line*> lines = firstKeyLines(section);
     QStringList out;
-    for (const Line* l : firstKeyLines(section))
-        out << l->name + u'=' + l->value;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Line* l : lines)
+        out << l->name % u'=' % l->value;
     return out;
 }
 
@@ -221,7 +255,7 @@ bool IniText::writeString(const QString& section, const QString& key, const QStr
     const SectionAt* sec = findSection(section);
     if (!sec) {
         lines_.push_back(parseLine((u'[' + section + u']').toUtf8()));
-        lines_.push_back(parseLine((key + u'=' + value).toUtf8()));
+        lines_.push_back(parseLine(keyLine(key, value)));
         reindex();
         return true;
     }
@@ -238,14 +272,21 @@ bool IniText::writeString(const QString& section, const QString& key, const QStr
             reindex();
         return true;
     }
-    // New key after the last key line of the section (blank lines stay after it).
+    // New key after the last key line of the section (blank lines stay
+    // after it); in the last section, found from the end.
     const int first = sec->line + 1;
     int at = first;
-    for (int i = first, end = sectionEnd(sec->line); i < end; ++i)
-        if (lines_[i].kind == Line::Key)
-            at = i + 1;
+    if (sec->line == lastSectionLine_) {
+        at = static_cast<int>(lines_.size());
+        while (at > first && lines_[at - 1].kind != Line::Key)
+            --at;
+    } else {
+        for (int i = first; i < static_cast<int>(lines_.size()) && lines_[i].kind != Line::Section; ++i)
+            if (lines_[i].kind == Line::Key)
+                at = i + 1;
+    }
     const int number = sec->number;
-    lines_.insert(lines_.begin() + at, parseLine((key + u'=' + value).toUtf8()));
+    lines_.insert(lines_.begin() + at, parseLine(keyLine(key, value)));
     const Line& added = lines_[at];
     if (added.kind != Line::Key) {
         reindex();

@@ -128,6 +128,7 @@ private:
     QHash<Name, SectionAt> sections_;
     QHash<KeyName, KeyAt> keys_;
     int sectionCount_ = 0;
+    int lastSectionLine_ = -1;  // the last section line of the text, or -1
 
     std::vector<Line> lines_;
     QByteArray source_;  // the bytes read, which the lines read view

@@ -106,13 +106,10 @@ struct StagedFiles::Staged {
     // Writes and syncs the temporary file.
     WriteResult write(const QByteArray& bytes) {
         struct stat st {};
-        mode_t mode = newFileMode();
-        if (::lstat(path.constData(), &st) == 0) {
-            if (S_ISREG(st.st_mode))
-                mode = st.st_mode & 07777;
-            else if (!S_ISLNK(st.st_mode))
-                return {WriteFailure::NotAFile, 0};
-        }
+        const bool present = ::lstat(path.constData(), &st) == 0;
+        if (present && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+            return {WriteFailure::NotAFile, 0};
+        const mode_t mode = present && S_ISREG(st.st_mode) ? st.st_mode & 07777 : newFileMode();
         int fd = ::open(folder().constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd < 0 && !UnnamedUnsupported(errno))
             return failed(errno);
@@ -206,36 +203,52 @@ bool StagedFiles::commit() {
 
 ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes) {
     bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(name.constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
     if (!S_ISREG(st.st_mode))
         return ReadFailure::NotAFile;
     if (st.st_size > maxBytes)
         return ReadFailure::TooLarge;
-    QFile f(path);
-    // Read whole into the caller's buffer: no buffer of the device's own.
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    return ReadStatedFile(name, st.st_size, maxBytes, bytes);
+}
+
+ReadFailure ReadStatedFile(const QByteArray& path, qint64 size, qint64 maxBytes, QByteArray& bytes) {
+    bytes.clear();
+    // The system's calls, not a QFile: an ini file changed moments ago is
+    // read again at every lookup, and a QFile costs several allocations.
+    // Not blocking: a pipe put in the file's place since the stat is not
+    // waited on.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return ReadFailure::Unreadable;
     // What the size promises and a byte more, so that a buffer is never
     // the size of the limit; a file that has grown since is read on, never
     // beyond the limit.
-    bytes = f.read(std::min<qint64>(st.st_size, maxBytes) + 1);
-    while (bytes.size() > st.st_size && bytes.size() <= maxBytes && f.error() == QFile::NoError) {
-        const QByteArray more = f.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 64 * 1024));
-        if (more.isEmpty())
+    bytes.resize(std::min<qint64>(size, maxBytes) + 1);
+    qsizetype got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                break;
+            bytes.resize(std::min<qint64>(maxBytes + 1, got + 64 * 1024));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed = n < 0;
             break;
-        bytes += more;
+        }
+        got += n;
     }
-    if (f.error() != QFile::NoError) {
-        bytes.clear();
+    ::close(fd);
+    bytes.truncate(failed || got > maxBytes ? 0 : got);
+    if (failed)
         return ReadFailure::Unreadable;
-    }
-    if (bytes.size() > maxBytes) {
-        bytes.clear();
-        return ReadFailure::TooLarge;
-    }
-    return ReadFailure::None;
+    return got > maxBytes ? ReadFailure::TooLarge : ReadFailure::None;
 }
 
 int RemoveStaleTemporaryFiles(const QString& folder) {

@@ -48,6 +48,9 @@ enum class ReadFailure {
 // size is checked before reading, and what is not a regular file (a link is
 // followed to its target) is refused at once.
 VRX_OS_EXPORT ReadFailure ReadFileWhole(const QString& path, qint64 maxBytes, QByteArray& bytes);
+// The same for a file that the caller's own stat found regular, `size`
+// bytes long and within the limit (its path as the system spells it).
+VRX_OS_EXPORT ReadFailure ReadStatedFile(const QByteArray& path, qint64 size, qint64 maxBytes, QByteArray& bytes);
 
 // Replaces the whole content of `path` with `bytes` as described above. A
 // new file gets the permissions a newly created file gets; an existing one

@@ -117,6 +117,36 @@ TEST_F(IniTextTest, NewTextIsWrittenWithLineFeeds) {
     EXPECT_EQ(IniText(text.bytes()).readFloat("RecordData", "C1", 0), 2.5);
 }
 
+// A new key goes after the last key of its section, before the comments
+// and blank lines that end it, in the last section as in any other; one
+// after another, as a record is written.
+TEST_F(IniTextTest, NewKeysGoAfterTheLastKeyOfTheirSection) {
+    struct Write {
+        const char *section, *key, *expected;
+    } const writes[] = {
+        {"B", "y", "[A]\nk=1\n\n[B]\nx=1\ny=v\n; note\n\n"},
+        {"A", "j", "[A]\nk=1\nj=v\n\n[B]\nx=1\ny=v\n; note\n\n"},
+        {"b", "z", "[A]\nk=1\nj=v\n\n[B]\nx=1\ny=v\nz=v\n; note\n\n"},
+        {"C", "w", "[A]\nk=1\nj=v\n\n[B]\nx=1\ny=v\nz=v\n; note\n\n[C]\nw=v\n"},
+        {"B", "u", "[A]\nk=1\nj=v\n\n[B]\nx=1\ny=v\nz=v\nu=v\n; note\n\n[C]\nw=v\n"},
+    };
+    IniText text(QByteArray("[A]\nk=1\n\n[B]\nx=1\n; note\n\n"));
+    for (const Write& w : writes) {
+        text.writeString(w.section, w.key, "v");
+        EXPECT_EQ(text.bytes(), QByteArray(w.expected)) << w.section << " " << w.key;
+        EXPECT_EQ(text.readString(w.section, w.key, "-"), "v") << w.section << " " << w.key;
+    }
+    IniText empty(QByteArray("[C]\n; only\n"));
+    empty.writeString("C", "w", "v");
+    EXPECT_EQ(empty.bytes(), QByteArray("[C]\nw=v\n; only\n"));
+    // A line put in above moves the last section down: the section just
+    // before it is not taken for the last.
+    IniText moved(QByteArray("[A]\nk=1\n[B]\n[C]\nc=1\n"));
+    moved.writeString("A", "j", "v");
+    moved.writeString("B", "y", "v");
+    EXPECT_EQ(moved.bytes(), QByteArray("[A]\nk=1\nj=v\n[B]\ny=v\n[C]\nc=1\n"));
+}
+
 // Every edit leaves the text reading as its own bytes read afresh, edits
 // that move later lines and names that read otherwise than written too.
 TEST_F(IniTextTest, AfterEachEditLookupsFindWhatItsBytesHold) {

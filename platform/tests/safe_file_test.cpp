@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,15 @@ TEST_F(SafeFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_EQ(ReadFileWhole(dir.path(), 100, bytes), ReadFailure::NotAFile);
     ASSERT_TRUE(QFile::link(path("case.H15"), path("link.H15")));
     EXPECT_EQ(ReadFileWhole(path("link.H15"), 100, bytes), ReadFailure::None);  // a link to a file is read
+    // A file that holds more than its size said (as one growing while it
+    // is read) is read on to its end, never beyond the limit.
+    const QString status = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(status).size(), 0);
+    EXPECT_EQ(ReadFileWhole(status, 1024 * 1024, bytes), ReadFailure::None);
+    EXPECT_TRUE(bytes.startsWith("Name:")) << bytes.left(40).constData();
+    EXPECT_TRUE(bytes.endsWith('\n'));
+    EXPECT_EQ(ReadFileWhole(status, 16, bytes), ReadFailure::TooLarge);
+    EXPECT_TRUE(bytes.isEmpty());
 }
 
 }  // namespace
