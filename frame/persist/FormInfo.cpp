@@ -55,7 +55,7 @@ QStringList OneLineEach(QStringList lines) {
 // its class is exactly the named one; the history writer also takes
 // descendants.
 bool isClass(const ui::Component* c, const char* name, bool descendants) {
-    return descendants ? c->isA(name) : c->className() == QLatin1String(name);
+    return descendants ? c->isA(name) : c->isExactly(name);
 }
 
 int labelTagLimit(Scheme s) { return s == Scheme::FormInfo ? 799 : 7999; }
@@ -151,7 +151,7 @@ QStringList keyLines(ui::TForm& form, Scheme scheme) {
                 out << n + QStringLiteral(".ActivePageIndex=") + QString::number(p->activePageIndex());
         } else if (scheme == Scheme::History && c->isA("TSpinEdit")) {
             out << n + QStringLiteral(".Value=") + QString::number(c->object()->property("value").toInt());
-        } else if (scheme == Scheme::History && c->className() == QLatin1String("TSpeedButton")) {
+        } else if (scheme == Scheme::History && c->isExactly("TSpeedButton")) {
             // Written so that a history load restores which button is down.
             if (auto* b = dynamic_cast<ui::TSpeedButton*>(c->object()))
                 out << n + QStringLiteral(".Down=") + boolText(b->down());

@@ -44,6 +44,10 @@ bool InheritsFrom(const QObject* object, const char* className) {
     return false;
 }
 
+bool IsClass(const QObject* object, const char* className) {
+    return object && stripNamespace(object->metaObject()->className()) == QLatin1String(className);
+}
+
 int32_t TagOf(const QObject* object) {
     return object ? object->property(kTagProperty).toInt() : 0;
 }

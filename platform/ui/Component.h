@@ -27,6 +27,9 @@ class Component;
 VRX_UI_EXPORT QString ClassName(const QObject* object);
 // True when the object's class is `className` or descends from it.
 VRX_UI_EXPORT bool InheritsFrom(const QObject* object, const char* className);
+// True when the object's class is `className` itself (asked of every
+// control when a window is restored: no name is made for it).
+VRX_UI_EXPORT bool IsClass(const QObject* object, const char* className);
 // Tag of any component (0 for other objects).
 VRX_UI_EXPORT int32_t TagOf(const QObject* object);
 
@@ -46,6 +49,7 @@ public:
     QObject* object() const { return object_; }
     QString className() const { return ClassName(object_); }
     bool isA(const char* className) const { return InheritsFrom(object_, className); }
+    bool isExactly(const char* className) const { return IsClass(object_, className); }
 
     int32_t tag() const { return TagOf(object_); }
     void setTag(int32_t tag);

@@ -3,6 +3,8 @@
 #include "persist/FormInfo.h"
 #include "os/NumberText.h"
 
+#include <QStringBuilder>
+
 #include <array>
 
 namespace vrx::composition {
@@ -53,10 +55,11 @@ QStringList HistoryArrayLines(const CompositionTable::Arrays& a) {
     QStringList lines;
     for (int n = 1; n <= kMaxParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        lines << Indexed(KeyCDisp, n) + u'=' + QString::number(a.CDisp[i] ? 1 : 0)
-              << Indexed(KeySDisp, n) + u'=' + QString::number(a.SDisp[i] ? 1 : 0)
-              << Indexed(KeyP, n) + u'=' + os::FloatToStr(a.P[i]) << Indexed(KeyC, n) + u'=' + os::FloatToStr(a.C[i])
-              << Indexed(KeyS, n) + u'=' + os::FloatToStr(a.S[i]);
+        // Each line made in one piece.
+        lines << Indexed(KeyCDisp, n) % u'=' % (a.CDisp[i] ? u'1' : u'0')
+              << Indexed(KeySDisp, n) % u'=' % (a.SDisp[i] ? u'1' : u'0')
+              << Indexed(KeyP, n) % u'=' % os::FloatToStr(a.P[i]) << Indexed(KeyC, n) % u'=' % os::FloatToStr(a.C[i])
+              << Indexed(KeyS, n) % u'=' % os::FloatToStr(a.S[i]);
     }
     return lines;
 }
