@@ -129,9 +129,12 @@ void ReadFontInfo(const QString& folder, const QString& language, QString& fontN
     QString dir = folder;
     while (dir.endsWith(u'/') || dir.endsWith(u'\\'))
         dir.chop(1);
-    const os::IniFile ini(dir + QStringLiteral("/font.ini"));
-    fontName = ini.readString(language, QStringLiteral("FontName"), kDefaultFontName);
-    charset = ini.readInteger(language, QStringLiteral("Charset"), 1);
+    ReadFontInfo(os::IniFile(dir + QStringLiteral("/font.ini")), language, fontName, charset);
+}
+
+void ReadFontInfo(const os::IniReader& fontIni, const QString& language, QString& fontName, int& charset) {
+    fontName = fontIni.readString(language, QStringLiteral("FontName"), kDefaultFontName);
+    charset = fontIni.readInteger(language, QStringLiteral("Charset"), 1);
 }
 
 void LoadDefaultLanguage() {

@@ -11,6 +11,7 @@
 
 namespace vrx::os {
 class IniFile;
+class IniReader;
 }
 
 namespace vrx::frame {
@@ -70,6 +71,9 @@ VRX_FRAME_EXPORT bool ReadUseArea();
 VRX_FRAME_EXPORT bool WriteLanguageName(const QString& language, bool asDefault);
 // `folder` may end with a separator or not.
 VRX_FRAME_EXPORT void ReadFontInfo(const QString& folder, const QString& language, QString& fontName, int& charset);
+// The same from "font.ini" read already.
+VRX_FRAME_EXPORT void ReadFontInfo(const os::IniReader& fontIni, const QString& language, QString& fontName,
+                                   int& charset);
 VRX_FRAME_EXPORT void LoadDefaultLanguage();
 VRX_FRAME_EXPORT void WriteUseArea(int area);
 VRX_FRAME_EXPORT void WriteBigFont(int value);

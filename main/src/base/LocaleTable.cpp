@@ -66,12 +66,12 @@ QString EnableKeyOf(const QString& language) {
     return {};
 }
 
-bool LanguageOffered(const os::IniFile& systemIni, const QString& language) {
+bool LanguageOffered(const os::IniReader& systemIni, const QString& language) {
     const QString key = EnableKeyOf(language);
     return !key.isEmpty() && systemIni.readBool(QStringLiteral("Version"), key, true);
 }
 
-QString FirstRunLanguage(const QString& line, const os::IniFile& systemIni) {
+QString FirstRunLanguage(const QString& line, const os::IniReader& systemIni) {
     const QString language = LcidToLanguageName(line);
     if (language.isEmpty())
         return {};

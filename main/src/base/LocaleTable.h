@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace vrx::os {
-class IniFile;
+class IniReader;
 }
 
 namespace vrx::mainprog {
@@ -28,10 +28,10 @@ QString LcidToLanguageName(const QString& text);
 // for Traditional Chinese, else the language name), empty for other names.
 QString EnableKeyOf(const QString& language);
 // Whether "System.ini" offers the language: its key is on unless "0".
-bool LanguageOffered(const os::IniFile& systemIni, const QString& language);
+bool LanguageOffered(const os::IniReader& systemIni, const QString& language);
 
 // The language a first-run line gives after the fall-back: empty when the
 // line names none; English when the named language is switched off.
-QString FirstRunLanguage(const QString& line, const os::IniFile& systemIni);
+QString FirstRunLanguage(const QString& line, const os::IniReader& systemIni);
 
 }  // namespace vrx::mainprog
