@@ -39,10 +39,15 @@ const char* const kFontOnlyClasses[] = {
 class Layout {
 public:
     explicit Layout(const QStringList& keyValues) {
+        values_.reserve(keyValues.size());
         for (const QString& line : keyValues) {
-            const int eq = line.indexOf(u'=');
-            if (eq > 0 && !values_.contains(line.left(eq).trimmed().toLower()))
-                values_.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq <= 0)
+                continue;
+            // The first of a name holds.
+            const QString key = QStringView(line).first(eq).trimmed().toString().toLower();
+            if (!values_.contains(key))
+                values_.insert(key, QStringView(line).sliced(eq + 1).trimmed().toString());
         }
     }
     // The integer of the key; nothing when the key is missing.

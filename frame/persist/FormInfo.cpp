@@ -369,6 +369,7 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
 }  // namespace
 
 SavedSection::SavedSection(const QStringList& keyValues) {
+    values_.reserve(keyValues.size());
     for (const QString& line : keyValues) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)

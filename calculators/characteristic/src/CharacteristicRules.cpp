@@ -5,6 +5,8 @@
 #include "units/NumberRules.h"
 #include "os/NumberText.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -111,14 +113,16 @@ int TakeRestoredRows(TCurParm& pipe, const std::vector<CompositionRow>& rows) {
 
 QStringList CompositionKeyLines(const std::array<TCurParm, kPipes>& pipes) {
     QStringList lines;
+    lines.reserve(kMaxParts * kPipes * kFields);
     for (int n = 1; n <= kMaxParts; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         for (int p = 0; p < kPipes; ++p) {
             const TCurParm& r = pipes[static_cast<size_t>(p)];
-            lines << PartKey(p, kCDisp, n) + (r.CDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
-                  << PartKey(p, kSDisp, n) + (r.SDisp[i] ? QStringLiteral("=1") : QStringLiteral("=0"))
-                  << PartKey(p, kC, n) + u'=' + os::FloatToStr(r.C[i]) << PartKey(p, kS, n) + u'=' + os::FloatToStr(r.S[i])
-                  << PartKey(p, kB, n) + u'=' + os::FloatToStr(r.B[i]);
+            // Each line made in one piece.
+            lines << PartKey(p, kCDisp, n) % u'=' % (r.CDisp[i] ? u'1' : u'0')
+                  << PartKey(p, kSDisp, n) % u'=' % (r.SDisp[i] ? u'1' : u'0')
+                  << PartKey(p, kC, n) % u'=' % os::FloatToStr(r.C[i]) << PartKey(p, kS, n) % u'=' % os::FloatToStr(r.S[i])
+                  << PartKey(p, kB, n) % u'=' % os::FloatToStr(r.B[i]);
         }
     }
     return lines;
