@@ -19,8 +19,10 @@ if(VRX_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 set(VRX_SANITIZERS address,undefined)
+# libFuzzer's coverage leaves the system's headers out (the file says why).
+set(VRX_COVERAGE_IGNORE -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/cmake/sanitizers/coverage-ignore.txt)
 if(VRX_FUZZ)
-  set(VRX_SANITIZE_COMPILE -fsanitize=fuzzer-no-link,${VRX_SANITIZERS})
+  set(VRX_SANITIZE_COMPILE -fsanitize=fuzzer-no-link,${VRX_SANITIZERS} ${VRX_COVERAGE_IGNORE})
 else()
   # gcc leaves float-to-int overflow out of "undefined"; clang has it in.
   set(VRX_SANITIZE_COMPILE -fsanitize=${VRX_SANITIZERS},float-cast-overflow)
@@ -69,7 +71,8 @@ function(vrx_add_fuzz_target name)
   set(out ${CMAKE_BINARY_DIR}/fuzz)
   if(VRX_FUZZ)
     add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:vrx_fuzz_sanitizer_defaults>)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS} -fno-sanitize-recover=all)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS} ${VRX_COVERAGE_IGNORE}
+      -fno-sanitize-recover=all)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,${VRX_SANITIZERS})
     # libFuzzer writes what it finds into its first folder: one of the build.
     file(MAKE_DIRECTORY ${out}/${name}.found)
@@ -179,8 +182,13 @@ function(vrx_sanitized_twin target)
     _vrx_copy_properties(${target} ${twin} INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_OPTIONS
       LINK_DEPENDS AUTOMOC CXX_VISIBILITY_PRESET VISIBILITY_INLINES_HIDDEN OUTPUT_NAME LINK_LIBRARIES)
     # Quicker to build than -O2 with full debug information, and the
-    # reports still name files and lines.
-    target_compile_options(${twin} PRIVATE ${VRX_SANITIZE_COMPILE} -O1 -g1)
+    # reports still name files and lines. libFuzzer's long runs take -O2:
+    # what is inlined there runs without a call per character.
+    if(VRX_FUZZ)
+      target_compile_options(${twin} PRIVATE ${VRX_SANITIZE_COMPILE} -O2 -g1)
+    else()
+      target_compile_options(${twin} PRIVATE ${VRX_SANITIZE_COMPILE} -O1 -g1)
+    endif()
     if(type STREQUAL "SHARED_LIBRARY")
       target_link_options(${twin} PRIVATE ${VRX_SANITIZE_LINK})
       if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

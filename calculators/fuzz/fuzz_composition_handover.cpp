@@ -13,7 +13,10 @@
 #include "os/IniText.h"
 #include "testkit/FuzzSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace fz = vrx::fuzz;
 namespace cp = vrx::composition;
@@ -55,6 +58,12 @@ bool PassedCaseHoldsParts(const vrx::os::IniText& text) {
     return true;
 }
 
+// Arrays alike to the bit: what is written of them is alike too.
+bool SameBits(const cp::CompositionTable::Arrays& a, const cp::CompositionTable::Arrays& b) {
+    return a.CDisp == b.CDisp && a.SDisp == b.SDisp && std::memcmp(a.P.data(), b.P.data(), sizeof a.P) == 0 &&
+           std::memcmp(a.C.data(), b.C.data(), sizeof a.C) == 0 && std::memcmp(a.S.data(), b.S.data(), sizeof a.S) == 0;
+}
+
 // Units as the window shows them by default: C in dm3/(s.bar), S in mm2.
 class BaseUnits : public cp::GridUnits {
 public:
@@ -64,13 +73,19 @@ public:
 
 // The arrays of a case, under either prefix, are read and written again;
 // the text written once reads back to the same text.
-bool ArraysReadBackTheSame(const vrx::os::IniText& text) {
+bool ArraysReadBackTheSame(const vrx::frame::SavedSection& saved) {
     // A new window's table, the same for every input.
     static const cp::CompositionTable table;
     const BaseUnits units;
-    const vrx::frame::SavedSection saved(text.readSectionValues(QStringLiteral("History")));
+    std::vector<cp::CompositionTable::Arrays> checked;
     for (const char* prefix : {"", "CurParm."}) {
-        const QStringList once = cp::HistoryArrayLines(cp::ReadSavedArrays(saved, QLatin1String(prefix), table, units));
+        const cp::CompositionTable::Arrays read = cp::ReadSavedArrays(saved, QLatin1String(prefix), table, units);
+        // The same arrays (as a case without either prefix's keys gives)
+        // give the same lines: checked once.
+        if (std::any_of(checked.begin(), checked.end(), [&](const auto& a) { return SameBits(a, read); }))
+            continue;
+        checked.push_back(read);
+        const QStringList once = cp::HistoryArrayLines(read);
         const QStringList twice =
             cp::HistoryArrayLines(cp::ReadSavedArrays(vrx::frame::SavedSection(once), QString(), table, units));
         if (once != twice)
@@ -79,9 +94,25 @@ bool ArraysReadBackTheSame(const vrx::os::IniText& text) {
     return true;
 }
 
+bool ArraysReadBackTheSame(const vrx::os::IniText& text) {
+    // A text without the section gives a new window's arrays every time:
+    // those are checked once.
+    static const bool withoutSection = ArraysReadBackTheSame(vrx::frame::SavedSection(QStringList()));
+    if (!text.sectionExists(QStringLiteral("History")))
+        return withoutSection;
+    return ArraysReadBackTheSame(vrx::frame::SavedSection(text.readSectionValues(QStringLiteral("History"))));
+}
+
 // The record as the file holds it once written, read back.
 dv::HandOverRecord WrittenAndRead(const dv::HandOverRecord& record) {
     return dv::ReadHandOver(vrx::os::IniText(dv::HandOverText(record).bytes()), 1);
+}
+
+// The same for the record a text gives: one without the record's section
+// gives the defaults every time, worked once.
+dv::HandOverRecord WrittenAndRead(const vrx::os::IniText& text, const dv::HandOverRecord& record) {
+    static const dv::HandOverRecord defaults = WrittenAndRead(dv::ReadHandOver(vrx::os::IniText(), 1));
+    return text.sectionExists(QStringLiteral("RecordData")) ? WrittenAndRead(record) : defaults;
 }
 
 }  // namespace
@@ -94,8 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As the composition window takes it.
     const dv::HandOverRecord first = dv::ReadHandOver(text, 1);
     READER_CHECK(first.RowCount >= 1 && first.RowCount <= cp::kMaxParts);
-    const dv::HandOverRecord second = WrittenAndRead(first);
-    READER_CHECK(Same(second, WrittenAndRead(second)));
+    const dv::HandOverRecord second = WrittenAndRead(text, first);
+    // A record that read back as it was written reads back so again.
+    READER_CHECK(Same(second, first) || Same(second, WrittenAndRead(second)));
     READER_CHECK(PassedCaseHoldsParts(text));
     READER_CHECK(ArraysReadBackTheSame(text));
     return 0;

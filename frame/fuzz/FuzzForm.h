@@ -31,6 +31,9 @@ struct FuzzForm {
     ui::TSpeedButton* buttons[2] = {};
     frame::testing::TestItemStore store;
     frame::testing::FormItemsScope scope{&store};
+    // Set by an input that left the window as it found it (its text has
+    // no section of the window): the next input finds it so, unreset.
+    bool untouched = false;
 
     FuzzForm() {
         form.setObjectName(QStringLiteral("frmFuzz"));
@@ -81,9 +84,13 @@ struct FuzzForm {
         for (int b = 0; b < 2; ++b)
             if (design_.down[b])
                 buttons[b]->setDown(true);
+        // Only what differs: each font set is a change of every control in it.
         for (const Design::Shape& s : design_.shapes) {
-            s.widget->setGeometry(s.geometry);
-            s.widget->setFont(s.ownFont ? s.font : QFont());
+            if (s.widget->geometry() != s.geometry)
+                s.widget->setGeometry(s.geometry);
+            const bool ownFont = s.widget->testAttribute(Qt::WA_SetFont);
+            if (ownFont != s.ownFont || (ownFont && s.widget->font() != s.font))
+                s.widget->setFont(s.ownFont ? s.font : QFont());
         }
         grid->setDefaultRowHeight(design_.rowHeight);
         for (int c = 0; c < grid->colCount() && c < static_cast<int>(design_.colWidths.size()); ++c)
@@ -186,7 +193,9 @@ inline void StartFrame() {
 inline FuzzForm& Window() {
     StartFrame();
     static FuzzForm* window = new FuzzForm;
-    window->reset();
+    if (!window->untouched)
+        window->reset();
+    window->untouched = false;
     return *window;
 }
 

@@ -33,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     w.checkBounds();
     w.settle();
+    w.untouched = !text.sectionExists(w.form.name());
     return 0;
 }

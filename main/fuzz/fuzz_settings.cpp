@@ -8,6 +8,7 @@
 #include "settings/UrlInfo.h"
 #include "locale/SystemSettings.h"
 #include "os/IniFile.h"
+#include "os/IniText.h"
 #include "testkit/FuzzSupport.h"
 #include "testkit/FakeDialogProvider.h"
 
@@ -21,6 +22,16 @@ vrx::ui::FakeDialogProvider& Boxes() {
     static vrx::ui::DialogProviderScope scope(fake);
     return fake;
 }
+// What the readers keep for the run (the settings, the reports told, the
+// files' texts) goes with the input that made it: the next starts as a new
+// run, and an input frees all it allocated (else libFuzzer runs it again
+// to look for a leak).
+void Forget() {
+    Boxes().shown.clear();
+    fr::ForgetRunReports();
+    fr::ResetSettings();
+    vrx::os::IniFile::ForgetCache();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -31,18 +42,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    QByteArray bytes = fz::Bytes(data, size);
-    if (bytes.startsWith("\xFE\xFE"))
-        bytes += QByteArray(vrx::os::IniFile::kMaxFileSize, ';');
-    const QString path = fz::WriteFile(QStringLiteral("System.ini"), bytes);
-    fz::WriteFile(QStringLiteral("font.ini"), bytes);
-    fz::WriteFile(QStringLiteral("VrxLanguage.txt"), bytes);
-    Boxes().shown.clear();
-    fr::ForgetRunReports();
-    fr::ResetSettings();
+    const QByteArray bytes = fz::Bytes(data, size);
+    // Now and then files beyond the limit.
+    const bool oversized = bytes.startsWith("\xFE\xFE");
+    const qint64 length = oversized ? vrx::os::IniFile::kMaxFileSize + 1 : 0;
+    const QString path = fz::WriteLongFile(QStringLiteral("System.ini"), bytes, length);
+    fz::WriteLongFile(QStringLiteral("VrxLanguage.txt"), bytes, length);
 
     const bool usable = fr::CheckSettingsFile();
-    READER_CHECK(usable == (bytes.size() <= vrx::os::IniFile::kMaxFileSize));
+    READER_CHECK(usable == !oversized);
     READER_CHECK(Boxes().shown.size() == (usable ? 0u : 1u));
     for (const bool byDefault : {false, true}) {
         fr::ReadLanguageSetting(byDefault);
@@ -54,21 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fr::TCurrencyInfo currency;
     fr::ReadCurrencyInfo(currency);
     (void)fr::ReadBigFont();
+
+    // Per language, from the text as the files' readers read it (a file
+    // refused as too large reads as empty): "font.ini" as well.
+    const vrx::os::IniText text(usable ? bytes : QByteArray());
     QString fontName;
     int charset = 0;
-    for (const QString& language : fr::LanguageNames())
-        fr::ReadFontInfo(fz::Folder(), language, fontName, charset);
-
-    const vrx::os::IniFile ini(path);
-    for (const QString& language : fr::LanguageNames())
-        (void)mp::LanguageOffered(ini, language);
+    for (const QString& language : fr::LanguageNames()) {
+        fr::ReadFontInfo(text, language, fontName, charset);
+        (void)mp::LanguageOffered(text, language);
+    }
     if (const auto line = mp::ReadFirstRunLine()) {
-        const QString language = mp::FirstRunLanguage(*line, ini);
+        const QString language = mp::FirstRunLanguage(*line, text);
         READER_CHECK(language.isEmpty() || fr::LanguageNames().contains(language));
     }
     const mp::HttpUrlSettings http = mp::ReadHttpUrl(path);
     if (const auto port = mp::ProxyPortNumber(http.info.ProxyPort))
         READER_CHECK(*port >= 1 && *port <= 65535);
     (void)mp::ProxyOf(http.info);
+    Forget();
     return 0;
 }
