@@ -2,6 +2,7 @@
 
 #include "SystemSettings.h"
 #include "os/AppPaths.h"
+#include "persist/LoweredKeys.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"
@@ -52,10 +53,9 @@ public:
     }
     // The integer of the key; nothing when the key is missing.
     std::optional<int> get(const QString& key) const {
-        auto it = values_.constFind(key.toLower());
-        if (it == values_.constEnd())
-            return std::nullopt;
-        return os::StrToInt(*it);
+        if (const QString* value = FindLowered(values_, key))
+            return os::StrToInt(*value);
+        return std::nullopt;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "FormInfo.h"
 
+#include "LoweredKeys.h"
 #include "RunFiles.h"
 #include "units/UnitControl.h"
 
@@ -381,21 +382,7 @@ SavedSection::SavedSection(const QStringList& keyValues) {
     separator_ = text(QStringLiteral("DecimalSeparator"), QStringLiteral("."));
 }
 
-const QString* SavedSection::find(const QString& key) const {
-    // The keys a calculator asks for are plain ASCII: lowered on the
-    // stack, where toLower would make a string per lookup.
-    char16_t lowered[64];
-    const qsizetype n = key.size();
-    bool ascii = n <= qsizetype(std::size(lowered));
-    for (qsizetype i = 0; ascii && i < n; ++i) {
-        const char16_t c = key.at(i).unicode();
-        ascii = c < 0x80;
-        lowered[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    }
-    const auto it = ascii ? values_.constFind(QString::fromRawData(reinterpret_cast<const QChar*>(lowered), n))
-                          : values_.constFind(key.toLower());
-    return it == values_.constEnd() ? nullptr : &*it;
-}
+const QString* SavedSection::find(const QString& key) const { return FindLowered(values_, key); }
 
 bool SavedSection::has(const QString& key) const { return find(key); }
 
