@@ -1,8 +1,8 @@
 #include "FontSet.h"
 
+#include "LoweredKeys.h"
 #include "SystemSettings.h"
 #include "os/AppPaths.h"
-#include "persist/LoweredKeys.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
 #include "ui/Controls.h"

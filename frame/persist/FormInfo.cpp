@@ -1,10 +1,10 @@
 #include "FormInfo.h"
 
-#include "LoweredKeys.h"
 #include "RunFiles.h"
 #include "units/UnitControl.h"
 
 #include "db/Database.h"
+#include "locale/LoweredKeys.h"
 #include "os/AppPaths.h"
 #include "os/IniFile.h"
 #include "os/NumberText.h"
