@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QTabBar>
+#include <QTextDocument>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct FuzzForm {
         label->setTag(5);
         auto* bore = new ui::TRichEdit(&form, QStringLiteral("edtBore"));
         bore->setTag(5);
+        // Qt's undo history of each text set is nothing a reader touches.
+        bore->document()->setUndoRedoEnabled(false);
         new ui::TLabel(&form, QStringLiteral("lblWide"));
         new ui::TEdit(&form, QStringLiteral("edtName"));
         dry = new ui::TCheckBox(&form, QStringLiteral("chkDry"));
