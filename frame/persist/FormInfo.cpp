@@ -166,7 +166,9 @@ using Section = SavedSection;
 
 int toInt(const QString& text) { return os::StrToInt(text.trimmed()); }
 
-void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
+// Keys a section leaves out give their defaults, or with `keepLeftOut`
+// leave their controls as they are (the checked remembered inputs).
+void applySection(ui::TForm& form, const Section& s, Scheme scheme, bool keepLeftOut = false) {
     const QString sep = s.separator();
     FormItemStore* store = FormItems(form);
     const bool history = scheme == Scheme::History;
@@ -177,8 +179,9 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
         const int tag = c->tag();
         const bool item = store && store->hasItem(tag);
         auto key = [&](const char* suffix) { return n + QLatin1String(suffix); };
+        auto given = [&](const char* suffix) { return !keepLeftOut || s.has(key(suffix)); };
         if (isClass(c, "TLabel", false)) {
-            if (tag < 1 || tag > labelTagLimit(scheme))
+            if (tag < 1 || tag > labelTagLimit(scheme) || !given(".UnitItem"))
                 continue;
             const int unit = toInt(s.text(key(".UnitItem"), QStringLiteral("0")));
             const QString caption = s.text(key(".Caption"), QStringLiteral("0"));
@@ -187,6 +190,8 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             c->setCaption(caption);
         } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
                    (isClass(c, "TComboBox", false) && simpleCombo(dynamic_cast<ui::TComboBox*>(c->object())))) {
+            if (!given(".Text"))
+                continue;
             QString text = s.text(key(".Text"), QStringLiteral("0"));
             ConvertDecimalSeparator(sep, text);
             if (item) {
@@ -202,6 +207,8 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             if (!(history && combo && text.isEmpty()))
                 setInputText(c, text);
         } else if (isClass(c, "TComboBox", false)) {
+            if (!given(".ItemIndex"))
+                continue;
             auto* combo = dynamic_cast<ui::TComboBox*>(c->object());
             combo->setItemIndex(toInt(s.text(key(".ItemIndex"), QStringLiteral("0"))));
         } else if (isClass(c, "TRadioButton", false)) {
@@ -211,9 +218,13 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             if (s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"))
                 dynamic_cast<ui::TRadioButton*>(c->object())->setChecked(true);
         } else if (isClass(c, "TCheckBox", false)) {
+            if (!given(".Checked"))
+                continue;
             dynamic_cast<ui::TCheckBox*>(c->object())
                 ->setChecked(s.text(key(".Checked"), QStringLiteral("False")) == QLatin1String("True"));
         } else if (isClass(c, "TStringGrid", false)) {
+            if (!given(".RowCount") || !given(".ColCount"))
+                continue;
             auto* g = dynamic_cast<ui::TStringGrid*>(c->object());
             // Sizes come from a file that may not be ours: kept in bounds.
             const int rows = std::clamp(toInt(s.text(key(".RowCount"), QStringLiteral("1"))), 0, kMaxGridRows);
@@ -224,12 +235,16 @@ void applySection(ui::TForm& form, const Section& s, Scheme scheme) {
             const int firstRow = history ? (g->fixedRows() > 0 ? 1 : 0) : 1;
             for (int col = 0; col < cols; ++col)
                 for (int row = firstRow; row < rows; ++row) {
-                    QString text = s.text(prefix + QString::number(col) + u',' + QString::number(row) + u']',
-                                         QStringLiteral("0"));
+                    const QString cell = prefix + QString::number(col) + u',' + QString::number(row) + u']';
+                    if (keepLeftOut && !s.has(cell))
+                        continue;
+                    QString text = s.text(cell, QStringLiteral("0"));
                     ConvertDecimalSeparator(sep, text);
                     g->setCells(col, row, text);
                 }
         } else if (isClass(c, "TPageControl", false)) {
+            if (!given(".ActivePageIndex"))
+                continue;
             const int page = toInt(s.text(key(".ActivePageIndex"), QStringLiteral("0")));
             auto* p = dynamic_cast<ui::TPageControl*>(c->object());
             if (page >= 0 && page < p->pageCount())
@@ -284,7 +299,7 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
         if (isClass(c, "TLabel", false)) {
             if (tag < 1 || tag > labelTagLimit(scheme) || leftOut(".UnitItem"))
                 continue;
-            if ((history && missing(".Caption")) || !whole(key(".UnitItem"), number) ||
+            if (missing(".Caption") || !whole(key(".UnitItem"), number) ||
                 (item && (!units.contains(tag) || !store->knowsUnit(tag, units.value(tag)))))
                 return n + QStringLiteral(": no unit");
         } else if (isClass(c, "TRichEdit", false) || isClass(c, "TEdit", false) ||
@@ -489,15 +504,19 @@ bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo) {
 
 bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused) {
     const os::IniFile ini(FormInfoPath());
-    if (!ini.exists() || !ini.sectionExists(form.name()))
+    return ini.exists() && LoadFormInfo(form, ini, keys, refused);
+}
+
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo, const CaseKeys& keys, QString* refused) {
+    if (!formInfo.sectionExists(form.name()))
         return false;
-    const Section section(ini.readSectionValues(form.name()));
+    const Section section(formInfo.readSectionValues(form.name()));
     if (const QString fault = sectionFault(form, section, Scheme::FormInfo, keys); !fault.isEmpty()) {
         if (refused)
             *refused = fault;
         return false;
     }
-    applySection(form, section, Scheme::FormInfo);
+    applySection(form, section, Scheme::FormInfo, true);
     return true;
 }
 

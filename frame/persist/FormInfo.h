@@ -105,12 +105,14 @@ bool LoadFormInfo(ui::TForm& form);
 // The same, whole or not at all: the section is checked as a history case
 // is (every key the controls read there and readable, each unit one of its
 // item, each count within its control, the calculator's `keys` as
-// declared; a text the user left in a field comes back as it was). A
-// damaged section changes nothing: false, and `refused` says why. Throws
-// nothing on a damaged file.
+// declared; a text the user left in a field comes back as it was; a
+// control whose keys it leaves out stays as it is). A damaged section
+// changes nothing: false, and `refused` says why. Throws nothing on a
+// damaged file.
 bool LoadFormInfo(ui::TForm& form, const CaseKeys& keys, QString* refused);
 // The same from the text of "FormInfo.ini" (os/IniText.h) or any other ini.
 bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo);
+bool LoadFormInfo(ui::TForm& form, const os::IniReader& formInfo, const CaseKeys& keys, QString* refused);
 
 class SavedSection;
 // A calculator's own check of a saved case (its further keys, its part):

@@ -401,6 +401,51 @@ TEST_F(PersistTest, AHistoryCaseOpensWholeOrNotAtAll) {
     EXPECT_EQ(refused, "part cut");
 }
 
+// The checked restore of the remembered inputs takes a section that leaves
+// a control's keys out and leaves that control as it is (no "0" and no
+// grid of one cell); what the section gives comes back, from the file and
+// from its text alike. A unit without its name is refused whole.
+TEST_F(PersistTest, RememberedInputsLeavingKeysOutLeaveThoseControls) {
+    const QString kept =
+        "[frmTest]\r\nedtName.Text=after\r\ngrdListCells[1,2]=x\r\ngrdList.RowCount=3\r\ngrdList.ColCount=2\r\n"
+        "DecimalSeparator=.\r\n";
+    write("FormInfo.ini", kept.toUtf8());
+    Window fromFile, fromText;
+    for (Window* w : {&fromFile, &fromText}) {
+        w->chkDry->setChecked(false);
+        w->edtBore->setText("2.5");
+        store.items[5].values.value = 2.5;
+        QString refused;
+        const bool restored = w == &fromFile ? LoadFormInfo(w->form, CaseKeys{}, &refused)
+                                             : LoadFormInfo(w->form, vrx::os::IniText(kept.toUtf8()), {}, &refused);
+        ASSERT_TRUE(restored) << refused.toStdString();
+        EXPECT_EQ(w->edtName->getText(), "after");
+        EXPECT_EQ(w->grdList->cells(1, 2), "x");
+        EXPECT_EQ(w->edtBore->text(), "2.5");
+        EXPECT_EQ(store.items[5].values.value, 2.5);
+        EXPECT_EQ(w->lblBore->caption(), "mm");
+        EXPECT_FALSE(w->chkDry->checked());
+        EXPECT_EQ(w->cmbKind->itemIndex(), 2);
+        EXPECT_EQ(w->cmbSimple->text(), "7");
+        EXPECT_EQ(w->pcMain->activePageIndex(), 1);
+        EXPECT_EQ(w->grdList->cells(0, 1), "0/1");
+    }
+    // Without its counts the grid keeps its shape and cells.
+    write("FormInfo.ini", "[frmTest]\r\nedtName.Text=after\r\nDecimalSeparator=.\r\n");
+    Window w;
+    ASSERT_TRUE(LoadFormInfo(w.form, CaseKeys{}, nullptr));
+    EXPECT_EQ(w.grdList->colCount(), 2);
+    EXPECT_EQ(w.grdList->rowCount(), 3);
+    EXPECT_EQ(w.grdList->cells(1, 2), "1/2");
+
+    write("FormInfo.ini", "[frmTest]\r\nlblBore.UnitItem=3\r\nedtName.Text=after\r\nDecimalSeparator=.\r\n");
+    Window noName;
+    QString refused;
+    EXPECT_FALSE(LoadFormInfo(noName.form, CaseKeys{}, &refused));
+    EXPECT_TRUE(refused.startsWith("lblBore")) << refused.toStdString();
+    EXPECT_EQ(noName.edtName->getText(), "line A");
+}
+
 TEST_F(PersistTest, ControlHelpers) {
     Window w;
     DisableInputControl(w.edtBore);
