@@ -7,7 +7,6 @@
 #include "../tests/FormItemsForTests.h"
 #include "db/Database.h"
 #include "layout/ResultGrid.h"
-#include "os/IniText.h"
 #include "persist/FormInfo.h"
 #include "testkit/FuzzSupport.h"
 #include "testkit/VrxTestApp.h"
@@ -16,6 +15,7 @@
 #include "units/UnitControl.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTabBar>
 #include <QTextDocument>
 #include <memory>
@@ -25,6 +25,11 @@ namespace vrx::fuzz {
 
 struct FuzzForm {
     ui::TForm form;
+    ui::TLabel* label = nullptr;
+    ui::TRichEdit* bore = nullptr;
+    ui::TEdit* name = nullptr;
+    ui::TComboBox* kind = nullptr;
+    ui::TComboBox* simple = nullptr;
     ui::TStringGrid* grid = nullptr;
     ui::TPageControl* pages = nullptr;
     ui::TCheckBox* dry = nullptr;
@@ -32,26 +37,30 @@ struct FuzzForm {
     ui::TSpeedButton* buttons[2] = {};
     frame::testing::TestItemStore store;
     frame::testing::FormItemsScope scope{&store};
-    // Set by an input that left the window as it found it (its text has
-    // no section of the window): the next input finds it so, unreset.
-    bool untouched = false;
+    // Whether the last input may have changed the window's inputs, its
+    // layout: what it left alone the next input finds as it is. A target
+    // that cannot tell leaves both set.
+    bool inputsTouched = false, layoutTouched = false;
 
     FuzzForm() {
         form.setObjectName(QStringLiteral("frmFuzz"));
-        auto* label = new ui::TLabel(&form, QStringLiteral("lblBore"));
+        // A window the program shows has its screen; one never shown would
+        // look it up from its place at every font change.
+        form.setScreen(QGuiApplication::primaryScreen());
+        label = new ui::TLabel(&form, QStringLiteral("lblBore"));
         label->setTag(5);
-        auto* bore = new ui::TRichEdit(&form, QStringLiteral("edtBore"));
+        bore = new ui::TRichEdit(&form, QStringLiteral("edtBore"));
         bore->setTag(5);
         // Qt's undo history of each text set is nothing a reader touches.
         bore->document()->setUndoRedoEnabled(false);
         new ui::TLabel(&form, QStringLiteral("lblWide"));
-        new ui::TEdit(&form, QStringLiteral("edtName"));
+        name = new ui::TEdit(&form, QStringLiteral("edtName"));
         dry = new ui::TCheckBox(&form, QStringLiteral("chkDry"));
         radio = new ui::TRadioButton(&form, QStringLiteral("rbA"));
-        auto* kind = new ui::TComboBox(&form, QStringLiteral("cmbKind"));
+        kind = new ui::TComboBox(&form, QStringLiteral("cmbKind"));
         kind->setStyle(ui::TComboBoxStyle::csDropDownList);
         kind->setItems({QStringLiteral("single"), QStringLiteral("double"), QStringLiteral("rotary")});
-        auto* simple = new ui::TComboBox(&form, QStringLiteral("cmbSimple"));
+        simple = new ui::TComboBox(&form, QStringLiteral("cmbSimple"));
         simple->setStyle(ui::TComboBoxStyle::csSimple);
         simple->setTag(6);
         grid = new ui::TStringGrid(&form, QStringLiteral("grdList"));
@@ -70,35 +79,15 @@ struct FuzzForm {
         design_ = Design(*this);
     }
 
-    // Back to the state it was made in: its inputs by the window's own
-    // restore of what it remembered then, its layout as it was made.
+    // Back to the state it was made in, only where it differs (a restore
+    // is a change of every control it names, and the design state is what
+    // the next input must find, not what it makes the window do).
     void reset() {
-        store.items = design_.items;
-        (void)frame::LoadFormInfo(form, design_.inputs);
-        dry->setChecked(design_.dry);
-        radio->setChecked(design_.radio);
-        for (ui::TSpeedButton* b : buttons) {
-            // Its group lets the last button down go up only so.
-            const bool allowAllUp = b->allowAllUp();
-            b->setAllowAllUp(true);
-            b->setDown(false);
-            b->setAllowAllUp(allowAllUp);
-        }
-        for (int b = 0; b < 2; ++b)
-            if (design_.down[b])
-                buttons[b]->setDown(true);
-        // Only what differs: each font set is a change of every control in it.
-        for (const Design::Shape& s : design_.shapes) {
-            if (s.widget->geometry() != s.geometry)
-                s.widget->setGeometry(s.geometry);
-            const bool ownFont = s.widget->testAttribute(Qt::WA_SetFont);
-            if (ownFont != s.ownFont || (ownFont && s.widget->font() != s.font))
-                s.widget->setFont(s.ownFont ? s.font : QFont());
-        }
-        grid->setDefaultRowHeight(design_.rowHeight);
-        for (int c = 0; c < grid->colCount() && c < static_cast<int>(design_.colWidths.size()); ++c)
-            grid->setColWidths(c, design_.colWidths[static_cast<size_t>(c)]);
-        pages->tabBar()->setStyleSheet(QString());
+        if (inputsTouched)
+            resetInputs();
+        if (inputsTouched || layoutTouched)
+            resetLayout();
+        inputsTouched = layoutTouched = true;
     }
 
     // The events an input posted (queued signals, layout requests) are
@@ -113,6 +102,57 @@ struct FuzzForm {
     }
 
 private:
+    void resetInputs() {
+        store.items = design_.items;
+        if (label->caption() != design_.caption)
+            label->setCaption(design_.caption);
+        bore->setText(design_.bore);  // sets nothing when it is so already
+        if (name->getText() != design_.name)
+            name->setText(design_.name);
+        if (kind->itemIndex() != design_.kind)
+            kind->setItemIndex(design_.kind);
+        if (simple->text() != design_.simple)
+            simple->setText(design_.simple);
+        if (grid->rowCount() != design_.rows)
+            grid->setRowCount(design_.rows);
+        if (grid->colCount() != design_.cols)
+            grid->setColCount(design_.cols);
+        for (int c = 0; c < design_.cols; ++c)
+            for (int r = 0; r < design_.rows; ++r)
+                if (const QString& text = design_.cells[static_cast<size_t>(c * design_.rows + r)]; grid->cells(c, r) != text)
+                    grid->setCells(c, r, text);
+        if (pages->activePageIndex() != design_.page)
+            pages->setActivePageIndex(design_.page);
+        dry->setChecked(design_.dry);
+        radio->setChecked(design_.radio);
+        for (ui::TSpeedButton* b : buttons) {
+            // Its group lets the last button down go up only so.
+            const bool allowAllUp = b->allowAllUp();
+            b->setAllowAllUp(true);
+            b->setDown(false);
+            b->setAllowAllUp(allowAllUp);
+        }
+        for (int b = 0; b < 2; ++b)
+            if (design_.down[b])
+                buttons[b]->setDown(true);
+    }
+
+    // A restore changes places and sizes too (a label fits its caption).
+    void resetLayout() {
+        // Only what differs: each font set is a change of every control in it.
+        for (const Design::Shape& s : design_.shapes) {
+            if (s.widget->geometry() != s.geometry)
+                s.widget->setGeometry(s.geometry);
+            const bool ownFont = s.widget->testAttribute(Qt::WA_SetFont);
+            if (ownFont != s.ownFont || (ownFont && s.widget->font() != s.font))
+                s.widget->setFont(s.ownFont ? s.font : QFont());
+        }
+        grid->setDefaultRowHeight(design_.rowHeight);
+        for (int c = 0; c < grid->colCount() && c < static_cast<int>(design_.colWidths.size()); ++c)
+            grid->setColWidths(c, design_.colWidths[static_cast<size_t>(c)]);
+        pages->tabBar()->setStyleSheet(QString());
+    }
+
     struct Design {
         struct Shape {
             QWidget* widget;
@@ -121,17 +161,22 @@ private:
             QFont font;
         };
         std::map<int, frame::testing::TestItemStore::Item> items;
-        os::IniText inputs;  // the remembered inputs, as the window saves them
+        QString caption, bore, name, simple;
+        int kind = 0, rows = 0, cols = 0, page = 0;
+        std::vector<QString> cells;  // by column
         bool dry = false, radio = false, down[2] = {};
         std::vector<Shape> shapes;
         int rowHeight = 0;
         std::vector<int> colWidths;
 
         Design() = default;
-        explicit Design(FuzzForm& w) : items(w.store.items) {
-            if (!frame::SaveFormInfo(w.form, QString()))
-                Broken("the design inputs cannot be saved", __FILE__, __LINE__);
-            inputs = os::IniText(ReadFile(QStringLiteral("FormInfo.ini")));
+        explicit Design(FuzzForm& w)
+            : items(w.store.items), caption(w.label->caption()), bore(w.bore->text()), name(w.name->getText()),
+              simple(w.simple->text()), kind(w.kind->itemIndex()), rows(w.grid->rowCount()),
+              cols(w.grid->colCount()), page(w.pages->activePageIndex()) {
+            for (int c = 0; c < cols; ++c)
+                for (int r = 0; r < rows; ++r)
+                    cells.push_back(w.grid->cells(c, r));
             dry = w.dry->checked();
             radio = w.radio->checked();
             for (int b = 0; b < 2; ++b)
@@ -196,9 +241,7 @@ inline void StartFrame() {
 inline FuzzForm& Window() {
     StartFrame();
     static FuzzForm* window = new FuzzForm;
-    if (!window->untouched)
-        window->reset();
-    window->untouched = false;
+    window->reset();
     return *window;
 }
 

@@ -1,8 +1,8 @@
 // History files from anyone (a case saved elsewhere, a damaged or foreign
 // file): unscrambling undoes scrambling exactly, a file that splits joins
 // back to itself and its text is a history section, and handing a file
-// over then restoring it into a window ends with the window's grids in
-// bounds (a value that is no number may stop the restore with its message).
+// over then restoring it into a window, whole or not at all and never
+// stopped half-way, ends with the window's grids in bounds.
 // A case restored gives its results their saved unit and values: a unit
 // of the quantity's category, and values that the texts shown read as.
 #include "FuzzForm.h"
@@ -84,7 +84,7 @@ void Restore(const QByteArray& bytes) {
     try {
         restored = fr::LoadHistoryIni(w.form);
     } catch (const vrx::os::ConvertError&) {
-        // The window shows the message and keeps what came before.
+        fz::Broken("a checked restore stopped half-way", __FILE__, __LINE__);
     }
     w.checkBounds();
     if (restored)
