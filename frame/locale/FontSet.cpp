@@ -39,18 +39,7 @@ const char* const kFontOnlyClasses[] = {
 // The window's section read once; keys without regard to case.
 class Layout {
 public:
-    explicit Layout(const QStringList& keyValues) {
-        values_.reserve(keyValues.size());
-        for (const QString& line : keyValues) {
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq <= 0)
-                continue;
-            // The first of a name holds.
-            const QString key = QStringView(line).first(eq).trimmed().toString().toLower();
-            if (!values_.contains(key))
-                values_.insert(key, QStringView(line).sliced(eq + 1).trimmed().toString());
-        }
-    }
+    explicit Layout(const QStringList& keyValues) : values_(LoweredKeyValues(keyValues)) {}
     // The integer of the key; nothing when the key is missing.
     std::optional<int> get(const QString& key) const {
         if (const QString* value = FindLowered(values_, key))

@@ -4,9 +4,28 @@
 // every window a file restores or lays out.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <iterator>
+#include <utility>
 
 namespace vrx::frame {
+
+// The table of "key=value" lines (a section's values as read): keys
+// lowered, key and value trimmed; the first line of a key holds, and a
+// line without a name before its "=" is none.
+inline QHash<QString, QString> LoweredKeyValues(const QStringList& keyValues) {
+    QHash<QString, QString> table;
+    table.reserve(keyValues.size());
+    for (const QString& line : keyValues) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        QString key = QStringView(line).first(eq).trimmed().toString().toLower();
+        if (!table.contains(key))
+            table.insert(std::move(key), QStringView(line).sliced(eq + 1).trimmed().toString());
+    }
+    return table;
+}
 
 // The value of `key` in a table keyed by lowered text, or null. The keys
 // the suite asks for are ASCII: lowered on the stack, where toLower would

@@ -384,18 +384,8 @@ QString sectionFault(ui::TForm& form, const Section& s, Scheme scheme, const Cas
 
 }  // namespace
 
-SavedSection::SavedSection(const QStringList& keyValues) {
-    values_.reserve(keyValues.size());
-    for (const QString& line : keyValues) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        QString key = QStringView(line).first(eq).trimmed().toString().toLower();
-        if (!values_.contains(key))
-            values_.insert(std::move(key), QStringView(line).sliced(eq + 1).trimmed().toString());
-    }
-    separator_ = text(QStringLiteral("DecimalSeparator"), QStringLiteral("."));
-}
+SavedSection::SavedSection(const QStringList& keyValues)
+    : values_(LoweredKeyValues(keyValues)), separator_(text(QStringLiteral("DecimalSeparator"), QStringLiteral("."))) {}
 
 const QString* SavedSection::find(const QString& key) const { return FindLowered(values_, key); }
 
