@@ -180,6 +180,31 @@ TEST_F(UpdateListFile, ComparisonByVersionsAndByLastWriteTime) {
     EXPECT_EQ(r.examined, 1);
 }
 
+// An installed version that cannot be read is no reason to take a file,
+// neither newer nor older: the entry is left as it stands.
+TEST_F(UpdateListFile, AnInstalledVersionThatCannotBeReadGivesNoStanding) {
+    for (const QString& installed : {QString(), QStringLiteral("unknown"), QStringLiteral("1.x")}) {
+        SCOPED_TRACE(installed.toStdString());
+        for (const QString& listed : {QStringLiteral("0.9.00"), QStringLiteral("2.0"), QStringLiteral("beta")}) {
+            SCOPED_TRACE(listed.toStdString());
+            TFileInfo db, settings;
+            db.Path = "data";
+            db.Name = "Vrx.mdb";
+            db.EntryVersion = listed;
+            settings.Name = "System.ini";
+            settings.EntryVersion = listed;
+            std::vector<TFileInfo> files = {db, settings};
+            const CompareResult r = CompareWithInstalled(files, inst.folder(), installed, installed);
+            for (const TFileInfo& e : files) {
+                EXPECT_EQ(e.standing, Standing::Unknown);
+                EXPECT_TRUE(e.UpToDate);
+            }
+            EXPECT_EQ(std::tie(r.examined, r.outOfDate, r.newer, r.older), std::tuple(2, 0, 0, 0));
+            EXPECT_FALSE(r.olderList());
+        }
+    }
+}
+
 TEST(UpdateList, TheServersFolderAndFileAddresses) {
     EXPECT_EQ(UpdateSession::RootAddress("https://h/a", "vrx/update"), "https://h/a/vrx/update/");
     EXPECT_EQ(UpdateSession::RootAddress("https://h/", ""), "https://h/");

@@ -385,6 +385,84 @@ TEST_F(UpdateWizardTest, AnOlderListIsToldAndInstallsNothing) {
     }
 }
 
+// An installed "System.ini" whose version cannot be read (empty, no key,
+// no version) gives no reason to take the listed one; and a list with any
+// entry older than the installation is an older list, even with entries
+// that are newer: told as such, and nothing of it is installed.
+TEST_F(UpdateWizardTest, AnyOlderEntryMakesAnOlderListWhateverTheInstalledSettingsVersion) {
+    QByteArray olderSettings = ReadAll(inst->path("System.ini"));
+    olderSettings.replace("IniFileVersion=1.0.00", "IniFileVersion=0.9.00");
+    const QByteArray olderDatabase = MakeDatabase(inst->path("data/Database.ini"), "0.9.00");
+    const QByteArray newerDatabase = MakeDatabase(inst->path("data/Database.ini"), "2.0.00");
+    const Offered olderHelp{"help/english.html", "<html>old help</html>", "2022-05-06 07:08", "2022-05-06 07:08"};
+    const struct {
+        const char* what;
+        std::vector<Offered> files;
+        QString dbVersion, iniVersion;
+    } lists[] = {
+        {"a replayed older list",
+         {{"data/Vrx.mdb", olderDatabase, {}, {}, false}, {"System.ini", olderSettings, {}, {}, false}, olderHelp},
+         "0.9.00", "0.9.00"},
+        {"a newer database with an older page", {{"data/Vrx.mdb", newerDatabase, {}, {}, false}, olderHelp},
+         "2.0.00", "1.0.00"},
+    };
+    const struct {
+        const char* what;
+        QByteArray from, to;
+    } installed[] = {
+        {"an empty version", "IniFileVersion=1.0.00", "IniFileVersion="},
+        {"no version key", "IniFileVersion=1.0.00\n", ""},
+        {"a text that is no version", "IniFileVersion=1.0.00", "IniFileVersion=unknown"},
+        {"a readable version", "IniFileVersion=1.0.00", "IniFileVersion=1.0.00"},
+    };
+    const QByteArray shipped = ReadAll(inst->path("System.ini"));
+    ASSERT_TRUE(shipped.contains("IniFileVersion=1.0.00\n"));
+    for (const auto& s : installed) {
+        for (const auto& l : lists) {
+            SCOPED_TRACE(std::string(s.what) + ", " + l.what);
+            QByteArray settings = shipped;
+            settings.replace(s.from, s.to);
+            settings.replace("UseArea=1", "UseArea=3");  // the user's own setting
+            WriteAll(inst->path("System.ini"), settings);
+            server.publish(l.files, l.dbVersion, l.iniVersion);
+            fake.messageAnswers = {ui::mrYes, ui::mrYes};
+            const size_t shown = messages().size();
+            const Snapshot before = TakeSnapshot(inst->folder());
+            auto w = wizard();
+            install(*w);
+            EXPECT_EQ(w->step(), 7);
+            const std::vector<QString> all = messages();
+            EXPECT_EQ(std::vector<QString>(all.begin() + static_cast<long>(shown), all.end()),
+                      std::vector<QString>{msg("MSG0086")});
+            EXPECT_EQ(databaseVersion(), "1.0.00");
+            EXPECT_EQ(TakeSnapshot(inst->folder()), before);
+        }
+    }
+}
+
+// A newer list that carries "System.ini" installs what is newer, but not
+// the settings file whose installed version cannot be read: the user's
+// settings stay as they are.
+TEST_F(UpdateWizardTest, ASettingsFileWhoseVersionCannotBeReadIsNotReplaced) {
+    QByteArray settings = ReadAll(inst->path("System.ini"));
+    settings.replace("IniFileVersion=1.0.00", "IniFileVersion=");
+    settings.replace("UseArea=1", "UseArea=3");
+    WriteAll(inst->path("System.ini"), settings);
+    QByteArray newerSettings = ReadAll(QStringLiteral(VRX_SHIPPED_SYSTEM_INI_FOR_TESTS));
+    newerSettings.replace("IniFileVersion=1.0.00", "IniFileVersion=1.1.00");
+    server.publish({{"System.ini", newerSettings, {}, {}, false},
+                    {"help/english.html", "<html><body>new help</body></html>"}},
+                   "1.0.00", "1.1.00");
+    auto w = wizard();
+    install(*w);
+    EXPECT_EQ(w->step(), 6) << w->failureDetail().toStdString();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(ReadAll(inst->path("help/english.html")), "<html><body>new help</body></html>");
+    EXPECT_EQ(ReadAll(inst->path("System.ini")), settings);
+    ASSERT_EQ(w->sgFinishLog->rowCount(), 2);
+    EXPECT_EQ(w->sgFinishLog->cells(1, 1), "english.html");
+}
+
 }  // namespace
 }  // namespace vrx::mainprog::testing
 

@@ -131,13 +131,16 @@ std::optional<std::vector<int>> VersionParts(const QString& text) {
     return parts;
 }
 
-// How the listed version stands against the installed one. Texts that
-// are no versions count by difference (a different text is newer), so
-// that an installation whose version cannot be read is put right.
+// How the listed version stands against the installed one. An installed
+// version that cannot be read (empty, missing, no version) gives no
+// standing at all: taking the file for it could take the installation
+// back. A listed text that is no version counts by difference.
 Standing VersionStanding(const QString& listed, const QString& installed) {
     const auto l = VersionParts(listed), i = VersionParts(installed);
-    if (!l || !i)
-        return listed == installed ? Standing::Same : Standing::Newer;
+    if (!i)
+        return Standing::Unknown;
+    if (!l)
+        return Standing::Newer;
     std::vector<int> a = *l, b = *i;
     a.resize(std::max(a.size(), b.size()));
     b.resize(a.size());
@@ -174,7 +177,7 @@ CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString&
             e.standing = VersionStanding(e.EntryVersion, localIniVersion);
         else
             e.standing = StampStanding(e.Stamp, installed);
-        e.UpToDate = e.standing == Standing::Same || e.standing == Standing::Older;
+        e.UpToDate = e.standing != Standing::Missing && e.standing != Standing::Newer;
         r.outOfDate += e.UpToDate ? 0 : 1;
         r.newer += e.standing == Standing::Newer ? 1 : 0;
         r.older += e.standing == Standing::Older ? 1 : 0;

@@ -31,6 +31,7 @@ enum class Standing {
     Newer,    // the list's version or stamp is newer than the installed one
     Same,     // the installed file is the listed version
     Older,    // the installed file is newer: never installed over it
+    Unknown,  // the installed version cannot be read: never a reason to take the file
 };
 
 struct TFileInfo {
@@ -82,13 +83,17 @@ struct CompareResult {
     int outOfDate = 0;  // missing or newer
     int newer = 0;      // newer than the installed file
     int older = 0;      // older than the installed file
+    // A list with any entry older than the installed file is an older
+    // list (one of an earlier release, served again): nothing of it is
+    // taken, not even what it has newer.
+    bool olderList() const { return older > 0; }
 };
 
 // Marks each entry up to date or not against the files in the install
 // folder: the database and "System.ini" by their versions, any other file
 // by its last-write time; a file is out of date when it is missing or the
-// listed one is newer, never when the listed one is older. An entry
-// without a name cannot be examined.
+// listed one is newer, never when the listed one is older or the installed
+// version cannot be read. An entry without a name cannot be examined.
 CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString& installFolder,
                                    const QString& localIniVersion, const QString& localDatabaseVersion);
 

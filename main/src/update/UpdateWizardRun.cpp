@@ -49,10 +49,9 @@ void TFrmUpdate::runUpdate() {
         finishRun(3);
         return;
     }
-    // Nothing newer, and installed files newer than the list's: an old
-    // list (even validly signed) never takes the installation back, nor
-    // puts an old file where one is missing.
-    if (compared.newer == 0 && compared.older > 0) {
+    // An old list (even validly signed) never takes the installation back,
+    // nor puts an old file where one is missing.
+    if (compared.olderList()) {
         message(QStringLiteral("MSG0086"), ui::mbOK, ui::TMsgDlgType::mtInformation);
         finishRun(7);
         return;
