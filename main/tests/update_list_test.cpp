@@ -205,6 +205,28 @@ TEST_F(UpdateListFile, AnInstalledVersionThatCannotBeReadGivesNoStanding) {
     }
 }
 
+// The database and "System.ini" stand in every list, but the list carries
+// them only with a section of their own; one it does not carry is never
+// compared (its default version tells nothing) and never taken.
+TEST_F(UpdateListFile, TheDatabaseAndTheSettingsFileCountOnlyWhenTheListCarriesThem) {
+    const auto list = read("[FileVersion]\r\nDataBaseVersion=0.1\r\nIniFileVersion=9.0\r\n"
+                           "[FileInfo]\r\nFileCount=1\r\nFileName[1]=help/english.html;2030-01-01 00:00;\r\n"
+                           "[System.ini]\r\nSize=3\r\nSHA256=" +
+                           QByteArray(64, 'c') + "\r\n[help/english.html]\r\nSize=3\r\n");
+    ASSERT_TRUE(list);
+    std::vector<TFileInfo> files = list->files;
+    EXPECT_FALSE(files[0].carried);
+    EXPECT_TRUE(files[1].carried);
+    EXPECT_TRUE(files[2].carried);
+    const CompareResult r = CompareWithInstalled(files, inst.folder(), "1.0.00", "1.0.00");
+    EXPECT_EQ(files[0].standing, Standing::NotCompared);
+    EXPECT_TRUE(files[0].UpToDate);
+    EXPECT_EQ(files[1].standing, Standing::Newer);
+    EXPECT_EQ(files[2].standing, Standing::Newer);
+    EXPECT_EQ(std::tie(r.listed, r.examined, r.outOfDate, r.newer, r.older), std::tuple(3, 3, 2, 2, 0));
+    EXPECT_FALSE(r.olderList());
+}
+
 TEST(UpdateList, TheServersFolderAndFileAddresses) {
     EXPECT_EQ(UpdateSession::RootAddress("https://h/a", "vrx/update"), "https://h/a/vrx/update/");
     EXPECT_EQ(UpdateSession::RootAddress("https://h/", ""), "https://h/");

@@ -463,6 +463,32 @@ TEST_F(UpdateWizardTest, ASettingsFileWhoseVersionCannotBeReadIsNotReplaced) {
     EXPECT_EQ(w->sgFinishLog->cells(1, 1), "english.html");
 }
 
+// "Install again" offers only what the list carries a file of: a list of
+// one help page, served twice, installs that page again, and never the
+// database or "System.ini" it has no file for.
+TEST_F(UpdateWizardTest, InstallingAgainTakesOnlyTheFilesTheListCarries) {
+    server.publish({{"help/english.html", "<html><body>new help</body></html>"}}, "1.0.00", "1.0.00");
+    auto first = wizard();
+    install(*first);
+    ASSERT_EQ(first->step(), 6) << first->failureDetail().toStdString();
+    const QByteArray database = ReadAll(inst->path("data/Vrx.mdb"));
+    const QByteArray settings = ReadAll(inst->path("System.ini"));
+
+    fake.messageAnswers = {ui::mrYes};  // "All files are up to date. Install them again?"
+    auto again = wizard();
+    install(*again);
+    EXPECT_EQ(again->step(), 6) << again->failureDetail().toStdString();
+    EXPECT_EQ(messages(), std::vector<QString>{msg("MSG0066")});
+    ASSERT_EQ(again->sgFinishLog->rowCount(), 2);
+    EXPECT_EQ(again->sgFinishLog->cells(1, 1), "english.html");
+    EXPECT_EQ(again->labFinishCount->caption(), msg("MSG0072") + "    1");
+    EXPECT_EQ(server.http.countRequests("HEAD /upd/data/Vrx.mdb"), 0);
+    EXPECT_EQ(server.http.countRequests("HEAD /upd/System.ini"), 0);
+    EXPECT_EQ(ReadAll(inst->path("help/english.html")), "<html><body>new help</body></html>");
+    EXPECT_EQ(ReadAll(inst->path("data/Vrx.mdb")), database);
+    EXPECT_EQ(ReadAll(inst->path("System.ini")), settings);
+}
+
 }  // namespace
 }  // namespace vrx::mainprog::testing
 

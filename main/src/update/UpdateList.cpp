@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,10 @@ std::optional<VersionList> ReadVersionList(const os::IniReader& ini, QString* er
     for (TFileInfo& e : list.files)
         if (!e.Name.isEmpty())
             ReadDigest(ini, e);
+    // The database and "System.ini" stand in every list; it carries them
+    // only with a section of their own.
+    for (TFileInfo* e : {&list.files[0], &list.files[1]})
+        e->carried = ini.sectionExists(e->relativePath());
 
     for (int i = 1; i <= kept; ++i) {
         const QString value = ini.readString(QStringLiteral("VersionInfo"), QStringLiteral("InfoString[%1]").arg(i), QString());
@@ -168,6 +173,10 @@ CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString&
         if (e.Name.isEmpty())
             continue;
         ++r.examined;
+        if (!e.carried) {
+            e.UpToDate = true;
+            continue;
+        }
         const QFileInfo installed(installFolder + u'/' + e.relativePath());
         if (!installed.exists())
             e.standing = Standing::Missing;

@@ -42,6 +42,10 @@ struct TFileInfo {
     QString EntryVersion;  // the database and "System.ini" only
     bool UpToDate = false;
     Standing standing = Standing::NotCompared;
+    // The list carries the file: false for the database or "System.ini"
+    // when the list gives it no section of its own (the two entries stand
+    // in every list, carried or not). Never compared nor taken then.
+    bool carried = true;
     qint64 Size = -1;      // from the file's section; -1 when it has none
     QByteArray Sha256;     // 32 bytes, empty when missing
     // "Path/Name", or Name alone.
@@ -93,7 +97,8 @@ struct CompareResult {
 // folder: the database and "System.ini" by their versions, any other file
 // by its last-write time; a file is out of date when it is missing or the
 // listed one is newer, never when the listed one is older or the installed
-// version cannot be read. An entry without a name cannot be examined.
+// version cannot be read. An entry without a name cannot be examined; one
+// the list does not carry counts as up to date.
 CompareResult CompareWithInstalled(std::vector<TFileInfo>& files, const QString& installFolder,
                                    const QString& localIniVersion, const QString& localDatabaseVersion);
 

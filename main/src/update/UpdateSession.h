@@ -68,9 +68,10 @@ public:
 
     // Compares with the installed files (versions read from the install folder).
     CompareResult compare();
-    // Installing again what is up to date: the entries whose installed file
-    // is the listed version. One older than the installed file, or whose
-    // installed version cannot be read, is never installed.
+    // Installing again what is up to date: the entries the list carries
+    // whose installed file is the listed version. One older than the
+    // installed file, or whose installed version cannot be read, is never
+    // installed.
     void markSameOutOfDate();
     // The entries to download, in list order; never one older than the
     // installed file.
