@@ -189,6 +189,18 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('MSG0090', 'Italian', 'Il certificato del server di aggiornamento non è attendibile, quindi non è stata stabilita alcuna connessione. Non è stato modificato nulla.'),
 ('MSG0090', 'Portuguese', 'O certificado do servidor de atualização não é confiável; por isso, nenhuma conexão foi feita. Nada foi alterado.'),
 ('MSG0090', 'Russian', 'Сертификат сервера обновлений не является доверенным, поэтому соединение не установлено. Ничего не изменено.'),
+-- The address of the update server is not an https address the client takes.
+('MSG0091', 'English', 'The address of the update server must begin with https:// followed by the name of the server. No update can be fetched.'),
+('MSG0091', 'Japanese', '更新サーバーのアドレスは https:// の後にサーバー名を続けた形でなければなりません。更新を取得できません。'),
+('MSG0091', 'Chinese', '更新服务器的地址必须以 https:// 开头，后接服务器名称。无法获取更新。'),
+('MSG0091', 'ChineseTraditional', '更新伺服器的位址必須以 https:// 開頭，後接伺服器名稱。無法取得更新。'),
+('MSG0091', 'Korean', '업데이트 서버 주소는 https:// 뒤에 서버 이름이 오는 형식이어야 합니다. 업데이트를 가져올 수 없습니다.'),
+('MSG0091', 'Spanish', 'La dirección del servidor de actualizaciones debe empezar por https:// seguido del nombre del servidor. No se puede obtener ninguna actualización.'),
+('MSG0091', 'French', 'L''adresse du serveur de mise à jour doit commencer par https:// suivi du nom du serveur. Aucune mise à jour ne peut être obtenue.'),
+('MSG0091', 'German', 'Die Adresse des Aktualisierungsservers muss mit https:// beginnen, gefolgt vom Namen des Servers. Es kann keine Aktualisierung abgerufen werden.'),
+('MSG0091', 'Italian', 'L''indirizzo del server di aggiornamento deve iniziare con https:// seguito dal nome del server. Impossibile scaricare aggiornamenti.'),
+('MSG0091', 'Portuguese', 'O endereço do servidor de atualização deve começar com https:// seguido do nome do servidor. Não é possível obter atualizações.'),
+('MSG0091', 'Russian', 'Адрес сервера обновлений должен начинаться с https://, за которым следует имя сервера. Получить обновление невозможно.'),
 -- Status of the copy page: starting.
 ('UpdateDrtv01', 'English', 'Preparing the update'),
 ('UpdateDrtv01', 'Japanese', '更新の準備をしています'),

@@ -489,6 +489,34 @@ TEST_F(UpdateWizardTest, InstallingAgainTakesOnlyTheFilesTheListCarries) {
     EXPECT_EQ(ReadAll(inst->path("System.ini")), settings);
 }
 
+// An address that is not https is refused by the client before any
+// transfer: the wizard says what the address must be and ends on the
+// cancel page, without asking for a proxy (none would help).
+TEST_F(UpdateWizardTest, AnAddressThatIsNotHttpsIsToldWithoutAskingForAProxy) {
+    publishDatabaseAndHelp();
+    const Snapshot before = TakeSnapshot(inst->folder());
+    // OK once (which would only ask again), then Cancel.
+    int proxyAsked = 0;
+    fake.onModal = [&](ui::TForm& form) {
+        auto& d = dynamic_cast<TFrmSetProxy&>(form);
+        d.show();
+        (++proxyAsked == 1 ? d.btnOk : d.btnCancel)->click();
+        return proxyAsked == 1 ? ui::mrOk : ui::mrCancel;
+    };
+    auto w = wizard();
+    w->options().http.allowPlainHttpOnLoopback = false;  // as the program runs
+    ASSERT_TRUE(server.root().startsWith("http://"));
+    install(*w);
+    EXPECT_EQ(w->step(), 7);
+    EXPECT_EQ(proxyAsked, 0);
+    EXPECT_EQ(messages(), std::vector<QString>{msg("MSG0091")});
+    EXPECT_EQ(msg("MSG0091"), "The address of the update server must begin with https:// followed by the name of "
+                              "the server. No update can be fetched.");
+    EXPECT_TRUE(server.http.requests().empty());
+    EXPECT_EQ(databaseVersion(), "1.0.00");
+    EXPECT_EQ(TakeSnapshot(inst->folder()), before);
+}
+
 }  // namespace
 }  // namespace vrx::mainprog::testing
 

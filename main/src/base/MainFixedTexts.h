@@ -51,6 +51,8 @@ inline const std::vector<frame::fixed::EnglishText>& EnglishMessages() {
                     "back, so the program runs as it did before that update."},
         {"MSG0090", "The certificate of the update server is not trusted, so no connection was made. Nothing was "
                     "changed."},
+        {"MSG0091", "The address of the update server must begin with https:// followed by the name of the server. "
+                    "No update can be fetched."},
         {"UpdateDrtv01", "Preparing the update"},
         {"UpdateDrtv02", "Connecting to the update server"},
         {"UpdateDrtv03", "Comparing the installed files"},

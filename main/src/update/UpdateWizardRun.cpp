@@ -28,6 +28,13 @@ void TFrmUpdate::runUpdate() {
     setStatus(GetMsgText(QStringLiteral("UpdateDrtv01")));
     Tm8Install->start();
     const QString root = UpdateSession::RootAddress(baseAddress_, filePath_);
+    // An address the client refuses is no transfer that failed: no proxy
+    // setting would make it work.
+    if (!net::HttpClient::UrlAllowed(root, options_.http.allowPlainHttpOnLoopback)) {
+        message(QStringLiteral("MSG0091"), ui::mbOK, ui::TMsgDlgType::mtWarning);
+        finishRun(7);
+        return;
+    }
     if (!UpdateSession::IsOnline(root)) {
         message(QStringLiteral("MSG0065"), ui::mbOK, ui::TMsgDlgType::mtWarning);
         running_ = false;  // stays on this page, where Cancel leaves
