@@ -735,4 +735,16 @@ INSERT INTO msg_text (id, lang, text) VALUES
 ('R_ERR15_5', 'German', 'Der Anfangsdruck P0 muss höher als der Abluftdruck P2 der Entleerseite sein.'),
 ('R_ERR15_5', 'Italian', 'La pressione iniziale P0 deve essere maggiore della pressione di scarico P2 del lato scarico.'),
 ('R_ERR15_5', 'Portuguese', 'A pressão inicial P0 deve ser maior que a pressão de escape P2 do lado de descarga.'),
-('R_ERR15_5', 'Russian', 'Начальное давление P0 должно быть выше давления выхлопа P2 на стороне опорожнения.');
+('R_ERR15_5', 'Russian', 'Начальное давление P0 должно быть выше давления выхлопа P2 на стороне опорожнения.'),
+-- The engine refused a discharge through an element whose critical pressure ratio is 0.
+('R_ERR15_6', 'English', 'A discharge cannot be calculated with a critical pressure ratio b of 0. Enter b above 0.'),
+('R_ERR15_6', 'Japanese', '臨界圧力比 b が 0 では放出を計算できません。b に 0 より大きい値を入力してください。'),
+('R_ERR15_6', 'Chinese', '临界压力比 b 为 0 时无法计算排气。请输入大于 0 的 b。'),
+('R_ERR15_6', 'ChineseTraditional', '臨界壓力比 b 為 0 時無法計算排氣。請輸入大於 0 的 b。'),
+('R_ERR15_6', 'Korean', '임계 압력비 b가 0이면 방출을 계산할 수 없습니다. b에 0보다 큰 값을 입력하십시오.'),
+('R_ERR15_6', 'Spanish', 'La descarga no se puede calcular con una relación de presión crítica b de 0. Introduzca una b mayor que 0.'),
+('R_ERR15_6', 'French', 'La vidange ne peut pas être calculée avec un rapport de pression critique b de 0. Saisissez une valeur de b supérieure à 0.'),
+('R_ERR15_6', 'German', 'Das Entleeren kann mit einem kritischen Druckverhältnis b von 0 nicht berechnet werden. Geben Sie für b einen Wert über 0 ein.'),
+('R_ERR15_6', 'Italian', 'Lo scarico non può essere calcolato con un rapporto di pressione critico b pari a 0. Inserire un valore di b maggiore di 0.'),
+('R_ERR15_6', 'Portuguese', 'A descarga não pode ser calculada com uma razão de pressão crítica b de 0. Informe um valor de b maior que 0.'),
+('R_ERR15_6', 'Russian', 'Опорожнение нельзя рассчитать при критическом отношении давлений b, равном 0. Введите b больше 0.');

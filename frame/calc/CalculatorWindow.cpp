@@ -242,8 +242,11 @@ int CalculatorCore::messageText(const QString& text, ui::TMsgDlgType type, ui::T
     return ShowLocalizedMessageDlg(text, msgTitle_, type, buttons, msgButtons_);
 }
 
-void CalculatorCore::engineFailed(int32_t code) {
-    messageText(QStringLiteral("ErrorCode=") + QString::number(code), ui::TMsgDlgType::mtWarning, ui::mbOK);
+void CalculatorCore::engineFailed(EngineCalculation calculation, int32_t code) {
+    const QString id = EngineFailureMessageId(calculation, code);
+    TVrxDataModule* dm = DataModule();
+    const QString reason = id.isEmpty() || !dm ? QString() : GetMessageText(id, dm->QryMessage);
+    messageText(EngineFailureText(code, reason), ui::TMsgDlgType::mtWarning, ui::mbOK);
 }
 
 int CalculatorCore::message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {

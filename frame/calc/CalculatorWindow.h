@@ -12,6 +12,7 @@
 // it is then its layout, its wiring and its own rules.
 #include "FrameExport.h"
 #include "CalcformFrame.h"
+#include "EngineFailures.h"
 #include "persist/FormInfo.h"
 #include "persist/HistoryFiles.h"
 #include "locale/MainDB.h"
@@ -143,8 +144,10 @@ public:
     // Message boxes with the window's title and button captions.
     int message(const QString& id, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
     int messageText(const QString& text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons);
-    // The engine refused the calculation: its status code, as a warning.
-    void engineFailed(int32_t code);
+    // The engine refused the calculation asked for: its status code, and
+    // why in the user's words where values within the limits reach it, as
+    // a warning.
+    void engineFailed(EngineCalculation calculation, int32_t code);
     // "R_MSG0002"; on Yes every input back to its default.
     void askReset();
     void saveHistory();

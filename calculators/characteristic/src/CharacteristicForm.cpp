@@ -193,7 +193,7 @@ void TCharacteristicForm::BtnCalculationClick() {
     TUpperPipeOutRec out = r.out;
     const int32_t code = GET_UPPERPIPE_SPCALC(&in, &out);
     if (code != 0) {
-        calc().engineFailed(code);
+        calc().engineFailed(frame::EngineCalculation::CircuitPressures, code);
         return;
     }
     InRec = in;

@@ -118,7 +118,10 @@ void TChargeCaclForm::BtnCalculationClick() {
     results_->view().setTimeSet(FirstViewTimeSet(m));
     const int32_t status = tank_.run();
     if (status != 0) {
-        calc().engineFailed(status);
+        using enum frame::EngineCalculation;
+        constexpr frame::EngineCalculation kCalculations[kModeCount] = {TankCharge, TankDischarge, TankToTank,
+                                                                        TankCycle};
+        calc().engineFailed(kCalculations[static_cast<int>(m)], status);
         return;
     }
     tank_.clearView();

@@ -39,7 +39,7 @@ bool TCompositionCaclForm::calculate() {
     TCondMixOutRec out{};
     const int32_t status = GET_CONDMIX(&in, &out);
     if (status != 0) {
-        calc().engineFailed(status);
+        calc().engineFailed(frame::EngineCalculation::Composition, status);
         return false;
     }
     {

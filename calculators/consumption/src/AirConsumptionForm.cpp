@@ -169,7 +169,7 @@ void TAirConsumptionForm::calculate() {
     double out = 0;
     const int32_t status = GET_KUUKISYOUHI(&rec.record, &out);
     if (status != 0) {
-        calc().engineFailed(status);
+        calc().engineFailed(frame::EngineCalculation::AirConsumption, status);
         return;
     }
     units()->ShowResults({{item::Air, out}});

@@ -258,7 +258,10 @@ void TFlowCaclForm::sbtnCalcClick() {
     CondRec = EngineRecord(t, RbS->checked(), in, curveQ_.data(), curveP_.data());
     const int32_t status = GET_RYURYOCOND(&CondRec, &ResultCell);
     if (status != 0) {
-        calc().engineFailed(status);
+        using enum frame::EngineCalculation;
+        constexpr frame::EngineCalculation kCalculations[] = {Flow, FlowConductance, FlowUpstreamPressure,
+                                                              FlowDownstreamPressure};
+        calc().engineFailed(kCalculations[static_cast<int>(t)], status);
         return;
     }
     std::vector<std::pair<int, double>> results;

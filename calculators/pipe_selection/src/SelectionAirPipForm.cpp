@@ -152,7 +152,7 @@ void TSelectionAirPipForm::BtnCalculationClick() {
     InRec = r.rec;
     const int32_t code = GET_UPPERPIPESENTEI_1(&InRec, &CalcParm2);
     if (code != 0) {
-        calc().engineFailed(code);
+        calc().engineFailed(frame::EngineCalculation::PipeRequirements, code);
         Notebook1->setActivePage(PageInput);
         return;
     }

@@ -51,7 +51,7 @@ bool TSelectionAirPipForm::prepareRegulatorStep() {
                   steps_->chosen(kEndStep), InRec.EndCount, CalcParm2);
     const int32_t code = GET_UPPERPIPESENTEI_2(&InRec, &CalcParm2);
     if (code != 0) {
-        calc().engineFailed(code);
+        calc().engineFailed(frame::EngineCalculation::PipePressures, code);
         return false;
     }
     return InRec.UseRegulator != 1 || steps_->offerRegulators(InRec, CalcParm2);
@@ -61,7 +61,7 @@ bool TSelectionAirPipForm::calcDistribution() {
     const int32_t code = GET_UPPERPIPESENTEI_3(&InRec, &CalcParm2);
     if (code == 0)
         return true;
-    calc().engineFailed(code);
+    calc().engineFailed(frame::EngineCalculation::PipePressureDrop, code);
     Notebook1->setActivePage(PageInput);
     return false;
 }

@@ -223,7 +223,8 @@ TEST_F(PipeWindow, CircuitsTheCatalogueOrTheEngineCannotServeStopWithTheirMessag
     EXPECT_EQ(titleAfterRegulators, "End piping model selection");
     EXPECT_TRUE(host->boxes[1].text.startsWith("No valve in the product list"));
     EXPECT_EQ(pageAfterValves, "Input");
-    EXPECT_EQ(host->boxes[2].text, "ErrorCode=-101");
+    EXPECT_TRUE(host->boxes[2].text.startsWith("ErrorCode=-101\nThe required index cannot be met"))
+        << host->boxes[2].text.toStdString();
     EXPECT_EQ(pageAfterEngine, "Input");
 }
 
